@@ -354,7 +354,9 @@ void CArchive::WriteObject(const CObject* object)
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag)
 {
     WORD tag = GetValue<WORD>();
-    DWORD fullTag = tag == afxar::kBigObjectTag ? GetValue<DWORD>() : ((DWORD)(tag & afxar::kClassTag) << 16) | (tag & ~afxar::kClassTag);
+    // One DWORD form for both: the class bit moves to the top, the index stays below it.
+    DWORD fullTag = tag == afxar::kBigObjectTag ? GetValue<DWORD>()
+                                                : ((DWORD)(tag & afxar::kClassTag) << 16) | (tag & ~afxar::kClassTag);
     if (!(fullTag & afxar::kBigClassTag)) {
         if (!objectTag)
             ThrowException(CArchiveException::badIndex);   // an object where only a class may be
@@ -387,12 +389,22 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
 
 CObject* CArchive::ReadObject(const CRuntimeClass* requested)
 {
+    return ReadObjectImpl(requested, false);
+}
+
+CObject* CArchive::ReadNewObject(const CRuntimeClass* requested)
+{
+    return ReadObjectImpl(requested, true);
+}
+
+CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool mustBeNew)
+{
     afxar::DepthGuard depth(m_nDepth, *this);
     DWORD tag = 0;
     CRuntimeClass* cls = ReadClass(requested, nullptr, &tag);
     if (!cls) {
         // A back-reference (or null): it must name an object already read.
-        if (tag >= m_loadMap.size() || m_loadMap[tag].cls)
+        if (mustBeNew || tag >= m_loadMap.size() || m_loadMap[tag].cls)
             ThrowException(CArchiveException::badIndex);
         CObject* object = m_loadMap[tag].object;
         if (object && requested && !object->IsKindOf(requested))

@@ -16,9 +16,14 @@
 #include "afx/afx_object.h"
 
 class CFile;
-class CDocument;   // the window layer's document; the program's revision carrier derives from it
 
 static_assert(std::endian::native == std::endian::little, "the archive copies values as little-endian bytes");
+
+// Element types whose stored form is their bytes: fixed-width numbers (long differs in width
+// between Windows and here, so it has none).
+template <class T>
+inline constexpr bool kAfxIsRawElement =
+    (std::is_arithmetic_v<T> || std::is_enum_v<T>) && !std::is_same_v<T, long> && !std::is_same_v<T, unsigned long>;
 
 class CArchive {
 public:
@@ -53,7 +58,7 @@ public:
     template <class T>
     void ReadArray(T* elements, size_t count)
     {
-        static_assert(kIsRawElement<T>, "only fixed-width arithmetic elements are stored as raw blocks");
+        static_assert(kAfxIsRawElement<T>, "only fixed-width arithmetic elements are stored as raw blocks");
         if (count > SIZE_MAX / sizeof(T))
             ThrowException(CArchiveException::endOfFile);
         ReadExact(elements, count * sizeof(T));
@@ -61,7 +66,7 @@ public:
     template <class T>
     void WriteArray(const T* elements, size_t count)
     {
-        static_assert(kIsRawElement<T>, "only fixed-width arithmetic elements are stored as raw blocks");
+        static_assert(kAfxIsRawElement<T>, "only fixed-width arithmetic elements are stored as raw blocks");
         WriteRaw(elements, count * sizeof(T));
     }
 
@@ -80,6 +85,9 @@ public:
     // Objects and classes in the tagged form; a typed read checks that the class derives from the
     // requested one.
     CObject* ReadObject(const CRuntimeClass* requested);
+    // As ReadObject, for an owner that must receive an object of its own: a null or a
+    // back-reference to an object read before is a damaged file (badIndex).
+    CObject* ReadNewObject(const CRuntimeClass* requested);
     void WriteObject(const CObject* object);
     CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr, DWORD* objectTag = nullptr);
     void WriteClass(const CRuntimeClass* cls);
@@ -124,13 +132,14 @@ public:
         requires(!std::is_base_of_v<CObject, std::remove_cv_t<T>>)
     CArchive& operator>>(T*&) = delete;
 
-    CDocument* m_pDocument = nullptr;
+    // The object that tells the records which file revision they read or write. The class library
+    // typed it as its document class; here any object serves, so the data model carries the
+    // revision without the window layer.
+    CObject* m_pDocument = nullptr;
     CString m_strFileName;
 
 private:
-    template <class T>
-    static constexpr bool kIsRawElement =
-        (std::is_arithmetic_v<T> || std::is_enum_v<T>) && !std::is_same_v<T, long> && !std::is_same_v<T, unsigned long>;
+    CObject* ReadObjectImpl(const CRuntimeClass* requested, bool mustBeNew);
 
     template <class T>
     void PutValue(T v)

@@ -43,10 +43,6 @@ inline BOOL CompareElements(const TYPE* element, const ARG_TYPE* value)
     return *element == *value;
 }
 
-template <class TYPE>
-inline constexpr bool kAfxIsRawElement = (std::is_arithmetic_v<TYPE> || std::is_enum_v<TYPE>) &&
-                                         !std::is_same_v<TYPE, long> && !std::is_same_v<TYPE, unsigned long>;
-
 // The fewest bytes one stored element takes; bounds element counts read from a file.
 template <class TYPE>
 inline constexpr UINT kAfxMinStoredElementSize = kAfxIsRawElement<TYPE> ? (UINT)sizeof(TYPE) : 1;

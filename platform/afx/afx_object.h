@@ -59,7 +59,7 @@ protected:
 #define DECLARE_DYNAMIC(cls)                         \
 public:                                              \
     static CRuntimeClass class##cls;                 \
-    virtual CRuntimeClass* GetRuntimeClass() const;  \
+    CRuntimeClass* GetRuntimeClass() const override; \
                                                      \
 private:
 
@@ -98,9 +98,14 @@ private:
         return ar;                                                                   \
     }
 
-// A checked downcast: null when the object is not of that class.
-#define DYNAMIC_DOWNCAST(cls, p) \
-    (((p) != nullptr && (p)->IsKindOf(RUNTIME_CLASS(cls))) ? static_cast<cls*>(p) : nullptr)
+// A checked downcast: null when the object is not of that class. The argument is evaluated once
+// (callers pass list.GetNext(pos)).
+template <class T>
+inline T* AfxDynamicDownCast(const CRuntimeClass* cls, CObject* p)
+{
+    return (p != nullptr && p->IsKindOf(cls)) ? static_cast<T*>(p) : nullptr;
+}
+#define DYNAMIC_DOWNCAST(cls, p) (AfxDynamicDownCast<cls>(RUNTIME_CLASS(cls), (p)))
 #define STATIC_DOWNCAST(cls, p) (static_cast<cls*>(p))
 
 class CDumpContext {

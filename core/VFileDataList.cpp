@@ -1,0 +1,209 @@
+#include "core/VFileDataList.h"
+
+#include <string>
+#include <vector>
+
+#include "afx/afx_stream.h"
+#include "afx/afx_text.h"
+#include "core/KiroMath.h"
+
+namespace filedata_detail {
+
+enum class LineRead { text, overlong, end };
+
+// One line of at most 511 characters. A longer line is read to its end and reported as
+// overlong, so that no piece of it is taken for a line of its own.
+LineRead ReadLimitedLine(afx_ifstream& in, std::string& line)
+{
+    constexpr int kMax = AFX_DELIMITED_LINE_MAX;
+    char buffer[kMax + 1];
+    bool overlong = false;
+    for (bool first = true;; first = false) {
+        buffer[kMax] = 1;   // stays unless getline stored a full buffer
+        in.getline(buffer, (int)sizeof buffer);
+        int taken = in.gcount();
+        if (first) {
+            if (in.fail() || (in.eof() && taken == 0))
+                return LineRead::end;
+            line.assign(buffer, strnlen(buffer, kMax));
+        } else if (taken > 0) {
+            overlong = true;   // a continuation, not the end of the file right after the line
+        }
+        bool full = buffer[kMax] == '\0';
+        bool lineGoesOn = full && taken == kMax && !in.eof() && !in.fail();
+        if (!lineGoesOn)
+            return overlong ? LineRead::overlong : LineRead::text;
+    }
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// Removes the comment and the blanks before it; false when the line is to be skipped (empty,
+// or a comment from its first character).
+bool StripComment(std::string& line)
+{
+    size_t hash = line.find('#');
+    if (line.empty() || hash == 0)
+        return false;
+    if (hash != std::string::npos) {
+        line.erase(hash);
+        while (!line.empty() && IsBlank(line.back()))
+            line.pop_back();
+    }
+    return true;
+}
+
+void StripByteOrderMark(std::string& line)
+{
+    static const char kMark[] = "\xEF\xBB\xBF";
+    if (line.compare(0, 3, kMark) == 0)
+        line.erase(0, 3);
+}
+
+VFileDataList* g_monitorModelList = nullptr;
+VFileDataList* g_hubList = nullptr;
+
+VFileDataList& InstalledOrEmpty(VFileDataList* installed)
+{
+    static VFileDataList empty;
+    return installed ? *installed : empty;
+}
+
+} // namespace filedata_detail
+
+// ---- VFileDataList
+
+void VFileDataList::Load(LPCTSTR path)
+{
+    m_lines.RemoveAll();
+    m_ids.RemoveAll();
+    m_indexOfID.clear();
+    ReadFile(path);
+}
+
+void VFileDataList::ReadFile(LPCTSTR path)
+{
+    afx_ifstream in;
+    if (path)
+        in.open(path);
+    if (!in.is_open()) {
+        m_bValid = FALSE;
+        return;
+    }
+    // The encoding is decided for the whole file, so the lines are decoded once all are read.
+    std::vector<std::string> lines;
+    bool utf8 = true;
+    std::string line;
+    for (filedata_detail::LineRead read; (read = filedata_detail::ReadLimitedLine(in, line)) != filedata_detail::LineRead::end;) {
+        if (read == filedata_detail::LineRead::overlong)
+            continue;
+        utf8 = utf8 && AfxIsValidUtf8(line.data(), line.size());
+        lines.push_back(line);
+    }
+    in.close();
+    if (utf8 && !lines.empty())
+        filedata_detail::StripByteOrderMark(lines.front());
+    for (std::string& text : lines)
+        if (filedata_detail::StripComment(text))
+            AddLine(utf8 ? CString(std::move(text)) : AfxCp1252ToUtf8(text.data(), text.size()));
+    m_bValid = GetLineCount() > 0;
+}
+
+void VFileDataList::AddLine(const CString& line)
+{
+    int id = AfxAtoi(GetField(line, m_nKeyField));
+    if (id >= 1 && FindID(id) < 0)
+        Append(line, id);
+}
+
+void VFileDataList::Append(const CString& line, int id)
+{
+    int index = (int)m_lines.Add(line);
+    m_ids.Add(id);
+    m_indexOfID.emplace(id, index);
+}
+
+int VFileDataList::FindID(int id) const
+{
+    auto found = m_indexOfID.find(id);
+    return found == m_indexOfID.end() ? -1 : found->second;
+}
+
+CString VFileDataList::GetField(const CString& line, int n) const
+{
+    if (n < 0)
+        return CString();
+    int start = 0;
+    for (int k = 0; k < n; ++k) {
+        int separator = line.Find(m_cSeparator, start);
+        if (separator < 0)
+            return CString();
+        start = separator + 1;
+    }
+    int end = line.Find(m_cSeparator, start);
+    return end < 0 ? line.Mid(start) : line.Mid(start, end - start);
+}
+
+CString VFileDataList::GetFieldAt(int index, int n)
+{
+    m_bValid = index >= 0 && index < GetLineCount();
+    return m_bValid ? GetField(GetLine(index), n) : CString();
+}
+
+int VFileDataList::GetIntAt(int index, int n) { return AfxAtoi(GetFieldAt(index, n)); }
+
+CString VFileDataList::GetFieldByID(int id, int n) { return GetFieldAt(FindID(id), n); }
+
+double VFileDataList::GetFloatByID(int id, int n)
+{
+    CString field = GetFieldByID(id, n);
+    field.Replace(',', '.');
+    return AfxAtof(field);
+}
+
+int VFileDataList::GetIntByID(int id, int n) { return KiroTruncToInt(GetFloatByID(id, n)); }
+
+// ---- VImportDataList
+
+void VImportDataList::Load(LPCTSTR path)
+{
+    m_nLineCounter = 0;
+    m_nColumnCount = 0;
+    VFileDataList::Load(path);
+    if (!m_bValid)
+        return;
+    if (!DetectSeparator())
+        m_bValid = FALSE;
+    CountColumns();
+}
+
+void VImportDataList::AddLine(const CString& line) { Append(line, m_nLineCounter++); }
+
+BOOL VImportDataList::DetectSeparator()
+{
+    if (GetLineCount() == 0)
+        return FALSE;
+    for (char ch : GetLine(0).view()) {
+        int c = (BYTE)ch;
+        if (AfxIsPrint(c) && c != ' ' && !AfxIsAlnum(c) && c != '.' && c != '-') {
+            m_cSeparator = ch;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void VImportDataList::CountColumns()
+{
+    m_nColumnCount = 0;
+    if (GetLineCount() > 0)
+        for (char ch : GetLine(0).view())
+            m_nColumnCount += ch == m_cSeparator;
+}
+
+// ---- the data directory's lists
+
+VFileDataList& KiroGetMonitorModelList() { return filedata_detail::InstalledOrEmpty(filedata_detail::g_monitorModelList); }
+void KiroSetMonitorModelList(VFileDataList* list) { filedata_detail::g_monitorModelList = list; }
+VFileDataList& KiroGetHubList() { return filedata_detail::InstalledOrEmpty(filedata_detail::g_hubList); }
+void KiroSetHubList(VFileDataList* list) { filedata_detail::g_hubList = list; }

@@ -1,0 +1,128 @@
+#include "core/VXmlWriter.h"
+
+#include <string>
+
+#include "afx/afx_text.h"
+
+namespace xml_writer_detail {
+
+// The text with every character outside ASCII as "&#n;" and, when asked, the three markup
+// characters as entities.
+CString ToAsciiXml(const CString& text, bool escapeMarkup)
+{
+    std::u16string units = AfxUtf8ToUtf16(text.view());
+    std::string out;
+    out.reserve(units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        if (c >= 0x80) {
+            out += "&#" + std::to_string((unsigned long)c) + ";";
+        } else if (escapeMarkup && c == '&') {
+            out += "&amp;";
+        } else if (escapeMarkup && c == '<') {
+            out += "&lt;";
+        } else if (escapeMarkup && c == '>') {
+            out += "&gt;";
+        } else {
+            out += (char)c;
+        }
+    }
+    return CString(std::move(out));
+}
+
+} // namespace xml_writer_detail
+
+VXmlWriter::~VXmlWriter() { Close(); }
+
+void VXmlWriter::Open(LPCTSTR path)
+{
+    Close();
+    clear();
+    open(path, out | trunc);
+    m_openElements.clear();
+    *this << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+}
+
+void VXmlWriter::Close()
+{
+    if (!is_open())
+        return;
+    while (!m_openElements.empty())
+        EndElement();
+    close();
+}
+
+void VXmlWriter::WriteIndent()
+{
+    for (size_t level = 0; level < m_openElements.size(); ++level)
+        *this << "  ";
+}
+
+void VXmlWriter::BeginElement(LPCTSTR name)
+{
+    WriteIndent();
+    *this << "<" << name << ">\n";
+    m_openElements.push_back(name);
+}
+
+void VXmlWriter::BeginElementAttr(LPCTSTR name, LPCTSTR attribute, int value)
+{
+    WriteIndent();
+    *this << "<" << name << " " << attribute << "=\"" << value << "\">\n";
+    m_openElements.push_back(name);
+}
+
+void VXmlWriter::EndElement()
+{
+    if (m_openElements.empty())
+        return;
+    CString name = m_openElements.back();
+    m_openElements.pop_back();
+    WriteIndent();
+    *this << "</" << name << ">\n";
+}
+
+void VXmlWriter::WriteElementLine(LPCTSTR name, const CString& escapedText)
+{
+    WriteIndent();
+    *this << "<" << name << ">" << escapedText << "</" << name << ">\n";
+}
+
+void VXmlWriter::WriteText(LPCTSTR name, const CString& text) { WriteElementLine(name, EscapeText(text)); }
+
+void VXmlWriter::WriteString(LPCTSTR name, LPCTSTR text) { WriteText(name, CString(text)); }
+
+void VXmlWriter::WriteInt(LPCTSTR name, int value)
+{
+    CString text;
+    text.Format("%d", value);
+    WriteElementLine(name, text);
+}
+
+void VXmlWriter::WriteShort(LPCTSTR name, WORD value) { WriteInt(name, (short)value); }
+
+void VXmlWriter::WriteFloat(LPCTSTR name, float value)
+{
+    CString text;
+    text.Format("%f", (double)value);
+    WriteElementLine(name, text);
+}
+
+void VXmlWriter::WriteBool(LPCTSTR name, int flag) { WriteElementLine(name, (flag & 0xFF) ? "yes" : "no"); }
+
+void VXmlWriter::WriteComment(LPCTSTR text)
+{
+    *this << "\n";
+    WriteIndent();
+    *this << "<!-- " << xml_writer_detail::ToAsciiXml(text, false) << " -->\n";
+}
+
+void VXmlWriter::WriteNewLines(int count)
+{
+    for (int i = 0; i < count; ++i)
+        *this << "\n";
+}
+
+CString VXmlWriter::EscapeText(const CString& text) { return xml_writer_detail::ToAsciiXml(text, true); }

@@ -1,0 +1,21 @@
+// The texts of the core records and of the application's log and message services.
+#include "core/KiroStringIds.h"
+#include "res/strings/KiroStrings.h"
+
+namespace {
+
+const AfxStringEntry kCoreStrings[] = {
+    {IDS_FAILED_TO_OPEN_FILE, "Failed to open the file %1."},
+    {IDS_NO_TEXT_GIVEN, "Warning: No %1 text given.\nOK to continue?"},
+    {IDS_MONTH_NAMES, "-January-February-March-April-May-June-July-August-September-October-November-December-Error"},
+    {IDS_INITIALIZING, "Initializing kirovane"},
+    {IDS_FAILED_TO, "Error: Failed to %s."},
+    {IDS_INVALID_DATA, "Error: Invalid data in %s (%d)"},
+    {IDS_TERMINATING, "Terminating kirovane."},
+    {IDS_ERROR_TEXT, "Error: %s"},
+    {IDS_KIRO_APP_TITLE, "Kirovane"},
+};
+
+const KiroStringArea g_coreStringArea(kCoreStrings);
+
+} // namespace
