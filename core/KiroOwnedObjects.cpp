@@ -1,19 +1,12 @@
 #include "core/KiroOwnedObjects.h"
 
-#include <unordered_set>
-
 namespace ownedobjects_detail {
-// The shortest stored object: a back-reference tag.
+// The shortest stored object: a tag of two bytes.
 constexpr UINT kMinStoredObjectSize = 2;
 }
 
 void KiroReadOwnedObjects(CArchive& ar, CObList& list, const CRuntimeClass* cls)
 {
-    std::unordered_set<const CObject*> loaded;
-    for (DWORD count = ar.ReadBoundedCount(ownedobjects_detail::kMinStoredObjectSize); count > 0; --count) {
-        CObject* object = ar.ReadObject(cls);
-        if (!object || !loaded.insert(object).second)
-            ar.ThrowException(CArchiveException::badIndex);
-        list.AddTail(object);
-    }
+    for (DWORD count = ar.ReadBoundedCount(ownedobjects_detail::kMinStoredObjectSize); count > 0; --count)
+        list.AddTail(ar.ReadNewObject(cls));
 }

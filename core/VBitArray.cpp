@@ -29,20 +29,22 @@ void VBitArray::SetAt(WORD n, BOOL value)
 {
     if (n == 0)
         return;
-    if (bitarray_detail::WordOf(n) >= m_words.size()) {
+    using namespace bitarray_detail;
+    if (WordOf(n) >= m_words.size()) {
         if (!value)
             return;
         EnsureSize(n);
     }
     if (value)
-        m_words[bitarray_detail::WordOf(n)] |= bitarray_detail::BitOf(n);
+        m_words[WordOf(n)] |= BitOf(n);
     else
-        m_words[bitarray_detail::WordOf(n)] &= (WORD)~bitarray_detail::BitOf(n);
+        m_words[WordOf(n)] &= (WORD)~BitOf(n);
 }
 
 BOOL VBitArray::IsSet(WORD n) const
 {
-    return bitarray_detail::WordOf(n) < m_words.size() && (m_words[bitarray_detail::WordOf(n)] & bitarray_detail::BitOf(n)) != 0;
+    using namespace bitarray_detail;
+    return WordOf(n) < m_words.size() && (m_words[WordOf(n)] & BitOf(n)) != 0;
 }
 
 WORD VBitArray::GetCount() const

@@ -94,8 +94,9 @@ void VFileDataList::ReadFile(LPCTSTR path)
     std::vector<std::string> lines;
     bool utf8 = true;
     std::string line;
-    for (filedata_detail::LineRead read; (read = filedata_detail::ReadLimitedLine(in, line)) != filedata_detail::LineRead::end;) {
-        if (read == filedata_detail::LineRead::overlong)
+    using filedata_detail::LineRead;
+    for (LineRead read; (read = filedata_detail::ReadLimitedLine(in, line)) != LineRead::end;) {
+        if (read == LineRead::overlong)
             continue;
         utf8 = utf8 && AfxIsValidUtf8(line.data(), line.size());
         lines.push_back(line);

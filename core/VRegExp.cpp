@@ -180,6 +180,7 @@ private:
 
 int VRegExp::GetProgramSize(LPCTSTR pattern)
 {
+    using namespace regexp_detail;
     if (!pattern)
         return 0;
     long long size = 0;
@@ -189,35 +190,35 @@ int VRegExp::GetProgramSize(LPCTSTR pattern)
         bool isClass = false;
         switch (*p) {
         case '*':
-            size += regexp_detail::kRepeatSize;
+            size += kRepeatSize;
             ++p;
             break;
         case '+':
-            size += afterClass ? regexp_detail::kRepeatClassSize : regexp_detail::kRepeatSize;
+            size += afterClass ? kRepeatClassSize : kRepeatSize;
             ++p;
             break;
         case '.':
-            size += regexp_detail::kAnySize;
+            size += kAnySize;
             ++p;
             break;
         case '[':
-            size += regexp_detail::kClassSize;
-            p = regexp_detail::SkipClass(p);
+            size += kClassSize;
+            p = SkipClass(p);
             isClass = true;
             break;
         case '\\':
-            size += regexp_detail::kLiteralSize;
+            size += kLiteralSize;
             p += p[1] ? 2 : 1;
             break;
         default:
-            size += regexp_detail::kLiteralSize;
+            size += kLiteralSize;
             ++p;
             break;
         }
         afterClass = isClass;
     }
     if (size > 0)
-        size += regexp_detail::kSpareSize;
+        size += kSpareSize;
     return size < INT_MAX ? (int)size : INT_MAX;
 }
 

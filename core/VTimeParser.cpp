@@ -1,5 +1,6 @@
 #include "core/VTimeParser.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -173,6 +174,7 @@ void VTimeParser::CollectNumbers(LPCTSTR text)
 
 float VTimeParser::Parse(LPCTSTR text)
 {
+    using namespace timeparser_detail;
     if (!text)
         text = "";
     m_nError = 0;
@@ -191,13 +193,13 @@ float VTimeParser::Parse(LPCTSTR text)
         int n = m_nNumbers[next--];
         switch (kind) {
         case kindDays:
-            sum += n * timeparser_detail::kSecondsPerDay;
+            sum += n * kSecondsPerDay;
             break;
         case kindHours:
-            sum += n * timeparser_detail::kSecondsPerHour;
+            sum += n * kSecondsPerHour;
             break;
         case kindMinutes:
-            sum += n * timeparser_detail::kSecondsPerMinute;
+            sum += n * kSecondsPerMinute;
             m_nError |= withHours && n > 59;
             break;
         case kindSeconds:
@@ -216,6 +218,7 @@ float VTimeParser::Parse(LPCTSTR text)
 
 LPCTSTR VTimeParser::Format()
 {
+    using namespace timeparser_detail;
     double rest = m_fValue;
     m_strText.Empty();
     if (rest < 0) {
@@ -224,15 +227,15 @@ LPCTSTR VTimeParser::Format()
     }
     int days = 0, hours = 0;
     if (HasKind(kindDays)) {
-        days = KiroTruncToInt(std::floor(rest / timeparser_detail::kSecondsPerDay));
-        rest -= days * timeparser_detail::kSecondsPerDay;
+        days = KiroTruncToInt(std::floor(rest / kSecondsPerDay));
+        rest -= days * kSecondsPerDay;
     }
     if (HasKind(kindHours)) {
-        hours = KiroTruncToInt(std::floor(rest / timeparser_detail::kSecondsPerHour));
-        rest -= hours * timeparser_detail::kSecondsPerHour;
+        hours = KiroTruncToInt(std::floor(rest / kSecondsPerHour));
+        rest -= hours * kSecondsPerHour;
     }
-    int minutes = KiroTruncToInt(std::floor(rest / timeparser_detail::kSecondsPerMinute));
-    int seconds = KiroTruncToInt(std::floor(rest - minutes * timeparser_detail::kSecondsPerMinute));
+    int minutes = KiroTruncToInt(std::floor(rest / kSecondsPerMinute));
+    int seconds = KiroTruncToInt(std::floor(rest - minutes * kSecondsPerMinute));
 
     for (int i = 0; i < kFields; ++i) {
         int value;
@@ -264,24 +267,26 @@ LPCTSTR VTimeParser::Format()
 
 void VClockParser::SetSeconds(float seconds)
 {
+    using namespace timeparser_detail;
     m_fValue = seconds;
     if (m_n12Hour) {
-        m_nPM = seconds >= timeparser_detail::kHalfDay;
-        if (!m_nPM && m_fValue < timeparser_detail::kOneHour)
-            m_fValue += timeparser_detail::kHalfDay;   // 0:20 reads 12:20 AM
-        else if (m_nPM && m_fValue >= timeparser_detail::kHalfDay + timeparser_detail::kOneHour)
-            m_fValue -= timeparser_detail::kHalfDay;   // 13:05 reads 1:05 PM
+        m_nPM = seconds >= kHalfDay;
+        if (!m_nPM && m_fValue < kOneHour)
+            m_fValue += kHalfDay;   // 0:20 reads 12:20 AM
+        else if (m_nPM && m_fValue >= kHalfDay + kOneHour)
+            m_fValue -= kHalfDay;   // 13:05 reads 1:05 PM
     }
     Validate();
 }
 
 float VClockParser::GetSeconds() const
 {
+    using namespace timeparser_detail;
     if (m_n12Hour) {
-        if (m_nPM && m_fValue < timeparser_detail::kHalfDay)
-            return m_fValue + timeparser_detail::kHalfDay;
-        if (!m_nPM && m_fValue >= timeparser_detail::kHalfDay)
-            return m_fValue - timeparser_detail::kHalfDay;
+        if (m_nPM && m_fValue < kHalfDay)
+            return m_fValue + kHalfDay;
+        if (!m_nPM && m_fValue >= kHalfDay)
+            return m_fValue - kHalfDay;
     }
     return m_fValue;
 }
@@ -295,8 +300,9 @@ float VClockParser::Parse(LPCTSTR text)
 
 BOOL VClockParser::Validate()
 {
+    using namespace timeparser_detail;
     // Written as a positive test so that a value that is not a number counts as invalid too.
-    m_nError = !(m_fValue >= 0 && GetSeconds() < (float)timeparser_detail::kSecondsPerDay);
+    m_nError = !(m_fValue >= 0 && GetSeconds() < (float)kSecondsPerDay);
     return !m_nError;
 }
 
