@@ -1,0 +1,745 @@
+// Creates the Qt widget of each control kind and wires its signals to the Windows notifications
+// that a user's action produces. Changes the program makes are made under ProgramChange, so the
+// signals they raise are not taken for the user's.
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "afx/afx_text.h"
+#include "gui/afxcmn.h"
+#include "gui/afxctrl.h"
+#include "gui/afxwidgets.h"
+
+namespace afxgui {
+
+CWnd* NewWrapperFor(AfxCtl kind, QWidget* widget)
+{
+    if (dynamic_cast<HeaderView*>(widget))
+        return new CHeaderCtrl;
+    switch (kind) {
+    case AfxCtl::Label: case AfxCtl::Icon: case AfxCtl::Picture: return new CStatic;
+    case AfxCtl::GroupBox: case AfxCtl::Button: case AfxCtl::DefButton: case AfxCtl::CheckBox:
+    case AfxCtl::Check3State: case AfxCtl::Radio: case AfxCtl::OwnerDrawButton:
+        return new CButton;
+    case AfxCtl::Edit: return new CEdit;
+    case AfxCtl::Combo: return new CComboBox;
+    case AfxCtl::ListBox: return new CListBox;
+    case AfxCtl::CheckListBox: return new CCheckListBox;
+    case AfxCtl::ListView: return new CListCtrl;
+    case AfxCtl::TreeView: return new CTreeCtrl;
+    case AfxCtl::Tab: return new CTabCtrl;
+    case AfxCtl::DateTime: return new CDateTimeCtrl;
+    case AfxCtl::Spin: return new CSpinButtonCtrl;
+    case AfxCtl::Slider: return new CSliderCtrl;
+    case AfxCtl::Progress: return new CProgressCtrl;
+    case AfxCtl::Custom: break;
+    }
+    return new CWnd;
+}
+
+AfxCtl KindFromClassName(LPCTSTR className, DWORD style)
+{
+    CString name = className ? className : "";
+    if (name.CompareNoCase(WC_BUTTON) == 0) {
+        switch (style & BS_TYPEMASK) {
+        case BS_DEFPUSHBUTTON: return AfxCtl::DefButton;
+        case BS_CHECKBOX: case BS_AUTOCHECKBOX: return AfxCtl::CheckBox;
+        case BS_3STATE: case BS_AUTO3STATE: return AfxCtl::Check3State;
+        case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: return AfxCtl::Radio;
+        case BS_GROUPBOX: return AfxCtl::GroupBox;
+        case BS_OWNERDRAW: return AfxCtl::OwnerDrawButton;
+        default: return AfxCtl::Button;
+        }
+    }
+    if (name.CompareNoCase(WC_STATIC) == 0) {
+        DWORD type = style & SS_TYPEMASK;
+        return type == SS_ICON ? AfxCtl::Icon : type == SS_BITMAP ? AfxCtl::Picture : AfxCtl::Label;
+    }
+    struct Entry {
+        const char* name;
+        AfxCtl kind;
+    };
+    static const Entry entries[] = {
+        {WC_EDIT, AfxCtl::Edit}, {WC_COMBOBOX, AfxCtl::Combo}, {WC_LISTBOX, AfxCtl::ListBox},
+        {WC_LISTVIEW, AfxCtl::ListView}, {WC_TREEVIEW, AfxCtl::TreeView}, {WC_TABCONTROL, AfxCtl::Tab},
+        {UPDOWN_CLASS, AfxCtl::Spin}, {TRACKBAR_CLASS, AfxCtl::Slider}, {PROGRESS_CLASS, AfxCtl::Progress},
+        {DATETIMEPICK_CLASS, AfxCtl::DateTime},
+    };
+    for (const Entry& e : entries) {
+        if (name.CompareNoCase(e.name) == 0)
+            return e.kind;
+    }
+    return AfxCtl::Custom;
+}
+
+// ---- widgets
+
+void SendDrawItem(QWidget* control, QPainter* painter, UINT ctlType, UINT itemId, UINT action, UINT state,
+                  const QRect& rect, ULONG_PTR itemData)
+{
+    AfxWndInfo* info = InfoOf(control);
+    if (!info || !info->hwndParent)
+        return;
+    CDC dc(painter);
+    DRAWITEMSTRUCT dis = {ctlType, info->id, itemId, action, state, HandleOf(control), dc.GetSafeHdc(),
+                          {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()},
+                          itemData};
+    Guard([&] { SendWindowMessage(WidgetOf(info->hwndParent), WM_DRAWITEM, info->id, (LPARAM)&dis); });
+}
+
+void PushButton::paintEvent(QPaintEvent* e)
+{
+    if (!ownerDraw) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    UINT state = 0;
+    if (isDown())
+        state |= ODS_SELECTED;
+    if (hasFocus())
+        state |= ODS_FOCUS;
+    if (!isEnabled())
+        state |= ODS_DISABLED;
+    SendDrawItem(this, &painter, ODT_BUTTON, 0, ODA_DRAWENTIRE, state, rect(), 0);
+}
+
+void CheckBox::nextCheckState()
+{
+    if (!isTristate()) {
+        QCheckBox::nextCheckState();
+        return;
+    }
+    switch (checkState()) {
+    case Qt::Unchecked: setCheckState(Qt::Checked); break;
+    case Qt::Checked: setCheckState(Qt::PartiallyChecked); break;
+    default: setCheckState(Qt::Unchecked); break;
+    }
+}
+
+void RadioButton::nextCheckState()
+{
+    setChecked(true);
+    AfxWndInfo* info = InfoOf(this);
+    if (!info || !info->hwndParent)
+        return;
+    CWnd* parent = CWnd::FromHandle(info->hwndParent);
+    CWnd* self = CWnd::FromHandle(HandleOf(this));
+    // The other auto radio buttons of the group lose their check.
+    for (CWnd* w = parent->GetNextDlgGroupItem(self); w && w != self; w = parent->GetNextDlgGroupItem(w)) {
+        AfxWndInfo* other = InfoOf(w->m_hWnd);
+        if (other && other->kind == AfxCtl::Radio) {
+            ProgramChange change(w->GetWidget());
+            static_cast<QRadioButton*>(w->GetWidget())->setChecked(false);
+        }
+    }
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    AfxWndInfo* info = InfoOf(this);
+    if (info && (info->style & SS_NOTIFY))
+        SendCommandNotify(this, STN_CLICKED);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLabel::mouseDoubleClickEvent(e);
+    AfxWndInfo* info = InfoOf(this);
+    if (info && (info->style & SS_NOTIFY))
+        SendCommandNotify(this, STN_DBLCLK);
+}
+
+// The parent chooses the colours of a static through WM_CTLCOLORSTATIC (reflected to the control
+// first), as the program's coloured labels do.
+void Label::paintEvent(QPaintEvent* e)
+{
+    AfxWndInfo* info = InfoOf(this);
+    if (info && info->hwndParent && pixmap().isNull()) {
+        CDC dc;
+        dc.SetTextColor(AfxColorFromQt(palette().color(QPalette::WindowText)));
+        dc.SetBkMode(OPAQUE);
+        LRESULT brush = 0;
+        Guard([&] {
+            brush = SendWindowMessage(WidgetOf(info->hwndParent), WM_CTLCOLORSTATIC, (WPARAM)&dc, (LPARAM)HandleOf(this));
+        });
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, AfxColorToQt(dc.GetTextColor()));
+        if (brush && !CBrush::FromHandle((HBRUSH)brush)->m_bNull) {
+            pal.setColor(QPalette::Window, AfxColorToQt(CBrush::FromHandle((HBRUSH)brush)->m_color));
+            setAutoFillBackground(true);
+        }
+        if (pal != palette())
+            setPalette(pal);
+        setProperty("afxTextColor", (uint)dc.GetTextColor());
+    }
+    QLabel::paintEvent(e);
+}
+
+void PlainTextEdit::keyPressEvent(QKeyEvent* e)
+{
+    AfxWndInfo* info = InfoOf(this);
+    bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && info && !(info->style & ES_WANTRETURN) && !(e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();   // the dialog's default button
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void ComboBox::showPopup()
+{
+    SendCommandNotify(this, CBN_DROPDOWN);
+    if (droppedWidth > 0)
+        view()->setMinimumWidth(droppedWidth);
+    QComboBox::showPopup();
+}
+
+void ComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    SendCommandNotify(this, CBN_CLOSEUP);
+}
+
+void ComboBox::paintEvent(QPaintEvent* e)
+{
+    AfxWndInfo* info = InfoOf(this);
+    if (!info || isEditable() || !(info->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE))) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    opt.currentIcon = QIcon();
+    style()->drawComplexControl(QStyle::CC_ComboBox, &opt, &painter, this);
+    QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    UINT state = ODS_COMBOBOXEDIT | (hasFocus() ? (ODS_SELECTED | ODS_FOCUS) : 0) | (isEnabled() ? 0 : ODS_DISABLED);
+    int index = currentIndex();
+    SendDrawItem(this, &painter, ODT_COMBOBOX, index < 0 ? (UINT)-1 : (UINT)index, ODA_DRAWENTIRE, state, field,
+                 index < 0 ? 0 : (ULONG_PTR)itemData(index, RoleItemData).toULongLong());
+}
+
+void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    AfxWndInfo* info = InfoOf(m_control);
+    bool ownerDraw = info && (info->style & (m_ctlType == ODT_COMBOBOX ? (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)
+                                                                       : (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)));
+    if (ownerDraw) {
+        UINT state = 0;
+        if (option.state & QStyle::State_Selected)
+            state |= ODS_SELECTED;
+        if (option.state & QStyle::State_HasFocus)
+            state |= ODS_FOCUS;
+        if (!(option.state & QStyle::State_Enabled))
+            state |= ODS_DISABLED;
+        painter->save();
+        SendDrawItem(m_control, painter, m_ctlType, (UINT)index.row(), ODA_DRAWENTIRE, state, option.rect,
+                     (ULONG_PTR)index.data(RoleItemData).toULongLong());
+        painter->restore();
+        return;
+    }
+    auto* list = dynamic_cast<ListWidget*>(m_control);
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (!list || list->tabStops.empty() || !text.contains(QLatin1Char('\t'))) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // Tab-separated columns at the box's tab stops.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    painter->save();
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QStringList parts = text.split(QLatin1Char('\t'));
+    int x = opt.rect.left() + 2;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            size_t stop = (size_t)(i - 1);
+            int next = stop < list->tabStops.size() ? opt.rect.left() + list->tabStops[stop] : x + 8;
+            x = std::max(x, next);
+        }
+        QRect r(x, opt.rect.top(), opt.rect.right() - x, opt.rect.height());
+        painter->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, parts[i]);
+        x += opt.fontMetrics.horizontalAdvance(parts[i]) + 4;
+    }
+    painter->restore();
+}
+
+QSize ItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QVariant height = index.data(RoleItemHeight);
+    if (height.isValid() && height.toInt() > 0)
+        size.setHeight(height.toInt());
+    else if (QVariant h = m_control->property("afxItemHeight"); h.isValid() && h.toInt() > 0)
+        size.setHeight(h.toInt());
+    AfxWndInfo* info = InfoOf(m_control);
+    bool variable = info && (info->style & (m_ctlType == ODT_COMBOBOX ? CBS_OWNERDRAWVARIABLE : LBS_OWNERDRAWVARIABLE));
+    if (variable && info->hwndParent && !height.isValid()) {
+        MEASUREITEMSTRUCT mis = {m_ctlType, info->id, (UINT)index.row(), (UINT)size.width(), (UINT)size.height(),
+                                 (ULONG_PTR)index.data(RoleItemData).toULongLong()};
+        Guard([&] { SendWindowMessage(WidgetOf(info->hwndParent), WM_MEASUREITEM, info->id, (LPARAM)&mis); });
+        size.setHeight((int)mis.itemHeight);
+    }
+    return size;
+}
+
+// ---- the dialog window
+
+static CWnd* DialogOf(QWidget* w)
+{
+    AfxWndInfo* info = InfoOf(w);
+    return info ? CWnd::FromHandle(HandleOf(w)) : nullptr;
+}
+
+// Enter presses the focused push button, else the dialog's default button (DM_GETDEFID).
+static UINT DefaultButtonId(CWnd* dlg, HWND* hwndButton)
+{
+    CWnd* focus = CWnd::GetFocus();
+    AfxWndInfo* fi = focus ? InfoOf(focus->m_hWnd) : nullptr;
+    if (fi && (fi->kind == AfxCtl::Button || fi->kind == AfxCtl::DefButton || fi->kind == AfxCtl::OwnerDrawButton) &&
+        dlg->IsChild(focus)) {
+        *hwndButton = focus->m_hWnd;
+        return fi->id;
+    }
+    UINT id = LOWORD(dlg->SendMessage(DM_GETDEFID));
+    CWnd* button = dlg->GetDescendantWindow((int)id);
+    *hwndButton = button ? button->m_hWnd : nullptr;
+    return id;
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* e)
+{
+    if (isChildPage) {
+        e->ignore();
+        return;
+    }
+    CWnd* dlg = DialogOf(this);
+    bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::AltModifier);
+    if (dlg && enter) {
+        HWND button = nullptr;
+        UINT id = DefaultButtonId(dlg, &button);
+        if (button && !WidgetOf(button)->isEnabled()) {
+            QApplication::beep();
+            return;
+        }
+        // A button on a property page tells its page, not the sheet.
+        AfxWndInfo* bi = button ? InfoOf(button) : nullptr;
+        CWnd* target = bi && bi->hwndParent ? CWnd::FromHandle(bi->hwndParent) : dlg;
+        Guard([&] { target->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)button); });
+        return;
+    }
+    if (dlg && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        CWnd* cancel = dlg->GetDlgItem(IDCANCEL);
+        if (cancel && !cancel->IsWindowEnabled())
+            return;
+        Guard([&] { dlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), (LPARAM)(cancel ? cancel->m_hWnd : nullptr)); });
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (CWnd* dlg = DialogOf(this))
+        Guard([&] { dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
+}
+
+void DialogWidget::reject()
+{
+    if (CWnd* dlg = DialogOf(this))
+        Guard([&] { dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
+}
+
+// ---- the up-down control
+
+UpDown::UpDown(QWidget* parent, bool horizontal) : QWidget(parent)
+{
+    auto* layout = horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* up = new QToolButton(this);
+    auto* down = new QToolButton(this);
+    up->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+    down->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
+    for (QToolButton* b : {up, down}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        b->setFixedWidth(16);
+        b->setIconSize(QSize(8, 8));
+    }
+    if (horizontal) {
+        layout->addWidget(down);
+        layout->addWidget(up);
+    } else {
+        layout->addWidget(up);
+        layout->addWidget(down);
+    }
+    QObject::connect(up, &QToolButton::clicked, this, [this] { Guard([this] { Step(+1); }); });
+    QObject::connect(down, &QToolButton::clicked, this, [this] { Guard([this] { Step(-1); }); });
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+void UpDown::Step(int delta)
+{
+    AfxWndInfo* info = InfoOf(this);
+    if (!info)
+        return;
+    // The up arrow moves towards the upper end of the range, whichever way round it is given.
+    if (upper < lower)
+        delta = -delta;
+    if ((info->style & UDS_SETBUDDYINT) && buddy) {
+        long long v = 0;
+        if (AfxParseInt(GetWidgetText(buddy), v))
+            pos = (int)v;
+    }
+    NMUPDOWN nm = {};
+    nm.iPos = pos;
+    nm.iDelta = delta;
+    if (SendNotify(this, &nm.hdr, UDN_DELTAPOS) != 0)
+        return;   // the parent refused the move
+    int lo = std::min(lower, upper), hi = std::max(lower, upper);
+    int next = pos + nm.iDelta;
+    if (next > hi)
+        next = (info->style & UDS_WRAP) ? lo : hi;
+    if (next < lo)
+        next = (info->style & UDS_WRAP) ? hi : lo;
+    pos = next;
+    if ((info->style & UDS_SETBUDDYINT) && buddy) {
+        CString text;
+        text.Format("%d", pos);
+        if (CWnd* b = CWnd::FromHandle(HandleOf(buddy)))
+            b->SetWindowText(text);
+    }
+    UINT scroll = (info->style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+    if (info->hwndParent) {
+        SendWindowMessage(WidgetOf(info->hwndParent), scroll, MAKEWPARAM(SB_THUMBPOSITION, (WORD)pos), (LPARAM)HandleOf(this));
+        SendWindowMessage(WidgetOf(info->hwndParent), scroll, MAKEWPARAM(SB_ENDSCROLL, (WORD)pos), (LPARAM)HandleOf(this));
+    }
+}
+
+// ---- creating a control's widget
+
+static void WireButton(QAbstractButton* b)
+{
+    QObject::connect(b, &QAbstractButton::clicked, b, [b] {
+        if (!IsProgramChange(b))
+            Guard([b] { SendCommandNotify(b, BN_CLICKED); });
+    });
+}
+
+static QWidget* CreateEditWidget(DWORD style, QWidget* parent)
+{
+    if (style & ES_MULTILINE) {
+        auto* e = new PlainTextEdit(parent);
+        e->setReadOnly(style & ES_READONLY);
+        e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, [e] {
+            if (IsProgramChange(e))
+                return;
+            Guard([e] {
+                SendCommandNotify(e, EN_UPDATE);
+                SendCommandNotify(e, EN_CHANGE);
+            });
+        });
+        return e;
+    }
+    auto* e = new QLineEdit(parent);
+    e->setReadOnly(style & ES_READONLY);
+    if (style & ES_PASSWORD)
+        e->setEchoMode(QLineEdit::Password);
+    if (style & ES_NUMBER)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    if (style & ES_RIGHT)
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    else if (style & ES_CENTER)
+        e->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QObject::connect(e, &QLineEdit::textEdited, e, [e] {
+        // The limit (EM_LIMITTEXT) holds for typing only, as on Windows; the program's own text
+        // may be longer.
+        int limit = e->property("afxLimit").toInt();
+        if (limit > 0 && e->text().size() > limit) {
+            ProgramChange change(e);
+            e->setText(e->text().left(limit));
+            Guard([e] { SendCommandNotify(e, EN_MAXTEXT); });
+        }
+        Guard([e] {
+            SendCommandNotify(e, EN_UPDATE);
+            SendCommandNotify(e, EN_CHANGE);
+        });
+    });
+    return e;
+}
+
+static QWidget* CreateComboWidget(DWORD style, QWidget* parent)
+{
+    auto* c = new ComboBox(parent);
+    DWORD type = style & 3;
+    c->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(12);
+    c->setItemDelegate(new ItemDelegate(c, ODT_COMBOBOX));
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(8);
+    QObject::connect(c, qOverload<int>(&QComboBox::activated), c, [c](int index) {
+        if (IsProgramChange(c) || index == c->lastNotified)
+            return;
+        c->lastNotified = index;
+        Guard([c] {
+            SendCommandNotify(c, CBN_SELCHANGE);
+            if (!c->view()->isVisible())
+                SendCommandNotify(c, CBN_SELENDOK);
+        });
+    });
+    if (c->lineEdit()) {
+        c->lineEdit()->setProperty("afxOwner", QVariant::fromValue<QObject*>(c));
+        QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c] {
+            c->lastNotified = -2;   // typing leaves the list selection undefined
+            Guard([c] {
+                SendCommandNotify(c, CBN_EDITUPDATE);
+                SendCommandNotify(c, CBN_EDITCHANGE);
+            });
+        });
+    }
+    return c;
+}
+
+static QWidget* CreateListBoxWidget(AfxCtl kind, DWORD style, QWidget* parent)
+{
+    auto* l = new ListWidget(parent);
+    if (style & LBS_EXTENDEDSEL)
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    else if (style & LBS_MULTIPLESEL)
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+    else
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setItemDelegate(new ItemDelegate(l, ODT_LISTBOX));
+    l->setUniformItemSizes(!(style & LBS_OWNERDRAWVARIABLE));
+    QObject::connect(l, &QListWidget::itemSelectionChanged, l, [l] {
+        AfxWndInfo* info = InfoOf(l);
+        if (IsProgramChange(l) || !info || !(info->style & LBS_NOTIFY))
+            return;
+        Guard([l] { SendCommandNotify(l, LBN_SELCHANGE); });
+    });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, l, [l] {
+        AfxWndInfo* info = InfoOf(l);
+        if (info && (info->style & LBS_NOTIFY))
+            Guard([l] { SendCommandNotify(l, LBN_DBLCLK); });
+    });
+    if (kind == AfxCtl::CheckListBox) {
+        QObject::connect(l, &QListWidget::itemChanged, l, [l](QListWidgetItem*) {
+            if (!IsProgramChange(l))
+                Guard([l] { SendCommandNotify(l, CLBN_CHKCHANGE); });
+        });
+    }
+    return l;
+}
+
+static QWidget* CreateSliderWidget(DWORD style, QWidget* parent)
+{
+    auto* s = new QSlider((style & TBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+    s->setRange(0, 100);
+    if (!(style & TBS_NOTICKS) && (style & TBS_AUTOTICKS))
+        s->setTickPosition(QSlider::TicksBelow);
+    auto scroll = [s](int code) {
+        AfxWndInfo* info = InfoOf(s);
+        if (!info || !info->hwndParent || IsProgramChange(s))
+            return;
+        UINT msg = s->orientation() == Qt::Vertical ? WM_VSCROLL : WM_HSCROLL;
+        Guard([&] {
+            SendWindowMessage(WidgetOf(info->hwndParent), msg, MAKEWPARAM(code, (WORD)s->sliderPosition()), (LPARAM)HandleOf(s));
+        });
+    };
+    QObject::connect(s, &QSlider::sliderMoved, s, [scroll](int) { scroll(TB_THUMBTRACK); });
+    QObject::connect(s, &QSlider::sliderReleased, s, [s, scroll] {
+        scroll(TB_THUMBPOSITION);
+        scroll(TB_ENDTRACK);
+        NMHDR hdr = {};
+        Guard([&] { SendNotify(s, &hdr, NM_RELEASEDCAPTURE); });
+    });
+    QObject::connect(s, &QSlider::actionTriggered, s, [s, scroll](int action) {
+        int code = -1;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: code = TB_LINEDOWN; break;
+        case QAbstractSlider::SliderSingleStepSub: code = TB_LINEUP; break;
+        case QAbstractSlider::SliderPageStepAdd: code = TB_PAGEDOWN; break;
+        case QAbstractSlider::SliderPageStepSub: code = TB_PAGEUP; break;
+        case QAbstractSlider::SliderToMinimum: code = TB_TOP; break;
+        case QAbstractSlider::SliderToMaximum: code = TB_BOTTOM; break;
+        default: break;
+        }
+        if (code >= 0) {
+            // The value moves after this signal; report once it has.
+            QMetaObject::invokeMethod(s, [scroll, code] {
+                scroll(code);
+                scroll(TB_ENDTRACK);
+            }, Qt::QueuedConnection);
+        }
+    });
+    return s;
+}
+
+static QWidget* CreateTabWidget(QWidget* parent)
+{
+    auto* t = new QTabBar(parent);
+    t->setExpanding(false);
+    t->setUsesScrollButtons(true);
+    t->setProperty("afxCurSel", -1);
+    QObject::connect(t, &QTabBar::currentChanged, t, [t](int index) {
+        if (IsProgramChange(t)) {
+            t->setProperty("afxCurSel", index);
+            return;
+        }
+        Guard([t, index] {
+            NMHDR hdr = {};
+            if (SendNotify(t, &hdr, TCN_SELCHANGING) != 0) {
+                ProgramChange change(t);
+                t->setCurrentIndex(t->property("afxCurSel").toInt());
+                return;
+            }
+            t->setProperty("afxCurSel", index);
+            NMHDR hdr2 = {};
+            SendNotify(t, &hdr2, TCN_SELCHANGE);
+        });
+    });
+    return t;
+}
+
+static QWidget* CreateDateWidget(QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setDate(QDate::currentDate());
+    QObject::connect(d, &QDateEdit::dateChanged, d, [d](QDate date) {
+        if (IsProgramChange(d))
+            return;
+        Guard([d, date] {
+            NMDATETIMECHANGE nm = {};
+            nm.dwFlags = GDT_VALID;
+            nm.st.wYear = (WORD)date.year();
+            nm.st.wMonth = (WORD)date.month();
+            nm.st.wDay = (WORD)date.day();
+            nm.st.wDayOfWeek = (WORD)(date.dayOfWeek() % 7);
+            SendNotify(d, &nm.nmhdr, DTN_DATETIMECHANGE);
+        });
+    });
+    return d;
+}
+
+static QWidget* CreateImageWidget(AfxCtl kind, const char* text, QWidget* parent)
+{
+    auto* l = new Label(parent);
+    l->setAlignment(Qt::AlignCenter);
+    if (text && text[0] == '#') {
+        UINT id = (UINT)AfxAtoi(text + 1);
+        if (AfxHasImage(id))
+            l->setPixmap(AfxLoadImage(id));
+        else if (kind == AfxCtl::Icon)
+            l->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    }
+    return l;
+}
+
+QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* className, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    switch (kind) {
+    case AfxCtl::Label: {
+        auto* l = new Label(parent);
+        if ((style & SS_TYPEMASK) == SS_CENTER)
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        else if ((style & SS_TYPEMASK) == SS_RIGHT)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (style & SS_SUNKEN)
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if ((style & SS_TYPEMASK) == SS_ETCHEDHORZ)
+            l->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        w = l;
+        break;
+    }
+    case AfxCtl::GroupBox: w = new QGroupBox(parent); break;
+    case AfxCtl::Button: case AfxCtl::DefButton: case AfxCtl::OwnerDrawButton: {
+        auto* b = new PushButton(parent);
+        b->setAutoDefault(false);
+        b->ownerDraw = kind == AfxCtl::OwnerDrawButton;
+        WireButton(b);
+        w = b;
+        break;
+    }
+    case AfxCtl::CheckBox: case AfxCtl::Check3State: {
+        auto* b = new CheckBox(parent);
+        b->setTristate(kind == AfxCtl::Check3State);
+        WireButton(b);
+        w = b;
+        break;
+    }
+    case AfxCtl::Radio: {
+        auto* b = new RadioButton(parent);
+        WireButton(b);
+        w = b;
+        break;
+    }
+    case AfxCtl::Edit: w = CreateEditWidget(style, parent); break;
+    case AfxCtl::Combo: w = CreateComboWidget(style, parent); break;
+    case AfxCtl::ListBox: case AfxCtl::CheckListBox: w = CreateListBoxWidget(kind, style, parent); break;
+    case AfxCtl::ListView: w = new ListView(parent); break;
+    case AfxCtl::TreeView: {
+        auto* t = new TreeView(parent);
+        t->setRootIsDecorated(style & (TVS_LINESATROOT | TVS_HASBUTTONS));
+        w = t;
+        break;
+    }
+    case AfxCtl::Tab: w = CreateTabWidget(parent); break;
+    case AfxCtl::DateTime: w = CreateDateWidget(parent); break;
+    case AfxCtl::Spin: w = new UpDown(parent, style & UDS_HORZ); break;
+    case AfxCtl::Slider: w = CreateSliderWidget(style, parent); break;
+    case AfxCtl::Progress: {
+        auto* p = new QProgressBar(parent);
+        p->setRange(0, 100);
+        p->setValue(0);
+        p->setTextVisible(false);
+        w = p;
+        break;
+    }
+    case AfxCtl::Icon: case AfxCtl::Picture: w = CreateImageWidget(kind, text, parent); break;
+    case AfxCtl::Custom: {
+        AfxControlFactory factory = AfxFindControlClass(className);
+        w = factory ? factory(parent, style) : nullptr;
+        if (!w) {
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            frame->setMinimumSize(120, 60);
+            w = frame;
+        }
+        break;
+    }
+    }
+    if (style & WS_DISABLED)
+        w->setEnabled(false);
+    if (!(style & WS_TABSTOP) && kind != AfxCtl::Label && kind != AfxCtl::GroupBox && kind != AfxCtl::Icon &&
+        kind != AfxCtl::Picture && kind != AfxCtl::Progress && kind != AfxCtl::Custom && kind != AfxCtl::Spin)
+        w->setFocusPolicy(Qt::ClickFocus);
+    return w;
+}
+
+}   // namespace afxgui

@@ -1,0 +1,36 @@
+// The seams through which a test driver runs what a user would answer: modal dialogs and sheets,
+// common dialogs and pop-up menus. Without hooks the real Qt windows run.
+#pragma once
+
+#include "afx/afx_types.h"
+
+class CWnd;
+class CFileDialog;
+class CFontDialog;
+class CColorDialog;
+class CPrintDialog;
+class QMenu;
+class QPoint;
+
+class AfxUiHooks {
+public:
+    virtual ~AfxUiHooks() = default;
+    // Runs a modal dialog or property sheet (already initialised) synchronously; it must end with
+    // EndDialog before this returns.
+    virtual void RunModal(CWnd* pDialog) = 0;
+    // Answer a common dialog: the result (IDOK/IDCANCEL) and, for IDOK, the chosen values.
+    virtual INT_PTR RunFileDialog(CFileDialog* pDialog) = 0;
+    virtual INT_PTR RunFontDialog(CFontDialog* pDialog) = 0;
+    virtual INT_PTR RunColorDialog(CColorDialog* pDialog) = 0;
+    virtual INT_PTR RunPrintDialog(CPrintDialog* pDialog) = 0;
+    // Chooses a command of a pop-up menu (its actions carry the command ids); 0 = dismissed.
+    virtual UINT RunPopupMenu(QMenu* menu) = 0;
+};
+
+// Installs the hooks (null: back to the real windows); returns the previous ones.
+AfxUiHooks* AfxSetUiHooks(AfxUiHooks* hooks);
+AfxUiHooks* AfxGetUiHooks();
+
+// Shows a pop-up menu at a screen point and returns the chosen command (the action's data), 0 when
+// dismissed. The menu layer's TrackPopupMenu goes through here, so tests can choose.
+UINT AfxTrackPopupMenu(QMenu* menu, const QPoint& screenPos);

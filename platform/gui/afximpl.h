@@ -1,0 +1,125 @@
+// Inside the window layer: the per-window state kept with each widget, the bridge from Qt events
+// and signals to messages, and the helpers that send notifications. Not for program code.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "gui/afxrestable.h"
+#include "gui/afxwnd.h"
+
+class QEvent;
+
+// What Windows keeps per window and the class library per CWnd.
+struct AfxWndInfo {
+    QPointer<QWidget> widget;
+    CWnd* pPermanent = nullptr;           // the attached object (member control, dialog ...)
+    std::unique_ptr<CWnd> pWrapper;       // what FromHandle hands out while none is attached
+    HWND hwndParent = nullptr;            // the Windows parent (a dialog for its controls)
+    HWND hwndOwner = nullptr;
+    UINT id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    bool isControl = false;
+    AfxCtl kind = AfxCtl::Custom;
+    CString text;                         // raw text of statics, buttons and group boxes
+    CFont* pFont = nullptr;
+    int suppress = 0;                     // >0 while the layer changes the widget for the program
+    int inputDepth = 0;                   // >0 while a user's input event is being processed
+};
+
+namespace afxgui {
+
+AfxWndInfo* InfoOf(const QWidget* widget);
+AfxWndInfo* InfoOf(HWND hWnd);
+inline QWidget* WidgetOf(HWND hWnd) { return reinterpret_cast<QWidget*>(hWnd); }
+inline HWND HandleOf(const QWidget* widget) { return reinterpret_cast<HWND>(const_cast<QWidget*>(widget)); }
+// Registers a widget as a window: it gets an info record and the event bridge.
+AfxWndInfo& Register(QWidget* widget, HWND parent, UINT id, DWORD style, DWORD exStyle, bool isControl, AfxCtl kind);
+// A wrapper object of the class that fits the control kind (CEdit for an edit ...).
+CWnd* NewWrapperFor(AfxCtl kind, QWidget* widget);
+
+// Suppresses the notifications of a widget while the program changes it.
+class ProgramChange {
+public:
+    explicit ProgramChange(const QWidget* widget);
+    ~ProgramChange();
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+private:
+    AfxWndInfo* m_info;
+};
+bool IsProgramChange(const QWidget* widget);
+
+// Marks a user's input on a widget (notifications that Qt splits over several signals are
+// collected and sent once when it ends).
+class UserInput {
+public:
+    explicit UserInput(QWidget* widget);
+    ~UserInput();
+    UserInput(const UserInput&) = delete;
+    UserInput& operator=(const UserInput&) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};
+bool InUserInput(const QWidget* widget);
+
+// The control's notifications to its parent, as Windows sends them (with reflection). Callers
+// that react to Qt signals check IsProgramChange first.
+LRESULT SendCommandNotify(QWidget* control, UINT code);
+LRESULT SendNotify(QWidget* control, NMHDR* hdr, UINT code);
+LRESULT SendWindowMessage(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Runs code that Qt called (a signal, an event filter): no exception may cross back into Qt.
+void Guard(const std::function<void()>& body);
+// An exception of an unknown type that was stopped at the Qt boundary; the test driver rethrows it.
+void RethrowPendingException();
+
+// Text helpers: Windows "&" mnemonics on Qt widgets, and the window text of any widget.
+QString ToQt(const CString& text);
+CString FromQt(const QString& text);
+QString StripMnemonics(const QString& text);
+CString GetWidgetText(const QWidget* widget);
+void SetWidgetText(QWidget* widget, const CString& text);
+
+// Creates the widget of a control kind (resource tables and CWnd::Create share it).
+QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* className, QWidget* parent);
+AfxCtl KindFromClassName(LPCTSTR className, DWORD style);
+
+// Creates, registers and lays out the controls of a dialog resource inside its window.
+void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog);
+
+// Runs `body` with a Qt event as the current message, so that Default() lets Qt process it.
+struct CurrentMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    QObject* target;
+    QEvent* event;
+    bool defaultDone;
+};
+CurrentMessage* TopMessage();
+void PushMessage(CurrentMessage* msg);
+void PopMessage();
+// Gives the event to Qt's own handling (from Default()).
+void RunQtDefault(CurrentMessage* msg);
+
+// Timers of the windows (real QTimers, or due times on the injectable clock while it is fake).
+void KillWindowTimers(HWND hWnd);
+// Fires the timers that are due on the fake clock (in due order); returns how many fired.
+int FireDueTimers();
+// The earliest due time of the timers on the fake clock; false when there is none.
+bool NextFakeTimerDue(DWORD* due);
+
+// Posted messages.
+void PostToQueue(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Dialog units of the dialog font (4 horizontal units per average character, 8 per line).
+QSize DialogUnitsToPixels(const QWidget* reference, int cx, int cy);
+
+}   // namespace afxgui

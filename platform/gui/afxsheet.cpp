@@ -1,0 +1,600 @@
+// Property sheets and pages on a tab bar and a page stack, with the wizard's Back/Next/Finish.
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QFrame>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include "gui/afxhooks.h"
+#include "gui/afxsheet.h"
+#include "gui/afxwidgets.h"
+
+using namespace afxgui;
+
+IMPLEMENT_DYNCREATE(CPropertyPage, CDialog)
+IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+// ---- CPropertyPage
+
+CPropertyPage::CPropertyPage() { std::memset(&m_psp, 0, sizeof(m_psp)); }
+
+CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CDialog(nIDTemplate)
+{
+    std::memset(&m_psp, 0, sizeof(m_psp));
+    m_psp.dwSize = sizeof(m_psp);
+    m_psp.nIDTemplate = nIDTemplate;
+    if (nIDCaption && m_strCaption.LoadString(nIDCaption))
+        m_psp.dwFlags |= PSP_USETITLE;
+}
+
+CPropertyPage::~CPropertyPage() = default;
+
+CString CPropertyPage::GetCaption() const
+{
+    if ((m_psp.dwFlags & PSP_USETITLE) && !m_strCaption.IsEmpty())
+        return m_strCaption;
+    const AfxDlgResource* res = AfxFindDialogResource(m_nIDTemplate);
+    return CString(res && res->caption ? res->caption : "");
+}
+
+BOOL CPropertyPage::OnInitDialog() { return CDialog::OnInitDialog(); }
+
+// The first activation follows OnInitDialog, which already loaded the controls.
+BOOL CPropertyPage::OnSetActive()
+{
+    if (m_bFirstSetActive)
+        m_bFirstSetActive = FALSE;
+    else
+        UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+void CPropertyPage::OnOK() {}
+void CPropertyPage::OnCancel() {}
+
+BOOL CPropertyPage::OnApply()
+{
+    OnOK();
+    return TRUE;
+}
+
+void CPropertyPage::OnReset() { OnCancel(); }
+BOOL CPropertyPage::OnQueryCancel() { return TRUE; }
+LRESULT CPropertyPage::OnWizardBack() { return 0; }
+LRESULT CPropertyPage::OnWizardNext() { return 0; }
+BOOL CPropertyPage::OnWizardFinish() { return TRUE; }
+
+void CPropertyPage::SetModified(BOOL bChanged)
+{
+    if (CWnd* sheet = GetParent())
+        sheet->SendMessage(bChanged ? PSM_CHANGED : PSM_UNCHANGED, (WPARAM)m_hWnd);
+}
+
+void CPropertyPage::CancelToClose()
+{
+    if (CWnd* sheet = GetParent()) {
+        if (CWnd* ok = sheet->GetDlgItem(IDOK))
+            ok->SetWindowText("Close");
+        if (CWnd* cancel = sheet->GetDlgItem(IDCANCEL))
+            cancel->EnableWindow(FALSE);
+    }
+}
+
+BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    CWnd* sheet = GetParent();
+    if (!sheet || hdr->hwndFrom != sheet->m_hWnd)
+        return CDialog::OnNotify(wParam, lParam, pResult);
+    switch (hdr->code) {
+    case PSN_SETACTIVE: *pResult = OnSetActive() ? 0 : -1; return TRUE;
+    case PSN_KILLACTIVE: *pResult = OnKillActive() ? FALSE : TRUE; return TRUE;
+    case PSN_APPLY: *pResult = OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE; return TRUE;
+    case PSN_RESET: OnReset(); *pResult = 0; return TRUE;
+    case PSN_QUERYCANCEL: *pResult = OnQueryCancel() ? FALSE : TRUE; return TRUE;
+    case PSN_WIZBACK: *pResult = OnWizardBack(); return TRUE;
+    case PSN_WIZNEXT: *pResult = OnWizardNext(); return TRUE;
+    case PSN_WIZFINISH: *pResult = OnWizardFinish() ? FALSE : TRUE; return TRUE;
+    case PSN_HELP: SendMessage(WM_COMMAND, ID_HELP); *pResult = 0; return TRUE;
+    default: return CDialog::OnNotify(wParam, lParam, pResult);
+    }
+}
+
+// ---- CPropertySheet
+
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+END_MESSAGE_MAP()
+
+CPropertySheet::CPropertySheet() { CommonConstruct(nullptr, 0); }
+
+CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+{
+    m_strCaption.LoadString(nIDCaption);
+    CommonConstruct(pParentWnd, iSelectPage);
+}
+
+CPropertySheet::CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage) : m_strCaption(pszCaption)
+{
+    CommonConstruct(pParentWnd, iSelectPage);
+}
+
+void CPropertySheet::CommonConstruct(CWnd* pParentWnd, UINT iSelectPage)
+{
+    std::memset(&m_psh, 0, sizeof(m_psh));
+    m_psh.dwSize = sizeof(m_psh);
+    m_psh.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP;
+    m_psh.nStartPage = iSelectPage;
+    m_pParentWnd = pParentWnd;
+}
+
+CPropertySheet::~CPropertySheet() { DestroySheetWindow(); }
+
+void CPropertySheet::AddPage(CPropertyPage* pPage)
+{
+    m_pages.push_back(pPage);
+    if (QWidget* w = GetWidget()) {
+        // Added while the sheet is shown: a tab for it now, the window on activation.
+        if (auto* tabs = w->findChild<QTabBar*>()) {
+            ProgramChange change(tabs);
+            tabs->addTab(ToQt(pPage->GetCaption()));
+        }
+    }
+}
+
+void CPropertySheet::RemovePage(CPropertyPage* pPage) { RemovePage(GetPageIndex(pPage)); }
+
+void CPropertySheet::RemovePage(int nPage)
+{
+    if (nPage < 0 || nPage >= (int)m_pages.size())
+        return;
+    CPropertyPage* page = m_pages[(size_t)nPage];
+    if (GetWidget() && nPage == m_nCurPage)
+        ChangePage(nPage + 1 < (int)m_pages.size() ? nPage + 1 : nPage - 1, 0);
+    m_pages.erase(m_pages.begin() + nPage);
+    if (m_nCurPage > nPage)
+        --m_nCurPage;
+    if (QWidget* w = GetWidget()) {
+        if (auto* tabs = w->findChild<QTabBar*>()) {
+            ProgramChange change(tabs);
+            tabs->removeTab(nPage);
+            tabs->setCurrentIndex(m_nCurPage);
+            tabs->setProperty("afxCurSel", m_nCurPage);
+        }
+    }
+    page->DestroyDialogWindow();
+}
+
+int CPropertySheet::GetPageCount() const { return (int)m_pages.size(); }
+CPropertyPage* CPropertySheet::GetPage(int nPage) const
+{
+    return nPage >= 0 && nPage < (int)m_pages.size() ? m_pages[(size_t)nPage] : nullptr;
+}
+
+int CPropertySheet::GetPageIndex(CPropertyPage* pPage) const
+{
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i] == pPage)
+            return (int)i;
+    }
+    return -1;
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const
+{
+    return GetWidget() ? GetPage(m_nCurPage) : GetPage((int)m_psh.nStartPage);
+}
+
+int CPropertySheet::GetActiveIndex() const { return GetWidget() ? m_nCurPage : (int)m_psh.nStartPage; }
+
+BOOL CPropertySheet::SetActivePage(int nPage)
+{
+    if (nPage < 0 || nPage >= (int)m_pages.size())
+        return FALSE;
+    if (!GetWidget()) {
+        m_psh.nStartPage = (UINT)nPage;
+        return TRUE;
+    }
+    return ChangePage(nPage, nPage >= m_nCurPage ? 1 : -1);
+}
+
+BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage) { return SetActivePage(GetPageIndex(pPage)); }
+
+void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle)
+{
+    m_strCaption = lpszText;
+    if (nStyle & PSH_PROPTITLE)
+        m_psh.dwFlags |= PSH_PROPTITLE;
+    if (QWidget* w = GetWidget()) {
+        CString title = (m_psh.dwFlags & PSH_PROPTITLE) ? CString("Properties for ") + m_strCaption : m_strCaption;
+        w->setWindowTitle(ToQt(title));
+    }
+}
+
+void CPropertySheet::SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
+void CPropertySheet::SetWizardButtons(DWORD dwFlags) { PostMessage(PSM_SETWIZBUTTONS, 0, (LPARAM)dwFlags); }
+
+void CPropertySheet::SetFinishText(LPCTSTR lpszText)
+{
+    m_strFinishText = lpszText;
+    SendMessage(PSM_SETFINISHTEXT, 0, (LPARAM)lpszText);
+}
+
+BOOL CPropertySheet::PressButton(int nButton) { return PostMessage(PSM_PRESSBUTTON, (WPARAM)nButton); }
+void CPropertySheet::EnableStackedTabs(BOOL) {}   // one row of tabs with scroll arrows
+
+CTabCtrl* CPropertySheet::GetTabControl() const
+{
+    CWnd* tab = GetDlgItem(AFX_IDC_TAB_CONTROL);
+    return static_cast<CTabCtrl*>(tab);
+}
+
+void CPropertySheet::EndDialog(int nEndID)
+{
+    m_bEnded = TRUE;
+    m_nModalResult = nEndID;
+    if (m_bInModalLoop)
+        EndModalLoop(nEndID);
+}
+
+// Buttons of the sheet: (id, caption) in their order at the right of the band.
+struct SheetButton {
+    UINT id;
+    const char* text;
+};
+
+BOOL CPropertySheet::CreateSheetWindow()
+{
+    CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    QWidget* ownerWidget = owner ? owner->GetWidget() : nullptr;
+    auto* w = new DialogWidget(ownerWidget ? ownerWidget->window() : nullptr);
+    w->setProperty("afxCreatedBy", QVariant::fromValue<void*>(this));
+    AfxWndInfo& info = Register(w, nullptr, 0, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, false, AfxCtl::Custom);
+    info.hwndOwner = owner ? owner->m_hWnd : nullptr;
+    AttachWidget(w, FALSE);
+    SetTitle(m_strCaption);
+    HWND sheet = m_hWnd;
+    int order = 0;
+    auto addControl = [&](QWidget* c, UINT id, AfxCtl kind, DWORD style) {
+        c->setProperty("afxOrder", order++);
+        Register(c, sheet, id, style | WS_CHILD | WS_VISIBLE, 0, true, kind);
+    };
+
+    auto* layout = new QVBoxLayout(w);
+    auto* tabs = static_cast<QTabBar*>(CreateControl(AfxCtl::Tab, WS_TABSTOP, "", nullptr, w));
+    addControl(tabs, AFX_IDC_TAB_CONTROL, AfxCtl::Tab, WS_TABSTOP);
+    layout->addWidget(tabs);
+    auto* stack = new QStackedWidget(w);
+    stack->setObjectName(QStringLiteral("afxPages"));
+    layout->addWidget(stack, 1);
+    if (IsWizard()) {
+        tabs->hide();
+        auto* line = new QFrame(w);
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        layout->addWidget(line);
+    }
+    {
+        ProgramChange change(tabs);
+        for (CPropertyPage* page : m_pages)
+            tabs->addTab(ToQt(page->GetCaption()));
+    }
+
+    // The sheet takes the size of its largest page from the start.
+    QSize largest(0, 0);
+    for (CPropertyPage* page : m_pages) {
+        const AfxDlgResource* res = AfxFindDialogResource(page->m_nIDTemplate);
+        if (!res)
+            continue;
+        DialogWidget probe(nullptr);
+        BuildDialogControls(*res, &probe);
+        largest = largest.expandedTo(probe.sizeHint());
+    }
+    stack->setMinimumSize(largest);
+
+    std::vector<SheetButton> buttons;
+    if (IsWizard()) {
+        buttons = {{ID_WIZBACK, "< &Back"}, {ID_WIZNEXT, "&Next >"}, {ID_WIZFINISH, "Finish"}, {IDCANCEL, "Cancel"}};
+    } else {
+        buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
+            buttons.push_back({ID_APPLY_NOW, "&Apply"});
+    }
+    if (m_psh.dwFlags & PSH_HASHELP)
+        buttons.push_back({IDHELP, "Help"});
+    auto* band = new QHBoxLayout;
+    band->addStretch(1);
+    for (const SheetButton& b : buttons) {
+        AfxCtl kind = (b.id == IDOK || b.id == ID_WIZNEXT) ? AfxCtl::DefButton : AfxCtl::Button;
+        QWidget* button = CreateControl(kind, WS_TABSTOP, b.text, nullptr, w);
+        addControl(button, b.id, kind, WS_TABSTOP | (kind == AfxCtl::DefButton ? BS_DEFPUSHBUTTON : 0));
+        SetWidgetText(button, b.text);
+        band->addWidget(button);
+    }
+    layout->addLayout(band);
+    if (CWnd* apply = GetDlgItem(ID_APPLY_NOW))
+        apply->EnableWindow(FALSE);
+    return TRUE;
+}
+
+void CPropertySheet::DestroySheetWindow()
+{
+    QWidget* w = GetWidget();
+    if (!w)
+        return;
+    for (CPropertyPage* page : m_pages)
+        page->DestroyDialogWindow();
+    SendMessage(WM_DESTROY);
+    Detach();
+    delete w;
+    m_nCurPage = -1;
+}
+
+BOOL CPropertySheet::EnsurePageCreated(int index)
+{
+    CPropertyPage* page = GetPage(index);
+    if (!page)
+        return FALSE;
+    if (page->GetWidget())
+        return TRUE;
+    if (!page->CreateDialogWindow(this, true))
+        return FALSE;
+    auto* stack = GetWidget()->findChild<QStackedWidget*>(QStringLiteral("afxPages"));
+    stack->addWidget(page->GetWidget());
+    page->m_bFirstSetActive = TRUE;
+    page->RunInitDialog();
+    return TRUE;
+}
+
+LRESULT CPropertySheet::NotifyPage(CPropertyPage* page, UINT code)
+{
+    if (!page || !page->GetWidget())
+        return 0;
+    NMHDR hdr = {m_hWnd, 0, code};
+    return page->SendMessage(WM_NOTIFY, 0, (LPARAM)&hdr);
+}
+
+BOOL CPropertySheet::ShowPage(int index)
+{
+    auto* stack = GetWidget()->findChild<QStackedWidget*>(QStringLiteral("afxPages"));
+    auto* tabs = GetWidget()->findChild<QTabBar*>();
+    m_nCurPage = index;
+    stack->setCurrentWidget(GetPage(index)->GetWidget());
+    {
+        ProgramChange change(tabs);
+        tabs->setCurrentIndex(index);
+        tabs->setProperty("afxCurSel", index);
+    }
+    return TRUE;
+}
+
+BOOL CPropertySheet::ChangePage(int newIndex, int direction)
+{
+    if (newIndex < 0 || newIndex >= (int)m_pages.size())
+        return FALSE;
+    if (m_nCurPage >= 0 && newIndex != m_nCurPage && NotifyPage(GetPage(m_nCurPage), PSN_KILLACTIVE) != 0)
+        return FALSE;
+    // A page that refuses PSN_SETACTIVE is skipped in a wizard, in the same direction; a tabbed
+    // sheet stays where it was.
+    for (int index = newIndex; index >= 0 && index < (int)m_pages.size(); index += direction) {
+        if (!EnsurePageCreated(index))
+            return FALSE;
+        if (NotifyPage(GetPage(index), PSN_SETACTIVE) != -1) {
+            ShowPage(index);
+            if (CWnd* first = GetPage(index)->GetNextDlgTabItem(nullptr); first && GetWidget()->isVisible())
+                GetPage(index)->GotoDlgCtrl(first);
+            UpdateButtons();
+            return TRUE;
+        }
+        if (!IsWizard() || direction == 0)
+            break;
+    }
+    if (m_nCurPage >= 0)
+        ShowPage(m_nCurPage);
+    return FALSE;
+}
+
+void CPropertySheet::UpdateButtons()
+{
+    if (!IsWizard())
+        return;
+    CWnd* back = GetDlgItem(ID_WIZBACK);
+    CWnd* next = GetDlgItem(ID_WIZNEXT);
+    CWnd* finish = GetDlgItem(ID_WIZFINISH);
+    if (!back || !next || !finish)
+        return;
+    bool showFinish = (m_dwWizButtons & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) != 0 || !m_strFinishText.IsEmpty();
+    back->EnableWindow((m_dwWizButtons & PSWIZB_BACK) != 0);
+    next->ShowWindow(showFinish ? SW_HIDE : SW_SHOW);
+    next->EnableWindow((m_dwWizButtons & PSWIZB_NEXT) != 0);
+    finish->ShowWindow(showFinish ? SW_SHOW : SW_HIDE);
+    finish->EnableWindow((m_dwWizButtons & PSWIZB_FINISH) != 0);
+}
+
+BOOL CPropertySheet::OnInitDialog() { return TRUE; }
+
+INT_PTR CPropertySheet::DoModal()
+{
+    if (m_pages.empty() || !CreateSheetWindow())
+        return -1;
+    auto* w = static_cast<QDialog*>(GetWidget());
+    w->setWindowModality(Qt::ApplicationModal);
+    m_bEnded = FALSE;
+    m_bInModalLoop = TRUE;
+    m_nModalResult = -1;
+    m_dwWizButtons = PSWIZB_BACK | PSWIZB_NEXT;
+    OnInitDialog();
+    int start = std::min((int)m_psh.nStartPage, (int)m_pages.size() - 1);
+    if (!ChangePage(start, 1) && m_nCurPage < 0)
+        ChangePage(0, 1);
+    UpdateButtons();
+    AfxPumpPostedMessages();
+    if (!m_bEnded) {
+        if (AfxUiHooks* hooks = AfxGetUiHooks()) {
+            w->show();
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            hooks->RunModal(this);
+            if (!m_bEnded)
+                EndDialog(IDCANCEL);
+        } else {
+            w->exec();
+        }
+    }
+    m_bInModalLoop = FALSE;
+    INT_PTR result = m_nModalResult;
+    DestroySheetWindow();
+    return result;
+}
+
+void CPropertySheet::OnOkButton(bool closeAfterwards)
+{
+    if (NotifyPage(GetActivePage(), PSN_KILLACTIVE) != 0)
+        return;   // the page keeps the focus on its bad field
+    // Every page that was created applies; a refusal shows that page and keeps the sheet open.
+    for (int i = 0; i < (int)m_pages.size(); ++i) {
+        CPropertyPage* page = m_pages[(size_t)i];
+        if (!page->GetWidget())
+            continue;
+        LRESULT r = NotifyPage(page, PSN_APPLY);
+        if (r == PSNRET_INVALID_NOCHANGEPAGE)
+            return;
+        if (r == PSNRET_INVALID) {
+            ChangePage(i, 0);
+            return;
+        }
+    }
+    m_bModified = FALSE;
+    if (CWnd* apply = GetDlgItem(ID_APPLY_NOW))
+        apply->EnableWindow(FALSE);
+    if (closeAfterwards)
+        EndDialog(IDOK);
+}
+
+void CPropertySheet::OnCancelButton()
+{
+    if (NotifyPage(GetActivePage(), PSN_QUERYCANCEL) != 0)
+        return;
+    for (CPropertyPage* page : m_pages) {
+        if (page->GetWidget())
+            NotifyPage(page, PSN_RESET);
+    }
+    EndDialog(IDCANCEL);
+}
+
+void CPropertySheet::OnWizardStep(int direction)
+{
+    CPropertyPage* page = GetActivePage();
+    LRESULT r = NotifyPage(page, direction > 0 ? PSN_WIZNEXT : PSN_WIZBACK);
+    if (r == -1)
+        return;
+    int target = m_nCurPage + direction;
+    if (r != 0) {
+        // The page named the next one by its template id.
+        target = -1;
+        for (size_t i = 0; i < m_pages.size(); ++i) {
+            if (m_pages[i]->m_nIDTemplate == (UINT)r)
+                target = (int)i;
+        }
+        if (target < 0)
+            return;
+    }
+    ChangePage(target, direction);
+}
+
+void CPropertySheet::OnFinishButton()
+{
+    if (NotifyPage(GetActivePage(), PSN_WIZFINISH) != 0)
+        return;
+    EndDialog(ID_WIZFINISH);
+}
+
+void CPropertySheet::OnHelpButton() { NotifyPage(GetActivePage(), PSN_HELP); }
+
+BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd::OnCommand(wParam, lParam))
+        return TRUE;
+    if (HIWORD(wParam) != BN_CLICKED)
+        return FALSE;
+    switch (LOWORD(wParam)) {
+    case IDOK: OnOkButton(true); return TRUE;
+    case IDCANCEL: OnCancelButton(); return TRUE;
+    case ID_APPLY_NOW: OnOkButton(false); return TRUE;
+    case ID_WIZBACK: OnWizardStep(-1); return TRUE;
+    case ID_WIZNEXT: OnWizardStep(+1); return TRUE;
+    case ID_WIZFINISH: OnFinishButton(); return TRUE;
+    case IDHELP: OnHelpButton(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (CWnd::OnNotify(wParam, lParam, pResult))
+        return TRUE;
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (hdr->idFrom != AFX_IDC_TAB_CONTROL)
+        return FALSE;
+    if (hdr->code == TCN_SELCHANGING) {
+        // The current page may refuse to be left.
+        *pResult = NotifyPage(GetActivePage(), PSN_KILLACTIVE) != 0;
+        return TRUE;
+    }
+    if (hdr->code == TCN_SELCHANGE) {
+        auto* tabs = GetWidget()->findChild<QTabBar*>();
+        int wanted = tabs->currentIndex();
+        int old = m_nCurPage;
+        m_nCurPage = -1;   // already left
+        if (!ChangePage(wanted, 0)) {
+            m_nCurPage = old;
+            NotifyPage(GetPage(old), PSN_SETACTIVE);
+            ShowPage(old);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+LRESULT CPropertySheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case PSM_SETWIZBUTTONS:
+        m_dwWizButtons = (DWORD)lParam;
+        UpdateButtons();
+        return 0;
+    case PSM_SETFINISHTEXT:
+        if (CWnd* finish = GetDlgItem(ID_WIZFINISH))
+            finish->SetWindowText(reinterpret_cast<LPCTSTR>(lParam));
+        UpdateButtons();
+        return 0;
+    case PSM_PRESSBUTTON: {
+        static const UINT ids[] = {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDOK, ID_APPLY_NOW, IDCANCEL, IDHELP};
+        if (wParam < _countof(ids))
+            SendMessage(WM_COMMAND, MAKEWPARAM(ids[wParam], BN_CLICKED));
+        return 0;
+    }
+    case PSM_CHANGED:
+    case PSM_UNCHANGED:
+        m_bModified = message == PSM_CHANGED;
+        if (CWnd* apply = GetDlgItem(ID_APPLY_NOW))
+            apply->EnableWindow(m_bModified);
+        return 0;
+    case PSM_SETCURSEL:
+        return SetActivePage((int)wParam);
+    case PSM_GETCURRENTPAGEHWND:
+        return (LRESULT)(GetActivePage() ? GetActivePage()->m_hWnd : nullptr);
+    case DM_GETDEFID:
+        if (IsWizard()) {
+            CWnd* finish = GetDlgItem(ID_WIZFINISH);
+            return MAKELONG(finish && finish->IsWindowVisible() ? ID_WIZFINISH : ID_WIZNEXT, DC_HASDEFID);
+        }
+        return MAKELONG(IDOK, DC_HASDEFID);
+    case WM_CLOSE:
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+        return 0;
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}

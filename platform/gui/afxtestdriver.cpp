@@ -1,0 +1,1087 @@
+// The scripted test driver: user actions on the Qt widgets, answers to boxes and common dialogs,
+// and the fake clock's timers.
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTabBar>
+#include <cstdio>
+
+#include "afx/CFile.h"
+#include "afx/afx_clock.h"
+#include "afx/afx_text.h"
+#include "gui/afxdlgs.h"
+#include "gui/afxsheet.h"
+#include "gui/afxtestdriver.h"
+#include "gui/afxwidgets.h"
+
+using namespace afxgui;
+
+namespace {
+
+AfxTestDriver* g_driver = nullptr;
+
+std::function<void(const std::string&)>& FailureHandler()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+std::string Describe(CWnd* window)
+{
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(window))
+        return "sheet \"" + std::string(sheet->GetTitle().GetString()) + "\"";
+    if (auto* dlg = dynamic_cast<CDialog*>(window))
+        return "dialog " + std::to_string(dlg->m_nIDTemplate);
+    return "window";
+}
+
+bool HasEnded(CWnd* window)
+{
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(window))
+        return sheet->HasEnded();
+    if (auto* dlg = dynamic_cast<CDialog*>(window))
+        return dlg->HasEnded() || !dlg->GetSafeHwnd();
+    return false;
+}
+
+void EndWindow(CWnd* window, int result)
+{
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(window))
+        sheet->EndDialog(result);
+    else if (auto* dlg = dynamic_cast<CDialog*>(window))
+        dlg->EndDialog(result);
+}
+
+CWnd* FindControl(CWnd* window, UINT id)
+{
+    if (!window || !window->GetSafeHwnd())
+        return nullptr;
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(window)) {
+        for (UINT own : {(UINT)IDOK, (UINT)IDCANCEL, (UINT)ID_APPLY_NOW, (UINT)IDHELP, (UINT)ID_WIZBACK, (UINT)ID_WIZNEXT,
+                         (UINT)ID_WIZFINISH, (UINT)AFX_IDC_TAB_CONTROL}) {
+            if (own == id)
+                return sheet->GetDlgItem((int)id);
+        }
+        CPropertyPage* page = sheet->GetActivePage();
+        return page && page->GetSafeHwnd() ? page->GetDlgItem((int)id) : nullptr;
+    }
+    return window->GetDlgItem((int)id);
+}
+
+void Activate(CWnd* window)
+{
+    QWidget* w = window ? window->GetWidget() : nullptr;
+    if (!w)
+        return;
+    QWidget* top = w->window();
+    if (!top->isActiveWindow()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
+}
+
+std::string Format(const char* fmt, UINT a, const char* b = "")
+{
+    char buf[512];
+    std::snprintf(buf, sizeof(buf), fmt, a, b);
+    return buf;
+}
+
+int QtKeyOf(UINT vk)
+{
+    if (vk >= 'A' && vk <= 'Z')
+        return Qt::Key_A + (int)(vk - 'A');
+    if (vk >= '0' && vk <= '9')
+        return Qt::Key_0 + (int)(vk - '0');
+    if (vk >= VK_F1 && vk <= VK_F12)
+        return Qt::Key_F1 + (int)(vk - VK_F1);
+    switch (vk) {
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_INSERT: return Qt::Key_Insert;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_UP: return Qt::Key_Up;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_END: return Qt::Key_End;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
+    default: return 0;
+    }
+}
+
+void SendKey(QWidget* target, int key)
+{
+    if (!target)
+        return;
+    QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// The list control's click notifications, as ListView sends them for the mouse.
+void SendRowActivate(ListView* view, UINT code, int row)
+{
+    NMITEMACTIVATE nm = {};
+    nm.iItem = row;
+    QTreeWidgetItem* item = row >= 0 ? view->topLevelItem(row) : nullptr;
+    nm.lParam = item ? (LPARAM)item->data(0, RoleItemData).toULongLong() : 0;
+    if (item) {
+        QRect r = view->visualItemRect(item);
+        QPoint p = view->viewport()->mapTo(view, r.center());
+        nm.ptAction = {p.x(), p.y()};
+    }
+    SendNotify(view, &nm.hdr, code);
+}
+
+}   // namespace
+
+// ---- the view
+
+CWnd* AfxDialogView::Control(UINT id) const
+{
+    CWnd* c = FindControl(m_window, id);
+    if (!c)
+        m_driver->Fail(Format("control %u not found in ", id) + Describe(m_window));
+    return c;
+}
+
+bool AfxDialogView::HasControl(UINT id) const { return FindControl(m_window, id) != nullptr; }
+
+CString AfxDialogView::Caption() const
+{
+    CString text;
+    if (m_window)
+        m_window->GetWindowText(text);
+    return text;
+}
+
+CString AfxDialogView::Text(UINT id) const
+{
+    CString text;
+    if (CWnd* c = Control(id))
+        c->GetWindowText(text);
+    return text;
+}
+
+bool AfxDialogView::IsEnabled(UINT id) const
+{
+    CWnd* c = Control(id);
+    return c && c->IsWindowEnabled();
+}
+
+bool AfxDialogView::IsVisible(UINT id) const
+{
+    CWnd* c = Control(id);
+    return c && c->IsWindowVisible();
+}
+
+int AfxDialogView::Checked(UINT id) const
+{
+    CWnd* c = Control(id);
+    return c ? (int)c->SendMessage(BM_GETCHECK) : 0;
+}
+
+std::vector<CString> AfxDialogView::Items(UINT id) const
+{
+    std::vector<CString> out;
+    CWnd* c = Control(id);
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            out.push_back(FromQt(combo->itemText(i)));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            out.push_back(FromQt(list->item(i)->text()));
+    }
+    return out;
+}
+
+int AfxDialogView::Selection(UINT id) const
+{
+    CWnd* c = Control(id);
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (qobject_cast<QComboBox*>(w))
+        return (int)c->SendMessage(CB_GETCURSEL);
+    if (qobject_cast<QListWidget*>(w))
+        return (int)c->SendMessage(LB_GETCURSEL);
+    if (auto* list = dynamic_cast<CListCtrl*>(c))
+        return list->GetNextItem(-1, LVNI_SELECTED);
+    if (auto* tabs = dynamic_cast<CTabCtrl*>(c))
+        return tabs->GetCurSel();
+    return -1;
+}
+
+int AfxDialogView::RowCount(UINT id) const
+{
+    auto* list = dynamic_cast<CListCtrl*>(Control(id));
+    return list ? list->GetItemCount() : 0;
+}
+
+CString AfxDialogView::RowText(UINT id, int row, int column) const
+{
+    auto* list = dynamic_cast<CListCtrl*>(Control(id));
+    return list ? list->GetItemText(row, column) : CString();
+}
+
+std::vector<CString> AfxDialogView::Row(UINT id, int row) const
+{
+    std::vector<CString> out;
+    auto* list = dynamic_cast<CListCtrl*>(Control(id));
+    if (!list)
+        return out;
+    CHeaderCtrl* header = list->GetHeaderCtrl();
+    int columns = header ? header->GetItemCount() : 1;
+    for (int c = 0; c < columns; ++c)
+        out.push_back(list->GetItemText(row, c));
+    return out;
+}
+
+std::vector<int> AfxDialogView::SelectedRows(UINT id) const
+{
+    std::vector<int> out;
+    auto* list = dynamic_cast<CListCtrl*>(Control(id));
+    for (int i = list ? list->GetNextItem(-1, LVNI_SELECTED) : -1; i >= 0; i = list->GetNextItem(i, LVNI_SELECTED))
+        out.push_back(i);
+    return out;
+}
+
+std::vector<CString> AfxDialogView::Columns(UINT id) const
+{
+    std::vector<CString> out;
+    auto* list = dynamic_cast<CListCtrl*>(Control(id));
+    if (!list || !list->GetHeaderCtrl())
+        return out;
+    for (int c = 0; c < list->GetHeaderCtrl()->GetItemCount(); ++c) {
+        char text[256] = {0};
+        LVCOLUMN col = {};
+        col.mask = LVCF_TEXT;
+        col.pszText = text;
+        col.cchTextMax = (int)sizeof(text);
+        list->GetColumn(c, &col);
+        out.emplace_back(text);
+    }
+    return out;
+}
+
+std::vector<CString> AfxDialogView::TabTexts(UINT id) const
+{
+    std::vector<CString> out;
+    CWnd* c = Control(id);
+    if (auto* tabs = qobject_cast<QTabBar*>(c ? c->GetWidget() : nullptr)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            out.push_back(FromQt(tabs->tabText(i)));
+    }
+    return out;
+}
+
+int AfxDialogView::ActivePage() const
+{
+    auto* sheet = dynamic_cast<CPropertySheet*>(m_window);
+    return sheet ? sheet->GetActiveIndex() : -1;
+}
+
+COLORREF AfxDialogView::TextColor(UINT id) const
+{
+    CWnd* c = Control(id);
+    CWnd* parent = c ? c->GetParent() : nullptr;
+    if (!parent)
+        return 0;
+    CDC dc;
+    dc.SetTextColor(AfxColorFromQt(c->GetWidget()->palette().color(QPalette::WindowText)));
+    parent->SendMessage(WM_CTLCOLORSTATIC, (WPARAM)&dc, (LPARAM)c->m_hWnd);
+    return dc.GetTextColor();
+}
+
+std::vector<CString> AfxDialogView::TreeItems(UINT id) const
+{
+    std::vector<CString> out;
+    auto* tree = dynamic_cast<CTreeCtrl*>(Control(id));
+    if (!tree)
+        return out;
+    std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
+        for (; item; item = tree->GetNextSiblingItem(item)) {
+            out.push_back(CString(' ', depth * 2) + tree->GetItemText(item));
+            walk(tree->GetChildItem(item), depth + 1);
+        }
+    };
+    walk(tree->GetRootItem(), 0);
+    return out;
+}
+
+QImage AfxDialogView::Render() const { return AfxRenderWindow(m_window); }
+
+QImage AfxRenderWindow(CWnd* pWnd)
+{
+    QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
+    if (!w)
+        return QImage();
+    w->adjustSize();
+    return w->grab().toImage();
+}
+
+// ---- script steps
+
+namespace {
+
+// The control a user can act on: present, shown and enabled.
+CWnd* Usable(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* action)
+{
+    CWnd* c = v.Control(id);
+    if (!c)
+        return nullptr;
+    if (!c->IsWindowVisible()) {
+        driver->Fail(Format("cannot %2$s control %1$u: it is hidden", id, action));
+        return nullptr;
+    }
+    if (!c->IsWindowEnabled()) {
+        driver->Fail(Format("cannot %2$s control %1$u: it is disabled", id, action));
+        return nullptr;
+    }
+    return c;
+}
+
+void UserFocus(AfxDialogView& v, CWnd* c)
+{
+    Activate(v.Window());
+    QWidget* w = c->GetWidget();
+    if (w && w->focusPolicy() != Qt::NoFocus && QApplication::focusWidget() != w)
+        c->SetFocus();
+}
+
+void SelectComboIndex(ComboBox* combo, int index)
+{
+    {
+        ProgramChange change(combo);
+        combo->setCurrentIndex(index);
+    }
+    emit combo->activated(index);
+}
+
+void SelectListBoxRow(ListWidget* list, int row)
+{
+    {
+        ProgramChange change(list);
+        list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    }
+    list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+void ClickListRow(ListView* view, int row)
+{
+    {
+        UserInput input(view);
+        QModelIndex index = view->model()->index(row, 0);
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    SendRowActivate(view, NM_CLICK, row);
+}
+
+QTreeWidgetItem* FindTreeItem(QTreeWidget* tree, const QString& path)
+{
+    QStringList parts = path.split(QLatin1Char('/'));
+    QTreeWidgetItem* found = nullptr;
+    for (const QString& part : parts) {
+        int count = found ? found->childCount() : tree->topLevelItemCount();
+        QTreeWidgetItem* next = nullptr;
+        for (int i = 0; i < count && !next; ++i) {
+            QTreeWidgetItem* item = found ? found->child(i) : tree->topLevelItem(i);
+            if (item->data(0, Qt::DisplayRole).toString() == part)
+                next = item;
+        }
+        if (!next)
+            return nullptr;
+        found = next;
+    }
+    return found;
+}
+
+}   // namespace
+
+AfxDialogScript& AfxDialogScript::Add(const std::string& what, Step step)
+{
+    if (m_immediate) {
+        AfxDialogView view(m_driver, m_immediate);
+        Activate(m_immediate);
+        step(view);
+        AfxPumpPostedMessages();
+        RethrowPendingException();
+        return *this;
+    }
+    m_steps.emplace_back(what, std::move(step));
+    return *this;
+}
+
+AfxDialogScript& AfxDialogScript::SetText(UINT id, const char* text)
+{
+    AfxTestDriver* d = m_driver;
+    std::string t = text ? text : "";
+    return Add("SetText", [d, id, t](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "type into");
+        if (!c)
+            return;
+        UserFocus(v, c);
+        QWidget* w = c->GetWidget();
+        QString q = QString::fromStdString(t);
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            if (line->isReadOnly()) {
+                d->Fail(Format("cannot type into control %u: it is read-only", id));
+                return;
+            }
+            {
+                ProgramChange change(line);
+                line->setText(q);
+            }
+            emit line->textEdited(line->text());
+        } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
+            if (multi->isReadOnly()) {
+                d->Fail(Format("cannot type into control %u: it is read-only", id));
+                return;
+            }
+            multi->setPlainText(q.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        } else if (auto* combo = dynamic_cast<ComboBox*>(w); combo && combo->lineEdit()) {
+            {
+                ProgramChange change(combo);
+                combo->setEditText(q);
+            }
+            emit combo->lineEdit()->textEdited(q);
+        } else {
+            d->Fail(Format("control %u takes no typed text", id));
+        }
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Click(UINT id)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("Click", [d, id](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "click");
+        if (!c)
+            return;
+        UserFocus(v, c);
+        QWidget* w = c->GetWidget();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->click();
+        } else if (auto* l = dynamic_cast<Label*>(w)) {
+            AfxWndInfo* info = InfoOf(l);
+            if (info && (info->style & SS_NOTIFY))
+                SendCommandNotify(l, STN_CLICKED);
+        } else {
+            d->Fail(Format("control %u is not a button", id));
+        }
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Check(UINT id, int state)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("Check", [d, id, state](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "check");
+        auto* b = c ? qobject_cast<QAbstractButton*>(c->GetWidget()) : nullptr;
+        if (!b || !b->isCheckable()) {
+            if (c)
+                d->Fail(Format("control %u is not a check box or radio button", id));
+            return;
+        }
+        UserFocus(v, c);
+        for (int clicks = 0; clicks < 3 && c->SendMessage(BM_GETCHECK) != state; ++clicks)
+            b->click();
+        if (c->SendMessage(BM_GETCHECK) != state)
+            d->Fail(Format("control %u does not take that check state", id));
+    });
+}
+
+AfxDialogScript& AfxDialogScript::SelectIndex(UINT id, int index)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("SelectIndex", [d, id, index](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "select in");
+        if (!c)
+            return;
+        UserFocus(v, c);
+        QWidget* w = c->GetWidget();
+        if (auto* combo = dynamic_cast<ComboBox*>(w); combo && index >= 0 && index < combo->count())
+            SelectComboIndex(combo, index);
+        else if (auto* list = dynamic_cast<ListWidget*>(w); list && index >= 0 && index < list->count())
+            SelectListBoxRow(list, index);
+        else if (auto* view = dynamic_cast<ListView*>(w); view && index >= 0 && index < view->topLevelItemCount())
+            ClickListRow(view, index);
+        else if (auto* tabs = qobject_cast<QTabBar*>(w); tabs && index >= 0 && index < tabs->count())
+            tabs->setCurrentIndex(index);
+        else
+            d->Fail(Format("control %u has no item %s", id, std::to_string(index).c_str()));
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Select(UINT id, const char* text)
+{
+    AfxTestDriver* d = m_driver;
+    QString wanted = QString::fromUtf8(text ? text : "");
+    return Add("Select", [d, id, wanted](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "select in");
+        if (!c)
+            return;
+        UserFocus(v, c);
+        QWidget* w = c->GetWidget();
+        int index = -1;
+        if (auto* combo = dynamic_cast<ComboBox*>(w)) {
+            index = combo->findText(wanted, Qt::MatchFixedString);
+            if (index >= 0)
+                SelectComboIndex(combo, index);
+        } else if (auto* list = dynamic_cast<ListWidget*>(w)) {
+            for (int i = 0; i < list->count() && index < 0; ++i)
+                if (list->item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0)
+                    index = i;
+            if (index >= 0)
+                SelectListBoxRow(list, index);
+        } else if (auto* view = dynamic_cast<ListView*>(w)) {
+            for (int i = 0; i < view->topLevelItemCount() && index < 0; ++i)
+                if (view->topLevelItem(i)->data(0, Qt::DisplayRole).toString() == wanted)
+                    index = i;
+            if (index >= 0)
+                ClickListRow(view, index);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count() && index < 0; ++i)
+                if (StripMnemonics(tabs->tabText(i)) == StripMnemonics(wanted))
+                    index = i;
+            if (index >= 0)
+                tabs->setCurrentIndex(index);
+        } else if (auto* tree = dynamic_cast<TreeView*>(w)) {
+            if (QTreeWidgetItem* item = FindTreeItem(tree, wanted)) {
+                index = 0;
+                tree->setCurrentItem(item);
+            }
+        }
+        if (index < 0)
+            d->Fail(Format("control %u has no item \"%s\"", id, wanted.toUtf8().constData()));
+    });
+}
+
+AfxDialogScript& AfxDialogScript::SelectData(UINT id, DWORD_PTR data)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("SelectData", [d, id, data](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "select in");
+        if (!c)
+            return;
+        UserFocus(v, c);
+        QWidget* w = c->GetWidget();
+        int index = -1;
+        if (auto* combo = dynamic_cast<ComboBox*>(w)) {
+            index = combo->findData(QVariant::fromValue<qulonglong>(data), RoleItemData);
+            if (index >= 0)
+                SelectComboIndex(combo, index);
+        } else if (auto* list = dynamic_cast<ListWidget*>(w)) {
+            for (int i = 0; i < list->count() && index < 0; ++i)
+                if (list->item(i)->data(RoleItemData).toULongLong() == data)
+                    index = i;
+            if (index >= 0)
+                SelectListBoxRow(list, index);
+        } else if (auto* view = dynamic_cast<ListView*>(w)) {
+            for (int i = 0; i < view->topLevelItemCount() && index < 0; ++i)
+                if (view->topLevelItem(i)->data(0, RoleItemData).toULongLong() == data)
+                    index = i;
+            if (index >= 0)
+                ClickListRow(view, index);
+        }
+        if (index < 0)
+            d->Fail(Format("control %u has no item with that data", id));
+    });
+}
+
+static ListView* ListControl(AfxDialogView& v, AfxTestDriver* d, UINT id, int row, const char* action)
+{
+    CWnd* c = Usable(v, d, id, action);
+    auto* view = c ? dynamic_cast<ListView*>(c->GetWidget()) : nullptr;
+    if (c && !view)
+        d->Fail(Format("control %u is not a list control", id));
+    if (view && (row < 0 || row >= view->topLevelItemCount())) {
+        d->Fail(Format("list control %u has no row %s", id, std::to_string(row).c_str()));
+        return nullptr;
+    }
+    if (view)
+        UserFocus(v, c);
+    return view;
+}
+
+AfxDialogScript& AfxDialogScript::ClickRow(UINT id, int row)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("ClickRow", [d, id, row](AfxDialogView& v) {
+        if (ListView* view = ListControl(v, d, id, row, "click a row of"))
+            ClickListRow(view, row);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::DoubleClickRow(UINT id, int row)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("DoubleClickRow", [d, id, row](AfxDialogView& v) {
+        if (ListView* view = ListControl(v, d, id, row, "double-click a row of")) {
+            ClickListRow(view, row);
+            SendRowActivate(view, NM_DBLCLK, row);
+        }
+    });
+}
+
+AfxDialogScript& AfxDialogScript::RightClickRow(UINT id, int row, UINT menuCommand)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("RightClickRow", [d, id, row, menuCommand](AfxDialogView& v) {
+        ListView* view = ListControl(v, d, id, row, "right-click a row of");
+        if (!view)
+            return;
+        if (menuCommand)
+            d->OnPopupMenu(menuCommand);
+        {
+            UserInput input(view);
+            QModelIndex index = view->model()->index(row, 0);
+            view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        SendRowActivate(view, NM_RCLICK, row);
+        QTreeWidgetItem* item = view->topLevelItem(row);
+        QPoint p = view->viewport()->mapToGlobal(view->visualItemRect(item).center());
+        SendWindowMessage(view, WM_CONTEXTMENU, (WPARAM)HandleOf(view), MAKELPARAM((WORD)(short)p.x(), (WORD)(short)p.y()));
+    });
+}
+
+AfxDialogScript& AfxDialogScript::CheckRow(UINT id, int row, bool checked)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("CheckRow", [d, id, row, checked](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "tick a row of");
+        if (!c)
+            return;
+        UserFocus(v, c);
+        QWidget* w = c->GetWidget();
+        Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+        if (auto* view = dynamic_cast<ListView*>(w); view && view->checkBoxes && row >= 0 && row < view->topLevelItemCount())
+            view->topLevelItem(row)->setCheckState(0, state);
+        else if (auto* list = dynamic_cast<ListWidget*>(w); list && row >= 0 && row < list->count())
+            list->item(row)->setCheckState(state);
+        else
+            d->Fail(Format("control %u has no check box in row %s", id, std::to_string(row).c_str()));
+    });
+}
+
+AfxDialogScript& AfxDialogScript::HeaderClick(UINT id, int column)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("HeaderClick", [d, id, column](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "click the header of");
+        auto* view = c ? dynamic_cast<ListView*>(c->GetWidget()) : nullptr;
+        if (!view || column < 0 || column >= view->columnCount()) {
+            d->Fail(Format("control %u has no column %s", id, std::to_string(column).c_str()));
+            return;
+        }
+        NMHEADER nm = {};
+        nm.iItem = column;
+        nm.iButton = 0;
+        SendNotify(view->header(), &nm.hdr, HDN_ITEMCLICK);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Key(UINT id, UINT vk)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("Key", [d, id, vk](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "press a key in");
+        if (!c)
+            return;
+        UserFocus(v, c);
+        int key = QtKeyOf(vk);
+        if (!key) {
+            d->Fail(Format("key %u is not known to the driver", vk));
+            return;
+        }
+        SendKey(c->GetWidget(), key);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::SelectTab(UINT id, int index) { return SelectIndex(id, index); }
+AfxDialogScript& AfxDialogScript::SelectPage(int index) { return SelectIndex(AFX_IDC_TAB_CONTROL, index); }
+
+AfxDialogScript& AfxDialogScript::SetDate(UINT id, int year, int month, int day)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("SetDate", [d, id, year, month, day](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "set the date of");
+        auto* date = c ? qobject_cast<QDateEdit*>(c->GetWidget()) : nullptr;
+        if (!date) {
+            if (c)
+                d->Fail(Format("control %u is not a date picker", id));
+            return;
+        }
+        UserFocus(v, c);
+        date->setDate(QDate(year, month, day));
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Spin(UINT id, int steps)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("Spin", [d, id, steps](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "spin");
+        auto* spin = c ? dynamic_cast<UpDown*>(c->GetWidget()) : nullptr;
+        if (!spin) {
+            if (c)
+                d->Fail(Format("control %u is not an up-down control", id));
+            return;
+        }
+        for (int i = 0; i < std::abs(steps); ++i)
+            spin->Step(steps > 0 ? 1 : -1);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Slide(UINT id, int pos)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("Slide", [d, id, pos](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "move");
+        auto* slider = c ? qobject_cast<QSlider*>(c->GetWidget()) : nullptr;
+        if (!slider) {
+            if (c)
+                d->Fail(Format("control %u is not a trackbar", id));
+            return;
+        }
+        UserFocus(v, c);
+        {
+            ProgramChange change(slider);
+            slider->setValue(pos);
+        }
+        emit slider->sliderMoved(slider->value());
+        emit slider->sliderReleased();
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Focus(UINT id)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("Focus", [d, id](AfxDialogView& v) {
+        if (CWnd* c = Usable(v, d, id, "focus"))
+            UserFocus(v, c);
+    });
+}
+
+static QWidget* KeyTarget(AfxDialogView& v)
+{
+    Activate(v.Window());
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* w = v.Window()->GetWidget();
+    return focus && w && w->isAncestorOf(focus) ? focus : w;
+}
+
+AfxDialogScript& AfxDialogScript::Enter()
+{
+    return Add("Enter", [](AfxDialogView& v) { SendKey(KeyTarget(v), Qt::Key_Return); });
+}
+
+AfxDialogScript& AfxDialogScript::Escape()
+{
+    return Add("Escape", [](AfxDialogView& v) { SendKey(KeyTarget(v), Qt::Key_Escape); });
+}
+
+AfxDialogScript& AfxDialogScript::Help()
+{
+    return Add("Help", [](AfxDialogView& v) { SendKey(KeyTarget(v), Qt::Key_F1); });
+}
+
+AfxDialogScript& AfxDialogScript::CloseBox()
+{
+    return Add("CloseBox", [](AfxDialogView& v) {
+        if (QWidget* w = v.Window()->GetWidget())
+            w->close();
+    });
+}
+
+AfxDialogScript& AfxDialogScript::Answer(int result)
+{
+    return Add("Answer", [result](AfxDialogView& v) { EndWindow(v.Window(), result); });
+}
+
+AfxDialogScript& AfxDialogScript::AdvanceClock(DWORD milliseconds)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("AdvanceClock", [d, milliseconds](AfxDialogView&) { d->AdvanceClock(milliseconds); });
+}
+
+AfxDialogScript& AfxDialogScript::Do(Step step) { return Add("Do", std::move(step)); }
+
+// ---- the driver
+
+AfxTestDriver::AfxTestDriver()
+{
+    m_previousHooks = AfxSetUiHooks(this);
+    m_previousBoxHandler = AfxSetMessageBoxHandler(&AfxTestDriver::MessageBoxHandler);
+    m_previousHelpSink = AfxSetHelpSink(&AfxTestDriver::HelpHandler);
+    g_driver = this;
+    if (!AfxClockIsFake()) {
+        AfxClockSetFake(1704110400, 0);   // 2024-01-01 12:00 UTC
+        m_ownsClock = true;
+    }
+}
+
+AfxTestDriver::~AfxTestDriver()
+{
+    for (const auto& s : m_dialogs)
+        Fail(s->m_bSheet ? "a property sheet was expected but did not appear"
+                         : Format("dialog %u was expected but did not appear", s->m_nID));
+    for (const auto& b : m_messageBoxes)
+        Fail("a message box was expected but did not appear: \"" + std::string(b->m_expected.GetString()) + "\"");
+    for (const auto& c : m_common)
+        Fail(c->m_kind == AfxCommonDialogScript::Menu ? "a pop-up menu was expected but did not appear"
+                                                     : "a common dialog was expected but did not appear");
+    AfxSetUiHooks(m_previousHooks);
+    AfxSetMessageBoxHandler(m_previousBoxHandler);
+    AfxSetHelpSink(m_previousHelpSink);
+    if (m_ownsClock)
+        AfxClockReset();
+    g_driver = nullptr;
+}
+
+void AfxTestDriver::SetFailureHandler(std::function<void(const std::string&)> handler) { FailureHandler() = std::move(handler); }
+
+void AfxTestDriver::Fail(const std::string& message)
+{
+    m_failures.push_back(message);
+    if (FailureHandler())
+        FailureHandler()(message);
+    else
+        std::fprintf(stderr, "test driver: %s\n", message.c_str());
+}
+
+AfxDialogScript& AfxTestDriver::OnDialog(UINT nIDTemplate)
+{
+    m_dialogs.push_back(std::make_unique<AfxDialogScript>());
+    m_dialogs.back()->m_driver = this;
+    m_dialogs.back()->m_nID = nIDTemplate;
+    return *m_dialogs.back();
+}
+
+AfxDialogScript& AfxTestDriver::OnSheet(const char* caption)
+{
+    m_dialogs.push_back(std::make_unique<AfxDialogScript>());
+    m_dialogs.back()->m_driver = this;
+    m_dialogs.back()->m_bSheet = true;
+    m_dialogs.back()->m_sheetCaption = caption ? caption : "";
+    return *m_dialogs.back();
+}
+
+AfxDialogScript AfxTestDriver::Act(CWnd* window)
+{
+    AfxDialogScript script;
+    script.m_driver = this;
+    script.m_immediate = window;
+    return script;
+}
+
+AfxMessageBoxScript& AfxTestDriver::OnMessageBox(const char* expectedText)
+{
+    m_messageBoxes.push_back(std::make_unique<AfxMessageBoxScript>());
+    m_messageBoxes.back()->m_expected = expectedText ? expectedText : "";
+    return *m_messageBoxes.back();
+}
+
+AfxCommonDialogScript& AfxTestDriver::AddCommon(AfxCommonDialogScript::Kind kind)
+{
+    m_common.push_back(std::make_unique<AfxCommonDialogScript>());
+    m_common.back()->m_kind = kind;
+    return *m_common.back();
+}
+
+AfxCommonDialogScript& AfxTestDriver::OnFileDialog() { return AddCommon(AfxCommonDialogScript::File); }
+AfxCommonDialogScript& AfxTestDriver::OnFontDialog() { return AddCommon(AfxCommonDialogScript::Font); }
+AfxCommonDialogScript& AfxTestDriver::OnColorDialog() { return AddCommon(AfxCommonDialogScript::Colour); }
+AfxCommonDialogScript& AfxTestDriver::OnPrintDialog() { return AddCommon(AfxCommonDialogScript::Print); }
+
+void AfxTestDriver::OnPopupMenu(UINT command)
+{
+    AfxCommonDialogScript& s = AddCommon(AfxCommonDialogScript::Menu);
+    s.m_command = command;
+    s.m_cancel = command == 0;
+}
+
+AfxCommonDialogScript* AfxTestDriver::NextCommon(AfxCommonDialogScript::Kind kind, const char* what)
+{
+    for (auto it = m_common.begin(); it != m_common.end(); ++it) {
+        if ((*it)->m_kind == kind) {
+            m_commonTaken.push_back(std::move(*it));
+            m_common.erase(it);
+            return m_commonTaken.back().get();
+        }
+    }
+    Fail(std::string("unexpected ") + what);
+    return nullptr;
+}
+
+void AfxTestDriver::AdvanceClock(DWORD milliseconds)
+{
+    DWORD target = AfxClockTicks() + milliseconds;
+    DWORD due = 0;
+    while (NextFakeTimerDue(&due) && (int)(due - target) <= 0) {
+        DWORD now = AfxClockTicks();
+        if ((int)(due - now) > 0)
+            AfxClockAdvance(due - now);
+        FireDueTimers();
+        AfxPumpPostedMessages();
+        RethrowPendingException();
+    }
+    DWORD now = AfxClockTicks();
+    if ((int)(target - now) > 0)
+        AfxClockAdvance(target - now);
+}
+
+void AfxTestDriver::RunSteps(AfxDialogScript& script, CWnd* window)
+{
+    for (auto& [what, step] : script.m_steps) {
+        if (HasEnded(window)) {
+            Fail(Describe(window) + ": step " + what + " comes after the dialog ended");
+            return;
+        }
+        Activate(window);
+        AfxDialogView view(this, window);
+        step(view);
+        AfxPumpPostedMessages();
+        RethrowPendingException();
+    }
+}
+
+void AfxTestDriver::RunModal(CWnd* pDialog)
+{
+    auto* sheet = dynamic_cast<CPropertySheet*>(pDialog);
+    auto* dlg = dynamic_cast<CDialog*>(pDialog);
+    UINT id = dlg ? dlg->m_nIDTemplate : 0;
+    m_dialogsRun.push_back(id);
+    std::unique_ptr<AfxDialogScript> script;
+    for (auto it = m_dialogs.begin(); it != m_dialogs.end(); ++it) {
+        bool match = sheet ? ((*it)->m_bSheet && ((*it)->m_sheetCaption.IsEmpty() || (*it)->m_sheetCaption == sheet->GetTitle()))
+                           : (!(*it)->m_bSheet && (*it)->m_nID == id);
+        if (match) {
+            script = std::move(*it);
+            m_dialogs.erase(it);
+            break;
+        }
+    }
+    if (!script) {
+        CString caption;
+        pDialog->GetWindowText(caption);
+        Fail("unexpected " + Describe(pDialog) + " \"" + caption.GetString() + "\"");
+        EndWindow(pDialog, IDCANCEL);
+        return;
+    }
+    RunSteps(*script, pDialog);
+    if (!HasEnded(pDialog)) {
+        Fail(Describe(pDialog) + " was left open by its script");
+        EndWindow(pDialog, IDCANCEL);
+    }
+}
+
+int AfxTestDriver::MessageBoxHandler(const char* text, const char* caption, UINT type, UINT helpId)
+{
+    AfxTestDriver* d = g_driver;
+    int answer = AfxDefaultMessageBoxAnswer(type);
+    if (!d)
+        return answer;
+    AfxShownMessageBox shown = {text, caption, type, helpId, answer};
+    if (d->m_messageBoxes.empty()) {
+        d->Fail(std::string("unexpected message box: \"") + text + "\"");
+    } else {
+        std::unique_ptr<AfxMessageBoxScript> script = std::move(d->m_messageBoxes.front());
+        d->m_messageBoxes.pop_front();
+        if (!script->m_expected.IsEmpty() && script->m_expected != text)
+            d->Fail(std::string("message box \"") + text + "\" where \"" + script->m_expected.GetString() + "\" was expected");
+        if (script->m_answer) {
+            // The answer must be one of the box's buttons.
+            static const std::vector<int> sets[] = {{IDOK}, {IDOK, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
+                                                    {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO}, {IDRETRY, IDCANCEL}};
+            UINT set = type & MB_TYPEMASK;
+            const std::vector<int>& buttons = sets[set < 6 ? set : 0];
+            if (std::find(buttons.begin(), buttons.end(), script->m_answer) == buttons.end())
+                d->Fail(std::string("message box \"") + text + "\" has no button for answer " + std::to_string(script->m_answer));
+            else
+                answer = script->m_answer;
+        }
+    }
+    shown.answer = answer;
+    d->m_boxes.push_back(shown);
+    return answer;
+}
+
+void AfxTestDriver::HelpHandler(DWORD_PTR context, UINT command)
+{
+    if (g_driver)
+        g_driver->m_helpCalls.emplace_back(context, command);
+}
+
+INT_PTR AfxTestDriver::RunFileDialog(CFileDialog* pDialog)
+{
+    AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::File, "file dialog");
+    if (!s || s->m_cancel)
+        return IDCANCEL;
+    CFileStatus status;
+    if (pDialog->IsOpenDialog() && (pDialog->m_ofn.Flags & OFN_FILEMUSTEXIST) && !CFile::GetStatus(s->m_path, status))
+        Fail("file dialog: \"" + std::string(s->m_path.GetString()) + "\" does not exist");
+    pDialog->SetChosenPath(s->m_path);
+    return IDOK;
+}
+
+INT_PTR AfxTestDriver::RunFontDialog(CFontDialog* pDialog)
+{
+    AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Font, "font dialog");
+    if (!s || s->m_cancel)
+        return IDCANCEL;
+    pDialog->SetChosenFont(s->m_face, pDialog->IsFaceOnly() ? 0 : s->m_size);
+    return IDOK;
+}
+
+INT_PTR AfxTestDriver::RunColorDialog(CColorDialog* pDialog)
+{
+    AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Colour, "colour dialog");
+    if (!s || s->m_cancel)
+        return IDCANCEL;
+    pDialog->SetCurrentColor(s->m_color);
+    return IDOK;
+}
+
+INT_PTR AfxTestDriver::RunPrintDialog(CPrintDialog*)
+{
+    AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Print, "print dialog");
+    return !s || s->m_cancel ? IDCANCEL : IDOK;
+}
+
+static QAction* FindMenuCommand(QMenu* menu, UINT command)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+            if (QAction* found = FindMenuCommand(a->menu(), command))
+                return found;
+        } else if (!a->isSeparator() && a->data().toUInt() == command) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+UINT AfxTestDriver::RunPopupMenu(QMenu* menu)
+{
+    AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Menu, "pop-up menu");
+    if (!s || s->m_cancel)
+        return 0;
+    QAction* action = FindMenuCommand(menu, s->m_command);
+    if (!action || !action->isEnabled()) {
+        Fail(Format("pop-up menu has no enabled command %u", s->m_command));
+        return 0;
+    }
+    return s->m_command;
+}

@@ -1,0 +1,241 @@
+// The scripted test driver. A test says what happens when a dialog (by resource id), a property
+// sheet, a message box or a common dialog appears; modal runs then complete synchronously, without
+// an event loop or a display. The "user" actions of a script fire the notifications a user's
+// action would, in the Windows order. An unexpected dialog or box fails the test; every message
+// box shown is recorded.
+//
+//     AfxTestDriver driver;
+//     driver.OnDialog(272).SetText(1231, "12.5").Check(1137).Click(IDOK);
+//     driver.OnMessageBox().Answer(IDYES);
+//     EXPECT_EQ(dlg.DoModal(), IDOK);
+//     EXPECT_EQ(driver.MessageBoxes().size(), 1u);
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/afxhooks.h"
+#include "gui/afxwnd.h"
+
+class QImage;
+class AfxTestDriver;
+
+// What a script reads in the window that is running (a dialog, or a sheet and its active page).
+class AfxDialogView {
+public:
+    AfxDialogView(AfxTestDriver* driver, CWnd* window) : m_driver(driver), m_window(window) {}
+
+    CWnd* Window() const { return m_window; }
+    // A control of the dialog, or of the sheet and then its active page; null (and a failure) when
+    // there is none.
+    CWnd* Control(UINT id) const;
+    bool HasControl(UINT id) const;
+    CString Caption() const;
+    CString Text(UINT id) const;
+    bool IsEnabled(UINT id) const;
+    bool IsVisible(UINT id) const;
+    int Checked(UINT id) const;
+    // Combo box and list box items; the current selection (-1 none).
+    std::vector<CString> Items(UINT id) const;
+    int Selection(UINT id) const;
+    // List control: rows (texts asked as Windows would), selected rows, column titles.
+    int RowCount(UINT id) const;
+    CString RowText(UINT id, int row, int column) const;
+    std::vector<CString> Row(UINT id, int row) const;
+    std::vector<int> SelectedRows(UINT id) const;
+    std::vector<CString> Columns(UINT id) const;
+    // Tab control texts (a sheet's tabs with id AFX_IDC_TAB_CONTROL) and a sheet's active page.
+    std::vector<CString> TabTexts(UINT id) const;
+    int ActivePage() const;
+    // The text colour a static shows (its parent's WM_CTLCOLORSTATIC answer).
+    COLORREF TextColor(UINT id) const;
+    // The tree's item texts in depth-first order, indented by two blanks per level.
+    std::vector<CString> TreeItems(UINT id) const;
+    QImage Render() const;
+
+private:
+    AfxTestDriver* m_driver;
+    CWnd* m_window;
+};
+
+// The steps for one appearance of a dialog or sheet. Each step acts like a user: it focuses the
+// control first (so the previous one gets its kill-focus notification) and fails the test when
+// the control is missing, hidden or disabled.
+class AfxDialogScript {
+public:
+    using Step = std::function<void(AfxDialogView&)>;
+
+    AfxDialogScript& SetText(UINT id, const char* text);
+    AfxDialogScript& Click(UINT id);
+    // A check box clicked until it shows the state; a radio button clicked.
+    AfxDialogScript& Check(UINT id, int state = BST_CHECKED);
+    // Combo box, list box, list control (first column), tab control or tree item by its text.
+    AfxDialogScript& Select(UINT id, const char* text);
+    AfxDialogScript& SelectData(UINT id, DWORD_PTR data);
+    AfxDialogScript& SelectIndex(UINT id, int index);
+    // List control rows: a left click, a double click, a right click (and the pop-up menu's
+    // command, 0 = dismiss the menu), the check box of a row.
+    AfxDialogScript& ClickRow(UINT id, int row);
+    AfxDialogScript& DoubleClickRow(UINT id, int row);
+    AfxDialogScript& RightClickRow(UINT id, int row, UINT menuCommand = 0);
+    AfxDialogScript& CheckRow(UINT id, int row, bool checked = true);
+    AfxDialogScript& HeaderClick(UINT id, int column);
+    // A key on a control: VK_SPACE, VK_INSERT, VK_DELETE, VK_F2 ...
+    AfxDialogScript& Key(UINT id, UINT vk);
+    AfxDialogScript& SelectTab(UINT id, int index);
+    AfxDialogScript& SelectPage(int index);
+    AfxDialogScript& SetDate(UINT id, int year, int month, int day);
+    AfxDialogScript& Spin(UINT id, int steps);
+    AfxDialogScript& Slide(UINT id, int pos);
+    AfxDialogScript& Focus(UINT id);
+    // The keys of the dialog manager, the title-bar close and F1.
+    AfxDialogScript& Enter();
+    AfxDialogScript& Escape();
+    AfxDialogScript& CloseBox();
+    AfxDialogScript& Help();
+    // Ends the dialog at once with the result (no OnOK, no data exchange): a stand-in answer.
+    AfxDialogScript& Answer(int result);
+    AfxDialogScript& AdvanceClock(DWORD milliseconds);
+    // Checks and any other action inside the running dialog.
+    AfxDialogScript& Do(Step step);
+
+private:
+    friend class AfxTestDriver;
+    AfxDialogScript& Add(const std::string& what, Step step);
+    AfxTestDriver* m_driver = nullptr;
+    UINT m_nID = 0;
+    bool m_bSheet = false;
+    CString m_sheetCaption;
+    CWnd* m_immediate = nullptr;   // a script that acts on a window at once (modeless windows)
+    std::vector<std::pair<std::string, Step>> m_steps;
+};
+
+struct AfxShownMessageBox {
+    CString text;
+    CString caption;
+    UINT type;
+    UINT helpId;
+    int answer;
+};
+
+class AfxMessageBoxScript {
+public:
+    AfxMessageBoxScript& Answer(int result)
+    {
+        m_answer = result;
+        return *this;
+    }
+
+private:
+    friend class AfxTestDriver;
+    CString m_expected;   // empty: any text
+    int m_answer = 0;     // 0: the box's default button
+};
+
+class AfxCommonDialogScript {
+public:
+    // File dialog: the chosen path.
+    AfxCommonDialogScript& Path(const char* path)
+    {
+        m_path = path;
+        return *this;
+    }
+    // Font dialog: the face and, for the full form, the size in tenths of a point.
+    AfxCommonDialogScript& Face(const char* face, int pointSizeTenths = 0)
+    {
+        m_face = face;
+        m_size = pointSizeTenths;
+        return *this;
+    }
+    AfxCommonDialogScript& Color(COLORREF color)
+    {
+        m_color = color;
+        return *this;
+    }
+    AfxCommonDialogScript& Cancel()
+    {
+        m_cancel = true;
+        return *this;
+    }
+
+private:
+    friend class AfxTestDriver;
+    enum Kind { File, Font, Colour, Print, Menu } m_kind = File;
+    CString m_path;
+    CString m_face;
+    int m_size = 0;
+    COLORREF m_color = 0;
+    UINT m_command = 0;
+    bool m_cancel = false;
+};
+
+class AfxTestDriver : public AfxUiHooks {
+public:
+    // Installs the hooks, the message-box recorder, the help recorder and (unless the test set
+    // one already) a fake clock that stands still.
+    AfxTestDriver();
+    // Fails the test for every expectation that no dialog or box used, and restores the hooks.
+    ~AfxTestDriver() override;
+    AfxTestDriver(const AfxTestDriver&) = delete;
+    AfxTestDriver& operator=(const AfxTestDriver&) = delete;
+
+    // The next appearance of the dialog with this resource id.
+    AfxDialogScript& OnDialog(UINT nIDTemplate);
+    // The next property sheet (any caption when none is given).
+    AfxDialogScript& OnSheet(const char* caption = nullptr);
+    // The next message box (any text when none is given; otherwise the text must match).
+    AfxMessageBoxScript& OnMessageBox(const char* expectedText = nullptr);
+    AfxCommonDialogScript& OnFileDialog();
+    AfxCommonDialogScript& OnFontDialog();
+    AfxCommonDialogScript& OnColorDialog();
+    AfxCommonDialogScript& OnPrintDialog();
+    // The next pop-up menu: the command to choose (0 dismisses it).
+    void OnPopupMenu(UINT command);
+    // Acts on a window that is already open (a modeless window): each step runs at once.
+    AfxDialogScript Act(CWnd* window);
+
+    const std::vector<AfxShownMessageBox>& MessageBoxes() const { return m_boxes; }
+    const std::vector<std::pair<DWORD_PTR, UINT>>& HelpCalls() const { return m_helpCalls; }
+    std::vector<UINT> DialogsRun() const { return m_dialogsRun; }
+    // Moves the fake clock on, firing the window timers in due order on the way.
+    void AdvanceClock(DWORD milliseconds);
+    // Failures go here (the test support installs one that fails the running test); without one
+    // they are written to stderr and kept.
+    static void SetFailureHandler(std::function<void(const std::string&)> handler);
+    const std::vector<std::string>& Failures() const { return m_failures; }
+    void Fail(const std::string& message);
+
+    // AfxUiHooks
+    void RunModal(CWnd* pDialog) override;
+    INT_PTR RunFileDialog(CFileDialog* pDialog) override;
+    INT_PTR RunFontDialog(CFontDialog* pDialog) override;
+    INT_PTR RunColorDialog(CColorDialog* pDialog) override;
+    INT_PTR RunPrintDialog(CPrintDialog* pDialog) override;
+    UINT RunPopupMenu(QMenu* menu) override;
+
+private:
+    static int MessageBoxHandler(const char* text, const char* caption, UINT type, UINT helpId);
+    static void HelpHandler(DWORD_PTR context, UINT command);
+    AfxCommonDialogScript& AddCommon(AfxCommonDialogScript::Kind kind);
+    AfxCommonDialogScript* NextCommon(AfxCommonDialogScript::Kind kind, const char* what);
+    void RunSteps(AfxDialogScript& script, CWnd* window);
+
+    std::deque<std::unique_ptr<AfxDialogScript>> m_dialogs;
+    std::deque<std::unique_ptr<AfxMessageBoxScript>> m_messageBoxes;
+    std::deque<std::unique_ptr<AfxCommonDialogScript>> m_common;
+    std::vector<std::unique_ptr<AfxCommonDialogScript>> m_commonTaken;
+    std::vector<AfxShownMessageBox> m_boxes;
+    std::vector<std::pair<DWORD_PTR, UINT>> m_helpCalls;
+    std::vector<UINT> m_dialogsRun;
+    std::vector<std::string> m_failures;
+    AfxUiHooks* m_previousHooks;
+    AfxMessageBoxHandler m_previousBoxHandler;
+    AfxHelpSink m_previousHelpSink;
+    bool m_ownsClock = false;
+};
+
+// The window as it looks now (offscreen too).
+QImage AfxRenderWindow(CWnd* pWnd);

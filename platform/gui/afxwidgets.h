@@ -1,0 +1,198 @@
+// Inside the window layer: the Qt widgets behind the controls, where a control needs more than the
+// stock widget gives (owner drawing, Windows check cycles, the list control's callback texts, the
+// up-down control). Not for program code.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include "gui/afximpl.h"
+
+namespace afxgui {
+
+// Item data roles shared by the item widgets.
+enum ItemRole {
+    RoleItemData = Qt::UserRole + 1,    // DWORD_PTR item data (lParam)
+    RoleCallbackText = Qt::UserRole + 2, // column text comes from LVN_GETDISPINFO / TVN_GETDISPINFO
+    RoleImage = Qt::UserRole + 3,        // image index
+    RoleState = Qt::UserRole + 4,        // the LVIS_ state last notified
+    RoleSelectedImage = Qt::UserRole + 5,
+    RoleIndent = Qt::UserRole + 6,
+    RoleItemHeight = Qt::UserRole + 7,
+    RoleEnabled = Qt::UserRole + 8,
+};
+
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(QWidget* parent) : QPushButton(parent) {}
+    bool ownerDraw = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Windows' auto three-state box cycles unchecked, checked, indeterminate.
+class CheckBox : public QCheckBox {
+public:
+    explicit CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+protected:
+    void nextCheckState() override;
+};
+
+// An auto radio button checks itself and unchecks the others of its group (WS_GROUP bounds).
+class RadioButton : public QRadioButton {
+public:
+    explicit RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override;
+};
+
+class Label : public QLabel {
+public:
+    explicit Label(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A multi-line edit passes Enter to the dialog unless it has ES_WANTRETURN.
+class PlainTextEdit : public QPlainTextEdit {
+public:
+    explicit PlainTextEdit(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class ComboBox : public QComboBox {
+public:
+    explicit ComboBox(QWidget* parent) : QComboBox(parent) {}
+    int lastNotified = -1;   // the selection the parent last heard of
+    int droppedWidth = 0;
+
+    void showPopup() override;
+    void hidePopup() override;
+
+protected:
+    // An owner-drawn box draws its selection field through DrawItem (ODS_COMBOBOXEDIT).
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class ListWidget : public QListWidget {
+public:
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+    std::vector<int> tabStops;   // pixels
+};
+
+// Routes item painting of owner-drawn boxes to the program's DrawItem/MeasureItem, and draws
+// texts with tab stops.
+class ItemDelegate : public QStyledItemDelegate {
+public:
+    ItemDelegate(QWidget* control, UINT ctlType) : QStyledItemDelegate(control), m_control(control), m_ctlType(ctlType) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QWidget* m_control;
+    UINT m_ctlType;
+};
+
+// The list control: a QTreeWidget without root decoration whose callback texts are asked from the
+// parent whenever they are shown or read.
+class ListView : public QTreeWidget {
+public:
+    explicit ListView(QWidget* parent);
+    void SyncSelectionState(bool notify);   // sends LVN_ITEMCHANGED for every changed item
+    bool checkBoxes = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+class ListItem : public QTreeWidgetItem {
+public:
+    ListItem() : QTreeWidgetItem(UserType) {}
+    QVariant data(int column, int role) const override;
+};
+
+// The header of a list control: owner-drawn sections (HDF_OWNERDRAW) are drawn by the header's
+// DrawItem through WM_DRAWITEM to the list control.
+class HeaderView : public QHeaderView {
+public:
+    explicit HeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    std::vector<int> formats;   // HDF_ bits per section
+    int pressed = -1;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class TreeView : public QTreeWidget {
+public:
+    explicit TreeView(QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TreeItem : public QTreeWidgetItem {
+public:
+    TreeItem() : QTreeWidgetItem(UserType) {}
+    QVariant data(int column, int role) const override;
+};
+
+// The up-down control: two arrow buttons beside its buddy.
+class UpDown : public QWidget {
+public:
+    explicit UpDown(QWidget* parent, bool horizontal);
+    int lower = 0;
+    int upper = 100;
+    int pos = 0;
+    QPointer<QWidget> buddy;
+    // A user's click on an arrow: UDN_DELTAPOS, then the move, the buddy text and WM_VSCROLL.
+    void Step(int delta);
+};
+
+// The dialog window: Enter, Escape and the title-bar close as the Windows dialog manager handles
+// them.
+class DialogWidget : public QDialog {
+public:
+    explicit DialogWidget(QWidget* parent) : QDialog(parent) {}
+    bool isChildPage = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+};
+
+// Owner drawing: a DRAWITEMSTRUCT for an item, sent to the control's parent.
+void SendDrawItem(QWidget* control, QPainter* painter, UINT ctlType, UINT itemId, UINT action, UINT state,
+                  const QRect& rect, ULONG_PTR itemData);
+
+}   // namespace afxgui

@@ -1,0 +1,18 @@
+// The window layer of the class library in one include: windows, message maps, dialogs, property
+// sheets, controls, common dialogs, message boxes and the resource tables.
+#pragma once
+
+#include "afx/afx.h"
+#include "gui/afxmsg.h"
+#include "gui/afxstyles.h"
+#include "gui/afxmsgmap.h"
+#include "gui/afxcmd.h"
+#include "gui/afxgdi.h"
+#include "gui/afxwnd.h"
+#include "gui/afxctrl.h"
+#include "gui/afxcmn.h"
+#include "gui/afxdlg.h"
+#include "gui/afxsheet.h"
+#include "gui/afxdlgs.h"
+#include "gui/afxrestable.h"
+#include "gui/afxhooks.h"

@@ -1,0 +1,665 @@
+// The window manager of the layer: per-widget window state, the bridge that turns Qt events into
+// window messages, the current-message stack behind Default(), posted messages, timers and the
+// exception guard at the Qt boundary.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+#include <deque>
+#include <map>
+#include <unordered_map>
+
+#include "afx/afx_clock.h"
+#include "afx/afx_exceptions.h"
+#include "gui/afximpl.h"
+
+namespace afxgui {
+
+namespace {
+
+// Never destroyed: windows that outlive main() (deleted later by Qt, or never) still find it.
+std::unordered_map<const QWidget*, std::unique_ptr<AfxWndInfo>>& InfoMap()
+{
+    static auto* map = new std::unordered_map<const QWidget*, std::unique_ptr<AfxWndInfo>>;
+    return *map;
+}
+
+std::vector<CurrentMessage*>& MessageStack()
+{
+    static std::vector<CurrentMessage*> stack;
+    return stack;
+}
+
+std::exception_ptr g_pendingException;
+
+}   // namespace
+
+AfxWndInfo* InfoOf(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    auto& map = InfoMap();
+    auto it = map.find(widget);
+    return it == map.end() ? nullptr : it->second.get();
+}
+
+AfxWndInfo* InfoOf(HWND hWnd) { return InfoOf(WidgetOf(hWnd)); }
+
+// Qt virtual-key mapping for the keys the program looks at.
+static UINT VirtualKeyOf(const QKeyEvent* e)
+{
+    int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return (UINT)('A' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return (UINT)('0' + (k - Qt::Key_0));
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return (UINT)(VK_F1 + (k - Qt::Key_F1));
+    switch (k) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+static WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    WPARAM f = 0;
+    if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) f |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) f |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier) f |= MK_SHIFT;
+    if (mods & Qt::ControlModifier) f |= MK_CONTROL;
+    return f;
+}
+
+static LPARAM PointParam(QPoint p) { return MAKELPARAM((WORD)(short)p.x(), (WORD)(short)p.y()); }
+
+// The bridge: one filter object for every registered widget and its inner parts (an item view's
+// viewport, a combo box's edit), which stand for their owner.
+class EventBridge : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    static bool Dispatch(QWidget* owner, QObject* target, QEvent* ev, UINT msg, WPARAM w, LPARAM l);
+    static bool PreTranslate(QWidget* owner, UINT msg, WPARAM w, LPARAM l);
+    static bool HandlesMessage(QWidget* owner, UINT msg);
+    static void FocusNotify(QWidget* owner, bool gained);
+    static bool KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke);
+};
+
+static EventBridge* Bridge()
+{
+    static EventBridge* bridge = new EventBridge;
+    return bridge;
+}
+
+static QWidget* OwnerOf(QObject* obj)
+{
+    auto* w = qobject_cast<QWidget*>(obj);
+    while (w && !InfoOf(w)) {
+        QVariant owner = w->property("afxOwner");
+        if (owner.isValid())
+            return static_cast<QWidget*>(owner.value<QObject*>());
+        w = nullptr;
+    }
+    return w;
+}
+
+bool EventBridge::HandlesMessage(QWidget* owner, UINT msg)
+{
+    AfxWndInfo* info = InfoOf(owner);
+    if (!info || !info->pPermanent)
+        return false;
+    return CCmdTarget::FindMessageEntry(info->pPermanent->GetMessageMap(), msg, 0, 0) != nullptr;
+}
+
+bool EventBridge::PreTranslate(QWidget* owner, UINT msg, WPARAM w, LPARAM l)
+{
+    MSG m = {HandleOf(owner), msg, w, l, AfxClockTicks(), {0, 0}};
+    for (AfxWndInfo* info = InfoOf(owner); info; info = InfoOf(info->hwndParent)) {
+        if (info->pPermanent) {
+            bool eaten = false;
+            Guard([&] { eaten = info->pPermanent->PreTranslateMessage(&m); });
+            if (eaten)
+                return true;
+        }
+        if (!info->hwndParent)
+            break;
+    }
+    return false;
+}
+
+// True when the event was handled and Qt must not see it again.
+bool EventBridge::Dispatch(QWidget* owner, QObject* target, QEvent* ev, UINT msg, WPARAM w, LPARAM l)
+{
+    if (!HandlesMessage(owner, msg))
+        return false;
+    CurrentMessage cur = {msg, w, l, target, ev, false};
+    PushMessage(&cur);
+    Guard([&] { InfoOf(owner)->pPermanent->WindowProc(msg, w, l); });
+    PopMessage();
+    return true;
+}
+
+void EventBridge::FocusNotify(QWidget* owner, bool gained)
+{
+    AfxWndInfo* info = InfoOf(owner);
+    if (!info || !info->isControl)
+        return;
+    UINT code = 0;
+    switch (info->kind) {
+    case AfxCtl::Edit: code = gained ? EN_SETFOCUS : EN_KILLFOCUS; break;
+    case AfxCtl::Combo: code = gained ? CBN_SETFOCUS : CBN_KILLFOCUS; break;
+    case AfxCtl::ListBox: case AfxCtl::CheckListBox: code = gained ? LBN_SETFOCUS : LBN_KILLFOCUS; break;
+    case AfxCtl::Button: case AfxCtl::DefButton: case AfxCtl::CheckBox: case AfxCtl::Check3State:
+    case AfxCtl::Radio: case AfxCtl::OwnerDrawButton:
+        // Windows sends these only for buttons with BS_NOTIFY.
+        if (!(info->style & BS_NOTIFY))
+            return;
+        code = gained ? BN_SETFOCUS : BN_KILLFOCUS;
+        break;
+    case AfxCtl::ListView: case AfxCtl::TreeView: case AfxCtl::DateTime: case AfxCtl::Tab: {
+        NMHDR hdr = {};
+        SendNotify(owner, &hdr, gained ? NM_SETFOCUS : NM_KILLFOCUS);
+        return;
+    }
+    default: return;
+    }
+    SendCommandNotify(owner, code);
+}
+
+bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
+{
+    UINT vk = VirtualKeyOf(ke);
+    LPARAM keyData = MAKELPARAM(1, 0);
+    bool alt = ke->modifiers() & Qt::AltModifier;
+    UINT downMsg = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    if (vk && PreTranslate(owner, downMsg, vk, keyData))
+        return true;
+    QString text = ke->text();
+    bool hasChar = !text.isEmpty() && text.at(0).unicode() >= 0x20 && !alt && !(ke->modifiers() & Qt::ControlModifier);
+    bool keyHandler = vk && HandlesMessage(owner, downMsg);
+    bool charHandler = hasChar && HandlesMessage(owner, WM_CHAR);
+    if (!keyHandler && !charHandler)
+        return false;
+    // Qt's own handling runs once, and only when every handler asked for the default.
+    bool allowed = true;
+    if (keyHandler) {
+        CurrentMessage cur = {downMsg, vk, keyData, target, charHandler ? nullptr : ke, false};
+        PushMessage(&cur);
+        Guard([&] { InfoOf(owner)->pPermanent->WindowProc(downMsg, vk, keyData); });
+        PopMessage();
+        allowed = cur.defaultDone;
+        if (!charHandler)
+            return true;   // Default() already ran Qt's handling when asked
+    }
+    if (charHandler && allowed && InfoOf(owner)) {
+        QByteArray utf8 = text.toUtf8();
+        WPARAM ch = (BYTE)utf8.at(0);
+        if (utf8.size() > 1) {
+            std::u32string u = text.toStdU32String();
+            ch = u.empty() ? 0 : (WPARAM)u[0];
+        }
+        CurrentMessage cur = {WM_CHAR, ch, keyData, target, ke, false};
+        PushMessage(&cur);
+        Guard([&] { InfoOf(owner)->pPermanent->WindowProc(WM_CHAR, ch, keyData); });
+        PopMessage();
+    }
+    return true;
+}
+
+bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
+{
+    CurrentMessage* top = TopMessage();
+    if (top && top->event == ev)
+        return false;   // Default() hands the event to Qt
+    QWidget* owner = OwnerOf(obj);
+    if (!owner)
+        return false;
+    auto* info = InfoOf(owner);
+    if (!info)
+        return false;
+    switch (ev->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        bool gained = ev->type() == QEvent::FocusIn;
+        if (obj != owner && qobject_cast<QWidget*>(obj)->focusProxy() == owner)
+            return false;
+        Guard([&] { FocusNotify(owner, gained); });
+        if (!InfoOf(owner))
+            return false;
+        QWidget* other = gained ? nullptr : QApplication::focusWidget();
+        Dispatch(owner, obj, nullptr, gained ? WM_SETFOCUS : WM_KILLFOCUS, (WPARAM)HandleOf(other), 0);
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        if (ke->key() == Qt::Key_F1) {
+            HELPINFO hi = {sizeof(HELPINFO), HELPINFO_WINDOW, (int)info->id, (HANDLE)owner, 0, {0, 0}};
+            Guard([&] { SendWindowMessage(owner, WM_HELP, 0, (LPARAM)&hi); });
+            return true;
+        }
+        UserInput input(owner);
+        return KeyPress(owner, obj, ke);
+    }
+    case QEvent::KeyRelease: {
+        UINT vk = VirtualKeyOf(static_cast<QKeyEvent*>(ev));
+        return vk && Dispatch(owner, obj, ev, WM_KEYUP, vk, MAKELPARAM(1, 0));
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(ev);
+        QPoint pos = me->position().toPoint();
+        if (obj != owner)
+            pos = static_cast<QWidget*>(obj)->mapTo(owner, pos);
+        bool right = me->button() == Qt::RightButton;
+        UINT msg = WM_MOUSEMOVE;
+        if (ev->type() == QEvent::MouseButtonPress)
+            msg = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        else if (ev->type() == QEvent::MouseButtonRelease)
+            msg = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+        else if (ev->type() == QEvent::MouseButtonDblClick)
+            msg = right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK;
+        WPARAM flags = MouseKeyFlags(me->buttons() | me->button(), me->modifiers());
+        LPARAM lp = PointParam(pos);
+        if (msg != WM_MOUSEMOVE && PreTranslate(owner, msg, flags, lp))
+            return true;
+        UserInput input(owner);
+        return Dispatch(owner, obj, ev, msg, flags, lp);
+    }
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(ev);
+        WPARAM w = MAKEWPARAM((WORD)MouseKeyFlags(we->buttons(), we->modifiers()), (WORD)(short)we->angleDelta().y());
+        return Dispatch(owner, obj, ev, WM_MOUSEWHEEL, w, PointParam(we->globalPosition().toPoint()));
+    }
+    case QEvent::ContextMenu: {
+        auto* ce = static_cast<QContextMenuEvent*>(ev);
+        LPARAM lp = ce->reason() == QContextMenuEvent::Keyboard ? MAKELPARAM(0xFFFF, 0xFFFF) : PointParam(ce->globalPos());
+        Guard([&] { SendWindowMessage(owner, WM_CONTEXTMENU, (WPARAM)HandleOf(owner), lp); });
+        return true;
+    }
+    case QEvent::Paint:
+        if (obj == owner || qobject_cast<QAbstractScrollArea*>(owner))
+            return Dispatch(owner, obj, ev, WM_PAINT, 0, 0);
+        return false;
+    case QEvent::Resize:
+        if (obj == owner)
+            Dispatch(owner, obj, ev, WM_SIZE, SIZE_RESTORED, PointParam(QPoint(owner->width(), owner->height())));
+        return false;
+    case QEvent::Move:
+        if (obj == owner)
+            Dispatch(owner, obj, ev, WM_MOVE, 0, PointParam(owner->pos()));
+        return false;
+    default:
+        return false;
+    }
+}
+
+AfxWndInfo& Register(QWidget* widget, HWND parent, UINT id, DWORD style, DWORD exStyle, bool isControl, AfxCtl kind)
+{
+    auto& slot = InfoMap()[widget];
+    if (!slot) {
+        slot = std::make_unique<AfxWndInfo>();
+        widget->installEventFilter(Bridge());
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(widget)) {
+            view->viewport()->setProperty("afxOwner", QVariant::fromValue<QObject*>(widget));
+            view->viewport()->installEventFilter(Bridge());
+        }
+        QObject::connect(widget, &QObject::destroyed, [widget] {
+            auto& map = InfoMap();
+            auto it = map.find(widget);
+            if (it == map.end())
+                return;
+            std::unique_ptr<AfxWndInfo> info = std::move(it->second);
+            map.erase(it);
+            KillWindowTimers(HandleOf(widget));
+            if (info->pPermanent) {
+                CWnd* wnd = info->pPermanent;
+                wnd->m_hWnd = nullptr;
+                wnd->PostNcDestroy();
+            }
+        });
+    }
+    slot->widget = widget;
+    slot->hwndParent = parent;
+    slot->id = id;
+    slot->style = style;
+    slot->exStyle = exStyle;
+    slot->isControl = isControl;
+    slot->kind = kind;
+    return *slot;
+}
+
+// ---- notification suppression and user input scopes
+
+ProgramChange::ProgramChange(const QWidget* widget) : m_info(InfoOf(widget))
+{
+    if (m_info)
+        ++m_info->suppress;
+}
+
+ProgramChange::~ProgramChange()
+{
+    if (m_info)
+        --m_info->suppress;
+}
+
+bool IsProgramChange(const QWidget* widget)
+{
+    AfxWndInfo* info = InfoOf(widget);
+    return info && info->suppress > 0;
+}
+
+UserInput::UserInput(QWidget* widget) : m_widget(widget)
+{
+    if (AfxWndInfo* info = InfoOf(widget))
+        ++info->inputDepth;
+}
+
+UserInput::~UserInput()
+{
+    AfxWndInfo* info = InfoOf(m_widget.data());
+    if (!info)
+        return;
+    --info->inputDepth;
+    // Lets the control send what changed during the input (list selection changes); the control
+    // compares with what it last reported, so an inner scope that already sent leaves nothing.
+    QWidget* w = m_widget.data();
+    Guard([&] { SendWindowMessage(w, WM_KICKIDLE, 1, 0); });
+}
+
+bool InUserInput(const QWidget* widget)
+{
+    AfxWndInfo* info = InfoOf(widget);
+    return info && info->inputDepth > 0;
+}
+
+// ---- sending
+
+LRESULT SendWindowMessage(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* wnd = CWnd::FromHandle(HandleOf(widget));
+    return wnd ? wnd->SendMessage(message, wParam, lParam) : 0;
+}
+
+LRESULT SendCommandNotify(QWidget* control, UINT code)
+{
+    AfxWndInfo* info = InfoOf(control);
+    if (!info || !info->hwndParent)
+        return 0;
+    CWnd* parent = CWnd::FromHandle(info->hwndParent);
+    if (!parent)
+        return 0;
+    return parent->SendMessage(WM_COMMAND, MAKEWPARAM(info->id, code), (LPARAM)control);
+}
+
+LRESULT SendNotify(QWidget* control, NMHDR* hdr, UINT code)
+{
+    AfxWndInfo* info = InfoOf(control);
+    if (!info || !info->hwndParent)
+        return 0;
+    hdr->hwndFrom = HandleOf(control);
+    hdr->idFrom = info->id;
+    hdr->code = code;
+    CWnd* parent = CWnd::FromHandle(info->hwndParent);
+    if (!parent)
+        return 0;
+    return parent->SendMessage(WM_NOTIFY, (WPARAM)info->id, (LPARAM)hdr);
+}
+
+// ---- the Qt boundary
+
+void Guard(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (CException* e) {
+        if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
+            e->ReportError(MB_ICONEXCLAMATION);
+        e->Delete();
+    } catch (const std::exception& e) {
+        AfxMessageBox(e.what(), MB_ICONEXCLAMATION);
+    } catch (...) {
+        if (!g_pendingException)
+            g_pendingException = std::current_exception();
+    }
+}
+
+void RethrowPendingException()
+{
+    if (g_pendingException) {
+        std::exception_ptr e = g_pendingException;
+        g_pendingException = nullptr;
+        std::rethrow_exception(e);
+    }
+}
+
+// ---- current message
+
+CurrentMessage* TopMessage()
+{
+    auto& stack = MessageStack();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+void PushMessage(CurrentMessage* msg) { MessageStack().push_back(msg); }
+void PopMessage() { MessageStack().pop_back(); }
+
+void RunQtDefault(CurrentMessage* msg)
+{
+    if (msg->defaultDone)
+        return;
+    msg->defaultDone = true;
+    if (msg->event && msg->target)
+        QCoreApplication::sendEvent(msg->target, msg->event);
+}
+
+// ---- posted messages
+
+namespace {
+struct PostedMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::deque<PostedMessage>& PostedQueue()
+{
+    static std::deque<PostedMessage> queue;
+    return queue;
+}
+bool g_pumpScheduled = false;
+}   // namespace
+
+void PostToQueue(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PostedQueue().push_back({hWnd, message, wParam, lParam});
+    if (!g_pumpScheduled && QCoreApplication::instance()) {
+        g_pumpScheduled = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            g_pumpScheduled = false;
+            AfxPumpPostedMessages();
+        });
+    }
+}
+
+// ---- timers
+
+namespace {
+struct WindowTimer {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT interval;
+    DWORD due;            // on the fake clock
+    QTimer* timer;        // on the real clock
+};
+std::vector<WindowTimer>& Timers()
+{
+    static std::vector<WindowTimer> timers;
+    return timers;
+}
+void FireTimer(HWND hwnd, UINT_PTR id)
+{
+    if (InfoOf(hwnd))
+        Guard([&] { SendWindowMessage(WidgetOf(hwnd), WM_TIMER, id, 0); });
+}
+}   // namespace
+
+void KillWindowTimers(HWND hWnd)
+{
+    auto& timers = Timers();
+    for (auto it = timers.begin(); it != timers.end();) {
+        if (it->hwnd == hWnd) {
+            delete it->timer;
+            it = timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+static void StartTimer(HWND hWnd, UINT_PTR id, UINT interval)
+{
+    auto& timers = Timers();
+    for (auto it = timers.begin(); it != timers.end(); ++it) {
+        if (it->hwnd == hWnd && it->id == id) {
+            delete it->timer;
+            timers.erase(it);
+            break;
+        }
+    }
+    WindowTimer t = {hWnd, id, interval ? interval : 1, AfxClockTicks() + (interval ? interval : 1), nullptr};
+    if (!AfxClockIsFake()) {
+        t.timer = new QTimer;
+        t.timer->setInterval((int)t.interval);
+        QObject::connect(t.timer, &QTimer::timeout, [hWnd, id] { FireTimer(hWnd, id); });
+        t.timer->start();
+    }
+    timers.push_back(t);
+}
+
+static bool StopTimer(HWND hWnd, UINT_PTR id)
+{
+    auto& timers = Timers();
+    for (auto it = timers.begin(); it != timers.end(); ++it) {
+        if (it->hwnd == hWnd && it->id == id) {
+            delete it->timer;
+            timers.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+int FireDueTimers()
+{
+    int fired = 0;
+    for (;;) {
+        DWORD now = AfxClockTicks();
+        const WindowTimer* next = nullptr;
+        for (const WindowTimer& t : Timers()) {
+            if (!t.timer && (int)(now - t.due) >= 0 && (!next || (int)(t.due - next->due) < 0))
+                next = &t;
+        }
+        if (!next)
+            return fired;
+        HWND hwnd = next->hwnd;
+        UINT_PTR id = next->id;
+        const_cast<WindowTimer*>(next)->due += next->interval;
+        FireTimer(hwnd, id);
+        ++fired;
+    }
+}
+
+bool NextFakeTimerDue(DWORD* due)
+{
+    bool found = false;
+    DWORD now = AfxClockTicks();
+    for (const WindowTimer& t : Timers()) {
+        if (t.timer)
+            continue;
+        if (!found || (int)((t.due - now) - (*due - now)) < 0)
+            *due = t.due;
+        found = true;
+    }
+    return found;
+}
+
+QSize DialogUnitsToPixels(const QWidget* reference, int cx, int cy)
+{
+    QFontMetrics fm(reference ? reference->font() : QApplication::font());
+    int avg = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+    return QSize(cx * avg / 4, cy * fm.height() / 8);
+}
+
+}   // namespace afxgui
+
+using namespace afxgui;
+
+void AfxPumpPostedMessages()
+{
+    auto& queue = PostedQueue();
+    // Messages posted while these are handled wait for the next round, as in a message loop.
+    size_t count = queue.size();
+    while (count-- > 0 && !queue.empty()) {
+        PostedMessage m = queue.front();
+        queue.pop_front();
+        if (m.hwnd && !InfoOf(m.hwnd))
+            continue;   // the window is gone
+        Guard([&] {
+            if (CWnd* wnd = CWnd::FromHandle(m.hwnd))
+                wnd->SendMessage(m.message, m.wParam, m.lParam);
+        });
+    }
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UINT_PTR, DWORD))
+{
+    if (!m_hWnd)
+        return 0;
+    StartTimer(m_hWnd, nIDEvent, nElapse);
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) { return m_hWnd && StopTimer(m_hWnd, nIDEvent); }
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd)
+        return FALSE;
+    PostToQueue(m_hWnd, message, wParam, lParam);
+    return TRUE;
+}
+
+void AfxReportHandlerException() { Guard([] { throw; }); }

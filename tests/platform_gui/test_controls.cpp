@@ -1,0 +1,260 @@
+// Controls: owner drawing through DrawItem, reflected colours, tooltips, the tree, image lists and
+// the image registry.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+
+#include "gui/afxtestdriver.h"
+#include "gui/afxwin.h"
+#include "tests/platform_gui/test_resources.h"
+
+namespace {
+
+struct DrawCall {
+    UINT ctlType;
+    UINT itemID;
+    ULONG_PTR itemData;
+    bool hasDC;
+    bool hasRect;
+};
+
+// Each owner-drawn control records its DrawItem calls and draws with the DC it gets.
+template <typename Base>
+class CRecordingControl : public Base {
+public:
+    std::vector<DrawCall> calls;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override
+    {
+        calls.push_back({dis->CtlType, dis->itemID, dis->itemData, dis->hDC != nullptr,
+                         !CRect(dis->rcItem).IsRectEmpty()});
+        CDC* dc = CDC::FromHandle(dis->hDC);
+        dc->FillSolidRect(&dis->rcItem, RGB(255, 255, 224));
+        dc->SetTextColor(RGB(0, 0, 128));
+        dc->DrawText("x", &dis->rcItem, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    }
+};
+
+class COwnerDrawDlg : public CDialog {
+public:
+    COwnerDrawDlg() : CDialog(IDD_TEST_OWNERDRAW) {}
+    CRecordingControl<CButton> m_button;
+    CRecordingControl<CListBox> m_listBox;
+    CRecordingControl<CComboBox> m_combo;
+    CRecordingControl<CHeaderCtrl> m_header;
+    CListCtrl m_list;
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        for (const char* s : {"one", "two"}) {
+            int i = m_listBox.AddString(s);
+            m_listBox.SetItemData(i, 100 + i);
+            m_combo.SetItemData(m_combo.AddString(s), 200 + i);
+        }
+        m_combo.SetCurSel(1);
+        m_list.InsertColumn(0, "Sorted", LVCFMT_LEFT, 100);
+        m_list.InsertColumn(1, "Plain", LVCFMT_LEFT, 100);
+        m_header.SubclassWindow(m_list.GetHeaderCtrl()->m_hWnd);
+        HDITEM item = {};
+        item.mask = HDI_FORMAT;
+        m_header.GetItem(0, &item);
+        item.fmt |= HDF_OWNERDRAW;
+        m_header.SetItem(0, &item);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDC_DRAWN_BUTTON, m_button);
+        DDX_Control(pDX, IDC_DRAWN_LIST, m_listBox);
+        DDX_Control(pDX, IDC_DRAWN_COMBO, m_combo);
+        DDX_Control(pDX, IDC_DRAWN_HEADER_LIST, m_list);
+    }
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        if (nCtlColor == CTLCOLOR_STATIC && pWnd->GetDlgCtrlID() == (int)IDC_COLOURED)
+            pDC->SetTextColor(RGB(0, 0, 192));
+        return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(COwnerDrawDlg, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST(Controls, OwnerDrawnItemsArePaintedByTheProgramsDrawItem)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_OWNERDRAW)
+        .Do([](AfxDialogView& v) {
+            QImage image = v.Render();
+            EXPECT_FALSE(image.isNull());
+            EXPECT_EQ(v.TextColor(IDC_COLOURED), RGB(0, 0, 192));
+        })
+        .Click(IDOK);
+    COwnerDrawDlg dlg;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+
+    ASSERT_FALSE(dlg.m_button.calls.empty());
+    EXPECT_EQ(dlg.m_button.calls[0].ctlType, (UINT)ODT_BUTTON);
+    EXPECT_TRUE(dlg.m_button.calls[0].hasDC && dlg.m_button.calls[0].hasRect);
+
+    std::vector<ULONG_PTR> listData;
+    for (const DrawCall& c : dlg.m_listBox.calls) {
+        EXPECT_EQ(c.ctlType, (UINT)ODT_LISTBOX);
+        listData.push_back(c.itemData);
+    }
+    EXPECT_NE(std::find(listData.begin(), listData.end(), 100u), listData.end());
+    EXPECT_NE(std::find(listData.begin(), listData.end(), 101u), listData.end());
+
+    // The closed combo box draws its selection.
+    ASSERT_FALSE(dlg.m_combo.calls.empty());
+    EXPECT_EQ(dlg.m_combo.calls[0].itemID, 1u);
+    EXPECT_EQ(dlg.m_combo.calls[0].itemData, 201u);
+
+    // Only the owner-drawn header item comes to DrawItem.
+    ASSERT_FALSE(dlg.m_header.calls.empty());
+    for (const DrawCall& c : dlg.m_header.calls) {
+        EXPECT_EQ(c.ctlType, (UINT)ODT_HEADER);
+        EXPECT_EQ(c.itemID, 0u);
+    }
+}
+
+class CTipDlg : public CDialog {
+public:
+    CTipDlg() : CDialog(IDD_TEST_CONTROLS) {}
+    CToolTipCtrl m_tips;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_tips.Create(this);
+        CRect left(0, 0, 50, 20), right(50, 0, 100, 20);
+        m_tips.AddTool(GetDlgItem(IDC_LIST), "The records", &left, 1);
+        m_tips.AddTool(GetDlgItem(IDC_LIST), LPSTR_TEXTCALLBACK, &right, 2);
+        return TRUE;
+    }
+    afx_msg BOOL OnNeedText(UINT, NMHDR* pNMHDR, LRESULT*)
+    {
+        auto* tip = reinterpret_cast<TOOLTIPTEXT*>(pNMHDR);
+        std::snprintf(tip->szText, sizeof(tip->szText), "Column %d", (int)tip->hdr.idFrom);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTipDlg, CDialog)
+    ON_NOTIFY_EX(TTN_NEEDTEXT, 2, OnNeedText)
+END_MESSAGE_MAP()
+
+TEST(Controls, ToolTipsGiveTextsByRectangleAndByCallback)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_CONTROLS)
+        .Do([](AfxDialogView& v) {
+            auto* dlg = static_cast<CTipDlg*>(v.Window());
+            CWnd* list = v.Control(IDC_LIST);
+            EXPECT_EQ(dlg->m_tips.GetTipTextAt(list, CPoint(10, 5)), "The records");
+            EXPECT_EQ(dlg->m_tips.GetTipTextAt(list, CPoint(60, 5)), "Column 2");
+            EXPECT_EQ(dlg->m_tips.GetTipTextAt(list, CPoint(150, 5)), "");
+        })
+        .Click(IDOK);
+    CTipDlg dlg;
+    dlg.DoModal();
+}
+
+class CTreeDlg : public CDialog {
+public:
+    CTreeDlg() : CDialog(IDD_TEST_CONTROLS) {}
+    std::vector<std::string> log;
+    CTreeCtrl* Tree() { return static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE)); }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        HTREEITEM root = Tree()->InsertItem("Home");
+        Tree()->SetItemData(root, 1);
+        Tree()->SetItemData(Tree()->InsertItem("Rides", root), 2);
+        Tree()->SetItemData(Tree()->InsertItem("Maps", root, TVI_SORT), 3);
+        Tree()->Expand(root, TVE_EXPAND);
+        return TRUE;
+    }
+    afx_msg void OnSelChanged(NMHDR* pNMHDR, LRESULT*)
+    {
+        auto* nm = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+        log.push_back("selected " + std::to_string(nm->itemNew.lParam) + " action " + std::to_string(nm->action));
+    }
+    afx_msg void OnExpanded(NMHDR* pNMHDR, LRESULT*)
+    {
+        log.push_back("expanded " + std::to_string(reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.lParam));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTreeDlg, CDialog)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnSelChanged)
+    ON_NOTIFY(TVN_ITEMEXPANDED, IDC_TREE, OnExpanded)
+END_MESSAGE_MAP()
+
+TEST(Controls, TreeNotifiesSelectionAndExpansion)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_CONTROLS)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.TreeItems(IDC_TREE), (std::vector<CString>{"Home", "  Maps", "  Rides"}));
+        })
+        .Select(IDC_TREE, "Home/Rides")
+        .Do([](AfxDialogView& v) {
+            auto* dlg = static_cast<CTreeDlg*>(v.Window());
+            dlg->Tree()->SelectItem(dlg->Tree()->GetRootItem());
+            EXPECT_EQ(dlg->Tree()->GetItemData(dlg->Tree()->GetSelectedItem()), 1u);
+        })
+        .Click(IDOK);
+    CTreeDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"expanded 1", "selected 2 action 1", "selected 1 action 0"}));
+}
+
+TEST(Resources, ImageStripsCutIntoImageListsAndMissingImagesThrow)
+{
+    CImageList images;
+    ASSERT_TRUE(images.Create(IDB_TEST_STRIP, 16, 1, RGB(255, 255, 255)));
+    EXPECT_EQ(images.GetImageCount(), 3);
+    QImage first = images.GetPixmap(0).toImage();
+    EXPECT_EQ(first.pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_EQ(first.pixelColor(0, 0).alpha(), 0);   // the mask colour shows the background
+    EXPECT_EQ(images.GetPixmap(2).toImage().pixelColor(8, 8), QColor(Qt::blue));
+
+    CImageList missing;
+    EXPECT_THROW(
+        {
+            try {
+                missing.Create(4711u, 16, 1, RGB(255, 255, 255));
+            } catch (CResourceException* e) {
+                e->Delete();
+                throw std::runtime_error("resource");
+            }
+        },
+        std::runtime_error);
+    CBitmapButton button;
+    bool thrown = false;
+    try {
+        button.LoadBitmaps(IDB_TEST_STRIP, 4712u);
+    } catch (CResourceException* e) {
+        e->Delete();
+        thrown = true;
+    }
+    EXPECT_TRUE(thrown);
+}
+
+TEST(Resources, DialogTablesAreFoundByIdAndEnumerated)
+{
+    const AfxDlgResource* values = AfxFindDialogResource(IDD_TEST_VALUES);
+    ASSERT_NE(values, nullptr);
+    EXPECT_STREQ(values->caption, "Values");
+    EXPECT_EQ(AfxFindDialogResource(4711u), nullptr);
+    const AfxDlgResource* all[64];
+    int count = AfxEnumDialogResources(all, 64);
+    EXPECT_GE(count, 8);
+}
+
+}   // namespace

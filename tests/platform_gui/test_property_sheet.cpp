@@ -1,0 +1,172 @@
+// Property sheets: pages created on first activation, a page that refuses to be left, OK and
+// Cancel across pages, and the wizard's buttons.
+#include <gtest/gtest.h>
+
+#include "gui/afxtestdriver.h"
+#include "gui/afxwin.h"
+#include "tests/platform_gui/test_resources.h"
+
+namespace {
+
+// A page that logs its notifications; it refuses to be left while its number field is empty.
+class CLogPage : public CPropertyPage {
+public:
+    CLogPage(UINT id, std::vector<std::string>* log, const char* name) : CPropertyPage(id), m_log(log), m_name(name) {}
+
+    BOOL OnInitDialog() override
+    {
+        Log("init");
+        return CPropertyPage::OnInitDialog();
+    }
+    BOOL OnSetActive() override
+    {
+        Log("set");
+        if (m_wizardButtons)
+            static_cast<CPropertySheet*>(GetParent())->SetWizardButtons(m_wizardButtons);
+        return CPropertyPage::OnSetActive();
+    }
+    BOOL OnKillActive() override
+    {
+        Log("kill");
+        if (!CPropertyPage::OnKillActive())
+            return FALSE;
+        if (m_nIDTemplate == IDD_TEST_PAGE_DETAILS && m_strNumber.IsEmpty()) {
+            AfxMessageBox("Enter a number.");
+            GotoDlgCtrl(GetDlgItem(IDC_PAGE_NUMBER));
+            return FALSE;
+        }
+        return TRUE;
+    }
+    BOOL OnApply() override
+    {
+        Log("apply");
+        return CPropertyPage::OnApply();
+    }
+    void OnReset() override { Log("reset"); }
+    BOOL OnQueryCancel() override
+    {
+        Log("query cancel");
+        return m_allowCancel;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        if (m_nIDTemplate == IDD_TEST_PAGE_GENERAL)
+            DDX_Text(pDX, IDC_PAGE_NAME, m_strName);
+        if (m_nIDTemplate == IDD_TEST_PAGE_DETAILS)
+            DDX_Text(pDX, IDC_PAGE_NUMBER, m_strNumber);
+    }
+
+    CString m_strName = "Bike";
+    CString m_strNumber;
+    DWORD m_wizardButtons = 0;
+    BOOL m_allowCancel = TRUE;
+
+private:
+    void Log(const char* what) { m_log->push_back(m_name + " " + what); }
+    std::vector<std::string>* m_log;
+    std::string m_name;
+};
+
+struct Sheet {
+    std::vector<std::string> log;
+    CLogPage general{IDD_TEST_PAGE_GENERAL, &log, "general"};
+    CLogPage details{IDD_TEST_PAGE_DETAILS, &log, "details"};
+    CLogPage summary{IDD_TEST_PAGE_SUMMARY, &log, "summary"};
+    CPropertySheet sheet{"Entry"};
+    Sheet()
+    {
+        sheet.AddPage(&general);
+        sheet.AddPage(&details);
+        sheet.AddPage(&summary);
+    }
+};
+
+TEST(PropertySheet, PagesAreCreatedOnFirstActivationAndOkAppliesThem)
+{
+    Sheet s;
+    AfxTestDriver driver;
+    driver.OnSheet("Entry")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL), (std::vector<CString>{"General", "Details", "Summary"}));
+            EXPECT_EQ(v.Text(IDC_PAGE_NAME), "Bike");
+        })
+        .SetText(IDC_PAGE_NAME, "Tandem")
+        .SelectPage(1)
+        .SetText(IDC_PAGE_NUMBER, "12")
+        .Click(IDOK);
+    EXPECT_EQ(s.sheet.DoModal(), IDOK);
+    EXPECT_EQ(s.general.m_strName, "Tandem");
+    EXPECT_EQ(s.details.m_strNumber, "12");
+    // The summary page was never shown, so it was never created and does not apply.
+    EXPECT_EQ(s.log, (std::vector<std::string>{"general init", "general set", "general kill", "details init", "details set",
+                                               "details kill", "general apply", "details apply"}));
+}
+
+TEST(PropertySheet, PageThatRefusesToBeLeftKeepsTheSheetOnIt)
+{
+    Sheet s;
+    AfxTestDriver driver;
+    driver.OnSheet()
+        .SelectPage(1)
+        .SelectPage(2)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.ActivePage(), 1);
+            EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), (int)IDC_PAGE_NUMBER);
+        })
+        .Click(IDOK)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 1); })
+        .SetText(IDC_PAGE_NUMBER, "3")
+        .SelectPage(2)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_PAGE_SUMMARY), "Ready to finish."); })
+        .Click(IDOK);
+    driver.OnMessageBox("Enter a number.").Answer(IDOK);
+    driver.OnMessageBox("Enter a number.").Answer(IDOK);
+    EXPECT_EQ(s.sheet.DoModal(), IDOK);
+    EXPECT_EQ(s.details.m_strNumber, "3");
+}
+
+TEST(PropertySheet, CancelAsksTheActivePageThenResetsEveryCreatedPage)
+{
+    Sheet s;
+    s.general.m_allowCancel = FALSE;
+    AfxTestDriver driver;
+    driver.OnSheet()
+        .Click(IDCANCEL)
+        .Do([&s](AfxDialogView&) { s.general.m_allowCancel = TRUE; })
+        .Escape();
+    EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"general init", "general set", "general query cancel", "general query cancel",
+                                               "general reset"}));
+}
+
+TEST(PropertySheet, WizardEnablesBackNextAndFinishAsThePagesSet)
+{
+    Sheet s;
+    s.general.m_wizardButtons = PSWIZB_NEXT;
+    s.details.m_wizardButtons = PSWIZB_BACK | PSWIZB_NEXT;
+    s.summary.m_wizardButtons = PSWIZB_BACK | PSWIZB_FINISH;
+    s.details.m_strNumber = "1";
+    s.sheet.SetWizardMode();
+    auto buttons = [](bool back, bool next, bool finish) {
+        return [=](AfxDialogView& v) {
+            EXPECT_EQ(v.IsEnabled(ID_WIZBACK), back);
+            EXPECT_EQ(v.IsVisible(ID_WIZNEXT) && v.IsEnabled(ID_WIZNEXT), next);
+            EXPECT_EQ(v.IsVisible(ID_WIZFINISH) && v.IsEnabled(ID_WIZFINISH), finish);
+        };
+    };
+    AfxTestDriver driver;
+    driver.OnSheet()
+        .Do(buttons(false, true, false))
+        .Click(ID_WIZNEXT)
+        .Do(buttons(true, true, false))
+        .Click(ID_WIZBACK)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 0); })
+        .Enter()
+        .Click(ID_WIZNEXT)
+        .Do(buttons(true, false, true))
+        .Click(ID_WIZFINISH);
+    EXPECT_EQ(s.sheet.DoModal(), ID_WIZFINISH);
+    EXPECT_FALSE(s.sheet.GetSafeHwnd());
+}
+
+}   // namespace
