@@ -39,17 +39,13 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     UINT message = WM_COMMAND;
     UINT code = (UINT)nCode;
     AFX_MSGCALL call;
-    if (code != CN_UPDATE_COMMAND_UI && HIWORD(code) == WM_NOTIFY) {
+    auto* notify = static_cast<AFX_NOTIFY*>(pExtra);
+    if (code != CN_UPDATE_COMMAND_UI && HIWORD(code) == WM_NOTIFY && notify) {
+        // A notification: its full (negative) code is the one in the NMHDR.
         message = WM_NOTIFY;
-        code = (UINT)(int)(short)LOWORD(code);   // notification codes are negative
-        auto* notify = static_cast<AFX_NOTIFY*>(pExtra);
-        if (notify) {
-            call.pNMHDR = notify->pNMHDR;
-            call.pResult = notify->pResult;
-            code = notify->pNMHDR->code;
-        }
-    } else if (code != CN_UPDATE_COMMAND_UI && HIWORD(code) != 0 && code != (UINT)CN_EVENT) {
-        code = LOWORD(code);
+        call.pNMHDR = notify->pNMHDR;
+        call.pResult = notify->pResult;
+        code = notify->pNMHDR->code;
     }
     call.nMsg = message;
     call.nID = nID;

@@ -86,7 +86,6 @@ int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
     return pbmImage && pbmImage->GetPixmap() ? Add(MaskedPixmap(*pbmImage->GetPixmap(), crMask)) : -1;
 }
 
-const QPixmap* AfxIconPixmap(HICON hIcon);
 int CImageList::Add(HICON hIcon) { return hIcon ? Add(*AfxIconPixmap(hIcon)) : -1; }
 
 BOOL CImageList::Remove(int nImage)
@@ -224,7 +223,12 @@ void TreeView::mouseReleaseEvent(QMouseEvent* e)
     QTreeWidget::mouseReleaseEvent(e);
     Guard([&] {
         NMHDR hdr = {};
-        SendNotify(this, &hdr, e->button() == Qt::RightButton ? NM_RCLICK : NM_CLICK);
+        bool right = e->button() == Qt::RightButton;
+        if (SendNotify(this, &hdr, right ? NM_RCLICK : NM_CLICK) == 0 && right) {
+            QPoint global = viewport()->mapToGlobal(e->position().toPoint());
+            SendWindowMessage(this, WM_CONTEXTMENU, (WPARAM)HandleOf(this),
+                              MAKELPARAM((WORD)(short)global.x(), (WORD)(short)global.y()));
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <map>
 
 #include "afx/afx_exceptions.h"
 #include "afx/afx_text.h"
@@ -25,9 +26,6 @@ IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 // ---- icons as handles: a handle names a pixmap the layer keeps for the life of the process
 
-HICON AfxIconHandle(const QPixmap& pixmap);
-const QPixmap* AfxIconPixmap(HICON hIcon);
-
 HICON AfxIconHandle(const QPixmap& pixmap)
 {
     static std::vector<std::unique_ptr<QPixmap>> icons;
@@ -36,6 +34,38 @@ HICON AfxIconHandle(const QPixmap& pixmap)
 }
 
 const QPixmap* AfxIconPixmap(HICON hIcon) { return reinterpret_cast<const QPixmap*>(hIcon); }
+
+HICON AfxLoadIcon(UINT nID)
+{
+    static std::map<UINT, HICON> loaded;
+    auto it = loaded.find(nID);
+    if (it != loaded.end())
+        return it->second;
+    HICON icon = AfxHasImage(nID) ? AfxIconHandle(AfxLoadImage(nID)) : nullptr;
+    if (icon)
+        loaded[nID] = icon;
+    return icon;
+}
+
+HICON LoadIcon(HINSTANCE, LPCTSTR lpIconName)
+{
+    ULONG_PTR id = (ULONG_PTR)lpIconName;
+    if (id >= 0x10000)
+        return nullptr;   // named icons are not used
+    static std::map<ULONG_PTR, HICON> system;
+    static const std::pair<ULONG_PTR, QStyle::StandardPixmap> kinds[] = {
+        {32512, QStyle::SP_DesktopIcon}, {32513, QStyle::SP_MessageBoxCritical}, {32514, QStyle::SP_MessageBoxQuestion},
+        {32515, QStyle::SP_MessageBoxWarning}, {32516, QStyle::SP_MessageBoxInformation}};
+    for (const auto& [sysId, pixmap] : kinds) {
+        if (sysId != id)
+            continue;
+        HICON& icon = system[id];
+        if (!icon)
+            icon = AfxIconHandle(QApplication::style()->standardIcon(pixmap).pixmap(32, 32));
+        return icon;
+    }
+    return AfxLoadIcon((UINT)id);
+}
 
 // ---- CStatic
 

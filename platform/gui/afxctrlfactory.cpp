@@ -702,7 +702,14 @@ QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* c
     case AfxCtl::Edit: w = CreateEditWidget(style, parent); break;
     case AfxCtl::Combo: w = CreateComboWidget(style, parent); break;
     case AfxCtl::ListBox: case AfxCtl::CheckListBox: w = CreateListBoxWidget(kind, style, parent); break;
-    case AfxCtl::ListView: w = new ListView(parent); break;
+    case AfxCtl::ListView: {
+        auto* l = new ListView(parent);
+        if (style & LVS_SINGLESEL)
+            l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setHeaderHidden(style & LVS_NOCOLUMNHEADER);
+        w = l;
+        break;
+    }
     case AfxCtl::TreeView: {
         auto* t = new TreeView(parent);
         t->setRootIsDecorated(style & (TVS_LINESATROOT | TVS_HASBUTTONS));

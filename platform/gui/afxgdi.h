@@ -42,6 +42,25 @@ typedef void* HGDIOBJ;
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);
 
+// ---- icons: a handle names a pixmap the layer keeps for the life of the process
+#ifndef MAKEINTRESOURCE
+#define MAKEINTRESOURCE(i) ((LPCTSTR)(ULONG_PTR)(WORD)(i))
+#endif
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+#define IDI_ERROR IDI_HAND
+#define IDI_WARNING IDI_EXCLAMATION
+#define IDI_INFORMATION IDI_ASTERISK
+// The system icons (IDI_*) are Qt's standard icons; any other id is a registered image (null
+// when missing).
+HICON LoadIcon(HINSTANCE hInstance, LPCTSTR lpIconName);
+HICON AfxLoadIcon(UINT nID);
+HICON AfxIconHandle(const QPixmap& pixmap);
+const QPixmap* AfxIconPixmap(HICON hIcon);
+
 // ---- fonts (LOGFONT is also a stored 60-byte record: keep the field order and widths)
 #define LF_FACESIZE 32
 #define FW_DONTCARE 0

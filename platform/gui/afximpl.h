@@ -94,7 +94,8 @@ AfxCtl KindFromClassName(LPCTSTR className, DWORD style);
 // Creates, registers and lays out the controls of a dialog resource inside its window.
 void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog);
 
-// Runs `body` with a Qt event as the current message, so that Default() lets Qt process it.
+// The message being handled. For one that came from a Qt event, Default() hands the event back
+// to Qt; for a sent one it runs DefWindowProc.
 struct CurrentMessage {
     UINT message;
     WPARAM wParam;

@@ -180,7 +180,7 @@ void ListView::SyncSelectionState(bool notify)
     }
 }
 
-static void SendItemActivate(ListView* view, UINT code, QPoint pos)
+static LRESULT SendItemActivate(ListView* view, UINT code, QPoint pos)
 {
     QTreeWidgetItem* item = view->itemAt(pos);
     NMITEMACTIVATE nm = {};
@@ -189,7 +189,7 @@ static void SendItemActivate(ListView* view, UINT code, QPoint pos)
     QPoint client = view->viewport()->mapTo(view, pos);
     nm.ptAction = {client.x(), client.y()};
     nm.lParam = item ? (LPARAM)item->data(0, RoleItemData).toULongLong() : 0;
-    SendNotify(view, &nm.hdr, code);
+    return SendNotify(view, &nm.hdr, code);
 }
 
 void ListView::keyPressEvent(QKeyEvent* e)
@@ -228,8 +228,10 @@ void ListView::mouseReleaseEvent(QMouseEvent* e)
     Guard([&] {
         if (e->button() == Qt::LeftButton) {
             SendItemActivate(this, NM_CLICK, pos);
-        } else if (e->button() == Qt::RightButton) {
-            SendItemActivate(this, NM_RCLICK, pos);
+        } else if (e->button() == Qt::RightButton && SendItemActivate(this, NM_RCLICK, pos) == 0) {
+            QPoint global = viewport()->mapToGlobal(pos);
+            SendWindowMessage(this, WM_CONTEXTMENU, (WPARAM)HandleOf(this),
+                              MAKELPARAM((WORD)(short)global.x(), (WORD)(short)global.y()));
         }
     });
 }

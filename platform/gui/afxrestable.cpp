@@ -109,11 +109,11 @@ using namespace afxgui;
 // ---- dialogs
 
 AfxDialogTable::AfxDialogTable(const AfxDlgResource* dialogs, int count, HINSTANCE module)
-    : m_dialogs(dialogs), m_count(count), m_module((HINSTANCE)(INT_PTR)Dialogs().Add(module, dialogs, count))
+    : m_slot(Dialogs().Add(module, dialogs, count))
 {
 }
 
-AfxDialogTable::~AfxDialogTable() { Dialogs().Remove((int)(INT_PTR)m_module); }
+AfxDialogTable::~AfxDialogTable() { Dialogs().Remove(m_slot); }
 
 const AfxDlgResource* AfxFindDialogResource(UINT id, HINSTANCE preferred) { return Dialogs().Find(id, preferred); }
 

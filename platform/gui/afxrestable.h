@@ -98,9 +98,7 @@ public:
     AfxDialogTable& operator=(const AfxDialogTable&) = delete;
 
 private:
-    const AfxDlgResource* m_dialogs;
-    int m_count;
-    HINSTANCE m_module;
+    int m_slot;
 };
 
 // The tables of the module asked for (by default the resource module, AfxGetResourceHandle) are

@@ -131,7 +131,7 @@ void SendKey(QWidget* target, int key)
 }
 
 // The list control's click notifications, as ListView sends them for the mouse.
-void SendRowActivate(ListView* view, UINT code, int row)
+LRESULT SendRowActivate(ListView* view, UINT code, int row)
 {
     NMITEMACTIVATE nm = {};
     nm.iItem = row;
@@ -142,7 +142,7 @@ void SendRowActivate(ListView* view, UINT code, int row)
         QPoint p = view->viewport()->mapTo(view, r.center());
         nm.ptAction = {p.x(), p.y()};
     }
-    SendNotify(view, &nm.hdr, code);
+    return SendNotify(view, &nm.hdr, code);
 }
 
 }   // namespace
@@ -649,7 +649,8 @@ AfxDialogScript& AfxDialogScript::RightClickRow(UINT id, int row, UINT menuComma
             QModelIndex index = view->model()->index(row, 0);
             view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
-        SendRowActivate(view, NM_RCLICK, row);
+        if (SendRowActivate(view, NM_RCLICK, row) != 0)
+            return;   // the parent handled the click itself
         QTreeWidgetItem* item = view->topLevelItem(row);
         QPoint p = view->viewport()->mapToGlobal(view->visualItemRect(item).center());
         SendWindowMessage(view, WM_CONTEXTMENU, (WPARAM)HandleOf(view), MAKELPARAM((WORD)(short)p.x(), (WORD)(short)p.y()));

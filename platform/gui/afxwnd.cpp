@@ -1210,9 +1210,6 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         }
         return FALSE;
     }
-    if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM || message == WM_DELETEITEM) {
-        call.wParam = wParam;
-    }
     CallHandler(entry, call);
     *pResult = call.lResult;
     return TRUE;

@@ -268,7 +268,6 @@ protected:
     // Creates the Qt widget for a window class (the common-control classes give their controls).
     virtual QWidget* CreateWidget(LPCTSTR lpszClassName, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     BOOL AttachWidget(QWidget* widget, BOOL subclass);
-    friend class AfxWindowManager;
     friend class CDialog;
     int m_nModalResult = -1;
     BOOL m_bInModalLoop = FALSE;
@@ -303,5 +302,3 @@ void AfxSetMainWnd(CWnd* pWnd);
 // Delivers the messages posted with PostMessage. The Qt event loop does this on its own; a test
 // that runs without one calls it (the driver does after every step).
 void AfxPumpPostedMessages();
-// Reports an exception that a handler let escape, as the class library's window procedure did.
-void AfxReportHandlerException();

@@ -305,21 +305,31 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
     }
     case QEvent::ContextMenu: {
         auto* ce = static_cast<QContextMenuEvent*>(ev);
+        // Edits and combo boxes show their own menu unless their class handles the message; a
+        // list or tree sends it itself after NM_RCLICK, as Windows orders them.
+        bool ownMenu = info->kind == AfxCtl::Edit || info->kind == AfxCtl::Combo;
+        if (ownMenu && !HandlesMessage(owner, WM_CONTEXTMENU))
+            return false;
+        bool itemView = info->kind == AfxCtl::ListView || info->kind == AfxCtl::TreeView;
+        if (itemView && ce->reason() == QContextMenuEvent::Mouse)
+            return true;
         LPARAM lp = ce->reason() == QContextMenuEvent::Keyboard ? MAKELPARAM(0xFFFF, 0xFFFF) : PointParam(ce->globalPos());
         Guard([&] { SendWindowMessage(owner, WM_CONTEXTMENU, (WPARAM)HandleOf(owner), lp); });
         return true;
     }
     case QEvent::Paint:
-        if (obj == owner || qobject_cast<QAbstractScrollArea*>(owner))
+        // A scroll area (list, tree, view) paints its client area in its viewport.
+        if ((obj == owner) != (qobject_cast<QAbstractScrollArea*>(owner) != nullptr))
             return Dispatch(owner, obj, ev, WM_PAINT, 0, 0);
         return false;
+    // The widget has its new geometry already, as a window has when WM_SIZE and WM_MOVE come.
     case QEvent::Resize:
         if (obj == owner)
-            Dispatch(owner, obj, ev, WM_SIZE, SIZE_RESTORED, PointParam(QPoint(owner->width(), owner->height())));
+            Dispatch(owner, obj, nullptr, WM_SIZE, SIZE_RESTORED, PointParam(QPoint(owner->width(), owner->height())));
         return false;
     case QEvent::Move:
         if (obj == owner)
-            Dispatch(owner, obj, ev, WM_MOVE, 0, PointParam(owner->pos()));
+            Dispatch(owner, obj, nullptr, WM_MOVE, 0, PointParam(owner->pos()));
         return false;
     default:
         return false;
@@ -661,5 +671,3 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
     PostToQueue(m_hWnd, message, wParam, lParam);
     return TRUE;
 }
-
-void AfxReportHandlerException() { Guard([] { throw; }); }

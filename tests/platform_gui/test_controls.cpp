@@ -121,6 +121,65 @@ TEST(Controls, OwnerDrawnItemsArePaintedByTheProgramsDrawItem)
     }
 }
 
+// List boxes: a check list box from the table, and a sorted multiple-selection box the dialog
+// creates at run time.
+class CListBoxDlg : public CDialog {
+public:
+    CListBoxDlg() : CDialog(IDD_TEST_OWNERDRAW) {}
+    CCheckListBox m_checks;
+    CListBox m_runtime;
+    std::vector<std::string> log;
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        for (const char* s : {"Wheels", "Tires"})
+            m_checks.AddString(s);
+        m_checks.SetCheck(1, 1);
+        CRect r(0, 0, 120, 80);
+        m_runtime.Create(WS_CHILD | WS_VISIBLE | LBS_MULTIPLESEL | LBS_SORT | LBS_NOTIFY, r, this, IDC_RUNTIME_LIST);
+        for (const char* s : {"pear", "Apple", "fig"})
+            m_runtime.SetItemData(m_runtime.AddString(s), (DWORD_PTR)s[0]);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_CHECKS, m_checks); }
+    afx_msg void OnCheckChange() { log.push_back("check " + std::to_string(m_checks.GetCheck(0))); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CListBoxDlg, CDialog)
+    ON_CONTROL(CLBN_CHKCHANGE, IDC_CHECKS, OnCheckChange)
+END_MESSAGE_MAP()
+
+TEST(Controls, ListBoxesSortSelectAndCheck)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_OWNERDRAW)
+        .Do([](AfxDialogView& v) {
+            auto* dlg = static_cast<CListBoxDlg*>(v.Window());
+            EXPECT_EQ(v.Items(IDC_RUNTIME_LIST), (std::vector<CString>{"Apple", "fig", "pear"}));
+            CListBox& box = dlg->m_runtime;
+            EXPECT_EQ(box.FindStringExact(-1, "FIG"), 1);
+            EXPECT_EQ(box.FindString(1, "p"), 2);
+            EXPECT_EQ(box.FindString(2, "a"), 0);   // the search wraps round
+            EXPECT_EQ(box.GetItemData(2), (DWORD_PTR)'p');
+            box.SetSel(0);
+            box.SetSel(2);
+            int selected[4] = {};
+            EXPECT_EQ(box.GetSelCount(), 2);
+            EXPECT_EQ(box.GetSelItems(4, selected), 2);
+            EXPECT_EQ(selected[1], 2);
+            EXPECT_EQ(box.SetCurSel(1), LB_ERR);   // not for a multiple-selection box
+            EXPECT_EQ(box.DeleteString(7), LB_ERR);
+            EXPECT_EQ(dlg->m_checks.GetCheck(1), 1);
+        })
+        .CheckRow(IDC_CHECKS, 0)
+        .Click(IDOK);
+    CListBoxDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"check 1"}));
+}
+
 class CTipDlg : public CDialog {
 public:
     CTipDlg() : CDialog(IDD_TEST_CONTROLS) {}

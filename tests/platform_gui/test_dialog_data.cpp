@@ -2,6 +2,7 @@
 // and the dialog manager's keys.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
 #include "gui/afxtestdriver.h"
@@ -237,6 +238,10 @@ TEST(DialogLayout, HelpButtonSitsBottomLeftAndLabelsNameTheirFields)
             EXPECT_EQ(help.top, ok.top);
             EXPECT_GT(ok.top, count.bottom);
             EXPECT_FALSE(v.Control(IDC_COUNT)->GetWidget()->size().isEmpty());
+            // The label left of a field names it: its mnemonic focuses the field.
+            QWidget* countField = v.Control(IDC_COUNT)->GetWidget();
+            const auto labels = v.Window()->GetWidget()->findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [countField](QLabel* l) { return l->buddy() == countField; }));
         })
         .Click(IDCANCEL);
     CValuesDlg dlg;

@@ -114,6 +114,17 @@ TEST_F(DriverFailures, ScriptThatLeavesTheDialogOpenOrActsOnDisabledControlsFail
     EXPECT_EQ(failures[3], "message box \"Sure?\" has no button for answer 2");
 }
 
+TEST(TestDriver, ActsAtOnceOnAModelessWindow)
+{
+    AfxTestDriver driver;
+    CChildDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_CHILD));
+    driver.Act(&dlg).SetText(IDC_CHILD_TEXT, "typed").Click(IDOK);
+    EXPECT_EQ(dlg.m_strText, "typed");
+    EXPECT_TRUE(dlg.HasEnded());
+    EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
 TEST(TestDriver, MessageBoxesAreRecordedWithTheirHelpIds)
 {
     AfxTestDriver driver;

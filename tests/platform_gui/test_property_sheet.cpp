@@ -139,6 +139,27 @@ TEST(PropertySheet, CancelAsksTheActivePageThenResetsEveryCreatedPage)
                                                "general reset"}));
 }
 
+TEST(PropertySheet, ApplyFollowsSetModifiedAndKeepsTheSheetOpen)
+{
+    Sheet s;
+    AfxTestDriver driver;
+    driver.OnSheet()
+        .Do([&s](AfxDialogView& v) {
+            EXPECT_FALSE(v.IsEnabled(ID_APPLY_NOW));
+            s.general.SetModified();
+            EXPECT_TRUE(v.IsEnabled(ID_APPLY_NOW));
+        })
+        .Click(ID_APPLY_NOW)
+        .Do([&s](AfxDialogView& v) {
+            EXPECT_FALSE(v.IsEnabled(ID_APPLY_NOW));
+            EXPECT_FALSE(s.sheet.HasEnded());
+        })
+        .Click(IDCANCEL);
+    EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"general init", "general set", "general kill", "general apply",
+                                               "general query cancel", "general reset"}));
+}
+
 TEST(PropertySheet, WizardEnablesBackNextAndFinishAsThePagesSet)
 {
     Sheet s;

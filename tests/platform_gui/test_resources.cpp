@@ -96,6 +96,7 @@ const AfxDlgItem kOwnerDraw[] = {
     {IDC_DRAWN_LIST, AfxCtl::ListBox, "", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, AfxAt(1, 0)},
     {IDC_DRAWN_COMBO, AfxCtl::Combo, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, AfxAt(1, 1)},
     {IDC_DRAWN_HEADER_LIST, AfxCtl::ListView, "", LVS_REPORT, AfxAt(2, 0, 2)},
+    {IDC_CHECKS, AfxCtl::CheckListBox, "", 0, AfxAt(3, 0, 2)},
     {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
 };
 

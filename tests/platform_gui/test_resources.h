@@ -69,6 +69,8 @@ enum : unsigned {
     IDC_DRAWN_COMBO = 1603,
     IDC_DRAWN_HEADER_LIST = 1604,
     IDC_COLOURED = 1605,
+    IDC_CHECKS = 1606,
+    IDC_RUNTIME_LIST = 1607,
 };
 
 // An image strip of three 16 x 16 cells (red, green, blue) drawn in code.

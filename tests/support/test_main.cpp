@@ -1,6 +1,9 @@
-// Test entry point: runs under the user's locale (a decimal-comma locale in CI) with the
-// numeric and collation categories reset to "C", as the program does at start.
+// Test entry point. Tests run under a decimal-comma user locale (unless the environment names
+// another) with the numeric and collation categories reset to "C", as the program does at start,
+// so code that formats or parses numbers through the user's locale fails here. Windows are
+// created offscreen unless a platform is named.
 #include <clocale>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,11 @@
 
 int main(int argc, char** argv)
 {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Exported too, because the toolkit sets the locale from the environment again.
+    const char* named = std::getenv("LC_ALL");
+    if (!(named && *named) && std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
     std::setlocale(LC_ALL, "");
     AfxInitLocale();
     testing::InitGoogleTest(&argc, argv);
