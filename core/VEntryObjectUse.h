@@ -1,6 +1,6 @@
-// STAND-IN until the training entries exist: the little that the catalogue objects' last-use
-// scan asks of a training-entry list and its entries. The training-entry lists will implement it
-// beside their date-list base; a list that does not is not a training-entry list.
+// The little that the catalogue objects' last-use scan asks of a training-entry list and its
+// entries; the entries live above the catalogue objects (log/VEntryList.h implements it beside
+// the date-list base). A list that does not implement it is not a training-entry list.
 #pragma once
 
 #include "afx/afx_types.h"
