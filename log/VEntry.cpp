@@ -2,6 +2,7 @@
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
+#include "core/Import3xRecords.h"
 #include "core/KiroOwnedObjects.h"
 #include "core/VRevisionLevel.h"
 #include "core/VSetup.h"

@@ -2,15 +2,27 @@
 
 IMPLEMENT_SERIAL(VOverride, CObject, 1)
 
-float VOverride::Apply(float x) const
+VOverride::Operation VOverride::GetOperation() const
 {
     if (TestFlag(flagAdd))
-        return x + m_fValue;
+        return opAdd;
     if (TestFlag(flagSubtract))
+        return opSubtract;
+    return TestFlag(flagPercentage) ? opPercentage : opAbsolute;
+}
+
+float VOverride::Apply(float x) const
+{
+    switch (GetOperation()) {
+    case opAdd:
+        return x + m_fValue;
+    case opSubtract:
         return x - m_fValue < 0 ? 0 : x - m_fValue;
-    if (TestFlag(flagPercentage))
+    case opPercentage:
         return x * m_fValue / 100;
-    return m_fValue;
+    default:
+        return m_fValue;
+    }
 }
 
 void VOverride::SetFlag(int bit, BOOL on)

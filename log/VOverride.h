@@ -33,13 +33,15 @@ public:
     VOverride& operator=(const VOverride& other) = default;
     ~VOverride() override = default;
 
+    // What Apply does; an addition wins over a subtraction, both over a percentage.
+    enum Operation : int { opAbsolute, opPercentage, opAdd, opSubtract };
+    Operation GetOperation() const;
     // The entry's current value x with the override applied; a subtraction never goes below 0.
     float Apply(float x) const;
 
     BOOL TestFlag(int bit) const { return (m_bFlags >> bit) & 1; }
     void SetFlag(int bit, BOOL on);
     BYTE GetFlags() const { return m_bFlags; }
-    BOOL IsAbsolute() const { return !TestFlag(flagPercentage) && !TestFlag(flagAdd) && !TestFlag(flagSubtract); }
 
     int GetValueId() const { return m_nValueId; }
     void SetValueId(int valueId) { m_nValueId = valueId; }

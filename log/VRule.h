@@ -207,7 +207,6 @@ protected:
 private:
     // Whether the file format keeps the items of the criterion.
     static bool StoresItems(int criterion);
-    BOOL IsValueRangeRule() const { return GetFamily() == familyValues; }
 
     int m_nKind = kindPlain;
     int m_nCriterion = critNone;

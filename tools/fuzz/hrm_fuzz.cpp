@@ -1,0 +1,70 @@
+// libFuzzer target: any bytes read as a monitor file by the generic reader or one of the Polar
+// models, with and without the data-options answer, end in a recording or an error number, never
+// in a crash, a hang or an allocation sized from a damaged count. The first byte picks the reader.
+#include <cstddef>
+#include <cstdint>
+
+#include "log/VHrMonitorData.h"
+#include "plugins/frame/MonitorFileLines.h"
+#include "plugins/frame/PluginErrors.h"
+#include "plugins/hrxgeneric/VGenericReader.h"
+#include "plugins/hrxpolar/VPolarReader.h"
+
+namespace {
+
+// Keeps whatever the file holds, as OK in the dialog would.
+class AcceptingPrompt : public VDataOptionsPrompt {
+public:
+    BOOL AskDataOptions(VDataOptions& options) override
+    {
+        options.saveInDatabase = 1;
+        return TRUE;
+    }
+};
+
+const VPolarModel* const kFuzzPolarModels[] = {&kPolarXTrainerPlus, &kPolarS710, &kPolarS810, &kPolarS725};
+
+// The recording as the library's InitDll and a stored recording with every channel leave it.
+void PrepareFuzzRecording(VHrMonitorData& data, int zones, int timers)
+{
+    for (int bit : {0, 1, 2, 3, 4, 32, 33, 34, 36, 38, 39})
+        data.SetFlag(bit, TRUE);
+    data.SetListSize(VHrMonitorData::listZoneLimits, zones);
+    if (timers > 0)
+        data.SetListSize(VHrMonitorData::listTimers, timers);
+}
+
+void ReadOnce(int reader, const CStringArray& lines, VDataOptionsPrompt* prompt)
+{
+    VHrMonitorData data;
+    try {
+        if (reader == 0) {
+            PrepareFuzzRecording(data, 10, 0);
+            VGenericReader(lines, data).ParseFile(prompt);
+        } else {
+            PrepareFuzzRecording(data, 3, 3);
+            VPolarReader(lines, data, *kFuzzPolarModels[reader - 1]).ParseFile(prompt);
+        }
+    } catch (int) {
+        // An error number: the file was refused.
+    }
+    if (data.GetSampleCount() > plugin_errors::kMaxSampleCount)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int reader = bytes[0] % 5;
+    CStringArray lines;
+    monitor_lines::SplitMonitorText(reinterpret_cast<const char*>(bytes) + 1, size - 1,
+                                    reader == 0 ? monitor_lines::kGenericLineLength : monitor_lines::kPolarLineLength,
+                                    lines);
+    AcceptingPrompt prompt;
+    ReadOnce(reader, lines, nullptr);
+    ReadOnce(reader, lines, &prompt);
+    return 0;
+}
