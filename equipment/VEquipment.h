@@ -141,6 +141,15 @@ public:
     VEquipment* GetByID(WORD id) const { return static_cast<VEquipment*>(FindByID(id)); }
     static VEquipment* EquipmentAt(const CObject* element) { return static_cast<VEquipment*>(RecordAt(element)); }
 
+    void ExportXml(VXmlWriter& writer, CWaitProgress* wait) const override;
+    // The list header, a signed 16-bit count and the items, appended as read.
+    virtual void ImportList3x(CFile& file);
+    // The items whose usage holds the entry.
+    virtual int CountUsedBy(const VEntry& entry) const;
+    // Clears the entry on every item, before an edited ride is marked again or when it is
+    // deleted. Returns FALSE.
+    virtual BOOL UnmarkEntry(const VEntry& entry, VEquipmentTypeList* typeList);
+
     // ---- the marking pass of a saved biking entry
     // Marks (or, with flag FALSE, clears) the entry on the items attached to the object through
     // a type of that kind (999: any kind). Conditional attachments are collected instead of
@@ -149,27 +158,18 @@ public:
     // Marks the entry on the items of its bike, of the wheels that it used and of its tires.
     // Returns the number of conditional items collected, which the entry editor then asks about.
     int MarkEntry(const VEntryBiking& entry, VEquipmentTypeList* typeList, const VWheelList* wheelList);
-    // Clears the entry on every item, before an edited ride is marked again or when it is
-    // deleted. Returns FALSE.
-    virtual BOOL UnmarkEntry(const VEntry& entry, VEquipmentTypeList* typeList);
     // The conditionally attached items the last pass did not mark (not owned).
     CObList& GetConditionalItems() { return m_conditionalItems; }
     // The ids the last pass marked; the entry editor appends the conditional items confirmed.
     CWordArray& GetMarkedIDs() { return m_markedIds; }
 
     // ---- counts
-    // The items whose usage holds the entry.
-    virtual int CountUsedBy(const VEntry& entry) const;
     int CountOfType(WORD typeId) const;
     // The items of the type attached to the object (only the selected ones when asked).
     int CountAttached(WORD typeId, WORD objectId, BOOL selectedOnly) const;
 
     // A deleted object (of a reference kind) leaves the items' rules. Returns the rules changed.
     int RemoveRuleReferences(WORD objectId, int kind);
-
-    void ExportXml(VXmlWriter& writer, CWaitProgress* wait) const override;
-    // The list header, a signed 16-bit count and the items, appended as read.
-    virtual void ImportList3x(CFile& file);
 
 private:
     VEquipmentTypeList* m_pTypeList = nullptr;   // not owned

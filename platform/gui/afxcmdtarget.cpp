@@ -5,6 +5,7 @@
 
 #include "gui/afxcmd.h"
 #include "gui/afximpl.h"
+#include "gui/afxmenu.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -79,41 +80,55 @@ void CCmdTarget::BeginWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt:
 void CCmdTarget::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 void CCmdTarget::RestoreWaitCursor() { QApplication::changeOverrideCursor(QCursor(Qt::WaitCursor)); }
 
-// ---- CCmdUI
+// ---- CCmdUI: a menu item (m_pMenu, by position), a window (m_pOther), or neither (the state is
+// only recorded, for tool bar buttons and status panes that read it back).
 
 void CCmdUI::Enable(BOOL bOn)
 {
     m_bEnabled = bOn;
-    if (m_pOther)
+    if (m_pMenu) {
+        if (!m_pSubMenu)
+            m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
+    } else if (m_pOther) {
         m_pOther->EnableWindow(bOn);
+    }
     m_bEnableChanged = TRUE;
 }
 
 void CCmdUI::SetCheck(int nCheck)
 {
     m_nCheck = nCheck;
-    if (m_pOther)
+    if (m_pMenu) {
+        if (!m_pSubMenu)
+            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    } else if (m_pOther) {
         m_pOther->SendMessage(BM_SETCHECK, (WPARAM)nCheck, 0);
+    }
 }
 
 void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
 
 void CCmdUI::SetText(LPCTSTR lpszText)
 {
-    if (m_pOther)
+    if (m_pMenu) {
+        if (m_pSubMenu)
+            return;
+        UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
+        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
+    } else if (m_pOther) {
         m_pOther->SetWindowText(lpszText);
+    }
 }
 
+// As the class library: without an update handler, an item is enabled exactly when some target
+// on the route handles its command.
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
 {
     m_bEnableChanged = FALSE;
     BOOL handled = pTarget->OnCmdMsg(m_nID, (int)CN_UPDATE_COMMAND_UI, this, nullptr);
     if (bDisableIfNoHandler && !m_bEnableChanged) {
         AFX_CMDHANDLERINFO info = {nullptr, nullptr};
-        if (!pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info))
-            Enable(FALSE);
-        else
-            m_bEnableChanged = FALSE;   // has a handler: leave the state as the item had it
+        Enable(pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
     }
     return handled;
 }

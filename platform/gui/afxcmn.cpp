@@ -116,10 +116,9 @@ BOOL CImageList::GetImageInfo(int nImage, IMAGEINFO* p) const
 
 BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT)
 {
-    if (!pDC || !pDC->GetPainter() || nImage < 0 || nImage >= GetImageCount())
+    if (!pDC || nImage < 0 || nImage >= GetImageCount())
         return FALSE;
-    pDC->GetPainter()->drawPixmap(pt.x, pt.y, m_images->pixmaps[(size_t)nImage]);
-    return TRUE;
+    return pDC->DrawPixmap(m_images->pixmaps[(size_t)nImage], pt.x, pt.y);
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
@@ -1007,7 +1006,7 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy)
     if (!s)
         return nullptr;
     CWnd* old = GetBuddy();
-    s->buddy = pWndBuddy ? pWndBuddy->GetWidget() : nullptr;
+    s->SetBuddy(pWndBuddy ? pWndBuddy->GetWidget() : nullptr);
     return old;
 }
 

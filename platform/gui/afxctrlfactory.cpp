@@ -397,6 +397,30 @@ UpDown::UpDown(QWidget* parent, bool horizontal) : QWidget(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
+void UpDown::SetBuddy(QWidget* widget)
+{
+    if (buddy)
+        buddy->removeEventFilter(this);
+    buddy = widget;
+    if (buddy)
+        buddy->installEventFilter(this);
+}
+
+// Up and Down (Right and Left for a horizontal control) step the control from its buddy.
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    AfxWndInfo* info = InfoOf(this);
+    if (watched != buddy || event->type() != QEvent::KeyPress || !info || !(info->style & UDS_ARROWKEYS))
+        return false;
+    bool horizontal = (info->style & UDS_HORZ) != 0;
+    int key = static_cast<QKeyEvent*>(event)->key();
+    int delta = key == (horizontal ? Qt::Key_Right : Qt::Key_Up) ? 1 : key == (horizontal ? Qt::Key_Left : Qt::Key_Down) ? -1 : 0;
+    if (delta == 0)
+        return false;
+    Guard([&] { Step(delta); });
+    return true;
+}
+
 void UpDown::Step(int delta)
 {
     AfxWndInfo* info = InfoOf(this);

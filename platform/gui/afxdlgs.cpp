@@ -298,3 +298,17 @@ INT_PTR CPrintDialog::DoModal()
 }
 
 CString CPrintDialog::GetDeviceName() const { return FromQt(m_printer->printerName()); }
+
+void CPrintDialog::SetPrinter(std::shared_ptr<QPrinter> printer)
+{
+    if (printer)
+        m_printer = std::move(printer);
+}
+
+DEVMODE* CPrintDialog::GetDevMode()
+{
+    m_devMode.dmFields = DM_ORIENTATION;
+    m_devMode.dmOrientation =
+        m_printer->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    return &m_devMode;
+}

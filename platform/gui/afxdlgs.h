@@ -189,6 +189,10 @@ public:
     BOOL IsPrintSetupOnly() const { return m_bPrintSetupOnly; }
     // The printer the user chose (kept for the next print).
     QPrinter* GetPrinter() const { return m_printer.get(); }
+    // Works on a printer shared with others (the application's print setup).
+    void SetPrinter(std::shared_ptr<QPrinter> printer);
+    // The device mode of the printer: its orientation goes through CDC::ResetDC.
+    DEVMODE* GetDevMode();
 
     PRINTDLG m_pd;
 
@@ -196,4 +200,5 @@ private:
     BOOL m_bPrintSetupOnly;
     CWnd* m_pParentWnd;
     std::shared_ptr<QPrinter> m_printer;
+    DEVMODE m_devMode;
 };

@@ -2,6 +2,8 @@
 // common dialogs and pop-up menus. Without hooks the real Qt windows run.
 #pragma once
 
+#include <functional>
+
 #include "afx/afx_types.h"
 
 class CWnd;
@@ -11,6 +13,7 @@ class CColorDialog;
 class CPrintDialog;
 class QMenu;
 class QPoint;
+class QPrinter;
 
 class AfxUiHooks {
 public:
@@ -25,6 +28,8 @@ public:
     virtual INT_PTR RunPrintDialog(CPrintDialog* pDialog) = 0;
     // Chooses a command of a pop-up menu (its actions carry the command ids); 0 = dismissed.
     virtual UINT RunPopupMenu(QMenu* menu) = 0;
+    // Runs a print preview: render draws the pages on the printer it is given.
+    virtual void RunPrintPreview(QPrinter* printer, const std::function<void(QPrinter*)>& render) = 0;
 };
 
 // Installs the hooks (null: back to the real windows); returns the previous ones.

@@ -12,6 +12,7 @@
 #include "gui/afxwnd.h"
 
 class QEvent;
+class QUrl;
 
 // What Windows keeps per window and the class library per CWnd.
 struct AfxWndInfo {
@@ -119,6 +120,10 @@ bool NextFakeTimerDue(DWORD* due);
 
 // Posted messages.
 void PostToQueue(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Files dropped on a window: WM_DROPFILES with the local files among the URLs; false when there
+// is none.
+bool DropUrls(QWidget* window, const QList<QUrl>& urls, QPoint at);
 
 // Dialog units of the dialog font (4 horizontal units per average character, 8 per line).
 QSize DialogUnitsToPixels(const QWidget* reference, int cx, int cy);

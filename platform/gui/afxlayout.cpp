@@ -126,7 +126,7 @@ static void AttachSpin(Container& c, PlacedControl& buddy, QWidget* spin)
     spin->setFixedHeight(buddy.widget->sizeHint().height());
     c.grid->addWidget(pair, row, col, rowSpan, colSpan);
     if (auto* updown = dynamic_cast<UpDown*>(spin))
-        updown->buddy = buddy.widget;
+        updown->SetBuddy(buddy.widget);
 }
 
 void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog)

@@ -13,6 +13,7 @@
 
 #include "afx/afx_exceptions.h"
 #include "afx/afx_resource.h"
+#include "gui/afxapp.h"
 #include "gui/afxhooks.h"
 #include "gui/afximpl.h"
 
@@ -41,28 +42,19 @@ UINT AfxTrackPopupMenu(QMenu* menu, const QPoint& screenPos)
     return chosen ? chosen->data().toUInt() : 0;
 }
 
-// ---- main window, help
+// ---- main window
 
 static CWnd* g_mainWnd = nullptr;
-CWnd* AfxGetMainWnd() { return g_mainWnd; }
+
+// The application's main window (CWinApp::m_pMainWnd) when it has one, else the one set here.
+CWnd* AfxGetMainWnd()
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
+        return app->m_pMainWnd;
+    return g_mainWnd;
+}
+
 void AfxSetMainWnd(CWnd* pWnd) { g_mainWnd = pWnd; }
-
-static AfxHelpSink g_helpSink = nullptr;
-
-AfxHelpSink AfxSetHelpSink(AfxHelpSink sink)
-{
-    AfxHelpSink old = g_helpSink;
-    g_helpSink = sink;
-    return old;
-}
-
-void AfxWinHelp(DWORD_PTR context, UINT command)
-{
-    if (g_helpSink)
-        g_helpSink(context, command);
-    else
-        TRACE("help: context 0x%X, command %u\n", (unsigned)context, command);
-}
 
 // ---- message boxes
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "afx/afx_types.h"
+// SW_SHOWNORMAL and the help commands come with the help hook of the Win32 services.
+#include "win/win_shell.h"
 
 #define WS_OVERLAPPED 0x00000000L
 #define WS_POPUP 0x80000000L
@@ -185,7 +187,6 @@
 
 // ShowWindow codes.
 #define SW_HIDE 0
-#define SW_SHOWNORMAL 1
 #define SW_NORMAL 1
 #define SW_SHOWMINIMIZED 2
 #define SW_SHOWMAXIMIZED 3
@@ -235,11 +236,7 @@
 #define MF_GRAYED 0x00000001L
 #define MF_DISABLED 0x00000002L
 
-// Help commands.
-#define HELP_CONTEXT 0x0001L
-#define HELP_QUIT 0x0002L
+// Help commands besides those of win/win_shell.h.
 #define HELP_INDEX 0x0003L
-#define HELP_FINDER 0x000BL
-#define HELP_PARTIALKEY 0x0105L
 #define HELP_CONTEXTPOPUP 0x0008L
 #define HID_BASE_RESOURCE 0x00020000UL

@@ -16,6 +16,7 @@
 #include "gui/afxdlgs.h"
 #include "gui/afxsheet.h"
 #include "gui/afxtestdriver.h"
+#include "gui/afxmenu.h"
 #include "gui/afxwidgets.h"
 
 using namespace afxgui;
@@ -327,7 +328,9 @@ QImage AfxRenderWindow(CWnd* pWnd)
     QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
     if (!w)
         return QImage();
-    w->adjustSize();
+    // A window takes the size its layout asks for; a child (a view) keeps the size its frame gave.
+    if (w->isWindow())
+        w->adjustSize();
     return w->grab().toImage();
 }
 
@@ -825,7 +828,7 @@ AfxTestDriver::AfxTestDriver()
 {
     m_previousHooks = AfxSetUiHooks(this);
     m_previousBoxHandler = AfxSetMessageBoxHandler(&AfxTestDriver::MessageBoxHandler);
-    m_previousHelpSink = AfxSetHelpSink(&AfxTestDriver::HelpHandler);
+    AfxSetHelpSink([](UINT command, DWORD_PTR context) { HelpHandler(context, command); });
     g_driver = this;
     if (!AfxClockIsFake()) {
         AfxClockSetFake(1704110400, 0);   // 2024-01-01 12:00 UTC
@@ -845,7 +848,7 @@ AfxTestDriver::~AfxTestDriver()
                                                      : "a common dialog was expected but did not appear");
     AfxSetUiHooks(m_previousHooks);
     AfxSetMessageBoxHandler(m_previousBoxHandler);
-    AfxSetHelpSink(m_previousHelpSink);
+    AfxSetHelpSink(nullptr);
     if (m_ownsClock)
         AfxClockReset();
     g_driver = nullptr;
@@ -1055,23 +1058,14 @@ INT_PTR AfxTestDriver::RunColorDialog(CColorDialog* pDialog)
     return IDOK;
 }
 
-INT_PTR AfxTestDriver::RunPrintDialog(CPrintDialog*)
+INT_PTR AfxTestDriver::RunPrintDialog(CPrintDialog* pDialog)
 {
     AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Print, "print dialog");
-    return !s || s->m_cancel ? IDCANCEL : IDOK;
-}
-
-static QAction* FindMenuCommand(QMenu* menu, UINT command)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu()) {
-            if (QAction* found = FindMenuCommand(a->menu(), command))
-                return found;
-        } else if (!a->isSeparator() && a->data().toUInt() == command) {
-            return a;
-        }
-    }
-    return nullptr;
+    if (!s || s->m_cancel)
+        return IDCANCEL;
+    if (!s->m_path.IsEmpty())
+        AfxPrintToPdf(pDialog->GetPrinter(), s->m_path);
+    return IDOK;
 }
 
 UINT AfxTestDriver::RunPopupMenu(QMenu* menu)
@@ -1079,7 +1073,8 @@ UINT AfxTestDriver::RunPopupMenu(QMenu* menu)
     AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Menu, "pop-up menu");
     if (!s || s->m_cancel)
         return 0;
-    QAction* action = FindMenuCommand(menu, s->m_command);
+    QAction* action = nullptr;
+    FindMenuItem(menu, s->m_command, &action);
     if (!action || !action->isEnabled()) {
         Fail(Format("pop-up menu has no enabled command %u", s->m_command));
         return 0;

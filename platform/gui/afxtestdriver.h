@@ -21,6 +21,7 @@
 #include "gui/afxwnd.h"
 
 class QImage;
+class QPrinter;
 class AfxTestDriver;
 
 // What a script reads in the window that is running (a dialog, or a sheet and its active page).
@@ -137,7 +138,7 @@ private:
 
 class AfxCommonDialogScript {
 public:
-    // File dialog: the chosen path.
+    // File dialog: the chosen path. Print dialog and print preview: the PDF file the pages go to.
     AfxCommonDialogScript& Path(const char* path)
     {
         m_path = path;
@@ -163,13 +164,21 @@ public:
 
 private:
     friend class AfxTestDriver;
-    enum Kind { File, Font, Colour, Print, Menu } m_kind = File;
+    enum Kind { File, Font, Colour, Print, Menu, Preview } m_kind = File;
     CString m_path;
     CString m_face;
     int m_size = 0;
     COLORREF m_color = 0;
     UINT m_command = 0;
     bool m_cancel = false;
+};
+
+// A menu item as the user would see it once its pop-up opened.
+struct AfxMenuItemState {
+    bool found = false;
+    bool enabled = false;
+    bool checked = false;
+    CString text;
 };
 
 class AfxTestDriver : public AfxUiHooks {
@@ -197,6 +206,26 @@ public:
     // Acts on a window that is already open (a modeless window): each step runs at once.
     AfxDialogScript Act(CWnd* window);
 
+    // ---- frames, views and the application
+    // Sends a command as a menu item would (a frame routes it: active view, document, frames,
+    // application) and delivers what the handlers posted.
+    void SendCommand(CWnd* window, UINT id);
+    // An item of the frame's menu bar after the update that opening its pop-up runs.
+    AfxMenuItemState MenuItem(CWnd* frame, UINT id);
+    // The texts of the pop-up that holds the item, after that update (separators are empty).
+    std::vector<CString> MenuTexts(CWnd* frame, UINT id);
+    // Points at a menu item: the frame shows the item's prompt.
+    void HoverMenuItem(CWnd* frame, UINT id);
+    // An accelerator of the frame, as Qt writes keys ("Ctrl+P", "F2", "Shift+F2").
+    void PressKeys(CWnd* frame, const char* keys);
+    // The application's idle time: tool bar buttons and status panes take their states.
+    void Idle();
+    // Files dropped on a window (a frame that accepts them opens each as a document).
+    void DropFiles(CWnd* window, const std::vector<CString>& paths);
+    // The next print preview: its pages go to the PDF file of Path (a scratch file without one),
+    // or, with Cancel, the preview closes without drawing.
+    AfxCommonDialogScript& OnPrintPreview();
+
     const std::vector<AfxShownMessageBox>& MessageBoxes() const { return m_boxes; }
     const std::vector<std::pair<DWORD_PTR, UINT>>& HelpCalls() const { return m_helpCalls; }
     std::vector<UINT> DialogsRun() const { return m_dialogsRun; }
@@ -215,6 +244,7 @@ public:
     INT_PTR RunColorDialog(CColorDialog* pDialog) override;
     INT_PTR RunPrintDialog(CPrintDialog* pDialog) override;
     UINT RunPopupMenu(QMenu* menu) override;
+    void RunPrintPreview(QPrinter* printer, const std::function<void(QPrinter*)>& render) override;
 
 private:
     static int MessageBoxHandler(const char* text, const char* caption, UINT type, UINT helpId);
@@ -233,9 +263,10 @@ private:
     std::vector<std::string> m_failures;
     AfxUiHooks* m_previousHooks;
     AfxMessageBoxHandler m_previousBoxHandler;
-    AfxHelpSink m_previousHelpSink;
     bool m_ownsClock = false;
 };
 
 // The window as it looks now (offscreen too).
 QImage AfxRenderWindow(CWnd* pWnd);
+// Makes the printer write a PDF file.
+void AfxPrintToPdf(QPrinter* printer, const CString& path);

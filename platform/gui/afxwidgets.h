@@ -176,6 +176,11 @@ public:
     QPointer<QWidget> buddy;
     // A user's click on an arrow: UDN_DELTAPOS, then the move, the buddy text and WM_VSCROLL.
     void Step(int delta);
+    // With UDS_ARROWKEYS the buddy's arrow keys step the control too.
+    void SetBuddy(QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The dialog window: Enter, Escape and the title-bar close as the Windows dialog manager handles

@@ -1,5 +1,6 @@
 // The window layer of the class library in one include: windows, message maps, dialogs, property
-// sheets, controls, common dialogs, message boxes and the resource tables.
+// sheets, controls, common dialogs, message boxes, the resource tables, drawing, menus, control
+// bars, frames, documents and views, printing, the application object and the clipboard.
 #pragma once
 
 #include "afx/afx.h"
@@ -16,3 +17,9 @@
 #include "gui/afxdlgs.h"
 #include "gui/afxrestable.h"
 #include "gui/afxhooks.h"
+#include "gui/afxmenu.h"
+#include "gui/afxbars.h"
+#include "gui/afxdocview.h"
+#include "gui/afxframe.h"
+#include "gui/afxapp.h"
+#include "gui/afxole.h"

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,6 +19,7 @@
 
 #include "afx/afx_exceptions.h"
 #include "afx/afx_text.h"
+#include "gui/afxapp.h"
 #include "gui/afxdlg.h"
 #include "gui/afximpl.h"
 
@@ -100,7 +102,7 @@ void SetWidgetText(QWidget* w, const CString& text)
         b->setText(q);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         g->setTitle(q);
-    } else if (w->isWindow()) {
+    } else if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) {
         w->setWindowTitle(q);
     }
 }
@@ -200,10 +202,11 @@ QWidget* CWnd::CreateWidget(LPCTSTR lpszClassName, DWORD dwStyle, DWORD, QWidget
     return CreateControl(kind, dwStyle, "", lpszClassName, parent);
 }
 
+// The creation context (a view's document) reaches WM_CREATE as its create parameters.
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID, void*)
+                  UINT nID, void* pContext)
 {
-    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, nullptr);
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
@@ -754,10 +757,27 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const
 
 // ---- geometry
 
+// A top-level window's rectangle includes its frame (as GetWindowRect reads it); Qt sizes the
+// area inside the frame.
+static QSize WindowFrameExtra(const QWidget* w)
+{
+    if (!w->isWindow())
+        return QSize(0, 0);
+    return (w->frameGeometry().size() - w->geometry().size()).expandedTo(QSize(0, 0));
+}
+
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
 {
-    if (QWidget* w = GetWidget())
+    QWidget* w = GetWidget();
+    if (!w)
+        return;
+    if (!w->isWindow()) {
         w->setGeometry(x, y, nWidth, nHeight);
+        return;
+    }
+    QSize extra = WindowFrameExtra(w);
+    w->move(x, y);
+    w->resize(std::max(0, nWidth - extra.width()), std::max(0, nHeight - extra.height()));
 }
 
 void CWnd::MoveWindow(LPCRECT r, BOOL bRepaint) { MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint); }
@@ -769,8 +789,10 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         return FALSE;
     if (!(nFlags & SWP_NOMOVE))
         w->move(x, y);
-    if (!(nFlags & SWP_NOSIZE))
-        w->resize(cx, cy);
+    if (!(nFlags & SWP_NOSIZE)) {
+        QSize extra = WindowFrameExtra(w);
+        w->resize(std::max(0, cx - extra.width()), std::max(0, cy - extra.height()));
+    }
     if (!(nFlags & SWP_NOZORDER)) {
         if (pWndInsertAfter == &wndTopMost && w->isWindow())
             w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -1360,7 +1382,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return SendWindowMessage(WidgetOf(info->hwndParent), message, wParam, lParam);
         return 0;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE)
+        // A grayed close item of the system menu leaves the window open.
+        if ((wParam & 0xFFF0) == SC_CLOSE && !w->property("afxCloseDisabled").toBool())
             SendMessage(WM_CLOSE);
         return 0;
     case WM_ENABLE:
@@ -1399,7 +1422,14 @@ void CWnd::EndModalLoop(int nResult)
         dlg->done(nResult);
 }
 
-void CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) { AfxWinHelp(dwData, nCmd); }
+// Help goes through the application object when there is one, as in the class library.
+void CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (CWinApp* app = AfxGetApp())
+        app->WinHelp(dwData, nCmd);
+    else
+        AfxWinHelp(dwData, nCmd);
+}
 
 // ---- default handlers: the default processing of the message
 

@@ -165,6 +165,12 @@ public:
     void UnlockWindowUpdate();
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
+    // A client-area DC (see CClientDC); ReleaseDC deletes it.
+    CDC* GetDC();
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* pDC);
+    // The window's shape (a copy of the region is taken; null restores the rectangle).
+    int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
 
     // ---- input
     CWnd* SetCapture();
@@ -208,6 +214,13 @@ public:
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*lpfnTimer)(HWND, UINT, UINT_PTR, DWORD) = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
+    // The window's system menu: graying its SC_CLOSE item takes away the close button and makes
+    // the title-bar close do nothing.
+    CMenu* GetSystemMenu(BOOL bRevert) const;
+    // The menu of a frame window (null for other windows).
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* pMenu);
+    void DrawMenuBar();
     // Updates dialog controls and child bars through ON_UPDATE_COMMAND_UI (frame layer).
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
     virtual BOOL ContinueModal();
@@ -288,11 +301,8 @@ BOOL ReleaseCapture();
 BOOL IsWindow(HWND hWnd);
 BOOL IsWindowEnabled(HWND hWnd);
 
-// Help: WinHelp calls reach this sink (the application installs the opener of the help pages,
-// tests a recorder). Without a sink the call is only traced.
-typedef void (*AfxHelpSink)(DWORD_PTR context, UINT command);
-AfxHelpSink AfxSetHelpSink(AfxHelpSink sink);
-void AfxWinHelp(DWORD_PTR context, UINT command = HELP_CONTEXT);
+// Help: WinHelp calls go to the help hook of the Win32 services (AfxWinHelp and AfxSetHelpSink in
+// win/win_shell.h): a local help page when one is installed, else only a trace; tests record them.
 
 // The window the application regards as its main window (set by the frame layer; dialogs without
 // a parent are owned by it).

@@ -1,0 +1,315 @@
+// The document's life cycle: construction, emptying, opening, saving and closing, the modified
+// state, and the lookups of lists, objects and sport names by number.
+#include "app/CKiroDoc.h"
+
+#include <cstdlib>
+
+#include "afx/CArchive.h"
+#include "afx/CFile.h"
+#include "afx/afx_msgbox.h"
+#include "app/DocumentStringIds.h"
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
+#include "core/VKiroObject.h"
+#include "core/VKiroObjectList.h"
+#include "core/VRevisionLevel.h"
+#include "core/VStringTbl.h"
+#include "core/VStringTblIds.h"
+#include "gui/afxdlg.h"
+#include "gui/afxframe.h"
+#include "log/VGeneralNote.h"
+
+IMPLEMENT_DYNCREATE(CKiroDoc, CDocument)
+
+namespace kirodoc_detail {
+
+// The identity words are pseudo-random numbers below this.
+constexpr int kIdentityRange = 32000;
+// The archive buffer of databases; it changes how often the file is touched, never the bytes.
+constexpr int kDatabaseBuffer = 8192;
+// The value store counts command uses under this first key, with the command id second.
+constexpr WORD kCommandUseKey = 1;
+constexpr int kBuiltInSports = 5;
+
+} // namespace kirodoc_detail
+
+CKiroDoc::XGeneralNoteList::XGeneralNoteList()
+{
+    SetRecordClass(RUNTIME_CLASS(VGeneralNote));
+    SetListName("Notes");
+}
+
+CKiroDoc::CKiroDoc() : m_timeLastChange(CTime::GetCurrentTime()), m_timeLastSave(1970, 1, 1, 1, 1, 1)
+{
+    for (WORD& word : m_wIdentity)
+        word = (WORD)(std::rand() % kirodoc_detail::kIdentityRange);
+    m_dateCurrent = VDate::Today();
+    for (int i = 0; i < kUserSports; ++i)
+        m_userEntries[i].SetSportType(kFirstUserSport + i);
+    m_fitnessSwitches.SetSize(kFitnessSwitches);
+    for (int i = 0; i < kFitnessSwitches; ++i)
+        m_fitnessSwitches[i] = 1;
+    m_dateFirstEntry = m_dateLastEntry = m_dateFirstSelected = m_dateLastSelected = VDate::Today();
+
+    VEntryList* sportLists[] = {nullptr, &m_bikingEntries, &m_runningEntries, &m_skiingEntries, &m_swimmingEntries,
+                                &m_weightEntries};
+    std::copy(std::begin(sportLists), std::end(sportLists), m_pEntryLists);
+    for (int i = 0; i < kUserSports; ++i)
+        m_pEntryLists[kFirstUserSport + i] = &m_userEntries[i];
+    m_wRevision = VRevisionLevel::CurrentRevision;
+}
+
+CKiroDoc::~CKiroDoc()
+{
+    KiroApp().Log(LOG_DEBUG, "Deleting database content");
+    DeleteContents();
+    // Code without a document pointer must not keep reading these settings.
+    if (KiroApp().GetSetup() == &m_setup)
+        KiroApp().SetSetup(nullptr);
+}
+
+void CKiroDoc::DeleteContents()
+{
+    VBaseList* lists[] = {&m_bikes,          &m_ratings,        &m_shoes,      &m_skis,         &m_trails,
+                          &m_trailSections,  &m_trainings,      &m_roadConditions, &m_weather,  &m_userObjects,
+                          &m_accountClasses, &m_accounts,       &m_computers,  &m_equipmentTypes, &m_equipment,
+                          &m_fitness,        &m_goals,          &m_monitors,   &m_maintEntries, &m_maintTypes,
+                          &m_maintSchedules, &m_tireTypes,      &m_tires,      &m_wheels};
+    for (VBaseList* list : lists)
+        list->DeleteAll();
+    m_values.RemoveAll();
+    m_bookmarks.RemoveAll();
+    for (int sport = 1; sport < kSportTypes; ++sport)
+        m_pEntryLists[sport]->DeleteAll();
+    VBaseList* laterLists[] = {&m_userValues, &m_entryOptions, &m_events,     &m_generalNotes,
+                               &m_reports,    &m_entryViews,   &m_viewOptions, &m_entryGroups,
+                               &m_recordGroups};
+    for (VBaseList* list : laterLists)
+        list->DeleteAll();
+    while (!m_defaultProperties.IsEmpty())
+        delete m_defaultProperties.RemoveHead();
+    m_holidays.DeleteAll();
+    m_dailyFeelings.DeleteAll();
+    m_pPersonal.reset();
+    m_pDocInfo.reset();
+}
+
+// ---- modified state
+
+void CKiroDoc::SetModified()
+{
+    m_timeLastChange = CTime::GetCurrentTime();
+    m_bChangedSinceAutosave = TRUE;
+    m_revision.SetModified();
+    SetModifiedFlag(TRUE);
+}
+
+void CKiroDoc::SetModifiedAndRedraw(BOOL updateViews)
+{
+    SetModified();
+    if (updateViews)
+        UpdateAllViews(nullptr, 0);
+    for (POSITION pos = GetFirstViewPosition(); pos;) {
+        CView* view = GetNextView(pos);
+        CWnd* window = view->GetParentFrame() ? static_cast<CWnd*>(view->GetParentFrame()) : view;
+        if (!window->IsIconic())
+            view->Invalidate(TRUE);
+    }
+}
+
+void CKiroDoc::SetCurrentDate(const VDate& date)
+{
+    m_dateCurrent = date;
+    if (VViewOption* option = m_viewOptions.GetCurrentOption())
+        option->SetViewDate(date);
+}
+
+// ---- opening and saving
+
+BOOL CKiroDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    KiroApp().LogResource(LOG_INFORMATION, IDS_LOADING_FILE, lpszPathName, "database");
+    CFile file;
+    if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite)) {
+        KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, lpszPathName, MB_ICONERROR);
+        return FALSE;
+    }
+    DeleteContents();
+    // The file's own options replace these; a file without them keeps them.
+    m_entryOptions.CreateOptions(0);
+    BOOL read = ReadDatabase(file, lpszPathName);
+    file.Close();
+    if (!m_bRestoring)
+        m_values.IncrementCount(kirodoc_detail::kCommandUseKey, ID_FILE_OPEN);
+    m_reports.RecountSubreportRefs();
+    BuildSportNames();
+    if (!read)
+        return FALSE;
+    PublishSportNames();
+    return TRUE;
+}
+
+BOOL CKiroDoc::ReadDatabase(CFile& file, LPCTSTR path)
+{
+    CWaitCursor wait;
+    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, kirodoc_detail::kDatabaseBuffer);
+    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
+    carrier.Attach(ar);
+    ar.m_strFileName = path;
+    try {
+        Serialize(ar);
+        ar.Close();
+    } catch (int code) {
+        ar.Abort();
+        if (code != kUnreadableRevision)
+            throw;
+        DeleteContents();
+        KiroApp().LogResource(LOG_ERROR, IDS_ARCHIVE_EXCEPTION, -kUnreadableRevision);
+        return FALSE;
+    } catch (CException* e) {
+        // Nothing half-read stays behind.
+        ar.Abort();
+        DeleteContents();
+        if (IsFileError(e))
+            KiroApp().LogResource(LOG_ERROR, IDS_ARCHIVE_EXCEPTION, CauseOf(e));
+        throw;
+    }
+    if (!m_bRestoring) {
+        m_strDatabasePath = path;
+        m_setup.SetDatabaseDirectory(path);
+    }
+    return TRUE;
+}
+
+BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    // An autosave is writing.
+    if (m_bQuiet)
+        return FALSE;
+    m_setup.SetAutosaveSuspended(TRUE);
+    KiroApp().LogResource(LOG_INFORMATION, IDS_SAVING_FILE, lpszPathName, "database");
+    if (m_pDocInfo)
+        m_pDocInfo->UpdateOpenPeriod();
+    m_values.IncrementCount(kirodoc_detail::kCommandUseKey, ID_FILE_SAVE);
+    m_setup.SetDatabaseDirectory(lpszPathName);
+
+    CSafeFile file;
+    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite)) {
+        KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, lpszPathName, MB_OK);
+        m_setup.SetAutosaveSuspended(FALSE);
+        return FALSE;
+    }
+    m_revision.Touch();
+    BOOL written = WriteDatabase(file, lpszPathName);
+    m_nAutosaveCount = 0;
+    m_bDeleteAutosave = TRUE;
+    UpdateAllViews(nullptr);
+    m_setup.SetAutosaveSuspended(FALSE);
+    return written;
+}
+
+BOOL CKiroDoc::WriteDatabase(CSafeFile& file, LPCTSTR path)
+{
+    CWaitCursor wait;
+    CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete, kirodoc_detail::kDatabaseBuffer);
+    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
+    carrier.Attach(ar);
+    ar.m_strFileName = path;
+    bool serialized = false;
+    try {
+        Serialize(ar);
+        serialized = true;
+        ar.Close();
+        // The new file takes the place of the old one only now, complete.
+        file.Close();
+    } catch (CException* e) {
+        ar.Abort();
+        file.Abort();
+        if (!IsFileError(e))
+            throw;
+        // Serialize has shown its own failures; finishing the file has not.
+        if (serialized)
+            ShowFileError(e);
+        KiroApp().LogResource(LOG_ERROR, IDS_ARCHIVE_EXCEPTION, CauseOf(e));
+        e->Delete();
+        // Nothing reached the disk: the changes are still unsaved.
+        SetModifiedFlag(TRUE);
+        m_revision.SetModified();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CKiroDoc::OnCloseDocument()
+{
+    m_bDeleteAutosave = TRUE;
+    if (IsModified())
+        KiroApp().LogResource(LOG_WARNING, IDS_WARNING_TEXT, "Destructing unsaved database");
+    CDocument::OnCloseDocument();
+}
+
+// ---- lookups
+
+VKiroObjectList* CKiroDoc::GetObjectList(int objectType) const
+{
+    auto* self = const_cast<CKiroDoc*>(this);
+    switch (objectType) {
+    case ObjectTypeBike: return &self->m_bikes;
+    case ObjectTypeTrail: return &self->m_trails;
+    case ObjectTypeTraining: return &self->m_trainings;
+    case ObjectTypeRating: return &self->m_ratings;
+    case ObjectTypeWeather: return &self->m_weather;
+    case ObjectTypeRoadCondition: return &self->m_roadConditions;
+    case ObjectTypeShoe: return &self->m_shoes;
+    case ObjectTypeSki: return &self->m_skis;
+    default:
+        if (objectType >= ObjectTypeFirstUser && objectType <= ObjectTypeLastUser)
+            return &self->m_userObjects;
+        return nullptr;
+    }
+}
+
+VKiroObject* CKiroDoc::FindObject(int objectType, WORD id) const
+{
+    VKiroObjectList* list = GetObjectList(objectType);
+    return list ? dynamic_cast<VKiroObject*>(list->FindByID(id)) : nullptr;
+}
+
+VEntryList* CKiroDoc::GetEntryList(int sportType) const
+{
+    return sportType >= 1 && sportType < kSportTypes ? m_pEntryLists[sportType] : nullptr;
+}
+
+// ---- sport names
+
+void CKiroDoc::BuildSportNames()
+{
+    if (m_aSportNames.IsEmpty()) {
+        m_aSportNames.SetSize(kSportTypes);
+        m_aSportNames[0] = "Unknown";
+        VStringTbl sports(IDS_TBL_SPORTS);
+        for (int i = 0; i < kirodoc_detail::kBuiltInSports; ++i)
+            if (LPCTSTR name = sports.GetItem(i))
+                m_aSportNames[i + 1] = name;
+    }
+    // A slot that goes out of use keeps its last name.
+    for (int i = 0; i < kUserSports; ++i) {
+        const VUserSport& sport = m_userEntries[i].GetSport();
+        if (sport.GetIcon() >= 0)
+            m_aSportNames[kFirstUserSport + i] = sport.GetName();
+    }
+}
+
+const CString& CKiroDoc::GetSportName(int sportType) const
+{
+    static CString name;
+    name = sportType >= 0 && sportType < m_aSportNames.GetSize() ? m_aSportNames[sportType] : CString();
+    return name;
+}
+
+void CKiroDoc::PublishSportNames()
+{
+    for (int i = 0; i < kUserSports; ++i)
+        KiroApp().SetUserSportName(kFirstUserSport + i, m_userEntries[i].GetSport().GetName());
+    KiroApp().SetSetup(&m_setup);
+}

@@ -1,0 +1,241 @@
+// The database file: CKiroDoc::Serialize and what it needs. Window-free apart from the help call
+// of a file too old to read, so tests read and write it through memory files.
+#include "afx/CArchive.h"
+#include "afx/CFile.h"
+#include "afx/afx_msgbox.h"
+#include "app/CKiroDoc.h"
+#include "app/DocumentStringIds.h"
+#include "core/KiroOwnedObjects.h"
+#include "core/KiroServices.h"
+#include "core/VRevisionLevel.h"
+#include "gui/afxapp.h"
+#include "win/win_shell.h"
+
+namespace kirodocfile_detail {
+
+// The oldest revision this program reads.
+constexpr WORD kOldestRevision = 50;
+// The revisions from which the file holds a list.
+constexpr WORD kRevisionHolidays = 101;
+constexpr WORD kRevisionTrailSections = 106;
+constexpr WORD kRevisionEntryViews = 122;
+constexpr WORD kRevisionUserValues = 140;
+constexpr WORD kRevisionDailyFeelings = 152;
+// The help page about files older than this program reads.
+constexpr DWORD kHelpOldFiles = 1;
+
+template <class T>
+void SerializeValue(CArchive& ar, T& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}
+
+// An optional record after its presence byte. Loading replaces what the pointer held.
+template <class T>
+void SerializeOptional(CArchive& ar, std::unique_ptr<T>& record)
+{
+    BYTE present = record ? 1 : 0;
+    SerializeValue(ar, present);
+    if (ar.IsLoading())
+        record.reset(present ? new T : nullptr);
+    if (record)
+        record->Serialize(ar);
+}
+
+UINT MessageOfCause(const CException* e)
+{
+    if (auto* archive = dynamic_cast<const CArchiveException*>(e)) {
+        switch (archive->m_cause) {
+        case CArchiveException::endOfFile: return IDS_DB_END_OF_FILE;
+        case CArchiveException::badIndex: return IDS_DB_BAD_INDEX;
+        case CArchiveException::badClass: return IDS_DB_BAD_CLASS;
+        case CArchiveException::badSchema: return IDS_DB_BAD_SCHEMA;
+        default: return IDS_DB_UNKNOWN_ERROR;
+        }
+    }
+    auto* file = dynamic_cast<const CFileException*>(e);
+    return file && file->m_cause == CFileException::endOfFile ? IDS_DB_END_OF_FILE : IDS_DB_UNKNOWN_ERROR;
+}
+
+} // namespace kirodocfile_detail
+
+bool CKiroDoc::IsFileError(const CException* e)
+{
+    return dynamic_cast<const CArchiveException*>(e) || dynamic_cast<const CFileException*>(e);
+}
+
+int CKiroDoc::CauseOf(const CException* e)
+{
+    if (auto* archive = dynamic_cast<const CArchiveException*>(e))
+        return archive->m_cause;
+    auto* file = dynamic_cast<const CFileException*>(e);
+    return file ? file->m_cause : 0;
+}
+
+void CKiroDoc::ShowFileError(const CException* e)
+{
+    KiroApp().MessageBox1(kirodocfile_detail::MessageOfCause(e), "", MB_ICONERROR);
+}
+
+void CKiroDoc::Serialize(CArchive& ar)
+{
+    try {
+        if (!SerializeHeader(ar))
+            return;
+        SerializeLists(ar, m_wRevision);
+        SerializeTail(ar);
+    } catch (CException* e) {
+        if (!IsFileError(e))
+            throw;
+        ShowFileError(e);
+        if (!m_bQuiet)
+            throw;
+        // An autosave goes on; its caller logs the failure.
+        e->Delete();
+        return;
+    }
+    if (!m_bQuiet)
+        FinishTransfer();
+}
+
+BOOL CKiroDoc::SerializeHeader(CArchive& ar)
+{
+    auto* carrier = dynamic_cast<VRevisionLevel*>(ar.m_pDocument);
+    if (ar.IsStoring()) {
+        m_wRevision = VRevisionLevel::CurrentRevision;
+        ar << m_wRevision;
+    } else {
+        ar >> m_wRevision;
+        if (!CheckRevision(ar))
+            return FALSE;
+    }
+    // Every record from here on reads the fields of the file's revision.
+    if (carrier)
+        carrier->SetRevision(m_wRevision);
+    for (WORD& word : m_wIdentity)
+        kirodocfile_detail::SerializeValue(ar, word);
+    m_revision.Serialize(ar);
+    return ar.IsStoring() || !m_bHeaderOnly;
+}
+
+BOOL CKiroDoc::CheckRevision(const CArchive& ar)
+{
+    bool tooNew = m_wRevision > VRevisionLevel::CurrentRevision;
+    bool tooOld = m_wRevision < kirodocfile_detail::kOldestRevision;
+    if (!tooNew && !tooOld)
+        return TRUE;
+    // The backup scan passes over such a file without a word.
+    if (m_bHeaderOnly)
+        return FALSE;
+    if (tooNew) {
+        KiroApp().MessageBox1(IDS_DB_PROGRAM_TOO_OLD, NameForMessages(ar), MB_ICONERROR);
+    } else {
+        KiroApp().MessageBox1(IDS_DB_FILE_TOO_OLD, "", MB_ICONERROR);
+        if (CWinApp* app = AfxGetApp())
+            app->WinHelp(kirodocfile_detail::kHelpOldFiles, HELP_CONTEXT);
+        else
+            AfxWinHelp(kirodocfile_detail::kHelpOldFiles, HELP_CONTEXT);
+    }
+    throw kUnreadableRevision;
+}
+
+CString CKiroDoc::NameForMessages(const CArchive& ar) const
+{
+    return GetTitle().IsEmpty() ? AfxPathFileName(ar.m_strFileName) : GetTitle();
+}
+
+void CKiroDoc::SerializeLists(CArchive& ar, WORD revision)
+{
+    using namespace kirodocfile_detail;
+    m_bikes.Serialize(ar);
+    m_ratings.Serialize(ar);
+    m_shoes.Serialize(ar);
+    m_skis.Serialize(ar);
+    m_trails.Serialize(ar);
+    m_trainings.Serialize(ar);
+    m_roadConditions.Serialize(ar);
+    m_weather.Serialize(ar);
+    if (revision >= kRevisionTrailSections)
+        m_trailSections.Serialize(ar);
+    m_userObjects.Serialize(ar);
+
+    m_bikingEntries.Serialize(ar);
+    m_runningEntries.Serialize(ar);
+    m_skiingEntries.Serialize(ar);
+    m_swimmingEntries.Serialize(ar);
+    m_weightEntries.Serialize(ar);
+    if (revision >= kRevisionUserValues)
+        m_userValues.Serialize(ar);
+    SerializeUserSportLists(ar);
+    m_entryOptions.Serialize(ar);
+
+    m_computers.Serialize(ar);
+    m_equipmentTypes.Serialize(ar);
+    m_equipment.Serialize(ar);
+    m_monitors.Serialize(ar);
+    m_maintEntries.Serialize(ar);
+    m_maintTypes.Serialize(ar);
+    m_maintSchedules.Serialize(ar);
+    m_tireTypes.Serialize(ar);
+    m_tires.Serialize(ar);
+    m_wheels.Serialize(ar);
+    m_fitness.Serialize(ar);
+    m_fitnessSwitches.Serialize(ar);
+    m_goals.Serialize(ar);
+    m_events.Serialize(ar);
+    m_generalNotes.Serialize(ar);
+    m_accountClasses.Serialize(ar);
+    m_accounts.Serialize(ar);
+    m_reports.Serialize(ar);
+    if (revision >= kRevisionEntryViews)
+        m_entryViews.Serialize(ar);
+    m_values.Serialize(ar);
+    m_viewOptions.Serialize(ar);
+    m_bookmarks.Serialize(ar);
+    m_entryGroups.Serialize(ar);
+    m_recordGroups.Serialize(ar);
+    // The document owns the default properties: a damaged file must not make it own one twice.
+    if (ar.IsStoring())
+        m_defaultProperties.Serialize(ar);
+    else
+        KiroReadOwnedObjects(ar, m_defaultProperties, RUNTIME_CLASS(VDefaultProperty));
+    if (revision >= kRevisionHolidays)
+        m_holidays.Serialize(ar);
+    if (revision >= kRevisionDailyFeelings) {
+        m_dailyFeelings.Serialize(ar);
+        m_feelingDescriptions.Serialize(ar);
+    }
+    m_setup.Serialize(ar);
+}
+
+void CKiroDoc::SerializeUserSportLists(CArchive& ar)
+{
+    DWORD count = kUserSports;
+    kirodocfile_detail::SerializeValue(ar, count);
+    // The program has always written nine; a larger count is a damaged file.
+    if (count > (DWORD)kUserSports)
+        ar.ThrowException(CArchiveException::badIndex);
+    for (DWORD i = 0; i < count; ++i)
+        m_userEntries[i].Serialize(ar);
+}
+
+void CKiroDoc::SerializeTail(CArchive& ar)
+{
+    kirodocfile_detail::SerializeOptional(ar, m_pPersonal);
+    kirodocfile_detail::SerializeOptional(ar, m_pDocInfo);
+    kirodocfile_detail::SerializeValue(ar, m_wComputerMaintType);
+    kirodocfile_detail::SerializeValue(ar, m_wGearingMaintType);
+}
+
+void CKiroDoc::FinishTransfer()
+{
+    SetModifiedFlag(FALSE);
+    m_timeLastChange = CTime::GetCurrentTime();
+    m_timeLastSave = m_timeLastChange;
+    // An older file is saved again in the current layout when it is closed.
+    if (m_wRevision < VRevisionLevel::CurrentRevision)
+        SetModifiedFlag(TRUE);
+}

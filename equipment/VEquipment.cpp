@@ -1,0 +1,323 @@
+#include "equipment/VEquipment.h"
+
+#include "afx/CArchive.h"
+#include "core/Import3x.h"
+#include "core/Import3xRecords.h"
+#include "core/VRevisionLevel.h"
+#include "core/VXmlWriter.h"
+#include "equipment/VWheel.h"
+#include "log/VEntryBiking.h"
+#include "log/VRuleSet.h"
+
+IMPLEMENT_SERIAL(VEquipmentType, VBaseName, 1)
+IMPLEMENT_SERIAL(VEquipmentTypeList, VBaseNameList, 1)
+IMPLEMENT_SERIAL(VEquipment, VUsageObject, 1)
+IMPLEMENT_SERIAL(VEquipmentList, VUsageObjectList, 1)
+
+namespace equipment_detail {
+// Files up to this revision have no override rules in their items.
+constexpr WORD kRevisionWithoutRules = 104;
+} // namespace equipment_detail
+
+// ---- VEquipmentType
+
+void VEquipmentType::Serialize(CArchive& ar)
+{
+    VBaseName::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_strDescription << (WORD)m_nObjectKind << m_nMaxCount;
+        return;
+    }
+    WORD kind;
+    ar >> m_strDescription >> kind >> m_nMaxCount;
+    m_nObjectKind = kind;
+}
+
+void VEquipmentType::Import3x(CFile& file)
+{
+    VBaseName::Import3x(file);
+    m_nObjectKind = Read3xValue<short>(file);
+    m_nMaxCount = Read3xValue<short>(file);
+}
+
+void VEquipmentType::ExportXml(VXmlWriter& writer) const
+{
+    writer.BeginElement("equipment-type");
+    VBaseName::ExportXml(writer);
+    writer.WriteText("description", m_strDescription);
+    writer.WriteShort("type", (WORD)m_nObjectKind);
+    writer.WriteInt("count", m_nMaxCount);
+    writer.EndElement();
+}
+
+// ---- VEquipmentTypeList
+
+VEquipmentTypeList::VEquipmentTypeList()
+{
+    SetRecordClass(RUNTIME_CLASS(VEquipmentType));
+    SetListName("Equipment types");
+}
+
+void VEquipmentTypeList::Import3x(CFile& file)
+{
+    VBaseNameList::Import3x(file);
+    short count = Read3xValue<short>(file);
+    for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
+        auto* type = new VEquipmentType;
+        type->Import3x(file);
+        Insert(type);
+    }
+}
+
+void VEquipmentTypeList::ExportXml(VXmlWriter& writer, CWaitProgress* wait) const
+{
+    writer.BeginElement("equipment-types");
+    VBaseNameList::ExportXml(writer, wait);
+    writer.EndElement();
+}
+
+// ---- VEquipment
+
+VEquipment::VEquipment(const VEquipment& other)
+    : VUsageObject(other),
+      m_wTypeId(other.m_wTypeId),
+      m_bEnabled(other.m_bEnabled),
+      m_bSingleAttach(other.m_bSingleAttach),
+      m_strDescription(other.m_strDescription)
+{
+    SetRuleSetList(other.m_pRules);
+}
+
+VEquipment::~VEquipment() { delete m_pRules; }
+
+int VEquipment::FindObject(WORD id) const
+{
+    for (INT_PTR i = 0; i < m_attachedIds.GetSize(); ++i)
+        if (m_attachedIds[i] == id)
+            return (int)i;
+    return -1;
+}
+
+int VEquipment::AttachObject(WORD id)
+{
+    int index = FindObject(id);
+    if (index >= 0)
+        return index;
+    m_attachFlags.Add(0);
+    return (int)m_attachedIds.Add(id);
+}
+
+BOOL VEquipment::DetachObject(WORD id)
+{
+    int index = FindObject(id);
+    if (index < 0)
+        return FALSE;
+    m_attachedIds.RemoveAt(index);
+    m_attachFlags.RemoveAt(index);
+    return TRUE;
+}
+
+WORD VEquipment::GetObjectID(int index) const
+{
+    return index >= 0 && index < GetObjectCount() ? m_attachedIds[index] : 0;
+}
+
+BOOL VEquipment::TestObjectFlag(int index, int bit) const
+{
+    if (index < 0 || index >= GetObjectCount())
+        return FALSE;
+    return (m_attachFlags[index] >> bit) & 1;
+}
+
+void VEquipment::SetObjectFlag(int index, int bit, BOOL on)
+{
+    if (index < 0 || index >= GetObjectCount())
+        return;
+    BYTE mask = (BYTE)(1 << bit);
+    m_attachFlags[index] = on ? (BYTE)(m_attachFlags[index] | mask) : (BYTE)(m_attachFlags[index] & ~mask);
+}
+
+void VEquipment::SetRuleSetList(const VRuleSetList* rules)
+{
+    if (!rules) {
+        delete m_pRules;
+        m_pRules = nullptr;
+        return;
+    }
+    if (!m_pRules)
+        m_pRules = new VRuleSetList(VRuleSetList::kindOverride);
+    m_pRules->Copy(*rules);
+}
+
+void VEquipment::Serialize(CArchive& ar)
+{
+    VUsageObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_wTypeId << m_bEnabled << m_bSingleAttach << m_strDescription << (BYTE)(m_pRules ? 1 : 0);
+        if (m_pRules)
+            m_pRules->Serialize(ar);
+    } else {
+        ar >> m_wTypeId >> m_bEnabled >> m_bSingleAttach >> m_strDescription;
+        SetRuleSetList(nullptr);
+        BYTE hasRules = 0;
+        if (VRevisionLevel::GetRevision(ar) > equipment_detail::kRevisionWithoutRules)
+            ar >> hasRules;
+        if (hasRules) {
+            m_pRules = new VRuleSetList(VRuleSetList::kindOverride);
+            m_pRules->Serialize(ar);
+        }
+    }
+    m_attachedIds.Serialize(ar);
+    m_attachFlags.Serialize(ar);
+    // Every attachment has its flag byte; arrays that disagree come from a damaged file.
+    if (ar.IsLoading() && m_attachFlags.GetSize() != m_attachedIds.GetSize())
+        ar.ThrowException(CArchiveException::badIndex);
+}
+
+// Neither the attachment flags nor the rules are exported.
+void VEquipment::ExportXml(VXmlWriter& writer) const
+{
+    writer.BeginElement("equipment");
+    VUsageObject::ExportXml(writer);
+    writer.WriteShort("type", m_wTypeId);
+    writer.WriteInt("enabled", m_bEnabled);
+    writer.WriteInt("single-attach", m_bSingleAttach);
+    writer.WriteText("description", m_strDescription);
+    writer.BeginElement("objects");
+    for (INT_PTR i = 0; i < m_attachedIds.GetSize(); ++i)
+        writer.WriteShort("id", m_attachedIds[i]);
+    writer.EndElement();
+    writer.EndElement();
+}
+
+void VEquipment::ImportObject3x(CFile& file)
+{
+    VBaseName::Import3x(file);
+    Read3x(file, m_wTypeId);
+    int index = AttachObject(Read3xValue<WORD>(file));
+    SetObjectFlag(index, attachConditional, Read3xValue<BYTE>(file) != 0);
+    Read3x(file, m_bEnabled);
+    Read3xText(file, m_strDescription);
+    GetUsage().Import3x(file);
+}
+
+// ---- VEquipmentList
+
+VEquipmentList::VEquipmentList()
+{
+    SetRecordClass(RUNTIME_CLASS(VEquipment));
+    SetListName("Equipment");
+}
+
+int VEquipmentList::MarkAttached(BOOL flag, int kind, WORD objectId, WORD entryId)
+{
+    if (objectId == 0 || !m_pTypeList)
+        return 0;
+    int collected = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VEquipment* item = EquipmentAt(GetNext(pos));
+        int index = item->FindObject(objectId);
+        if (index < 0)
+            continue;
+        VEquipmentType* type = m_pTypeList->GetByID(item->GetType());
+        if (!type || (kind != VEquipmentType::kindAny && type->GetObjectKind() != kind))
+            continue;
+        if (kind != VEquipmentType::kindAny && item->TestObjectFlag(index, VEquipment::attachConditional)) {
+            m_conditionalItems.AddTail(item);
+            ++collected;
+            continue;
+        }
+        item->SetUsage(entryId, flag);
+        m_markedIds.Add(item->GetID());
+        type->CountMarked();
+    }
+    return collected;
+}
+
+int VEquipmentList::MarkEntry(const VEntryBiking& entry, VEquipmentTypeList* typeList, const VWheelList* wheelList)
+{
+    m_pTypeList = typeList;
+    m_conditionalItems.RemoveAll();
+    m_markedIds.RemoveAll();
+    if (typeList)
+        typeList->ResetCounters();
+
+    const WORD entryId = entry.GetID();
+    int collected = MarkAttached(TRUE, VEquipmentType::kindBike, entry.GetBikeID(), entryId);
+    if (wheelList) {
+        for (POSITION pos = wheelList->GetHeadPosition(); pos;) {
+            const VWheel* wheel = VWheelList::WheelAt(wheelList->GetNext(pos));
+            if (wheel->IsUsedBy(entryId))
+                collected += MarkAttached(TRUE, VEquipmentType::kindWheel, wheel->GetID(), entryId);
+        }
+    }
+    collected += MarkAttached(TRUE, VEquipmentType::kindTire, entry.GetTireId(TRUE), entryId);
+    collected += MarkAttached(TRUE, VEquipmentType::kindTire, entry.GetTireId(FALSE), entryId);
+    return collected;
+}
+
+BOOL VEquipmentList::UnmarkEntry(const VEntry& entry, VEquipmentTypeList* typeList)
+{
+    m_markedIds.RemoveAll();
+    m_pTypeList = typeList;
+    ClearUsage(entry.GetID());
+    return FALSE;
+}
+
+int VEquipmentList::CountUsedBy(const VEntry& entry) const
+{
+    int count = 0;
+    for (POSITION pos = GetHeadPosition(); pos;)
+        if (EquipmentAt(GetNext(pos))->IsUsedBy(entry.GetID()))
+            ++count;
+    return count;
+}
+
+int VEquipmentList::CountOfType(WORD typeId) const
+{
+    int count = 0;
+    for (POSITION pos = GetHeadPosition(); pos;)
+        if (EquipmentAt(GetNext(pos))->GetType() == typeId)
+            ++count;
+    return count;
+}
+
+int VEquipmentList::CountAttached(WORD typeId, WORD objectId, BOOL selectedOnly) const
+{
+    int count = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const VEquipment* item = EquipmentAt(GetNext(pos));
+        if (item->GetType() == typeId && item->FindObject(objectId) >= 0 && (!selectedOnly || item->IsSelected()))
+            ++count;
+    }
+    return count;
+}
+
+int VEquipmentList::RemoveRuleReferences(WORD objectId, int kind)
+{
+    int removed = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VRuleSetList* rules = EquipmentAt(GetNext(pos))->GetRuleSetList();
+        if (rules)
+            removed += rules->RemoveObjectId(objectId, kind);
+    }
+    return removed;
+}
+
+void VEquipmentList::ExportXml(VXmlWriter& writer, CWaitProgress* wait) const
+{
+    writer.BeginElement("equipment-list");
+    VUsageObjectList::ExportXml(writer, wait);
+    writer.EndElement();
+}
+
+void VEquipmentList::ImportList3x(CFile& file)
+{
+    Import3x(file);
+    short count = Read3xValue<short>(file);
+    for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
+        auto* item = new VEquipment;
+        item->ImportObject3x(file);
+        AddTail(item);
+    }
+}

@@ -1,0 +1,23 @@
+// The texts of the document: database-file messages and the log texts of its life cycle.
+#include "app/DocumentStringIds.h"
+#include "res/strings/KiroStrings.h"
+
+namespace {
+
+const AfxStringEntry kDocumentStrings[] = {
+    {IDS_DB_BAD_INDEX, "Bad index found in the database file."},
+    {IDS_DB_BAD_CLASS, "Bad class found in the database file."},
+    {IDS_DB_BAD_SCHEMA, "Bad schema number found in the database file."},
+    {IDS_DB_PROGRAM_TOO_OLD, "The program is too old to handle %1.\nYou should update your version of Kirovane (tm)."},
+    {IDS_DB_END_OF_FILE, "End of archive file found while reading data."},
+    {IDS_DB_UNKNOWN_ERROR, "Unknown error."},
+    {IDS_DB_FILE_TOO_OLD, "Error: The database file you are trying to load is too old."},
+    {IDS_LOADING_FILE, "Loading file %s (%s)"},
+    {IDS_SAVING_FILE, "Saving file %s (%s)"},
+    {IDS_WARNING_TEXT, "Warning: %s"},
+    {IDS_ARCHIVE_EXCEPTION, "Archive exception: %d"},
+};
+
+const KiroStringArea g_documentStringArea(kDocumentStrings);
+
+} // namespace
