@@ -69,7 +69,10 @@ public:
     VCheckPointList& operator=(const VCheckPointList&) = delete;
     ~VCheckPointList() override;
 
-    static VCheckPoint* CheckPointAt(const CObject* element) { return static_cast<VCheckPoint*>(const_cast<CObject*>(element)); }
+    static VCheckPoint* CheckPointAt(const CObject* element)
+    {
+        return static_cast<VCheckPoint*>(const_cast<CObject*>(element));
+    }
 
     WORD GetTrailId() const { return m_wTrailId; }
     void SetTrailId(WORD id) { m_wTrailId = id; }

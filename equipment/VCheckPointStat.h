@@ -79,7 +79,10 @@ public:
     VCheckPointStatList& operator=(const VCheckPointStatList&) = delete;
     ~VCheckPointStatList() override;
 
-    static VCheckPointStat* StatAt(const CObject* element) { return static_cast<VCheckPointStat*>(const_cast<CObject*>(element)); }
+    static VCheckPointStat* StatAt(const CObject* element)
+    {
+        return static_cast<VCheckPointStat*>(const_cast<CObject*>(element));
+    }
 
     WORD GetTrailId() const { return m_wTrailId; }
     int GetTrainingsUsed() const { return m_nTrainingsUsed; }

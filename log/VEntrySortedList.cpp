@@ -28,8 +28,10 @@ double KeyValue(const VEntry& entry, int key)
         return rate > 0 && speed > 0 ? rate / speed : 0;
     }
     // The temperatures as stored, in the entry's own unit.
-    case VSortCriteria::keyMaxTemperature: return entry.GetMaxTemperature(entry.TestFlag(VEntry::FlagMetricTemperature));
-    case VSortCriteria::keyMinTemperature: return entry.GetMinTemperature(entry.TestFlag(VEntry::FlagMetricTemperature));
+    case VSortCriteria::keyMaxTemperature:
+        return entry.GetMaxTemperature(entry.TestFlag(VEntry::FlagMetricTemperature));
+    case VSortCriteria::keyMinTemperature:
+        return entry.GetMinTemperature(entry.TestFlag(VEntry::FlagMetricTemperature));
     default: return 0;
     }
 }

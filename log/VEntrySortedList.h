@@ -36,7 +36,10 @@ public:
 
     VSortCriteria() = default;
     VSortCriteria(int key, int priority, int ascending) : m_nKey(key), m_nPriority(priority), m_nAscending(ascending) {}
-    VSortCriteria(const VSortCriteria& other) : CObject(), m_nKey(other.m_nKey), m_nPriority(other.m_nPriority), m_nAscending(other.m_nAscending) {}
+    VSortCriteria(const VSortCriteria& other)
+        : CObject(), m_nKey(other.m_nKey), m_nPriority(other.m_nPriority), m_nAscending(other.m_nAscending)
+    {
+    }
     VSortCriteria& operator=(const VSortCriteria& other);
     ~VSortCriteria() override = default;
 
@@ -45,13 +48,10 @@ public:
     bool operator<(const VSortCriteria& other) const;
 
     int GetKey() const { return m_nKey; }
-    void SetKey(int key) { m_nKey = key; }
     // 1 highest ... 100 lowest.
     int GetPriority() const { return m_nPriority; }
-    void SetPriority(int priority) { m_nPriority = priority; }
     // Shown as "Ascending" when set; see VEntrySortedList for what the direction does.
     int IsAscending() const { return m_nAscending; }
-    void SetAscending(int ascending) { m_nAscending = ascending; }
 
     // The key as 2 bytes, priority and direction as 4 bytes each.
     void Serialize(CArchive& ar) override;

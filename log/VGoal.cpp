@@ -1,6 +1,7 @@
 #include "log/VGoal.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"

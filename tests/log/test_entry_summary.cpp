@@ -139,7 +139,8 @@ TEST_F(SummaryTest, DistanceModesChooseTheCyclingDistance)
     longTrip->SetOdo(FALSE, 0);
     longTrip->SetOdo(TRUE, 22);
     entries.AddTail(longTrip);
-    for (const Mode& mode : {Mode{TRUE, FALSE, 45}, Mode{FALSE, FALSE, 44}, Mode{FALSE, TRUE, 47}, Mode{TRUE, TRUE, 47}}) {
+    const Mode modes[] = {{TRUE, FALSE, 45}, {FALSE, FALSE, 44}, {FALSE, TRUE, 47}, {TRUE, TRUE, 47}};
+    for (const Mode& mode : modes) {
         VEntrySummary summary;
         summary.SetUseTripDistance(mode.trip);
         summary.SetUseLongerDistance(mode.longer);

@@ -361,7 +361,8 @@ TEST_F(GoalTest, XmlOfTheGoals)
 }
 
 // A 3.x goal of the type with the icon code and references.
-std::vector<BYTE> Goal3x(WORD id, const std::string& name, WORD type, WORD iconCode, const std::vector<WORD>& references)
+std::vector<BYTE> Goal3x(WORD id, const std::string& name, WORD type, WORD iconCode,
+                         const std::vector<WORD>& references)
 {
     ByteWriter bytes;
     Put3xNamedRecord(bytes, id, name);

@@ -38,7 +38,10 @@ protected:
         goal.SetRefType(0);
         goal.GetReferences().Add(2);
     }
-    static std::vector<WORD> Ids(const CWordArray& ids) { return std::vector<WORD>(ids.GetData(), ids.GetData() + ids.GetSize()); }
+    static std::vector<WORD> Ids(const CWordArray& ids)
+    {
+        return std::vector<WORD>(ids.GetData(), ids.GetData() + ids.GetSize());
+    }
 
     Owned<VEntryBikingList> list;
     VGoalCollect collect;
