@@ -139,14 +139,7 @@ void VEquipment::SetObjectFlag(int index, int bit, BOOL on)
 
 void VEquipment::SetRuleSetList(const VRuleSetList* rules)
 {
-    if (!rules) {
-        delete m_pRules;
-        m_pRules = nullptr;
-        return;
-    }
-    if (!m_pRules)
-        m_pRules = new VRuleSetList(VRuleSetList::kindOverride);
-    m_pRules->Copy(*rules);
+    VRuleSetList::AssignOwned(m_pRules, rules);
 }
 
 void VEquipment::Serialize(CArchive& ar)

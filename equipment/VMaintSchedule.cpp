@@ -109,14 +109,7 @@ void VMaintSchedule::ResetDue()
 
 void VMaintSchedule::SetOverrideRules(const VRuleSetList* rules)
 {
-    if (!rules) {
-        delete m_pRules;
-        m_pRules = nullptr;
-        return;
-    }
-    if (!m_pRules)
-        m_pRules = new VRuleSetList(VRuleSetList::kindOverride);
-    m_pRules->Copy(*rules);
+    VRuleSetList::AssignOwned(m_pRules, rules);
 }
 
 float VMaintSchedule::GetIntervalDistance(BOOL km) const

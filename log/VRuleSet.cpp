@@ -356,6 +356,18 @@ void VRuleSetList::Copy(const VRuleSetList& other)
         m_sets.AddTail(new VRuleSet(*SetAt(other.m_sets.GetNext(pos))));
 }
 
+void VRuleSetList::AssignOwned(VRuleSetList*& owned, const VRuleSetList* source)
+{
+    if (!source) {
+        delete owned;
+        owned = nullptr;
+        return;
+    }
+    if (!owned)
+        owned = new VRuleSetList(source->GetKind());
+    owned->Copy(*source);
+}
+
 void VRuleSetList::Serialize(CArchive& ar)
 {
     VBaseName::Serialize(ar);

@@ -101,6 +101,9 @@ public:
     BOOL DeleteRuleSet(int index);
     // The other's name and kind and deep copies of its sets in place of the own.
     void Copy(const VRuleSetList& other);
+    // Replaces an owned, optional list with a copy of the source (null deletes it): the override
+    // rules that equipment and maintenance schedules carry.
+    static void AssignOwned(VRuleSetList*& owned, const VRuleSetList* source);
 
     int GetKind() const { return m_nKind; }
 
