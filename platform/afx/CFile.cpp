@@ -213,7 +213,7 @@ CFile::~CFile()
         CFile::Abort();
 }
 
-BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
+BOOL CFile::PrepareOpen(LPCTSTR fileName, CFileException* error)
 {
     ASSERT(!IsOpen());
     if (IsOpen())
@@ -222,6 +222,20 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         afd::FillException(error, ENOENT, fileName);
         return FALSE;
     }
+    return TRUE;
+}
+
+void CFile::TakeOpened(int fd, LPCTSTR fileName, UINT openFlags)
+{
+    m_hFile = fd;
+    m_strFileName = fileName;
+    m_nOpenFlags = openFlags;
+}
+
+BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
+{
+    if (!PrepareOpen(fileName, error))
+        return FALSE;
     int fd = ::open(fileName, afd::PosixOpenFlags(openFlags), 0666);
     int err = fd < 0 ? errno : 0;
     struct stat st;
@@ -234,9 +248,7 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         afd::FillException(error, err, fileName);
         return FALSE;
     }
-    m_hFile = fd;
-    m_strFileName = fileName;
-    m_nOpenFlags = openFlags;
+    TakeOpened(fd, fileName, openFlags);
     return TRUE;
 }
 
@@ -531,13 +543,8 @@ CSafeFile::~CSafeFile()
 
 BOOL CSafeFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 {
-    ASSERT(!IsOpen());
-    if (IsOpen())
-        Abort();
-    if (!fileName || !*fileName) {
-        afd::FillException(error, ENOENT, fileName);
+    if (!PrepareOpen(fileName, error))
         return FALSE;
-    }
     struct stat old;
     bool hasOld = ::stat(fileName, &old) == 0;
     if (hasOld && S_ISDIR(old.st_mode)) {
@@ -554,9 +561,7 @@ BOOL CSafeFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         }
         if (hasOld)
             ::fchmod(fd, old.st_mode & 07777);
-        m_hFile = fd;
-        m_strFileName = fileName;
-        m_nOpenFlags = openFlags;
+        TakeOpened(fd, fileName, openFlags);
         m_strTempName = temp;
         m_nFailedCause = 0;
         m_lFailedOsError = 0;

@@ -76,6 +76,11 @@ public:
     int m_hFile = hFileNull;
 
 protected:
+    // The start and end every Open shares: closes what is open and refuses an empty name; then
+    // takes the opened descriptor.
+    BOOL PrepareOpen(LPCTSTR fileName, CFileException* error);
+    void TakeOpened(int fd, LPCTSTR fileName, UINT openFlags);
+
     CString m_strFileName;
     UINT m_nOpenFlags = 0;
 };

@@ -105,7 +105,7 @@ int argAsInt(const CFormatArg* a)
     return v < INT_MIN ? INT_MIN : (v > INT_MAX ? INT_MAX : (int)v);
 }
 
-// ---- the conversion specification
+// ---- one conversion: flags, width, precision, length and type
 
 int clampField(long long v) { return v > kMaxFieldSize ? kMaxFieldSize : (int)v; }
 

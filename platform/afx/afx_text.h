@@ -23,15 +23,15 @@ int AfxCharCount(std::string_view utf8);
 int AfxCharToByte(std::string_view utf8, int charIndex);
 
 // ASCII-only character classes (a Latin-1 locale must not change them).
-inline bool AfxIsDigit(int c) { return c >= '0' && c <= '9'; }
-inline bool AfxIsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool AfxIsAlnum(int c) { return AfxIsDigit(c) || AfxIsAlpha(c); }
-inline bool AfxIsSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool AfxIsPrint(int c) { return c >= 0x20 && c < 0x7F; }
-inline bool AfxIsUpper(int c) { return c >= 'A' && c <= 'Z'; }
-inline bool AfxIsLower(int c) { return c >= 'a' && c <= 'z'; }
-inline int AfxToUpper(int c) { return AfxIsLower(c) ? c - 'a' + 'A' : c; }
-inline int AfxToLower(int c) { return AfxIsUpper(c) ? c - 'A' + 'a' : c; }
+constexpr bool AfxIsDigit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool AfxIsAlpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool AfxIsAlnum(int c) { return AfxIsDigit(c) || AfxIsAlpha(c); }
+constexpr bool AfxIsSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool AfxIsPrint(int c) { return c >= 0x20 && c < 0x7F; }
+constexpr bool AfxIsUpper(int c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool AfxIsLower(int c) { return c >= 'a' && c <= 'z'; }
+constexpr int AfxToUpper(int c) { return AfxIsLower(c) ? c - 'a' + 'A' : c; }
+constexpr int AfxToLower(int c) { return AfxIsUpper(c) ? c - 'A' + 'a' : c; }
 int AfxStrICmp(const char* a, const char* b);   // _stricmp
 int AfxStrNICmp(const char* a, const char* b, size_t n);
 

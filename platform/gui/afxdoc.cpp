@@ -2,6 +2,7 @@
 // (saved through a safe file), the save prompt, and the template's "New" and "Open".
 #include "afx/CFile.h"
 #include "gui/afxapp.h"
+#include "gui/afxdlg.h"
 #include "gui/afxdlgs.h"
 #include "gui/afximpl.h"
 

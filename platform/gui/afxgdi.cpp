@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QTransform>
 #include <cmath>
+#include <utility>
 
 #include "gui/afxgdi.h"
 #include "gui/afxrestable.h"
@@ -454,37 +455,27 @@ QPaintDevice* CDC::MetricsDevice() const
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
-    COLORREF old = m_textColor;
-    m_textColor = color;
-    return old;
+    return std::exchange(m_textColor, color);
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
-    COLORREF old = m_bkColor;
-    m_bkColor = color;
-    return old;
+    return std::exchange(m_bkColor, color);
 }
 
 int CDC::SetBkMode(int mode)
 {
-    int old = m_bkMode;
-    m_bkMode = mode;
-    return old;
+    return std::exchange(m_bkMode, mode);
 }
 
 UINT CDC::SetTextAlign(UINT nFlags)
 {
-    UINT old = m_textAlign;
-    m_textAlign = nFlags;
-    return old;
+    return std::exchange(m_textAlign, nFlags);
 }
 
 int CDC::SetPolyFillMode(int nPolyFillMode)
 {
-    int old = m_polyFillMode;
-    m_polyFillMode = nPolyFillMode;
-    return old;
+    return std::exchange(m_polyFillMode, nPolyFillMode);
 }
 
 CFont* CDC::SelectObject(CFont* font)

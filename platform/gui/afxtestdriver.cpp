@@ -355,6 +355,19 @@ CWnd* Usable(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* actio
     return c;
 }
 
+// The usable control as the widget kind a step needs; a control of another kind fails the script.
+template <class Widget>
+Widget* UsableAs(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* action, const char* kind)
+{
+    CWnd* c = Usable(v, driver, id, action);
+    if (!c)
+        return nullptr;
+    auto* widget = dynamic_cast<Widget*>(c->GetWidget());
+    if (!widget)
+        driver->Fail(Format("control %u is not %s", id, kind));
+    return widget;
+}
+
 void UserFocus(AfxDialogView& v, CWnd* c)
 {
     Activate(v.Window());
@@ -720,14 +733,10 @@ AfxDialogScript& AfxDialogScript::SetDate(UINT id, int year, int month, int day)
 {
     AfxTestDriver* d = m_driver;
     return Add("SetDate", [d, id, year, month, day](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "set the date of");
-        auto* date = c ? qobject_cast<QDateEdit*>(c->GetWidget()) : nullptr;
-        if (!date) {
-            if (c)
-                d->Fail(Format("control %u is not a date picker", id));
+        auto* date = UsableAs<QDateEdit>(v, d, id, "set the date of", "a date picker");
+        if (!date)
             return;
-        }
-        UserFocus(v, c);
+        UserFocus(v, v.Control(id));
         date->setDate(QDate(year, month, day));
     });
 }
@@ -736,13 +745,9 @@ AfxDialogScript& AfxDialogScript::Spin(UINT id, int steps)
 {
     AfxTestDriver* d = m_driver;
     return Add("Spin", [d, id, steps](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "spin");
-        auto* spin = c ? dynamic_cast<UpDown*>(c->GetWidget()) : nullptr;
-        if (!spin) {
-            if (c)
-                d->Fail(Format("control %u is not an up-down control", id));
+        auto* spin = UsableAs<UpDown>(v, d, id, "spin", "an up-down control");
+        if (!spin)
             return;
-        }
         for (int i = 0; i < std::abs(steps); ++i)
             spin->Step(steps > 0 ? 1 : -1);
     });
@@ -752,14 +757,10 @@ AfxDialogScript& AfxDialogScript::Slide(UINT id, int pos)
 {
     AfxTestDriver* d = m_driver;
     return Add("Slide", [d, id, pos](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "move");
-        auto* slider = c ? qobject_cast<QSlider*>(c->GetWidget()) : nullptr;
-        if (!slider) {
-            if (c)
-                d->Fail(Format("control %u is not a trackbar", id));
+        auto* slider = UsableAs<QSlider>(v, d, id, "move", "a trackbar");
+        if (!slider)
             return;
-        }
-        UserFocus(v, c);
+        UserFocus(v, v.Control(id));
         {
             ProgramChange change(slider);
             slider->setValue(pos);

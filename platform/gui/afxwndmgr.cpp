@@ -206,7 +206,14 @@ bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
     if (vk && PreTranslate(owner, downMsg, vk, keyData))
         return true;
     QString text = ke->text();
-    bool hasChar = !text.isEmpty() && text.at(0).unicode() >= 0x20 && !alt && !(ke->modifiers() & Qt::ControlModifier);
+    // Windows turns Ctrl with a letter into the control character 1..26, which views take as
+    // shortcuts; Qt gives no text for it on every platform, so it is made here from the key.
+    bool ctrl = ke->modifiers() & Qt::ControlModifier;
+    if (ctrl && !alt && ke->key() >= Qt::Key_A && ke->key() <= Qt::Key_Z)
+        text = QString(QChar(ke->key() - Qt::Key_A + 1));
+    else if (ctrl)
+        text.clear();
+    bool hasChar = !text.isEmpty() && !alt && (ctrl || text.at(0).unicode() >= 0x20);
     bool keyHandler = vk && HandlesMessage(owner, downMsg);
     bool charHandler = hasChar && HandlesMessage(owner, WM_CHAR);
     if (!keyHandler && !charHandler)

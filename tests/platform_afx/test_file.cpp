@@ -1,5 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include "afx/CFile.h"
 #include "afx/afx_exceptions.h"
 #include "afx_temp_folder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -34,29 +33,6 @@ CaughtFileError CatchFileError(Action&& action)
     }
     return caught;
 }
-
-// Lowers the largest file this process may write, so that a write fails part-way as on a full
-// disk (the signal that would end the process is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        ::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    struct rlimit m_old;
-    sighandler_t m_oldHandler;
-};
 
 std::vector<std::string> ReadAllLines(CStdioFile& file)
 {
