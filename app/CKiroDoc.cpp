@@ -2,11 +2,14 @@
 // state, and the lookups of lists, objects and sport names by number.
 #include "app/CKiroDoc.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "afx/CArchive.h"
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
+#include "app/CKiroApp.h"
+#include "app/CMainFrame.h"
 #include "app/DocumentStringIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
@@ -29,6 +32,8 @@ constexpr int kIdentityRange = 32000;
 constexpr int kDatabaseBuffer = 8192;
 // The value store counts command uses under this first key, with the command id second.
 constexpr WORD kCommandUseKey = 1;
+// Lets the windows repaint after a file was read.
+constexpr DWORD kAfterReadMs = 100;
 constexpr int kBuiltInSports = 5;
 
 } // namespace kirodoc_detail
@@ -63,6 +68,7 @@ CKiroDoc::~CKiroDoc()
 {
     KiroApp().Log(LOG_DEBUG, "Deleting database content");
     DeleteContents();
+    DeleteAutosaveFile();
     // Code without a document pointer must not keep reading these settings.
     if (KiroApp().GetSetup() == &m_setup)
         KiroApp().SetSetup(nullptr);
@@ -115,6 +121,8 @@ void CKiroDoc::SetModifiedAndRedraw(BOOL updateViews)
         if (!window->IsIconic())
             view->Invalidate(TRUE);
     }
+    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        frame->OnStatusChanged();
 }
 
 void CKiroDoc::SetCurrentDate(const VDate& date)
@@ -141,11 +149,13 @@ BOOL CKiroDoc::OnOpenDocument(LPCTSTR lpszPathName)
     file.Close();
     if (!m_bRestoring)
         m_values.IncrementCount(kirodoc_detail::kCommandUseKey, ID_FILE_OPEN);
+    CKiroApp::Wait(kirodoc_detail::kAfterReadMs, TRUE);
+    UpdateObjectLastUse();
     m_reports.RecountSubreportRefs();
     BuildSportNames();
     if (!read)
         return FALSE;
-    PublishSportNames();
+    FinishOpening();
     return TRUE;
 }
 
@@ -203,6 +213,7 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     BOOL written = WriteDatabase(file, lpszPathName);
     m_nAutosaveCount = 0;
     m_bDeleteAutosave = TRUE;
+    RecountBackups();
     UpdateAllViews(nullptr);
     m_setup.SetAutosaveSuspended(FALSE);
     return written;
@@ -220,7 +231,10 @@ BOOL CKiroDoc::WriteDatabase(CSafeFile& file, LPCTSTR path)
         Serialize(ar);
         serialized = true;
         ar.Close();
-        // The new file takes the place of the old one only now, complete.
+        file.Flush();
+        // The new file takes the place of the old one only now, complete; the backups rotate
+        // just before.
+        RotateBackupsBeforeReplacing(path);
         file.Close();
     } catch (CException* e) {
         ar.Abort();
@@ -250,26 +264,25 @@ void CKiroDoc::OnCloseDocument()
 
 // ---- lookups
 
-VKiroObjectList* CKiroDoc::GetObjectList(int objectType) const
+VKiroObjectList* CKiroDoc::GetObjectList(int objectType)
 {
-    auto* self = const_cast<CKiroDoc*>(this);
     switch (objectType) {
-    case ObjectTypeBike: return &self->m_bikes;
-    case ObjectTypeTrail: return &self->m_trails;
-    case ObjectTypeTraining: return &self->m_trainings;
-    case ObjectTypeRating: return &self->m_ratings;
-    case ObjectTypeWeather: return &self->m_weather;
-    case ObjectTypeRoadCondition: return &self->m_roadConditions;
-    case ObjectTypeShoe: return &self->m_shoes;
-    case ObjectTypeSki: return &self->m_skis;
+    case ObjectTypeBike: return &m_bikes;
+    case ObjectTypeTrail: return &m_trails;
+    case ObjectTypeTraining: return &m_trainings;
+    case ObjectTypeRating: return &m_ratings;
+    case ObjectTypeWeather: return &m_weather;
+    case ObjectTypeRoadCondition: return &m_roadConditions;
+    case ObjectTypeShoe: return &m_shoes;
+    case ObjectTypeSki: return &m_skis;
     default:
         if (objectType >= ObjectTypeFirstUser && objectType <= ObjectTypeLastUser)
-            return &self->m_userObjects;
+            return &m_userObjects;
         return nullptr;
     }
 }
 
-VKiroObject* CKiroDoc::FindObject(int objectType, WORD id) const
+VKiroObject* CKiroDoc::FindObject(int objectType, WORD id)
 {
     VKiroObjectList* list = GetObjectList(objectType);
     return list ? dynamic_cast<VKiroObject*>(list->FindByID(id)) : nullptr;

@@ -48,6 +48,7 @@
 class CException;
 class CFile;
 class CSafeFile;
+class DlgWait;
 class VKiroObject;
 class VKiroObjectList;
 
@@ -99,9 +100,9 @@ public:
 
     // ---- lookups
     // The catalogue object of an object type (0 to 11) by id; null when there is none.
-    VKiroObject* FindObject(int objectType, WORD id) const;
+    VKiroObject* FindObject(int objectType, WORD id);
     // The catalogue list of an object type; 8 to 11 share the user-object list.
-    VKiroObjectList* GetObjectList(int objectType) const;
+    VKiroObjectList* GetObjectList(int objectType);
     // The entry list of sport 1 to 14; null for any other number.
     VEntryList* GetEntryList(int sportType) const;
     VEntryList* const* GetEntryListTable() const { return m_pEntryLists; }
@@ -165,6 +166,9 @@ public:
     VSetup& GetSetup() { return m_setup; }
     VPersonal* GetPersonalInfo() const { return m_pPersonal.get(); }
     VDocInfo* GetDocInfo() const { return m_pDocInfo.get(); }
+    // The document takes the record (null removes it).
+    void SetPersonalInfo(std::unique_ptr<VPersonal> personal) { m_pPersonal = std::move(personal); }
+    void SetDocInfo(std::unique_ptr<VDocInfo> info) { m_pDocInfo = std::move(info); }
     WORD GetComputerMaintType() const { return m_wComputerMaintType; }
     WORD GetGearingMaintType() const { return m_wGearingMaintType; }
 
@@ -180,8 +184,11 @@ private:
     // Throws kUnreadableRevision after its message (or, in a header-only read, returns FALSE)
     // for a revision this program cannot read.
     BOOL CheckRevision(const CArchive& ar);
-    // The lists in file order; the revision decides which ones the file holds.
-    void SerializeLists(CArchive& ar, WORD revision);
+    // The lists in file order; the revision decides which ones the file holds. The wait window
+    // (or null) advances between the groups of lists.
+    void SerializeLists(CArchive& ar, WORD revision, DlgWait* progress);
+    std::unique_ptr<DlgWait> OpenProgressWindow(const CArchive& ar) const;
+    static void StepProgress(DlgWait* progress);
     void SerializeUserSportLists(CArchive& ar);
     // The personal and document information, each after a byte that tells whether it exists,
     // and the ids of the two built-in maintenance types.
@@ -281,6 +288,236 @@ private:
     int m_nAutosaveCount = 0;
     BOOL m_bHeaderOnly = FALSE;
     BOOL m_bRestoring = FALSE;
-    BOOL m_bRestoreSel[kSportTypes];
+    BOOL m_bRestoreSel[kSportTypes] = {};
     CWordArray m_aSavedSel[kSportTypes];
+    // ==== maintenance operations, selections, select groups and rules, and the XML export
+    // (KiroDocMaintenance.cpp, KiroDocSelection.cpp, KiroDocXml.cpp)
+public:
+    // An object an edited entry used, for the pending-maintenance check: a maintenance object
+    // kind and the object's id (0: no object, passed over).
+    struct XMaintObjectRef {
+        int objectKind;
+        WORD objectId;
+    };
+    // How alike two entries must be to count as similar.
+    struct XSimilarEntryCriteria {
+        BOOL includeDroppedOut;
+        float timeTolerance;       // a fraction of the entry's exercise time
+        float altitudeTolerance;   // a fraction of the entry's altitude; 0 or less: not compared
+    };
+    // The automatic maintenance events.
+    enum AutomaticEvent : int { eventComputerData = 0, eventGearingData = 1 };
+    // Which entries of a trail take its changed length or altitude: the selected ones that
+    // still hold the trail's old value, every selected one, or every one that holds the old value.
+    enum TrailUpdateScope : int { scopeNone, scopeSelectedRelevant, scopeSelected, scopeRelevant };
+
+    // ---- derived values
+    // The text with its "$" codes replaced, in one shared text that the next call overwrites.
+    const CString& ExpandPattern(const CString& pattern);
+    // The first and last entry date over all sports; without entries today and 1 January 1962.
+    void UpdateEntryDateRange();
+    // The dates of the first and last selected cycling entry; kept while none is selected.
+    void UpdateSelectionDates();
+    void UpdateCheckpointFlags();
+    void UpdateObjectLastUse();
+    // Adds every entry's uses to the use counts of the user-defined values.
+    void UpdateUserValueUseCounts();
+    // No records but the built-in maintenance types (the lists that new databases fill with
+    // defaults are not looked at).
+    BOOL IsEmpty() const;
+    const VDate& GetFirstEntryDate() const { return m_dateFirstEntry; }
+    const VDate& GetLastEntryDate() const { return m_dateLastEntry; }
+    const VDate& GetFirstSelectedDate() const { return m_dateFirstSelected; }
+    const VDate& GetLastSelectedDate() const { return m_dateLastSelected; }
+    // Sport 1 to 14; FALSE for any other number.
+    BOOL HasCheckpoints(int sportType) const;
+
+    // ---- maintenance
+    // The lists the rules and the maintenance schedules look objects up in.
+    XRuleContext GetRuleContext();
+    XEquipmentLists GetEquipmentContext();
+    // A maintenance entry for a changed cyclo-computer or gearing (object and text may be null),
+    // when the settings ask for them. A callback of the managers.
+    static void OnAutomaticEvents(CDocument* document, int event, VBase* object, int objectKind, LPCTSTR text);
+    // Offers the due maintenance schedules (with references, only those of the objects named)
+    // for logging; with reportNone says so when none is due. A callback of the managers.
+    static void CheckMaintenanceList(CDocument* document, int count, const XMaintObjectRef* references,
+                                     BOOL reportNone, const VDateTime* time, WORD entryId);
+    // The number of due schedules; with references only those of the objects named (the others
+    // lose their due state for this check).
+    int CountPendingMaintenance(int count, const XMaintObjectRef* references, WORD entryId);
+    // The checks when the calendar first shows an opened database.
+    void RunStartupChecks();
+    // After a dialog that keeps its state in the value store.
+    void CheckInternalSetting();
+
+    // ---- selections, select groups and rules
+    WORD GetSelectedCount(int sportType) const;
+    // Views set a sport's flag when they change its selection, so that it is restored.
+    BOOL* GetRestoreFlags() { return m_bRestoreSel; }
+    void ClearRestoreFlags();
+    // The selected entries of the sports of the mask (bit n - 1 for sport n, 0xFFFF all); with
+    // restore, RestoreSelections sets them back.
+    void SaveSelections(WORD sportMask, BOOL restore);
+    void RestoreSelections();
+    // Recomputes the members of the rule-based groups; returns the count of the last one.
+    int ApplyRuleGroups();
+    // Selects each sport's entries from its first group named in "Kiro"/"DefaultEntryGroup".
+    void ApplyDefaultEntryGroups();
+    // Selects the records from the first group named in the record kind's profile value;
+    // returns the number selected.
+    int ApplyDefaultRecordGroup(VBaseList* records, int recordKind);
+    // Offers the events due today; TRUE when the reminder changed events.
+    static BOOL CheckForEvents(CDocument* document, BOOL tellWhenNone);
+    // Carry a trail's changed altitude or length into the training entries of the trail.
+    static void UpdateAltitudeData(CDocument* document, float oldAltitude, VTrail* trail);
+    static void UpdateDistanceData(CDocument* document, float oldLength, VTrail* trail);
+    // The update step of the two callbacks once it is known which entries take the trail's new
+    // altitude (or length); returns the number updated.
+    int UpdateTrailEntries(VEntryList& entries, const VTrail& trail, float oldValue, BOOL altitude,
+                           TrailUpdateScope scope);
+    // The entries of the entry's sport like it (itself included); -1 for another document class.
+    static int FindSimilaryEntries(CDocument* document, VEntry* entry, const XSimilarEntryCriteria* criteria,
+                                   CObList* result);
+    static void ShowUpdateCount(int count);
+
+    // ---- XML export
+    void OnExportXml();
+    // The whole database as XML; FALSE (after the message) when the file could not be written.
+    BOOL WriteXml(CWaitProgress* wait, LPCTSTR path);
+
+private:
+    // The document of a callback; the internal-error box names the routine for another class.
+    static CKiroDoc* DocumentOf(CDocument* document, LPCTSTR routine);
+    // The due state of the schedules from the entry lists, added to what they hold.
+    void ComputeScheduleDue();
+    BOOL ScheduleMatches(const VMaintSchedule& schedule, const XMaintObjectRef& reference, WORD entryId) const;
+    // The due schedules the user marked in the scheduled-maintenance viewer are logged, done and
+    // restarted; TRUE when one was handled.
+    BOOL OfferDueSchedules(const VDateTime* time);
+    // The reminder of the selected events; TRUE when it changed events.
+    BOOL OfferDueEvents();
+    // The user's choice of the biking entries a trail change updates.
+    TrailUpdateScope AskBikingTrailUpdate(UINT messageId, UINT helpContext);
+    void UpdateBikingTrailEntries(VTrail& trail, float oldValue, BOOL altitude, UINT messageId, UINT helpContext);
+    void UpdateSportTrailEntries(VEntryList& entries, VTrail& trail, float oldLength, UINT questionId);
+
+    void WriteXmlHeader(VXmlWriter& writer);
+    void WriteXmlSportTypes(VXmlWriter& writer);
+    void WriteXmlDataObjects(VXmlWriter& writer);
+    void WriteXmlObjects(VXmlWriter& writer);
+    void WriteXmlTrainings(VXmlWriter& writer, CWaitProgress* wait);
+    void WriteXmlSelectData(VXmlWriter& writer);
+    void WriteXmlOtherData(VXmlWriter& writer, CWaitProgress* wait);
+
+    // ==== a new database, opening, backups, autosave, purge and restore, and the 3.x import
+    // (KiroDocNew.cpp, KiroDocOpen.cpp, KiroDocBackup.cpp, KiroDocImport3x.cpp). The document's
+    // command handlers are in this message map (KiroDocBackup.cpp).
+public:
+    // Backups 001 to this number are counted and purged.
+    static constexpr int kMaxBackups = 40;
+    // The kinds of the default data files of a new database.
+    enum DefaultDataKind : int { DataRatings = 3, DataMaintTypes = 100, DataAccountClasses = 101, DataReports = 102 };
+    // The database wizard's answers, preset as the wizard first shows them.
+    struct XWizardAnswers {
+        enum Choice : int { ChoiceEmpty = 0, ChoiceWizard = 1, ChoiceImport = 2 };
+        explicit XWizardAnswers(int recentSize);
+
+        int nChoice = ChoiceWizard;
+        VSetup setup;                     // the working settings of the date and report pages
+        BOOL bReportDirChanged = FALSE;   // the report page changed the default report directory
+        int nRecentSize;                  // the report page's size of the recent-template list
+        BOOL bEnforcement = TRUE;         // the setting pages (texts 25500 and 25501)
+        BOOL bBackup = TRUE;
+        BOOL bMetric = TRUE;              // the general page: units and the default data files
+        BOOL bRatings = TRUE;
+        BOOL bMaintTypes = FALSE;
+        BOOL bAccountClasses = FALSE;
+        BOOL bStdReports = FALSE;
+        BOOL bKiro3Reports = FALSE;
+    };
+
+    BOOL OnNewDocument() override;
+    // Reads a default data file (a revision word and one list) into the target list, or the
+    // document's list of the kind; the records read become new records of today.
+    BOOL LoadDefaultData(int kind, LPCTSTR path, BOOL reportOpenError, VBaseList* target = nullptr);
+    // The two protected maintenance types that automatic maintenance entries use.
+    void CreateBuiltInMaintTypes();
+    int GetBuiltInMaintTypeCount() const { return m_nBuiltInMaintTypes; }
+
+    // ---- backups and autosave
+    static BOOL IsExistingFile(LPCTSTR path);
+    // The database path without its extension; empty before the database has a file.
+    CString GetBackupBase() const;
+    static CString GetBackupName(const CString& base, int n);
+    // One step of the rotation: backup n (n <= 0: the database file) deleted or moved to n + 1.
+    // FALSE when there is no such file or it could not be moved (shown) or deleted.
+    BOOL RotateBackupFile(const CString& base, int n, BOOL deleteFile);
+    int CountBackups() const;
+    void RecountBackups();
+    int GetBackupCount() const { return m_nBackupCount; }
+    // The calendar's timer calls it once a minute.
+    void Autosave();
+    static CString MakeAutosavePath(const CString& pathName);
+    const CString& GetAutosavePath() const { return m_strAutosavePath; }
+    int GetAutosaveCount() const { return m_nAutosaveCount; }
+    // Deletes the oldest backups until at most keep are left and tells how many went.
+    int PurgeBackups(int keep);
+    // Replaces the document by the backup when the backup reads; TRUE when it was replaced.
+    BOOL RestoreFromBackup(LPCTSTR path);
+
+    afx_msg void OnPurge();
+    afx_msg void OnRestoreToBackup();
+    afx_msg void OnUpdateBackupCommand(CCmdUI* pCmdUI);
+
+    // ---- the 3.x import
+    // Asks for the file and imports it; TRUE (and modified) when it was imported.
+    BOOL Import3xDatabase();
+    BOOL Import3xFile(LPCTSTR path);
+    // FALSE (after the message) for a damaged file.
+    BOOL Import3xData(CFile& file);
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    // Runs the database wizard on the answers; FALSE unless it ended with "Finish".
+    virtual BOOL RunDatabaseWizard(XWizardAnswers& answers);
+    // Asks how many of the backups to keep; FALSE when the user cancels.
+    virtual BOOL AskPurgeKeepCount(int backups, int& keep);
+
+private:
+    // FALSE when the import failed.
+    BOOL ApplyWizardAnswers(const XWizardAnswers& answers);
+    void SetUpFromWizard(const XWizardAnswers& answers);
+    void CreateDefaultViewOptions();
+    VBaseList* GetDefaultDataList(int kind);
+    // The 3.x-style templates join the document's unless their id is taken.
+    void AddDefaultTemplates(LPCTSTR path);
+
+    // What is derived, loaded, repaired and upgraded after a database file was read.
+    void FinishOpening();
+    void CheckReportDirectory();
+    void LoadExternalHrmFiles();
+    void CountUserObjectKindUse();
+    void ApplyDefaultGroupsAtOpen();
+    void UpgradeOlderFile();
+    void InvertRecordingDistanceUnits();
+    void CheckSchedulesAtOpen();
+    void RenounceOverdueEvents();
+
+    // Moves the backups one number up and makes the database file backup 001.
+    void RotateBackups();
+    // In backup mode, before a complete new file takes the place of the one at the path.
+    void RotateBackupsBeforeReplacing(LPCTSTR path);
+    BOOL WriteAutosaveFile();
+    void DeleteAutosaveFile();
+    // A complete read of the file into a document of its own.
+    BOOL IsReadableDatabase(LPCTSTR path);
+
+    void Import3xHeader(CFile& file);
+    void Import3xOtherLists(CFile& file);
+    void DropWeightRoadConditions();
+
+    // The cause of the failure that a quiet write showed and went on from; 0 for none.
+    int m_nQuietFailure = 0;
 };

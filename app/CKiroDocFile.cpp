@@ -1,13 +1,16 @@
-// The database file: CKiroDoc::Serialize and what it needs. Window-free apart from the help call
-// of a file too old to read, so tests read and write it through memory files.
+// The database file: CKiroDoc::Serialize and what it needs. Tests read and write it through
+// memory files; the wait window shows only over the program's main window.
 #include "afx/CArchive.h"
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
+#include "app/CKiroApp.h"
 #include "app/CKiroDoc.h"
+#include "app/DlgWait.h"
 #include "app/DocumentStringIds.h"
 #include "core/KiroOwnedObjects.h"
 #include "core/KiroServices.h"
 #include "core/VRevisionLevel.h"
+#include "core/VStringTblIds.h"
 #include "gui/afxapp.h"
 #include "win/win_shell.h"
 
@@ -23,6 +26,8 @@ constexpr WORD kRevisionUserValues = 140;
 constexpr WORD kRevisionDailyFeelings = 152;
 // The help page about files older than this program reads.
 constexpr DWORD kHelpOldFiles = 1;
+// How long the last step of the wait window stays in view.
+constexpr DWORD kDoneVisibleMs = 500;
 
 template <class T>
 void SerializeValue(CArchive& ar, T& value)
@@ -62,6 +67,31 @@ UINT MessageOfCause(const CException* e)
 
 } // namespace kirodocfile_detail
 
+// The wait window of a load or save over the program's main window; none in a quiet or
+// header-only transfer, or without a main window to show it over.
+std::unique_ptr<DlgWait> CKiroDoc::OpenProgressWindow(const CArchive& ar) const
+{
+    if (m_bQuiet || m_bHeaderOnly || !AfxGetMainWnd())
+        return nullptr;
+    BOOL loading = ar.IsLoading();
+    auto wait = std::make_unique<DlgWait>();
+    CString text;
+    text.Format("%s training log", loading ? "Loading" : "Saving");
+    wait->SetMessage(text);
+    if (!wait->Create())
+        return nullptr;
+    text.Format("%s database.", loading ? "Reading" : "Writing");
+    wait->SetText(text, 0);
+    wait->SetStepTable(1, loading ? IDS_TBL_LOAD_STEPS : IDS_TBL_SAVE_STEPS);
+    return wait;
+}
+
+void CKiroDoc::StepProgress(DlgWait* progress)
+{
+    if (progress)
+        progress->NextStep();
+}
+
 bool CKiroDoc::IsFileError(const CException* e)
 {
     return dynamic_cast<const CArchiveException*>(e) || dynamic_cast<const CFileException*>(e);
@@ -82,11 +112,17 @@ void CKiroDoc::ShowFileError(const CException* e)
 
 void CKiroDoc::Serialize(CArchive& ar)
 {
+    // An autosave leaves the modified state as it was, the stamp's included.
+    BOOL stampModified = m_revision.IsModified();
+    std::unique_ptr<DlgWait> progress = OpenProgressWindow(ar);
+    bool complete = false;
     try {
-        if (!SerializeHeader(ar))
-            return;
-        SerializeLists(ar, m_wRevision);
-        SerializeTail(ar);
+        StepProgress(progress.get());
+        if (SerializeHeader(ar)) {
+            SerializeLists(ar, m_wRevision, progress.get());
+            SerializeTail(ar);
+            complete = true;
+        }
     } catch (CException* e) {
         if (!IsFileError(e))
             throw;
@@ -94,11 +130,19 @@ void CKiroDoc::Serialize(CArchive& ar)
         if (!m_bQuiet)
             throw;
         // An autosave goes on; its caller logs the failure.
+        m_nQuietFailure = CauseOf(e);
         e->Delete();
-        return;
     }
-    if (!m_bQuiet)
+    if (progress && complete) {
+        progress->NextStep();
+        CKiroApp::Wait(kirodocfile_detail::kDoneVisibleMs, TRUE);
+    }
+    if (m_bQuiet) {
+        if (stampModified)
+            m_revision.SetModified();
+    } else if (complete) {
         FinishTransfer();
+    }
 }
 
 BOOL CKiroDoc::SerializeHeader(CArchive& ar)
@@ -147,9 +191,10 @@ CString CKiroDoc::NameForMessages(const CArchive& ar) const
     return GetTitle().IsEmpty() ? AfxPathFileName(ar.m_strFileName) : GetTitle();
 }
 
-void CKiroDoc::SerializeLists(CArchive& ar, WORD revision)
+void CKiroDoc::SerializeLists(CArchive& ar, WORD revision, DlgWait* progress)
 {
     using namespace kirodocfile_detail;
+    StepProgress(progress);
     m_bikes.Serialize(ar);
     m_ratings.Serialize(ar);
     m_shoes.Serialize(ar);
@@ -162,6 +207,7 @@ void CKiroDoc::SerializeLists(CArchive& ar, WORD revision)
         m_trailSections.Serialize(ar);
     m_userObjects.Serialize(ar);
 
+    StepProgress(progress);
     m_bikingEntries.Serialize(ar);
     m_runningEntries.Serialize(ar);
     m_skiingEntries.Serialize(ar);
@@ -172,6 +218,7 @@ void CKiroDoc::SerializeLists(CArchive& ar, WORD revision)
     SerializeUserSportLists(ar);
     m_entryOptions.Serialize(ar);
 
+    StepProgress(progress);
     m_computers.Serialize(ar);
     m_equipmentTypes.Serialize(ar);
     m_equipment.Serialize(ar);

@@ -198,7 +198,7 @@ void VViewOption::Serialize(CArchive& ar)
         WORD kind;
         ar >> kind;
         bool oldNothing = revision <= viewoption_detail::kRevisionOldValueKinds && kind == viewoption_detail::kOldNothingKind;
-        m_nValueKind[i] = oldNothing ? ValueNothing : kind;
+        m_nValueKind[i] = oldNothing ? (int)ValueNothing : (int)kind;
     }
     WORD fonts = viewoption_detail::ReadStoredCount(ar, kFonts);
     for (int i = 0; i < fonts; ++i)

@@ -40,7 +40,8 @@ void VXmlWriter::Open(LPCTSTR path)
 {
     Close();
     clear();
-    open(path, out | trunc);
+    // A file that could not be written completely leaves the one it was to replace.
+    open(path, out | replace);
     m_openElements.clear();
     *this << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
 }

@@ -13,10 +13,11 @@ public:
     VXmlWriter() = default;
     ~VXmlWriter() override;
 
-    // Creates or truncates the file and writes the declaration. A failure is not reported; the
-    // writes then go nowhere.
+    // Starts the file (a temporary one beside the path) and writes the declaration. A failure
+    // is not reported; the writes then go nowhere and the stream fails.
     void Open(LPCTSTR path);
-    // Ends every open element, then closes the file.
+    // Ends every open element, then closes the file, which replaces the one at the path only
+    // when every write succeeded (the stream fails otherwise).
     void Close();
 
     void BeginElement(LPCTSTR name);

@@ -1,8 +1,10 @@
 #include "log/VUserSport.h"
 
+#include <string>
 #include <utility>
 
 #include "afx/CArchive.h"
+#include "afx/afx_text.h"
 #include "core/KiroServices.h"
 #include "core/VKiroObject.h"
 #include "core/VXmlWriter.h"
@@ -27,6 +29,27 @@ const FieldElement kSportFieldElements[] = {
 };
 
 constexpr BOOL TestBit(WORD flags, int bit) { return bit >= 0 && bit < 16 && (flags & (1u << bit)) != 0; }
+
+// What an element name may hold. The export keeps to ASCII (other characters go out as character
+// references, which a name cannot hold), and a colon would make the name a namespace prefix.
+bool IsNameCharacter(char c) { return AfxIsAlnum(c) || c == '-' || c == '.' || c == '_'; }
+bool IsNameStart(char c) { return AfxIsAlpha(c) || c == '_'; }
+
+// The sport's name as the start of an XML element name: every character that cannot stand in a
+// name becomes '-', and a name that cannot start an element is put after "sport-".
+CString ElementNameOf(const CString& name)
+{
+    std::string element;
+    for (char c : name.view()) {
+        if (IsNameCharacter(c))
+            element += c;
+        else if ((unsigned char)c < 0x80 || (unsigned char)c >= 0xC0)   // one '-' per UTF-8 character
+            element += '-';
+    }
+    if (element.empty() || !IsNameStart(element[0]))
+        element.insert(0, "sport-");
+    return CString(std::move(element));
+}
 
 } // namespace usersport_detail
 
@@ -281,7 +304,7 @@ void VEntryUserList::ExportXml(VXmlWriter& writer, CWaitProgress* wait) const
     writer.WriteComment("Dump of user-defined sport");
     CString name = KiroApp().GetUserSportName(GetSportType());
     name.MakeLower();
-    writer.BeginElement(name + "-entries");
+    writer.BeginElement(usersport_detail::ElementNameOf(name) + "-entries");
     writer.WriteInt("user-type", 1);
     writer.WriteInt("type-id", GetSportType());
     writer.WriteText("name", name);

@@ -6,10 +6,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh"
 build=${KIRO_BUILD_DIR:-$top/build}
-if [ ! -x "$build/bin/kiro32" ]; then
-  echo "The program is not built yet: only the platform layer exists so far." >&2
-  exit 0
-fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a "$build/bin/kiro32" "$@"
 fi

@@ -265,12 +265,12 @@ TEST_F(UserSportTest, ListsStoreTheirSportAndExportUnderItsName)
     ASSERT_EQ(loaded.GetCount(), 1);
     EXPECT_EQ(loaded.GetByID(1)->GetSportType(), 7);
 
-    // The element is the application's name of the sport, in lower case.
+    // The element is the application's name of the sport, in lower case, made a valid name.
     KiroApp().SetUserSportName(7, "Sea Kayak");
     const std::string xml = XmlText([&](VXmlWriter& writer) { loaded.ExportXml(writer, nullptr); });
     EXPECT_EQ(xml.substr(0, xml.find("    <entry>")), R"(
 <!-- Dump of user-defined sport -->
-<sea kayak-entries>
+<sea-kayak-entries>
   <user-type>1</user-type>
   <type-id>7</type-id>
   <name>sea kayak</name>
@@ -278,7 +278,7 @@ TEST_F(UserSportTest, ListsStoreTheirSportAndExportUnderItsName)
 )");
     EXPECT_EQ(xml.substr(xml.find("    </entry>")), R"(    </entry>
   </list>
-</sea kayak-entries>
+</sea-kayak-entries>
 )");
 }
 

@@ -1,0 +1,350 @@
+// The database's earlier versions beside it: the numbered backups that every save in backup mode
+// rotates, the autosave file that keeps unsaved work through a crash, purging old backups and
+// going back to one.
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <unistd.h>
+
+#include "afx/CArchive.h"
+#include "afx/CFile.h"
+#include "afx/afx_msgbox.h"
+#include "app/CKiroDoc.h"
+#include "app/DlgRestoreToBackup.h"
+#include "app/DocFileIds.h"
+#include "app/DocumentStringIds.h"
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
+#include "core/VRevisionLevel.h"
+#include "log/HrmStringIds.h"
+#include "res/ui/KiroResourceIds.h"
+
+namespace kirodocbackup_detail {
+
+constexpr LPCTSTR kBackupFormat = "%s_%3.3d.krb";
+constexpr LPCTSTR kAutosaveFormat = "%s.___";
+constexpr int kAutosaveBuffer = 8192;
+constexpr UINT kCopyChunk = 65536;
+
+// The path without the extension of its file name; the whole path when the name has none (a dot
+// in a folder name is no extension).
+CString WithoutExtension(const CString& path)
+{
+    int dot = path.ReverseFind('.');
+    int separator = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    return dot > separator ? path.Left(dot) : path;
+}
+
+// A copy that appears under its name only once complete; an existing target is refused.
+void CopyWholeFile(const CString& from, const CString& to)
+{
+    if (CKiroDoc::IsExistingFile(to))
+        AfxThrowFileException(CFileException::OsErrorToException(EEXIST), EEXIST, to);
+    CFile source(from, CFile::modeRead | CFile::shareDenyWrite);
+    CSafeFile target;
+    CFileException error;
+    if (!target.Open(to, CFile::modeCreate | CFile::modeWrite, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, to);
+    std::vector<BYTE> buffer(kCopyChunk);
+    while (UINT read = source.Read(buffer.data(), kCopyChunk))
+        target.Write(buffer.data(), read);
+    target.Close();
+}
+
+// Gives the database file a second name, so that it stays under its own name until the new file
+// replaces it. File systems without hard links get a complete copy.
+void KeepFileAs(const CString& path, const CString& backup)
+{
+    if (::link(path, backup) == 0)
+        return;
+    int error = errno;
+    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != EXDEV)
+        AfxThrowFileException(CFileException::OsErrorToException(error), error, path);
+    CopyWholeFile(path, backup);
+}
+
+void ShowInformation(LPCTSTR text)
+{
+    AfxShowMessageBox(text, KiroApp().GetAppTitle(), MB_ICONINFORMATION, 0);
+}
+
+// Clears a flag of the document however the block it guards is left.
+class XFlagScope {
+public:
+    explicit XFlagScope(BOOL& flag) : m_flag(flag) { m_flag = TRUE; }
+    ~XFlagScope() { m_flag = FALSE; }
+    XFlagScope(const XFlagScope&) = delete;
+    XFlagScope& operator=(const XFlagScope&) = delete;
+
+private:
+    BOOL& m_flag;
+};
+
+} // namespace kirodocbackup_detail
+
+using namespace kirodocbackup_detail;
+
+BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
+    ON_COMMAND(ID_FILE_PURGE, OnPurge)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PURGE, OnUpdateBackupCommand)
+    ON_COMMAND(ID_FILE_RESTORE_BACKUP, OnRestoreToBackup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_RESTORE_BACKUP, OnUpdateBackupCommand)
+END_MESSAGE_MAP()
+
+// ---- names and counts
+
+BOOL CKiroDoc::IsExistingFile(LPCTSTR path)
+{
+    CFileStatus status;
+    return CFile::GetStatus(path, status) && !(status.m_attribute & CFile::directory);
+}
+
+CString CKiroDoc::GetBackupBase() const
+{
+    return m_strDatabasePath.IsEmpty() ? CString() : WithoutExtension(m_strDatabasePath);
+}
+
+CString CKiroDoc::GetBackupName(const CString& base, int n)
+{
+    CString name;
+    name.Format(kBackupFormat, (LPCTSTR)base, n);
+    return name;
+}
+
+int CKiroDoc::CountBackups() const
+{
+    CString base = GetBackupBase();
+    if (base.IsEmpty())
+        return 0;
+    int count = 0;
+    for (int n = 1; n <= kMaxBackups; ++n)
+        if (IsExistingFile(GetBackupName(base, n)))
+            ++count;
+    return count;
+}
+
+void CKiroDoc::RecountBackups()
+{
+    m_nBackupCount = CountBackups();
+}
+
+// ---- rotation
+
+BOOL CKiroDoc::RotateBackupFile(const CString& base, int n, BOOL deleteFile)
+{
+    // The database file takes part in the rotation whatever its extension.
+    CString file = n <= 0 ? m_strDatabasePath : GetBackupName(base, n);
+    if (!IsExistingFile(file))
+        return FALSE;
+    CString successor = GetBackupName(base, n + 1);
+    try {
+        if (deleteFile)
+            CFile::Remove(file);
+        else if (n <= 0)
+            KeepFileAs(file, successor);
+        else
+            CFile::Rename(file, successor);
+    } catch (CFileException* e) {
+        bool missing = e->m_cause == CFileException::fileNotFound;
+        e->Delete();
+        if (!deleteFile && !missing)
+            KiroApp().MessageBox1(IDS_BACKUP_FAILED, "", MB_ICONWARNING);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CKiroDoc::RotateBackups()
+{
+    CString base = GetBackupBase();
+    // A damaged level keeps to the range the options allow.
+    int level = std::clamp(m_setup.GetBackupLevel(), 1, kMaxBackups);
+    for (int n = level; n >= 0; --n)
+        RotateBackupFile(base, n, n == level);
+}
+
+void CKiroDoc::RotateBackupsBeforeReplacing(LPCTSTR path)
+{
+    if (!m_setup.IsOption(VSetup::OptBackup) || !IsExistingFile(path))
+        return;
+    m_strDatabasePath = path;
+    RotateBackups();
+}
+
+// ---- autosave
+
+CString CKiroDoc::MakeAutosavePath(const CString& pathName)
+{
+    if (pathName.IsEmpty())
+        return CString();
+    CString path;
+    path.Format(kAutosaveFormat, (LPCTSTR)WithoutExtension(pathName));
+    return path;
+}
+
+void CKiroDoc::Autosave()
+{
+    if (m_setup.IsAutosaveSuspended()) {
+        KiroApp().LogResource(LOG_INFORMATION, IDS_NOTE, "Autosaving disabled");
+        return;
+    }
+    if (m_setup.GetDatabaseDirectory().IsEmpty() || !m_bChangedSinceAutosave || !IsModified() ||
+        !m_setup.IsOption(VSetup::OptAutosave))
+        return;
+    if (m_strAutosavePath.IsEmpty())
+        m_strAutosavePath = MakeAutosavePath(GetPathName());
+    if (m_strAutosavePath.IsEmpty())
+        return;
+    CTimeSpan elapsed = CTime::GetCurrentTime() - m_timeLastSave;
+    if (elapsed.GetTotalMinutes() < m_setup.GetAutosaveInterval())
+        return;
+
+    BOOL written = WriteAutosaveFile();
+    m_bDeleteAutosave = FALSE;
+    m_timeLastChange = CTime::GetCurrentTime();
+    m_timeLastSave = m_timeLastChange;
+    m_bChangedSinceAutosave = FALSE;
+    if (written) {
+        ++m_nAutosaveCount;
+        KiroApp().LogResource(LOG_INFORMATION, IDS_NOTE, "Database autosaved");
+    }
+}
+
+BOOL CKiroDoc::WriteAutosaveFile()
+{
+    XFlagScope quiet(m_bQuiet);
+    CSafeFile file;
+    if (!file.Open(m_strAutosavePath, CFile::modeCreate | CFile::modeWrite))
+        return FALSE;
+    m_nQuietFailure = 0;
+    CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete, kAutosaveBuffer);
+    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
+    carrier.Attach(ar);
+    ar.m_strFileName = m_strAutosavePath;
+    bool failed = false;
+    int cause = 0;
+    try {
+        Serialize(ar);
+        // Serialize has shown a failure of its own and gone on.
+        cause = m_nQuietFailure;
+        failed = cause != 0;
+        if (!failed) {
+            ar.Close();
+            // The autosave file is replaced only by a complete one.
+            file.Close();
+        }
+    } catch (CException* e) {
+        failed = true;
+        cause = CauseOf(e);
+        e->Delete();
+    }
+    if (!failed)
+        return TRUE;
+    ar.Abort();
+    file.Abort();
+    KiroApp().LogResource(LOG_ERROR, IDS_ARCHIVE_EXCEPTION, cause);
+    return FALSE;
+}
+
+void CKiroDoc::DeleteAutosaveFile()
+{
+    if (m_strAutosavePath.IsEmpty() || !m_bDeleteAutosave || IsModified() || !IsExistingFile(m_strAutosavePath))
+        return;
+    KiroApp().Log(LOG_DEBUG, "Deleting autosave file");
+    try {
+        CFile::Remove(m_strAutosavePath);
+    } catch (CFileException* e) {
+        e->Delete();
+        KiroApp().LogResource(LOG_ERROR, IDS_FAILED_TO, "delete autosave file");
+    }
+}
+
+// ---- purge
+
+int CKiroDoc::PurgeBackups(int keep)
+{
+    int deleted = 0;
+    CString base = GetBackupBase();
+    // The oldest go first; the kept backups keep their numbers.
+    for (int n = kMaxBackups; n >= 1 && m_nBackupCount > keep; --n) {
+        if (RotateBackupFile(base, n, TRUE)) {
+            ++deleted;
+            --m_nBackupCount;
+        }
+    }
+    ShowInformation(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_FILES_DELETED, deleted, "database files"));
+    return deleted;
+}
+
+void CKiroDoc::OnPurge()
+{
+    int count = CountBackups();
+    int keep = count / 2;
+    if (AskPurgeKeepCount(count, keep))
+        PurgeBackups(keep);
+}
+
+BOOL CKiroDoc::AskPurgeKeepCount(int, int&)
+{
+    // The value dialog ("Purge database files", "&Keep count:", 1 to the number of backups)
+    // comes with the object management dialogs; until then nothing is purged.
+    return FALSE;
+}
+
+// ---- restore
+
+void CKiroDoc::OnRestoreToBackup()
+{
+    DlgRestoreToBackup dialog;
+    dialog.SetDocument(this);
+    if (dialog.DoModal() == IDOK && !dialog.GetChosenPath().IsEmpty())
+        RestoreFromBackup(dialog.GetChosenPath());
+}
+
+BOOL CKiroDoc::RestoreFromBackup(LPCTSTR path)
+{
+    // The open database is given up only for a backup that reads completely.
+    if (!IsReadableDatabase(path))
+        return FALSE;
+    DeleteContents();
+    BOOL restored = FALSE;
+    try {
+        XFlagScope restoring(m_bRestoring);
+        restored = OnOpenDocument(path);
+    } catch (CException* e) {
+        // The file changed since it was checked; its message was shown, and a menu command
+        // lets no exception through.
+        e->Delete();
+    }
+    if (restored) {
+        SetModifiedAndRedraw(TRUE);
+    } else {
+        // Not marked modified: a save must not put the emptied document in the database's place.
+        UpdateAllViews(nullptr);
+    }
+    return restored;
+}
+
+BOOL CKiroDoc::IsReadableDatabase(LPCTSTR path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+        KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, path, MB_ICONERROR);
+        return FALSE;
+    }
+    CKiroDoc probe;
+    probe.m_bRestoring = TRUE;
+    try {
+        return probe.ReadDatabase(file, path);
+    } catch (CException* e) {
+        // Its message was shown.
+        e->Delete();
+        return FALSE;
+    }
+}
+
+void CKiroDoc::OnUpdateBackupCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nBackupCount > 0);
+}

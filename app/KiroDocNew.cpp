@@ -1,0 +1,179 @@
+// A new database: the database wizard's choice of an empty database, one set up step by step with
+// the default records of the program's data files, or an import of a 3.x database.
+#include <memory>
+
+#include "afx/CArchive.h"
+#include "afx/CFile.h"
+#include "afx/afx_msgbox.h"
+#include "app/CKiroDoc.h"
+#include "app/DocFileIds.h"
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
+#include "core/VRevisionLevel.h"
+#include "gui/afxdlg.h"
+#include "win/win_folders.h"
+
+namespace kirodocnew_detail {
+
+// The archive buffer of the default data files; it changes how often the file is touched,
+// never the bytes.
+constexpr int kDefaultDataBuffer = 512;
+// The value store remembers under this key that the wizard changed the report directory.
+constexpr WORD kReportDirKey1 = 2, kReportDirKey2 = 1;
+
+CString DefaultDataPath(const CString& folder, LPCTSTR name) { return AfxPathJoin(folder, name); }
+
+} // namespace kirodocnew_detail
+
+using namespace kirodocnew_detail;
+
+CKiroDoc::XWizardAnswers::XWizardAnswers(int recentSize) : nRecentSize(recentSize) {}
+
+BOOL CKiroDoc::OnNewDocument()
+{
+    XWizardAnswers answers(m_reports.GetRecentSize());
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    CreateDefaultViewOptions();
+    CreateBuiltInMaintTypes();
+    m_entryOptions.CreateOptions(0);
+
+    BOOL result = FALSE;
+    if (RunDatabaseWizard(answers)) {
+        // A failed import leaves no database to show.
+        if (!ApplyWizardAnswers(answers))
+            return FALSE;
+        result = TRUE;
+    }
+    BuildSportNames();
+    return result;
+}
+
+BOOL CKiroDoc::RunDatabaseWizard(XWizardAnswers& answers)
+{
+    // The wizard's sheet comes with the option sheets; until then a new database is an empty one.
+    answers.nChoice = XWizardAnswers::ChoiceEmpty;
+    return TRUE;
+}
+
+BOOL CKiroDoc::ApplyWizardAnswers(const XWizardAnswers& answers)
+{
+    if (answers.bReportDirChanged)
+        m_values.SetBool(kReportDirKey1, kReportDirKey2, TRUE);
+    if (answers.nRecentSize != m_reports.GetRecentSize())
+        m_reports.SetRecentSize(answers.nRecentSize);
+    switch (answers.nChoice) {
+    case XWizardAnswers::ChoiceImport:
+        if (!Import3xDatabase())
+            return FALSE;
+        UpdateCheckpointFlags();
+        return TRUE;
+    case XWizardAnswers::ChoiceWizard:
+        SetUpFromWizard(answers);
+        SetModified();
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}
+
+void CKiroDoc::SetUpFromWizard(const XWizardAnswers& answers)
+{
+    CString folder = KiroApp().GetProfileString("Kiro", "DataDirectory", AfxGetDataFolder());
+    m_setup = answers.setup;
+    if (!answers.bMetric)
+        for (int kind = 0; kind < VSetup::UnitKinds; ++kind)
+            m_setup.SetUnit(kind, 0);
+    m_setup.SetOption(VSetup::OptEnforceIntegrity, answers.bEnforcement);
+    m_setup.SetOption(VSetup::OptBackup, answers.bBackup);
+
+    if (answers.bRatings)
+        LoadDefaultData(DataRatings, DefaultDataPath(folder, "Ratings.dat"), TRUE);
+    if (answers.bMaintTypes)
+        LoadDefaultData(DataMaintTypes, DefaultDataPath(folder, "Maint.dat"), TRUE);
+    if (answers.bAccountClasses)
+        LoadDefaultData(DataAccountClasses, DefaultDataPath(folder, "Aclass.dat"), TRUE);
+    if (answers.bStdReports)
+        LoadDefaultData(DataReports, DefaultDataPath(folder, "StdReports.ktp"), TRUE);
+    if (answers.bKiro3Reports)
+        AddDefaultTemplates(DefaultDataPath(folder, "Kiro3.ktp"));
+}
+
+void CKiroDoc::CreateDefaultViewOptions()
+{
+    WORD defaultId = m_viewOptions.Insert(new VViewOption("default"));
+    m_viewOptions.SetDefaultId(defaultId);
+    m_viewOptions.SetCurrentId(defaultId);
+    m_viewOptions.SetPrinterId(m_viewOptions.Insert(new VViewOption("printer")));
+}
+
+void CKiroDoc::CreateBuiltInMaintTypes()
+{
+    m_wComputerMaintType = m_maintTypes.Insert(new VMaintType("Computer-data changes", TRUE, MaintKindComputer));
+    m_wGearingMaintType = m_maintTypes.Insert(new VMaintType("Gearing-data changes", TRUE, MaintKindGeneral));
+    m_nBuiltInMaintTypes = 2;
+}
+
+VBaseList* CKiroDoc::GetDefaultDataList(int kind)
+{
+    switch (kind) {
+    case DataRatings: return &m_ratings;
+    case DataMaintTypes: return &m_maintTypes;
+    case DataAccountClasses: return &m_accountClasses;
+    case DataReports: return &m_reports;
+    default: return nullptr;
+    }
+}
+
+BOOL CKiroDoc::LoadDefaultData(int kind, LPCTSTR path, BOOL reportOpenError, VBaseList* target)
+{
+    CWaitCursor wait;
+    VBaseList* list = target ? target : GetDefaultDataList(kind);
+    if (!list)
+        return FALSE;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+        if (reportOpenError)
+            KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, path, MB_OK);
+        return FALSE;
+    }
+    list->DeleteAll();
+    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, kDefaultDataBuffer);
+    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
+    carrier.Attach(ar);
+    ar.m_strFileName = path;
+    try {
+        WORD revision;
+        ar >> revision;
+        carrier.SetRevision(revision);
+        list->Serialize(ar);
+        ar.Close();
+    } catch (CException* e) {
+        ar.Abort();
+        if (!IsFileError(e))
+            throw;
+        // What was read before the damage stays.
+        ShowFileError(e);
+        e->Delete();
+        return FALSE;
+    }
+    // The records are new to this database.
+    for (POSITION pos = list->GetHeadPosition(); pos;)
+        static_cast<VRevision&>(*VBaseList::RecordAt(list->GetNext(pos))) = VRevision();
+    return TRUE;
+}
+
+void CKiroDoc::AddDefaultTemplates(LPCTSTR path)
+{
+    VReportList templates;
+    LoadDefaultData(DataReports, path, TRUE, &templates);
+    while (!templates.IsEmpty()) {
+        std::unique_ptr<VReport> report(VReportList::ReportAt(templates.RemoveHead()));
+        if (m_reports.ContainsID(report->GetID())) {
+            CString text = KiroApp().LogResource(LOG_ERROR, IDS_INVALID_DATA, report->GetName(), (int)report->GetID());
+            AfxShowMessageBox(text, KiroApp().GetAppTitle(), MB_ICONERROR, 0);
+            continue;
+        }
+        m_reports.Insert(report.release());
+    }
+}

@@ -1,0 +1,96 @@
+// Shared helpers of the calendar tests: training entries with an exercise time and dated records
+// added to a document, and a database window whose calendar view the tests drive.
+#pragma once
+
+#include <QImage>
+
+#include "app/CKiroDoc.h"
+#include "app/CKiroView.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/docops_test_support.h"
+
+// Dates in failure messages.
+inline void PrintTo(const VDate& date, std::ostream* os) { *os << date.Format("%Y-%M-%D").GetString(); }
+
+namespace calendar_test {
+
+// A filled-in entry of the list's sport with an exercise time in seconds and a distance in km.
+template <class Entry>
+Entry* AddTraining(VEntryList& list, const VDate& date, float seconds, float km = 0, float timeOfDay = 0)
+{
+    Entry* entry = docops_test::AddEntry<Entry>(list, date, 0, km);
+    entry->SetExerciseTime(seconds);
+    entry->SetTotalTime(seconds);
+    VDateTime start(date, timeOfDay);
+    entry->SetDateTime(start);
+    list.RepositionEntry(entry);
+    return entry;
+}
+
+// A record of the date-ordered list at the date (and time of day).
+template <class Record>
+Record* AddDated(VBaseDateList& list, const VDate& date, float timeOfDay = 0)
+{
+    auto* record = new Record;
+    record->SetDateTime(VDateTime(date, timeOfDay));
+    list.Insert(record);
+    return record;
+}
+
+// The program started on 14 November 2018 at noon with a new database in a window of a known
+// size; the calendar shows that day.
+class CalendarViewTest : public app_test::AppTest {
+protected:
+    static constexpr time_t kStartTime = 1542196800;   // 2018-11-14 12:00
+    static constexpr int kWindowWidth = 900;
+    static constexpr int kWindowHeight = 640;
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        AfxClockSetFake(kStartTime);
+        ASSERT_TRUE(Start());
+    }
+
+    // A database window of the program's own template; the test's own view class otherwise.
+    void OpenWindow(CDocTemplate* otherTemplate = nullptr)
+    {
+        if (otherTemplate)
+            otherTemplate->OpenDocumentFile(nullptr);
+        else
+            m_app->OnFileNew();
+        m_child = Frame()->MDIGetActive();
+        ASSERT_NE(m_child, nullptr);
+        m_view = dynamic_cast<CKiroView*>(m_child->GetActiveView());
+        ASSERT_NE(m_view, nullptr);
+        m_doc = m_view->GetDocument();
+        m_child->MoveWindow(0, 0, kWindowWidth, kWindowHeight);
+    }
+
+    // The view takes the data the test added.
+    void Refresh()
+    {
+        for (int sport = 1; sport <= CCalendarMonth::kSports; ++sport)
+            m_doc->GetEntryList(sport)->UpdateDateRange();
+        m_doc->UpdateEntryDateRange();
+        m_doc->ApplyDefaultEntryGroups();
+        m_doc->UpdateSelectionDates();
+        m_doc->UpdateAllViews(nullptr);
+    }
+    VViewOption& Option() { return *m_doc->GetViewOptionList().GetCurrentOption(); }
+    VEntryBiking* Ride(const VDate& date, float seconds = 3600, float km = 30)
+    {
+        return AddTraining<VEntryBiking>(m_doc->GetBikingEntryList(), date, seconds, km);
+    }
+    // The cell of a day of the shown month.
+    const CCalendarDay& Cell(int day) { return *const_cast<CCalendarMonth&>(m_view->GetPage()).FindDayCell(day); }
+    CPoint CentreOf(const CCalendarCell& cell) { return cell.GetRect().CenterPoint(); }
+    // The view as it is drawn now.
+    QImage Render() { return AfxRenderWindow(m_view); }
+
+    CMDIChildWnd* m_child = nullptr;
+    CKiroView* m_view = nullptr;
+    CKiroDoc* m_doc = nullptr;
+};
+
+} // namespace calendar_test

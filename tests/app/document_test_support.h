@@ -1,0 +1,81 @@
+// Shared set-up of the document tests: the core test environment (fixed clock, strings, recorded
+// message boxes), the program's window resources, recorded help calls, database bytes in memory
+// and a database with a record in every list.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/CKiroDoc.h"
+#include "res/ui/KiroUiResources.h"
+#include "tests/core/core_test_support.h"
+#include "tests/support/file_size_limit.h"
+#include "win/win_shell.h"
+
+namespace doc_test {
+
+using core_test::ShownBoxes;
+using ::FileSizeLimit;
+
+class DocumentTest : public core_test::CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        KiroLoadUiResources();
+        AfxSetHelpSink([this](UINT command, DWORD_PTR data) { m_help.emplace_back(command, data); });
+    }
+    void TearDown() override
+    {
+        AfxSetHelpSink(nullptr);
+        CoreTest::TearDown();
+    }
+
+    std::vector<std::pair<UINT, DWORD_PTR>> m_help;
+};
+
+// The database file a document writes, as bytes.
+inline std::vector<BYTE> SaveToBytes(CKiroDoc& doc)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
+        carrier.Attach(ar);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+// Reads database bytes into the document; what Serialize throws goes to the caller.
+inline void LoadFromBytes(CKiroDoc& doc, const std::vector<BYTE>& bytes)
+{
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
+    carrier.Attach(ar);
+    doc.Serialize(ar);
+    ar.Close();
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<BYTE>& bytes)
+{
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+    file.Write(bytes.data(), (UINT)bytes.size());
+    file.Close();
+}
+
+inline std::vector<BYTE> ReadBytes(const std::string& path)
+{
+    std::string text = core_test::ReadFile(path);
+    return std::vector<BYTE>(text.begin(), text.end());
+}
+
+// Puts one record (or value) into every list and store of the document and the personal
+// information, so that every stored class but the document information appears in its file
+// (that one gains an open period each time it is read).
+void FillEveryList(CKiroDoc& doc);
+
+} // namespace doc_test
