@@ -30,17 +30,11 @@ protected:
 template <class List>
 std::vector<BYTE> DefaultDataBytes(List& list)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-        carrier.Attach(ar);
+    return StoredWith([&](CArchive& ar) {
         WORD revision = VRevisionLevel::CurrentRevision;
         ar << revision;
         list.Serialize(ar);
-        ar.Close();
-    }
-    return file.Detach();
+    });
 }
 
 // Where the build puts the data files the program ships.

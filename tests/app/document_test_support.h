@@ -3,6 +3,7 @@
 // and a database with a record in every list.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,19 +36,39 @@ protected:
     std::vector<std::pair<UINT, DWORD_PTR>> m_help;
 };
 
-// The database file a document writes, as bytes.
-inline std::vector<BYTE> SaveToBytes(CKiroDoc& doc)
+// What write(ar) stores in an archive of the current revision, as bytes.
+inline std::vector<BYTE> StoredWith(const std::function<void(CArchive&)>& write)
 {
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
         VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
         carrier.Attach(ar);
-        doc.Serialize(ar);
+        write(ar);
         ar.Close();
     }
     return file.Detach();
 }
+
+template <class T>
+std::vector<BYTE> Stored(T& object)
+{
+    return StoredWith([&](CArchive& ar) { object.Serialize(ar); });
+}
+
+// A catalogue list as files before revision 154 stored it: its catalogue part had no
+// priority-order byte yet.
+template <class List>
+std::vector<BYTE> CatalogueBefore154(List& list)
+{
+    std::vector<BYTE> bytes = Stored(list);
+    size_t catalogueBytes = StoredWith([&](CArchive& ar) { list.VKiroObjectList::Serialize(ar); }).size();
+    bytes.erase(bytes.begin() + (std::ptrdiff_t)catalogueBytes - 1);
+    return bytes;
+}
+
+// The database file a document writes, as bytes.
+inline std::vector<BYTE> SaveToBytes(CKiroDoc& doc) { return Stored(doc); }
 
 // Reads database bytes into the document; what Serialize throws goes to the caller.
 inline void LoadFromBytes(CKiroDoc& doc, const std::vector<BYTE>& bytes)

@@ -13,35 +13,6 @@ using core_test::ByteWriter;
 
 namespace {
 
-std::vector<BYTE> StoredWith(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-        carrier.Attach(ar);
-        write(ar);
-        ar.Close();
-    }
-    return file.Detach();
-}
-
-template <class T>
-std::vector<BYTE> Stored(T& object)
-{
-    return StoredWith([&](CArchive& ar) { object.Serialize(ar); });
-}
-
-// A catalogue list as files before revision 154 stored it: without its priority-order byte.
-template <class List>
-std::vector<BYTE> CatalogueBefore154(List& list)
-{
-    std::vector<BYTE> bytes = Stored(list);
-    size_t catalogueBytes = StoredWith([&](CArchive& ar) { list.VKiroObjectList::Serialize(ar); }).size();
-    bytes.erase(bytes.begin() + (std::ptrdiff_t)catalogueBytes - 1);
-    return bytes;
-}
-
 // The settings as files before revision 131 stored them: three report extensions, no warnings.
 std::vector<BYTE> SettingsBefore131(VSetup& setup)
 {

@@ -65,35 +65,6 @@ std::vector<BYTE> FileWithRevision(WORD revision)
 
 // ---- a revision-105 file, written field by field
 
-std::vector<BYTE> StoredWith(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-        carrier.Attach(ar);
-        write(ar);
-        ar.Close();
-    }
-    return file.Detach();
-}
-
-template <class T>
-std::vector<BYTE> Stored(T& object)
-{
-    return StoredWith([&](CArchive& ar) { object.Serialize(ar); });
-}
-
-// A catalogue list before revision 154: its catalogue part had no priority-order byte yet.
-template <class List>
-std::vector<BYTE> StoredBefore154(List& list)
-{
-    std::vector<BYTE> bytes = Stored(list);
-    size_t catalogueBytes = StoredWith([&](CArchive& ar) { list.VKiroObjectList::Serialize(ar); }).size();
-    bytes.erase(bytes.begin() + (std::ptrdiff_t)catalogueBytes - 1);
-    return bytes;
-}
-
 // The settings as revision 105 stored them: three report extensions and no warnings map.
 std::vector<BYTE> Revision105Settings()
 {
@@ -118,11 +89,11 @@ std::vector<BYTE> BuildRevision105File(CKiroDoc& source)
         file.Put<WORD>((WORD)(1000 + word));
     VRevision stamp;
     file.PutBytes(Stored(stamp));
-    file.PutBytes(StoredBefore154(source.GetBikeList())).PutBytes(StoredBefore154(source.GetRatingList()));
-    file.PutBytes(StoredBefore154(source.GetShoeList())).PutBytes(StoredBefore154(source.GetSkiList()));
-    file.PutBytes(StoredBefore154(source.GetTrailList())).PutBytes(StoredBefore154(source.GetTrainingList()));
-    file.PutBytes(StoredBefore154(source.GetRoadConditionList())).PutBytes(StoredBefore154(source.GetWeatherList()));
-    file.PutBytes(StoredBefore154(source.GetUserObjectList()));
+    file.PutBytes(CatalogueBefore154(source.GetBikeList())).PutBytes(CatalogueBefore154(source.GetRatingList()));
+    file.PutBytes(CatalogueBefore154(source.GetShoeList())).PutBytes(CatalogueBefore154(source.GetSkiList()));
+    file.PutBytes(CatalogueBefore154(source.GetTrailList())).PutBytes(CatalogueBefore154(source.GetTrainingList()));
+    file.PutBytes(CatalogueBefore154(source.GetRoadConditionList())).PutBytes(CatalogueBefore154(source.GetWeatherList()));
+    file.PutBytes(CatalogueBefore154(source.GetUserObjectList()));
     for (int sport = 1; sport <= 5; ++sport)
         file.PutBytes(Stored(*source.GetEntryList(sport)));
     file.Put<DWORD>(9);
