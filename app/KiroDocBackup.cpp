@@ -18,6 +18,7 @@
 #include "core/KiroStringIds.h"
 #include "core/VRevisionLevel.h"
 #include "log/HrmStringIds.h"
+#include "manage/objects/DlgEditValue.h"
 #include "res/ui/KiroResourceIds.h"
 
 namespace kirodocbackup_detail {
@@ -285,11 +286,17 @@ void CKiroDoc::OnPurge()
         PurgeBackups(keep);
 }
 
-BOOL CKiroDoc::AskPurgeKeepCount(int, int&)
+BOOL CKiroDoc::AskPurgeKeepCount(int backups, int& keep)
 {
-    // The value dialog ("Purge database files", "&Keep count:", 1 to the number of backups)
-    // comes with the object management dialogs; until then nothing is purged.
-    return FALSE;
+    DlgEditValue dialog;
+    dialog.SetCaption("Purge database files");
+    dialog.SetPrompt("&Keep count:");
+    dialog.SetRange(1, backups);
+    dialog.SetValue(keep);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    keep = dialog.GetValue();
+    return TRUE;
 }
 
 // ---- restore

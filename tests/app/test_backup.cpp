@@ -8,6 +8,7 @@
 #include "app/DocumentStringIds.h"
 #include "core/KiroStringIds.h"
 #include "gui/afxtestdriver.h"
+#include "manage/objects/DlgEditValue.h"
 #include "tests/app/docfile_test_support.h"
 
 using namespace docfile_test;
@@ -201,6 +202,44 @@ TEST_F(BackupTest, PurgingDeletesTheOldestBackupsDownToTheKeepCount)
         for (int n = 1; n <= 6; ++n)
             EXPECT_EQ(Exists(Backup(n)), std::count(c.left.begin(), c.left.end(), n) == 1) << n;
         EXPECT_EQ(doc.GetBackupCount(), (int)c.left.size());
+    }
+}
+
+TEST_F(BackupTest, ThePurgeCommandAsksForTheKeepCountWithinTheBackupsPresent)
+{
+    WriteDatabaseAndBackups(m_path, {1, 2, 3, 4, 5, 6});
+    struct Case {
+        const char* typed;   // null: cancel
+        std::vector<int> left;
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, {1, 2, 3, 4, 5, 6}, nullptr},
+        {"99", {1, 2, 3, 4, 5, 6}, "0 database files deleted."},   // brought back to 6
+        {"0", {1}, "5 database files deleted."},                    // brought up to 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "cancel");
+        CKiroDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(m_path.c_str()));
+        AfxTestDriver driver;
+        AfxDialogScript& script = driver.OnDialog(IDD_EDIT_VALUE).Do([&](AfxDialogView& view) {
+            EXPECT_EQ(view.Caption(), "Purge database files");
+            EXPECT_EQ(view.Text(IDC_EDIT_VALUE_PROMPT), "&Keep count:");
+            EXPECT_EQ(view.Text(IDC_EDIT_VALUE_RANGE), "Range:\n1 - 6");
+            EXPECT_EQ(view.Text(IDC_EDIT_VALUE), "3");
+        });
+        if (c.typed)
+            script.SetText(IDC_EDIT_VALUE, c.typed).Click(IDOK);
+        else
+            script.Click(IDCANCEL);
+        if (c.message)
+            driver.OnMessageBox(c.message).Answer(IDOK);
+        doc.OnPurge();
+        EXPECT_EQ(driver.DialogsRun(), std::vector<UINT>{IDD_EDIT_VALUE});
+        EXPECT_EQ(driver.MessageBoxes().size(), c.message ? 1u : 0u);
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(Exists(Backup(n)), std::count(c.left.begin(), c.left.end(), n) == 1) << n;
     }
 }
 

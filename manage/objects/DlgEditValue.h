@@ -1,0 +1,37 @@
+// "Edit value": asks for one whole number within a range. The caller sets the caption, the
+// prompt, the range and the value, runs the dialog and reads the value back after OK.
+#pragma once
+
+#include "gui/afxwin.h"
+
+enum : UINT {
+    IDD_EDIT_VALUE = 450,
+    IDC_EDIT_VALUE_PROMPT = 1000,
+    IDC_EDIT_VALUE_RANGE = 1049,
+    IDC_EDIT_VALUE_SPIN = 1146,
+    IDC_EDIT_VALUE = 1165,
+};
+
+class DlgEditValue : public CDialog {
+public:
+    explicit DlgEditValue(CWnd* parent = nullptr);
+
+    // Empty texts keep the dialog's own caption and prompt.
+    void SetCaption(const CString& caption) { m_strCaption = caption; }
+    void SetPrompt(const CString& prompt) { m_strPrompt = prompt; }
+    void SetRange(int lower, int upper, BOOL showRange = TRUE);
+    void SetValue(int value) { m_nValue = value; }
+    // After OK: the number typed, within the range.
+    int GetValue() const { return m_nValue; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    CString m_strCaption;
+    CString m_strPrompt;
+    int m_nLower = 0;
+    int m_nUpper = 100;
+    BOOL m_bShowRange = TRUE;
+    int m_nValue = 1;
+};
