@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 
 #include "afx/CFile.h"
@@ -411,13 +412,21 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* requested, bool mustBeNew
             ThrowException(CArchiveException::badClass);
         return object;
     }
-    CObject* object = cls->CreateObject();
+    std::unique_ptr<CObject> object(cls->CreateObject());
     if (!object)
         AfxThrowMemoryException();
     // Entered before its body is read, so that the body may refer back to it.
-    MapLoaded({nullptr, object});
-    object->Serialize(*this);
-    return object;
+    MapLoaded({nullptr, object.get()});
+    const size_t slot = m_loadMap.size() - 1;
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        // Only the object's own body can have reached it, and the read is abandoned: it goes too,
+        // and the archive forgets it.
+        m_loadMap[slot].object = nullptr;
+        throw;
+    }
+    return object.release();
 }
 
 void CRuntimeClass::Store(CArchive& ar) const

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -390,6 +391,27 @@ TEST_F(ArchiveTest, EveryTruncationIsEndOfFile)
     EXPECT_EQ(LoadFailure(bytes, read), -1);
     for (size_t n = 0; n < bytes.size(); ++n)
         EXPECT_EQ(LoadFailure(Bytes(bytes.begin(), bytes.begin() + n), read), CArchiveException::endOfFile) << n;
+}
+
+TEST_F(ArchiveTest, AnObjectWhoseBodyFailsIsDeletedAndForgotten)
+{
+    ArRecord a(1, "first");
+    ArLink outer, inner;
+    outer.m_peer = &inner;
+    inner.m_peer = &a;
+    Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &a << &outer; });
+    // Cut inside the inner link's body: the record was complete, both links fail.
+    Bytes cut(bytes.begin(), bytes.end() - 1);
+    CObject* first = nullptr;
+    CObject* second = nullptr;
+    const std::set<CObject*> before = LiveObjects::All();
+    EXPECT_EQ(LoadFailure(cut, [&](CArchive& ar) { ar >> first >> second; }), CArchiveException::endOfFile);
+    EXPECT_EQ(second, nullptr);
+    std::set<CObject*> created;
+    for (CObject* object : LiveObjects::All())
+        if (!before.count(object))
+            created.insert(object);
+    EXPECT_EQ(created, std::set<CObject*>{first});
 }
 
 TEST_F(ArchiveTest, DeepNestingIsRefusedBeforeTheStackRunsOut)
