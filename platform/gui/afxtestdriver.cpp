@@ -376,6 +376,15 @@ void UserFocus(AfxDialogView& v, CWnd* c)
         c->SetFocus();
 }
 
+// The usable control, given the focus as a user's click or key would.
+CWnd* Focused(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* action)
+{
+    CWnd* c = Usable(v, driver, id, action);
+    if (c)
+        UserFocus(v, c);
+    return c;
+}
+
 void SelectComboIndex(ComboBox* combo, int index)
 {
     {
@@ -444,10 +453,9 @@ AfxDialogScript& AfxDialogScript::SetText(UINT id, const char* text)
     AfxTestDriver* d = m_driver;
     std::string t = text ? text : "";
     return Add("SetText", [d, id, t](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "type into");
+        CWnd* c = Focused(v, d, id, "type into");
         if (!c)
             return;
-        UserFocus(v, c);
         QWidget* w = c->GetWidget();
         QString q = QString::fromStdString(t);
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
@@ -482,10 +490,9 @@ AfxDialogScript& AfxDialogScript::Click(UINT id)
 {
     AfxTestDriver* d = m_driver;
     return Add("Click", [d, id](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "click");
+        CWnd* c = Focused(v, d, id, "click");
         if (!c)
             return;
-        UserFocus(v, c);
         QWidget* w = c->GetWidget();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->click();
@@ -522,10 +529,9 @@ AfxDialogScript& AfxDialogScript::SelectIndex(UINT id, int index)
 {
     AfxTestDriver* d = m_driver;
     return Add("SelectIndex", [d, id, index](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "select in");
+        CWnd* c = Focused(v, d, id, "select in");
         if (!c)
             return;
-        UserFocus(v, c);
         QWidget* w = c->GetWidget();
         if (auto* combo = dynamic_cast<ComboBox*>(w); combo && index >= 0 && index < combo->count())
             SelectComboIndex(combo, index);
@@ -545,10 +551,9 @@ AfxDialogScript& AfxDialogScript::Select(UINT id, const char* text)
     AfxTestDriver* d = m_driver;
     QString wanted = QString::fromUtf8(text ? text : "");
     return Add("Select", [d, id, wanted](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "select in");
+        CWnd* c = Focused(v, d, id, "select in");
         if (!c)
             return;
-        UserFocus(v, c);
         QWidget* w = c->GetWidget();
         int index = -1;
         if (auto* combo = dynamic_cast<ComboBox*>(w)) {
@@ -588,10 +593,9 @@ AfxDialogScript& AfxDialogScript::SelectData(UINT id, DWORD_PTR data)
 {
     AfxTestDriver* d = m_driver;
     return Add("SelectData", [d, id, data](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "select in");
+        CWnd* c = Focused(v, d, id, "select in");
         if (!c)
             return;
-        UserFocus(v, c);
         QWidget* w = c->GetWidget();
         int index = -1;
         if (auto* combo = dynamic_cast<ComboBox*>(w)) {
@@ -677,10 +681,9 @@ AfxDialogScript& AfxDialogScript::CheckRow(UINT id, int row, bool checked)
 {
     AfxTestDriver* d = m_driver;
     return Add("CheckRow", [d, id, row, checked](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "tick a row of");
+        CWnd* c = Focused(v, d, id, "tick a row of");
         if (!c)
             return;
-        UserFocus(v, c);
         QWidget* w = c->GetWidget();
         Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
         if (auto* view = dynamic_cast<ListView*>(w); view && view->checkBoxes && row >= 0 && row < view->topLevelItemCount())
@@ -713,10 +716,9 @@ AfxDialogScript& AfxDialogScript::Key(UINT id, UINT vk)
 {
     AfxTestDriver* d = m_driver;
     return Add("Key", [d, id, vk](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "press a key in");
+        CWnd* c = Focused(v, d, id, "press a key in");
         if (!c)
             return;
-        UserFocus(v, c);
         int key = QtKeyOf(vk);
         if (!key) {
             d->Fail(Format("key %u is not known to the driver", vk));
