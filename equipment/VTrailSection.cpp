@@ -24,23 +24,14 @@ constexpr INT_PTR kPointGrowth = 100;
 constexpr float kNoHighest = -1.0f;
 constexpr float kNoLowest = 9.0e10f;
 
-template <class T>
-void Exchange(CArchive& ar, T& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
 } // namespace section_detail
 
 // ---- VTrailPoint
 
 void VTrailPoint::Serialize(CArchive& ar)
 {
-    section_detail::Exchange(ar, m_fDistance);
-    section_detail::Exchange(ar, m_fAltitude);
+    AfxExchange(ar, m_fDistance);
+    AfxExchange(ar, m_fAltitude);
 }
 
 template <>
@@ -137,8 +128,8 @@ void VTrailSection::Serialize(CArchive& ar)
     if (ar.IsStoring() && m_bModified)
         Touch();
     VBaseName::Serialize(ar);
-    section_detail::Exchange(ar, m_nUseCount);
-    section_detail::Exchange(ar, m_strSideFile);
+    AfxExchange(ar, m_nUseCount);
+    AfxExchange(ar, m_strSideFile);
     if (ar.IsStoring() || VRevisionLevel::GetRevision(ar) >= section_detail::kRevisionAttachments)
         m_attachments.Serialize(ar);
     if (m_strSideFile.IsEmpty())
@@ -149,11 +140,11 @@ void VTrailSection::Serialize(CArchive& ar)
 
 void VTrailSection::SerializeProfile(CArchive& ar)
 {
-    section_detail::Exchange(ar, m_nDistanceUnit);
-    section_detail::Exchange(ar, m_nAltitudeUnit);
-    section_detail::Exchange(ar, m_strText);
-    section_detail::Exchange(ar, m_strStartLocation);
-    section_detail::Exchange(ar, m_strEndLocation);
+    AfxExchange(ar, m_nDistanceUnit);
+    AfxExchange(ar, m_nAltitudeUnit);
+    AfxExchange(ar, m_strText);
+    AfxExchange(ar, m_strStartLocation);
+    AfxExchange(ar, m_strEndLocation);
     m_points.Serialize(ar);
 }
 

@@ -444,23 +444,23 @@ void VEntry::Serialize(CArchive& ar)
     } else {
         ar >> m_dwFlags;
     }
-    Exchange(ar, m_strDescription);
-    Exchange(ar, m_fExerciseTime);
-    Exchange(ar, m_fTotalTime);
+    AfxExchange(ar, m_strDescription);
+    AfxExchange(ar, m_fExerciseTime);
+    AfxExchange(ar, m_fTotalTime);
     if (storing || revision >= kRevisionAltitudeAlways || !TestFlag(FlagNoAltitude))
-        Exchange(ar, m_fAltitude);
+        AfxExchange(ar, m_fAltitude);
     if (!TestFlag(FlagNoCalories))
-        Exchange(ar, m_fCalories);
+        AfxExchange(ar, m_fCalories);
     if (!TestFlag(FlagNoTemperature)) {
-        Exchange(ar, m_fMaxTemperature);
-        Exchange(ar, m_fMinTemperature);
+        AfxExchange(ar, m_fMaxTemperature);
+        AfxExchange(ar, m_fMinTemperature);
     }
     if (!TestFlag(FlagNoSleepTime))
-        Exchange(ar, m_fSleepTime);
+        AfxExchange(ar, m_fSleepTime);
     if (!TestFlag(FlagNoHrmData)) {
         for (WORD* value :
              {&m_wRecoveryTime, &m_wRecoveryRate, &m_wAverageRate, &m_wMonitorId, &m_wMaxRate, &m_wEndRate})
-            Exchange(ar, *value);
+            AfxExchange(ar, *value);
     }
     if (!storing)
         SetResult(TestFlag(FlagRaceResult) ? new VEntryResult : nullptr);

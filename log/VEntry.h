@@ -246,15 +246,6 @@ public:
 protected:
     // A distance stored in the entry's distance unit, in the unit asked for.
     float ConvertDistance(float distance, BOOL km) const;
-    // Stores or loads one field, by the archive's direction.
-    template <class T>
-    static void Exchange(CArchive& ar, T& value)
-    {
-        if (ar.IsStoring())
-            ar << value;
-        else
-            ar >> value;
-    }
 
 private:
     void SetUnitBits();

@@ -220,13 +220,13 @@ void VEntryBiking::Serialize(CArchive& ar)
 {
     VEntry::Serialize(ar);
     for (int kind : biking_detail::kStoredKinds)
-        Exchange(ar, m_wObjectIds[kind]);
+        AfxExchange(ar, m_wObjectIds[kind]);
     for (float* value : {&m_fDistance, &m_fDistanceFactor, &m_fOdoFactor, &m_fOdoBefore, &m_fOdoAfter, &m_fMaxSpeed})
-        Exchange(ar, *value);
+        AfxExchange(ar, *value);
     for (WORD* value : {&m_wFrontTireId, &m_wBackTireId, &m_wAverageCadence})
-        Exchange(ar, *value);
+        AfxExchange(ar, *value);
     if (ar.IsStoring() || VRevisionLevel::GetRevision(ar) >= biking_detail::kRevisionMaxCadence)
-        Exchange(ar, m_wMaxCadence);
+        AfxExchange(ar, m_wMaxCadence);
     UpdateUsedDistance();
 }
 

@@ -126,8 +126,8 @@ void VEntryDistanceSport::Clear()
 void VEntryDistanceSport::Serialize(CArchive& ar)
 {
     VEntry::Serialize(ar);
-    ForEachKind(distancesport_detail::kStoredOrder, [&](int kind) { Exchange(ar, m_wObjectIds[kind]); });
-    Exchange(ar, m_fDistance);
+    ForEachKind(distancesport_detail::kStoredOrder, [&](int kind) { AfxExchange(ar, m_wObjectIds[kind]); });
+    AfxExchange(ar, m_fDistance);
 }
 
 void VEntryDistanceSport::ImportEntry3x(CFile& file)

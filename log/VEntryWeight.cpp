@@ -173,7 +173,7 @@ void VEntryWeight::CopyDefaults(const VEntry& source)
 void VEntryWeight::Serialize(CArchive& ar)
 {
     VEntry::Serialize(ar);
-    Exchange(ar, m_wRatingId);
+    AfxExchange(ar, m_wRatingId);
     if (ar.IsStoring()) {
         m_workouts.Serialize(ar);
         return;

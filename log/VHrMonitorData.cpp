@@ -16,15 +16,6 @@ constexpr WORD kRevisionFileList = 134;
 // The flag words: a file written by the program always holds two.
 constexpr int kFlagWords = 2;
 
-template <class T>
-void Exchange(CArchive& ar, T& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
 template <class T, class A>
 void SetSample(CArray<T, A>& channel, int index, T value)
 {
@@ -376,7 +367,7 @@ WORD VHrMonitorData::EncodeTemperature(float degrees)
 void VHrMonitorData::Serialize(CArchive& ar)
 {
     const WORD revision = VRevisionLevel::GetRevision(ar);
-    hrmdata_detail::Exchange(ar, m_nModelID);
+    AfxExchange(ar, m_nModelID);
     if (ar.IsStoring()) {
         ar << hrmdata_detail::kFlagWords << m_dwFlags[1] << m_dwFlags[0];
         ar << m_fileTime << m_fCorrection;
@@ -404,13 +395,13 @@ void VHrMonitorData::Serialize(CArchive& ar)
     // Such samples are read again from the monitor files after loading.
     if (TestFlag(flagSamplesInFilesOnly))
         return;
-    hrmdata_detail::Exchange(ar, m_start);
-    hrmdata_detail::Exchange(ar, m_nSampleInterval);
-    hrmdata_detail::Exchange(ar, m_fDuration);
+    AfxExchange(ar, m_start);
+    AfxExchange(ar, m_nSampleInterval);
+    AfxExchange(ar, m_fDuration);
     if (TestFlag(flagMaxHeartRate))
-        hrmdata_detail::Exchange(ar, m_nMaxHeartRate);
+        AfxExchange(ar, m_nMaxHeartRate);
     if (TestFlag(flagRestHeartRate))
-        hrmdata_detail::Exchange(ar, m_nRestHeartRate);
+        AfxExchange(ar, m_nRestHeartRate);
     if (TestFlag(flagZones)) {
         m_upperLimits.Serialize(ar);
         m_lowerLimits.Serialize(ar);

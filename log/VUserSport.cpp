@@ -207,9 +207,9 @@ void VEntryUser::Serialize(CArchive& ar)
         ar >> sportType;
         SetSportType(sportType);
     }
-    Exchange(ar, m_wFieldFlags);
+    AfxExchange(ar, m_wFieldFlags);
     if (TestFieldFlag(VUserSport::fieldDistance))
-        Exchange(ar, m_fDistance);
+        AfxExchange(ar, m_fDistance);
     const std::pair<int, WORD*> storedIds[] = {
         {VUserSport::fieldObject, &m_wObjectId},       {VUserSport::fieldTraining, &m_wTrainingTypeId},
         {VUserSport::fieldTrail, &m_wTrailId},         {VUserSport::fieldRoadCondition, &m_wRoadConditionId},
@@ -217,7 +217,7 @@ void VEntryUser::Serialize(CArchive& ar)
     };
     for (const auto& [bit, id] : storedIds)
         if (TestFieldFlag(bit))
-            Exchange(ar, *id);
+            AfxExchange(ar, *id);
 }
 
 void VEntryUser::ExportXml(VXmlWriter& writer) const

@@ -205,3 +205,14 @@ CArchive& operator>>(CArchive& ar, CString& text);
 // CTime: 32-bit seconds since 1970 (UTC), read back as signed.
 CArchive& operator<<(CArchive& ar, const CTime& time);
 CArchive& operator>>(CArchive& ar, CTime& time);
+
+// Stores or loads one value, as the archive's direction says: for records whose fields are the
+// same in both directions.
+template <class T>
+void AfxExchange(CArchive& ar, T& value)
+{
+    if (ar.IsStoring())
+        ar << value;
+    else
+        ar >> value;
+}

@@ -43,17 +43,6 @@ double ReadDecimal(const CString& value)
     return AfxAtof(value);
 }
 
-int ClampToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= (double)INT_MAX)
-        return INT_MAX;
-    if (value <= (double)INT_MIN)
-        return INT_MIN;
-    return (int)value;
-}
-
 float ClampToFloat(double value)
 {
     if (value > FLT_MAX)

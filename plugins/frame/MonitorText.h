@@ -18,8 +18,6 @@ float ParseTimeText(std::string_view text);
 int ReadInt(const CString& value);
 double ReadDecimal(const CString& value);
 
-// The whole part of a value, kept inside the int range (NaN gives 0).
-int ClampToInt(double value);
 // The value as a float, kept inside the float range.
 float ClampToFloat(double value);
 

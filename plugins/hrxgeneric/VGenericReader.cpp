@@ -1,6 +1,7 @@
 #include "plugins/hrxgeneric/VGenericReader.h"
 
 #include "afx/afx_text.h"
+#include "core/KiroMath.h"
 #include "log/VHrMonitorData.h"
 #include "plugins/frame/MonitorText.h"
 #include "plugins/frame/PluginErrors.h"
@@ -127,11 +128,11 @@ int VGenericReader::ParseFile(VDataOptionsPrompt* prompt)
         throw plugin_errors::kNoSampleCount;
 
     m_data.SetStart(VDateTime(date, startTime));
-    m_data.SetSampleInterval(ClampToInt(interval));
+    m_data.SetSampleInterval(KiroTruncToInt(interval));
     m_data.SetDuration(exerciseTime);
 
     if (prompt) {
-        options.intervalSeconds = ClampToInt(interval);
+        options.intervalSeconds = KiroTruncToInt(interval);
         options.sampleCount = sampleCount;
         options.startDate = dateText;
         options.startTime = timeText;
@@ -170,7 +171,7 @@ void VGenericReader::ReadSwaps()
     for (int swap = 0; swap < count; ++swap) {
         const float seconds = ParseTimeText(RequireValue(errSwapEmpty, keySwap, swap).str());
         // This library keeps no timer list, so the recording takes none of these values.
-        m_data.SetTimer(swap, ClampToInt(seconds));
+        m_data.SetTimer(swap, KiroTruncToInt(seconds));
     }
 }
 

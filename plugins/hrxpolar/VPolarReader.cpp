@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "afx/afx_text.h"
+#include "core/KiroMath.h"
 #include "log/VHrMonitorData.h"
 #include "plugins/frame/MonitorText.h"
 #include "plugins/frame/PluginErrors.h"
@@ -103,7 +104,7 @@ int VPolarReader::ParseFile(VDataOptionsPrompt* prompt)
         options.altitude = m_channels.altitude;
         options.cadence = m_channels.cadence;
         options.power = m_channels.power;
-        options.intervalSeconds = ClampToInt(m_fInterval);
+        options.intervalSeconds = KiroTruncToInt(m_fInterval);
         options.sampleCount = m_nSampleCount;
         options.startDate = m_strDate;
         options.startTime = m_strStartTime;
@@ -176,7 +177,7 @@ void VPolarReader::ReadParam(const CString& line)
     if (text.starts_with("Interval")) {
         m_fInterval = ClampToFloat(ReadDecimal(value));
         m_bHasInterval = true;
-        m_data.SetSampleInterval(ClampToInt(m_fInterval));
+        m_data.SetSampleInterval(KiroTruncToInt(m_fInterval));
         return;
     }
     for (int i = 0; i < 2 * kZoneCount; ++i)
@@ -186,7 +187,7 @@ void VPolarReader::ReadParam(const CString& line)
         }
     for (int i = 0; i < kZoneCount; ++i)
         if (text.starts_with(kTimerKeys[i])) {
-            m_data.SetTimer(i, ClampToInt(ParseTimeText(chars)));
+            m_data.SetTimer(i, KiroTruncToInt(ParseTimeText(chars)));
             return;
         }
 }

@@ -131,15 +131,6 @@ int LastPathSeparator(const CString& path)
     return std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
 }
 
-template <class T>
-void Exchange(CArchive& ar, T& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
 } // namespace report_detail
 
 // ---- construction and copying
@@ -343,23 +334,22 @@ void VReport::Serialize(CArchive& ar)
 
 void VReport::SerializeCurrentLayout(CArchive& ar, WORD revision)
 {
-    using report_detail::Exchange;
     SerializeTypeAndFlags(ar);
     if (IsFlagSet(flagSubFolder)) {
-        Exchange(ar, m_wFolderId);
-        Exchange(ar, m_wGroup);
-        Exchange(ar, m_strNotes);
+        AfxExchange(ar, m_wFolderId);
+        AfxExchange(ar, m_wGroup);
+        AfxExchange(ar, m_strNotes);
         return;
     }
     m_outputFiles.Serialize(ar);
-    Exchange(ar, m_wFolderId);
+    AfxExchange(ar, m_wFolderId);
     SerializeOwnUnits(ar);
     SerializeGroupAndLayout(ar);
-    Exchange(ar, m_strAuthor);
+    AfxExchange(ar, m_strAuthor);
     m_lastUsed.Serialize(ar);
-    Exchange(ar, m_strNotes);
+    AfxExchange(ar, m_strNotes);
     if (ar.IsStoring() || revision >= report_detail::kRevisionUsageCount)
-        Exchange(ar, m_dwUsageCount);
+        AfxExchange(ar, m_dwUsageCount);
     SerializePageFormat(ar, StoresPageEscape());
 }
 
@@ -391,13 +381,13 @@ void VReport::SerializeTypeAndFlags(CArchive& ar)
 void VReport::SerializeOwnUnits(CArchive& ar)
 {
     if (IsFlagSet(flagOwnUnits))
-        report_detail::Exchange(ar, m_wOwnUnits);
+        AfxExchange(ar, m_wOwnUnits);
 }
 
 void VReport::SerializeGroupAndLayout(CArchive& ar)
 {
     for (WORD* word : {&m_wGroup, &m_wLinesPerPage, &m_wTopMargin, &m_wLineLength, &m_wLeftMargin})
-        report_detail::Exchange(ar, *word);
+        AfxExchange(ar, *word);
 }
 
 void VReport::SerializePageFormat(CArchive& ar, BOOL hasEscape)

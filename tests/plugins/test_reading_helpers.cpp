@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "afx/CFile.h"
+#include "core/KiroMath.h"
 #include "hrm_reader_test_support.h"
 #include "plugins/frame/MonitorText.h"
 #include "plugins/frame/PluginErrors.h"
@@ -136,9 +137,9 @@ TEST(TimeText, ReadsHoursMinutesSecondsAndDropsTenths)
 
 TEST(TimeText, NumbersFromFilesStayInRange)
 {
-    EXPECT_EQ(monitor_text::ClampToInt(1e30), INT_MAX);
-    EXPECT_EQ(monitor_text::ClampToInt(-1e30), INT_MIN);
-    EXPECT_EQ(monitor_text::ClampToInt(2.9), 2);
+    EXPECT_EQ(KiroTruncToInt(1e30), INT_MAX);
+    EXPECT_EQ(KiroTruncToInt(-1e30), INT_MIN);
+    EXPECT_EQ(KiroTruncToInt(2.9), 2);
     EXPECT_EQ(monitor_text::ReadInt("99999999999999"), INT_MAX);
     EXPECT_EQ(monitor_text::ReadInt(" 12abc"), 12);
     EXPECT_EQ(monitor_text::ReadInt("yes"), 0);
