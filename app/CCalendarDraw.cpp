@@ -8,7 +8,6 @@
 #include "app/VViewOption.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"
-#include "core/VStringTblIds.h"
 #include "gui/afxwin.h"
 
 namespace calendar_draw_detail {
@@ -357,14 +356,11 @@ void CCalendarMonth::DrawHeader(CDC* pDC)
     pDC->SetTextAlign(oldAlign);
 }
 
-CString CCalendarMonth::GetSportName(int sport)
+CString CCalendarMonth::GetSportName(int sport) const
 {
-    constexpr int kFirstUserSport = 6;
-    if (sport >= kFirstUserSport)
-        return m_userSportNames[sport - kFirstUserSport];
-    VStringTbl names(IDS_TBL_SPORTS);
-    LPCTSTR name = names.GetItem(sport - 1);
-    return name ? CString(name) : CString();
+    if (sport >= VEntry::SportFirstUser)
+        return m_userSportNames[sport - VEntry::SportFirstUser];
+    return m_totals[sport - 1].GetSportName();
 }
 
 void CCalendarMonth::DrawSummaryLine(const XCalendarDrawContext& ctx)

@@ -17,14 +17,16 @@
 
 namespace calendar_page_detail {
 
-// Sport 6 is the first user sport.
-constexpr int kFirstUserSport = 6;
+constexpr int kFirstUserSport = VEntry::SportFirstUser;
 // The layout keeps this much of the page's height for the weekday row and the summary line.
 constexpr int kHeaderAndSummary = 36;
 
-BOOL IsInMonth(const VDate& date, int year, int month)
+// The unit flags of a total: distance, speed and calories.
+void SetSummaryUnits(VEntrySummary& summary, int distance, int speed, int calories)
 {
-    return date.GetYear() == year && date.GetMonth() == month;
+    summary.SetFlag(VEntry::FlagMetricDistance, distance);
+    summary.SetFlag(VEntry::FlagMetricSpeed, speed);
+    summary.SetMetric(VSetup::UnitCalories, calories);
 }
 
 } // namespace calendar_page_detail
@@ -58,11 +60,8 @@ void CCalendarCell::SetUnits(int distance, int speed, int calories)
     m_nDistanceUnit = distance;
     m_nSpeedUnit = speed;
     m_nCaloriesUnit = calories;
-    for (VEntrySummary& summary : m_summaries) {
-        summary.SetFlag(VEntry::FlagMetricDistance, distance);
-        summary.SetFlag(VEntry::FlagMetricSpeed, speed);
-        summary.SetMetric(VSetup::UnitCalories, calories);
-    }
+    for (VEntrySummary& summary : m_summaries)
+        SetSummaryUnits(summary, distance, speed, calories);
 }
 
 float CCalendarCell::GetExerciseTime() const
@@ -148,11 +147,8 @@ void CCalendarMonth::SetUnits(int distance, int speed, int calories)
         m_days[i].SetUnits(distance, speed, calories);
     for (int row = 0; row < kRows; ++row)
         m_weeks[row].SetUnits(distance, speed, calories);
-    for (VEntrySummary& total : m_totals) {
-        total.SetFlag(VEntry::FlagMetricDistance, distance);
-        total.SetFlag(VEntry::FlagMetricSpeed, speed);
-        total.SetMetric(VSetup::UnitCalories, calories);
-    }
+    for (VEntrySummary& total : m_totals)
+        SetSummaryUnits(total, distance, speed, calories);
 }
 
 void CCalendarMonth::SetMonth(int year, int month)
@@ -162,7 +158,7 @@ void CCalendarMonth::SetMonth(int year, int month)
     VDate date(1, month, year);
     for (int row = 0; row < kRows; ++row) {
         int week = GetWeekNumber(date);
-        m_weeks[row].SetWeekNumber(IsInMonth(date, year, month) ? week : 0);
+        m_weeks[row].SetWeekNumber(IsShownMonth(date) ? week : 0);
         // Every date of a row has its week number; the next row starts where it changes.
         for (int day = 0; day < kDaysPerRow && GetWeekNumber(date) == week; ++day)
             date.AddDays(1);
@@ -224,7 +220,7 @@ void CCalendarMonth::AddEntryList(VEntryList& list)
             ++cell;
         CCalendarDay& day = m_days[cell];
         day.AddEntry(*entry);
-        if (IsInMonth(date, m_nYear, m_nMonth))
+        if (IsShownMonth(date))
             m_totals[sport - 1].Add(*entry);
         if (m_pOption->IsFlag(VViewOption::FlagSummarySpanMonths) || day.IsOfMonth())
             if (CCalendarWeek* week = FindWeekRow(GetWeekNumber(date)))
@@ -245,7 +241,7 @@ void CCalendarMonth::MarkRecords(const VBaseDateList& list, int bit, BOOL select
     POSITION pos = list.FindPositionByDate(VDateTime(VDate(1, m_nMonth, m_nYear), 0), TRUE);
     while (pos) {
         const VBaseDate* record = VBaseDateList::DateAt(list.GetNext(pos));
-        if (!IsInMonth(record->GetDateTime(), m_nYear, m_nMonth))
+        if (!IsShownMonth(record->GetDateTime()))
             break;
         CCalendarDay* day = FindDayCell(record->GetDateTime().GetDay());
         if (!day)
@@ -257,9 +253,7 @@ void CCalendarMonth::MarkRecords(const VBaseDateList& list, int bit, BOOL select
 
 void CCalendarMonth::MarkDate(const VDate& date, int bit)
 {
-    if (!IsInMonth(date, m_nYear, m_nMonth))
-        return;
-    if (CCalendarDay* day = FindDayCell(date.GetDay()))
+    if (CCalendarDay* day = FindDateCell(date))
         day->SetMark(bit, TRUE);
 }
 
@@ -359,12 +353,10 @@ void CCalendarMonth::Select(int day)
     if (m_nSelected >= 0)
         m_days[m_nSelected].SetMark(CCalendarDay::MarkSelected, FALSE);
     m_nSelected = -1;
-    for (int i = 0; day > 0 && i < kCells; ++i) {
-        if (m_days[i].IsOfMonth() && m_days[i].GetDate().GetDay() == day) {
-            m_days[i].SetMark(CCalendarDay::MarkSelected, TRUE);
-            m_nSelected = i;
-            return;
-        }
+    CCalendarDay* cell = FindDayCell(day);
+    if (cell && cell->IsOfMonth()) {
+        cell->SetMark(CCalendarDay::MarkSelected, TRUE);
+        m_nSelected = cell->GetIndex();
     }
 }
 

@@ -229,9 +229,13 @@ public:
     const CCalendarWeek& GetWeek(int row) const { return m_weeks[row]; }
     // Sport 1 to 14.
     const VEntrySummary& GetTotal(int sport) const { return m_totals[sport - 1]; }
+    // The date lies in the month shown.
+    BOOL IsShownMonth(const VDate& date) const { return date.GetYear() == m_nYear && date.GetMonth() == m_nMonth; }
     // The cell of the shown month's day (cells of the month before are passed over); null when
     // there is none.
     CCalendarDay* FindDayCell(int day);
+    // The cell of a date of the shown month; null for any other date.
+    CCalendarDay* FindDateCell(const VDate& date) { return IsShownMonth(date) ? FindDayCell(date.GetDay()) : nullptr; }
     // The row of the week number; null when no row has it.
     CCalendarWeek* FindWeekRow(int weekNumber);
 
@@ -271,7 +275,7 @@ private:
     void LoadPictures();
     void DrawHeader(CDC* pDC);
     void DrawSummaryLine(const XCalendarDrawContext& ctx);
-    CString GetSportName(int sport);
+    CString GetSportName(int sport) const;
 
     std::unique_ptr<CCalendarDay[]> m_days;
     std::unique_ptr<CCalendarWeek[]> m_weeks;

@@ -405,19 +405,15 @@ BOOL CKiroView::AddRecordItem(CMenu* menu, const CString& text, const XPopupReco
     return TRUE;
 }
 
-void CKiroView::AddDatedRecords(CMenu* menu, const VBaseDateList& list, const VDate& date, int kind, LPCTSTR name,
-                                BOOL withTime, BOOL& separated)
+void CKiroView::AddDatedRecords(CMenu* menu, const VBaseDateList& list, const VDate& date, const CString& prefix,
+                                XPopupRecord record, LPCTSTR dateFormat, BOOL& separated)
 {
-    CString format = GetDocument()->GetSetup().GetDateFormatString();
-    if (withTime)
-        format += " %%H:%%U";
     for (POSITION pos = list.FindFirstOnDate(date); pos;) {
-        const VBaseDate* record = VBaseDateList::DateAt(list.GetNext(pos));
-        if (!record->GetDateTime().IsSameDay(date))
+        const VBaseDate* dated = VBaseDateList::DateAt(list.GetNext(pos));
+        if (!dated->GetDateTime().IsSameDay(date))
             break;
-        CString text;
-        text.Format("Edit %s: %s", name, record->GetDateTime().Format(format).GetString());
-        if (!AddRecordItem(menu, text, {kind, 0, record->GetID()}, separated))
+        record.id = dated->GetID();
+        if (!AddRecordItem(menu, prefix + dated->GetDateTime().Format(dateFormat), record, separated))
             return;
     }
 }
@@ -426,30 +422,21 @@ int CKiroView::CreateDateObjectMenu(CMenu* menu, const VDate& date)
 {
     m_popupRecords.clear();
     CKiroDoc* doc = GetDocument();
-    const CString entryFormat = doc->GetSetup().GetDateFormatString() + " %%H:%%U";
+    const CString dateOnly = doc->GetSetup().GetDateFormatString();
+    const CString withTime = dateOnly + " %%H:%%U";
     BOOL separated = FALSE;
-    if (CurrentOption().IsFlag(VViewOption::FlagEditEntries)) {
-        for (int sport = 1; sport <= CCalendarMonth::kSports; ++sport) {
-            VEntryList& entries = *doc->GetEntryList(sport);
-            for (POSITION pos = entries.FindFirstOnDate(date); pos;) {
-                const VEntry* entry = VEntryList::EntryAt(entries.GetNext(pos));
-                if (!entry->GetDateTime().IsSameDay(date))
-                    break;
-                CString text;
-                text.Format("Edit entry: %s @ %s", doc->GetSportName(sport).GetString(),
-                            entry->GetDateTime().Format(entryFormat).GetString());
-                if (!AddRecordItem(menu, text, {RecordEntry, sport, entry->GetID()}, separated))
-                    return (int)m_popupRecords.size();
-            }
-        }
-    }
+    if (CurrentOption().IsFlag(VViewOption::FlagEditEntries))
+        for (int sport = 1; sport <= CCalendarMonth::kSports; ++sport)
+            AddDatedRecords(menu, *doc->GetEntryList(sport), date, "Edit entry: " + doc->GetSportName(sport) + " @ ",
+                            {RecordEntry, sport, 0}, withTime, separated);
     // The other records of the day follow one separator of their own.
     separated = FALSE;
-    AddDatedRecords(menu, doc->GetGeneralNoteList(), date, RecordNote, "note", FALSE, separated);
-    AddDatedRecords(menu, doc->GetEventList(), date, RecordEvent, "event", FALSE, separated);
-    AddDatedRecords(menu, doc->GetAccountList(), date, RecordAccount, "account", FALSE, separated);
-    AddDatedRecords(menu, doc->GetFitnessList(), date, RecordFitness, "fitness", FALSE, separated);
-    AddDatedRecords(menu, doc->GetMaintEntryList(), date, RecordMaintenance, "maintenance", TRUE, separated);
+    AddDatedRecords(menu, doc->GetGeneralNoteList(), date, "Edit note: ", {RecordNote, 0, 0}, dateOnly, separated);
+    AddDatedRecords(menu, doc->GetEventList(), date, "Edit event: ", {RecordEvent, 0, 0}, dateOnly, separated);
+    AddDatedRecords(menu, doc->GetAccountList(), date, "Edit account: ", {RecordAccount, 0, 0}, dateOnly, separated);
+    AddDatedRecords(menu, doc->GetFitnessList(), date, "Edit fitness: ", {RecordFitness, 0, 0}, dateOnly, separated);
+    AddDatedRecords(menu, doc->GetMaintEntryList(), date, "Edit maintenance: ", {RecordMaintenance, 0, 0}, withTime,
+                    separated);
     return (int)m_popupRecords.size();
 }
 

@@ -117,9 +117,10 @@ private:
     // Adds a record item (after a separator, when none precedes the group yet) while there is
     // room; FALSE once the menu is full.
     BOOL AddRecordItem(CMenu* menu, const CString& text, const XPopupRecord& record, BOOL& separated);
-    // The record items of one kind of dated records of the date.
-    void AddDatedRecords(CMenu* menu, const VBaseDateList& list, const VDate& date, int kind, LPCTSTR name,
-                         BOOL withTime, BOOL& separated);
+    // A record item for each of the list's records on the date: the prefix followed by the
+    // record's date in the format; the record's id completes its table entry.
+    void AddDatedRecords(CMenu* menu, const VBaseDateList& list, const VDate& date, const CString& prefix,
+                         XPopupRecord record, LPCTSTR dateFormat, BOOL& separated);
     void TrackPopup(UINT menuId, CPoint point, const VDate* date);
 
     BOOL m_bFirstUpdateDone = FALSE;

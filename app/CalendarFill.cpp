@@ -18,11 +18,6 @@ int FirstColumn(const VDate& first, BOOL mondayFirst)
     return mondayFirst ? weekday : weekday % 7 + 1;
 }
 
-BOOL IsInMonth(const VDate& date, const CCalendarMonth& page)
-{
-    return date.GetYear() == page.GetYear() && date.GetMonth() == page.GetMonth();
-}
-
 // The cells' dates and states; returns the number of rows that hold days of the month.
 int FillDays(CCalendarMonth& page, CKiroDoc& doc)
 {
@@ -65,9 +60,9 @@ void MarkBookmarks(CCalendarMonth& page, CKiroDoc& doc)
 {
     const CArray<VDate>& bookmarks = doc.GetBookmarks();
     INT_PTR i = 0;
-    while (i < bookmarks.GetSize() && !IsInMonth(bookmarks[i], page))
+    while (i < bookmarks.GetSize() && !page.IsShownMonth(bookmarks[i]))
         ++i;
-    for (; i < bookmarks.GetSize() && IsInMonth(bookmarks[i], page); ++i)
+    for (; i < bookmarks.GetSize() && page.IsShownMonth(bookmarks[i]); ++i)
         if (CCalendarDay* day = page.FindDayCell(bookmarks[i].GetDay()))
             day->SetBookmark(TRUE);
 }

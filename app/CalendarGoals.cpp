@@ -37,9 +37,7 @@ private:
 
     void SetMarker(const VGoal& goal, const VDate& date)
     {
-        if (date.GetYear() != m_page.GetYear() || date.GetMonth() != m_page.GetMonth())
-            return;
-        if (CCalendarDay* day = m_page.FindDayCell(date.GetDay()))
+        if (CCalendarDay* day = m_page.FindDateCell(date))
             day->SetGoalMarker(goal.GetIcon());
     }
 

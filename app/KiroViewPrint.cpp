@@ -85,10 +85,11 @@ void CKiroView::OnDraw(CDC* pDC)
     }
     if (const VDocInfo* info = doc->GetDocInfo()) {
         CString docTitle = doc->ExpandPattern(info->GetTitle());
-        int x = m_rectClient.left + m_rectClient.Width() / 2 - pDC->GetTextExtent(docTitle).cx / 2;
+        const int width = pDC->GetTextExtent(docTitle).cx;
+        int x = m_rectClient.left + m_rectClient.Width() / 2 - width / 2;
         if (x >= free) {
             DrawHeaderText(pDC, docTitle, x, m_rectClient.top);
-            free = x + pDC->GetTextExtent(docTitle).cx;
+            free = x + width;
         }
     }
     CString appTitle = KiroApp().GetAppTitle();
