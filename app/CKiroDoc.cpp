@@ -34,7 +34,6 @@ constexpr int kDatabaseBuffer = 8192;
 constexpr WORD kCommandUseKey = 1;
 // Lets the windows repaint after a file was read.
 constexpr DWORD kAfterReadMs = 100;
-constexpr int kBuiltInSports = 5;
 
 } // namespace kirodoc_detail
 
@@ -162,10 +161,7 @@ BOOL CKiroDoc::OnOpenDocument(LPCTSTR lpszPathName)
 BOOL CKiroDoc::ReadDatabase(CFile& file, LPCTSTR path)
 {
     CWaitCursor wait;
-    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, kirodoc_detail::kDatabaseBuffer);
-    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-    carrier.Attach(ar);
-    ar.m_strFileName = path;
+    XFileArchive ar(file, CArchive::load, kirodoc_detail::kDatabaseBuffer);
     try {
         Serialize(ar);
         ar.Close();
@@ -222,10 +218,7 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
 BOOL CKiroDoc::WriteDatabase(CSafeFile& file, LPCTSTR path)
 {
     CWaitCursor wait;
-    CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete, kirodoc_detail::kDatabaseBuffer);
-    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-    carrier.Attach(ar);
-    ar.m_strFileName = path;
+    XFileArchive ar(file, CArchive::store, kirodoc_detail::kDatabaseBuffer);
     bool serialized = false;
     try {
         Serialize(ar);
@@ -301,7 +294,7 @@ void CKiroDoc::BuildSportNames()
         m_aSportNames.SetSize(kSportTypes);
         m_aSportNames[0] = "Unknown";
         VStringTbl sports(IDS_TBL_SPORTS);
-        for (int i = 0; i < kirodoc_detail::kBuiltInSports; ++i)
+        for (int i = 0; i < kBuiltInSports; ++i)
             if (LPCTSTR name = sports.GetItem(i))
                 m_aSportNames[i + 1] = name;
     }

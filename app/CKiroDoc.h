@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "afx/CArchive.h"
 #include "afx/CTime.h"
 #include "afx/afx_coll.h"
 #include "app/VEntryView.h"
 #include "app/VViewOption.h"
 #include "core/VBase.h"
 #include "core/VRating.h"
+#include "core/VRevisionLevel.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
 #include "equipment/VBike.h"
@@ -56,12 +58,28 @@ class CKiroDoc : public CDocument {
     DECLARE_DYNCREATE(CKiroDoc)
 public:
     static constexpr int kSportTypes = 15;     // index 0 none, 1 to 14
+    static constexpr int kBuiltInSports = 5;   // sports 1 to 5
     static constexpr int kUserSports = 9;      // sports 6 to 14
     static constexpr int kFirstUserSport = 6;
     static constexpr int kIdentityWords = 8;
     static constexpr int kFitnessSwitches = 8;
     // The thrown value of a file whose revision this program cannot read (after the message).
     static constexpr int kUnreadableRevision = 1;
+
+    // An archive on a file of the program's own formats (database, backup, autosave, default
+    // data): the revision carrier its records ask starts at the current revision. Its user
+    // closes or aborts it; going out of scope writes nothing.
+    class XFileArchive : public CArchive {
+    public:
+        XFileArchive(CFile& file, UINT mode, int bufferSize) : CArchive(&file, mode | bNoFlushOnDelete, bufferSize)
+        {
+            m_carrier.Attach(*this);
+        }
+        VRevisionLevel& GetCarrier() { return m_carrier; }
+
+    private:
+        VRevisionLevel m_carrier{VRevisionLevel::CurrentRevision};
+    };
 
     CKiroDoc();
     ~CKiroDoc() override;
@@ -189,6 +207,8 @@ private:
     void SerializeLists(CArchive& ar, WORD revision, DlgWait* progress);
     std::unique_ptr<DlgWait> OpenProgressWindow(const CArchive& ar) const;
     static void StepProgress(DlgWait* progress);
+    // The last step, left in view for a moment.
+    static void EndProgress(DlgWait* progress);
     void SerializeUserSportLists(CArchive& ar);
     // The personal and document information, each after a byte that tells whether it exists,
     // and the ids of the two built-in maintenance types.

@@ -29,21 +29,12 @@ constexpr DWORD kHelpOldFiles = 1;
 // How long the last step of the wait window stays in view.
 constexpr DWORD kDoneVisibleMs = 500;
 
-template <class T>
-void SerializeValue(CArchive& ar, T& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
 // An optional record after its presence byte. Loading replaces what the pointer held.
 template <class T>
 void SerializeOptional(CArchive& ar, std::unique_ptr<T>& record)
 {
     BYTE present = record ? 1 : 0;
-    SerializeValue(ar, present);
+    AfxExchange(ar, present);
     if (ar.IsLoading())
         record.reset(present ? new T : nullptr);
     if (record)
@@ -71,18 +62,15 @@ UINT MessageOfCause(const CException* e)
 // header-only transfer, or without a main window to show it over.
 std::unique_ptr<DlgWait> CKiroDoc::OpenProgressWindow(const CArchive& ar) const
 {
-    if (m_bQuiet || m_bHeaderOnly || !AfxGetMainWnd())
+    if (m_bQuiet || m_bHeaderOnly)
         return nullptr;
     BOOL loading = ar.IsLoading();
-    auto wait = std::make_unique<DlgWait>();
-    CString text;
-    text.Format("%s training log", loading ? "Loading" : "Saving");
-    wait->SetMessage(text);
-    if (!wait->Create())
-        return nullptr;
+    CString caption, text;
+    caption.Format("%s training log", loading ? "Loading" : "Saving");
     text.Format("%s database.", loading ? "Reading" : "Writing");
-    wait->SetText(text, 0);
-    wait->SetStepTable(1, loading ? IDS_TBL_LOAD_STEPS : IDS_TBL_SAVE_STEPS);
+    std::unique_ptr<DlgWait> wait = DlgWait::Open(caption, text);
+    if (wait)
+        wait->SetStepTable(1, loading ? IDS_TBL_LOAD_STEPS : IDS_TBL_SAVE_STEPS);
     return wait;
 }
 
@@ -90,6 +78,14 @@ void CKiroDoc::StepProgress(DlgWait* progress)
 {
     if (progress)
         progress->NextStep();
+}
+
+void CKiroDoc::EndProgress(DlgWait* progress)
+{
+    if (!progress)
+        return;
+    progress->NextStep();
+    CKiroApp::Wait(kirodocfile_detail::kDoneVisibleMs, TRUE);
 }
 
 bool CKiroDoc::IsFileError(const CException* e)
@@ -133,10 +129,8 @@ void CKiroDoc::Serialize(CArchive& ar)
         m_nQuietFailure = CauseOf(e);
         e->Delete();
     }
-    if (progress && complete) {
-        progress->NextStep();
-        CKiroApp::Wait(kirodocfile_detail::kDoneVisibleMs, TRUE);
-    }
+    if (complete)
+        EndProgress(progress.get());
     if (m_bQuiet) {
         if (stampModified)
             m_revision.SetModified();
@@ -160,7 +154,7 @@ BOOL CKiroDoc::SerializeHeader(CArchive& ar)
     if (carrier)
         carrier->SetRevision(m_wRevision);
     for (WORD& word : m_wIdentity)
-        kirodocfile_detail::SerializeValue(ar, word);
+        AfxExchange(ar, word);
     m_revision.Serialize(ar);
     return ar.IsStoring() || !m_bHeaderOnly;
 }
@@ -261,7 +255,7 @@ void CKiroDoc::SerializeLists(CArchive& ar, WORD revision, DlgWait* progress)
 void CKiroDoc::SerializeUserSportLists(CArchive& ar)
 {
     DWORD count = kUserSports;
-    kirodocfile_detail::SerializeValue(ar, count);
+    AfxExchange(ar, count);
     // The program has always written nine; a larger count is a damaged file.
     if (count > (DWORD)kUserSports)
         ar.ThrowException(CArchiveException::badIndex);
@@ -273,8 +267,8 @@ void CKiroDoc::SerializeTail(CArchive& ar)
 {
     kirodocfile_detail::SerializeOptional(ar, m_pPersonal);
     kirodocfile_detail::SerializeOptional(ar, m_pDocInfo);
-    kirodocfile_detail::SerializeValue(ar, m_wComputerMaintType);
-    kirodocfile_detail::SerializeValue(ar, m_wGearingMaintType);
+    AfxExchange(ar, m_wComputerMaintType);
+    AfxExchange(ar, m_wGearingMaintType);
 }
 
 void CKiroDoc::FinishTransfer()

@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "afx/CArchive.h"
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
 #include "app/CKiroDoc.h"
 #include "app/DocFileIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
-#include "core/VRevisionLevel.h"
 
 namespace restore_detail {
 
@@ -80,7 +78,7 @@ BOOL DlgRestoreToBackup::ScanBackups()
         CString path = CKiroDoc::GetBackupName(base, n);
         if (!CKiroDoc::IsExistingFile(path))
             continue;
-        std::unique_ptr<CKiroDoc> backup(ReadBackupHeader(path));
+        std::unique_ptr<CKiroDoc> backup = ReadBackupHeader(path);
         if (!backup) {
             CString text = KiroApp().LogResource(LOG_ERROR, IDS_FAILED_TO, "scan for backup files");
             AfxShowMessageBox(text, KiroApp().GetAppTitle(), MB_ICONERROR, 0);
@@ -95,17 +93,14 @@ BOOL DlgRestoreToBackup::ScanBackups()
     return TRUE;
 }
 
-CKiroDoc* DlgRestoreToBackup::ReadBackupHeader(const CString& path)
+std::unique_ptr<CKiroDoc> DlgRestoreToBackup::ReadBackupHeader(const CString& path)
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return nullptr;
     auto backup = std::make_unique<CKiroDoc>();
     backup->SetHeaderOnly(TRUE);
-    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, restore_detail::kScanBuffer);
-    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-    carrier.Attach(ar);
-    ar.m_strFileName = path;
+    CKiroDoc::XFileArchive ar(file, CArchive::load, restore_detail::kScanBuffer);
     try {
         backup->Serialize(ar);
         ar.Close();
@@ -114,7 +109,7 @@ CKiroDoc* DlgRestoreToBackup::ReadBackupHeader(const CString& path)
         ar.Abort();
         return nullptr;
     }
-    return backup.release();
+    return backup;
 }
 
 void DlgRestoreToBackup::FillList()

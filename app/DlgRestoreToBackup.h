@@ -3,6 +3,8 @@
 // of the one the user confirms.
 #pragma once
 
+#include <memory>
+
 #include "afx/afx_coll.h"
 #include "gui/afxwin.h"
 
@@ -30,7 +32,7 @@ private:
     // a backup file cannot be read.
     BOOL ScanBackups();
     // A header-only read of the backup; null when it cannot be read.
-    static CKiroDoc* ReadBackupHeader(const CString& path);
+    static std::unique_ptr<CKiroDoc> ReadBackupHeader(const CString& path);
     void FillList();
 
     CKiroDoc* m_pDocument = nullptr;

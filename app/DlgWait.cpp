@@ -21,6 +21,18 @@ DlgWait::~DlgWait()
         DestroyWindow();
 }
 
+std::unique_ptr<DlgWait> DlgWait::Open(LPCTSTR caption, LPCTSTR firstLine)
+{
+    if (!AfxGetMainWnd())
+        return nullptr;
+    auto wait = std::make_unique<DlgWait>();
+    wait->SetMessage(caption);
+    if (!wait->Create())
+        return nullptr;
+    wait->SetText(firstLine, 0);
+    return wait;
+}
+
 BOOL DlgWait::Create()
 {
     if (!CDialog::Create(IDD_WAIT, nullptr))

@@ -4,6 +4,8 @@
 // stay painted. The caller keeps it on its stack, so it goes when the operation returns.
 #pragma once
 
+#include <memory>
+
 #include "core/CWaitProgress.h"
 #include "core/VStringTbl.h"
 #include "gui/afxwin.h"
@@ -14,6 +16,10 @@ public:
 
     DlgWait();
     ~DlgWait() override;
+
+    // A created window with the caption and line 0, over the program's main window only: null
+    // without one, or when the window cannot be created.
+    static std::unique_ptr<DlgWait> Open(LPCTSTR caption, LPCTSTR firstLine);
 
     // The caption; set before Create.
     void SetMessage(LPCTSTR text) { m_strMessage = text; }

@@ -16,7 +16,6 @@
 #include "app/DocumentStringIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
-#include "core/VRevisionLevel.h"
 #include "log/HrmStringIds.h"
 #include "manage/objects/DlgEditValue.h"
 #include "res/ui/KiroResourceIds.h"
@@ -219,10 +218,7 @@ BOOL CKiroDoc::WriteAutosaveFile()
     if (!file.Open(m_strAutosavePath, CFile::modeCreate | CFile::modeWrite))
         return FALSE;
     m_nQuietFailure = 0;
-    CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete, kAutosaveBuffer);
-    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-    carrier.Attach(ar);
-    ar.m_strFileName = m_strAutosavePath;
+    XFileArchive ar(file, CArchive::store, kAutosaveBuffer);
     bool failed = false;
     int cause = 0;
     try {
@@ -280,7 +276,9 @@ int CKiroDoc::PurgeBackups(int keep)
 
 void CKiroDoc::OnPurge()
 {
-    int count = CountBackups();
+    // Counted afresh: backups may have come or gone on disk since the last open or save.
+    RecountBackups();
+    int count = GetBackupCount();
     int keep = count / 2;
     if (AskPurgeKeepCount(count, keep))
         PurgeBackups(keep);
@@ -314,7 +312,8 @@ BOOL CKiroDoc::RestoreFromBackup(LPCTSTR path)
     // The open database is given up only for a backup that reads completely.
     if (!IsReadableDatabase(path))
         return FALSE;
-    DeleteContents();
+    // The open empties the document only once the file is open: a backup gone since the check
+    // leaves the database as it was.
     BOOL restored = FALSE;
     try {
         XFlagScope restoring(m_bRestoring);
@@ -327,7 +326,7 @@ BOOL CKiroDoc::RestoreFromBackup(LPCTSTR path)
     if (restored) {
         SetModifiedAndRedraw(TRUE);
     } else {
-        // Not marked modified: a save must not put the emptied document in the database's place.
+        // Not marked modified: a save must not put an emptied document in the database's place.
         UpdateAllViews(nullptr);
     }
     return restored;

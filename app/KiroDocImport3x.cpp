@@ -6,7 +6,6 @@
 #include "afx/CFile.h"
 #include "afx/afx_exceptions.h"
 #include "afx/afx_msgbox.h"
-#include "app/CKiroApp.h"
 #include "app/CKiroDoc.h"
 #include "app/DlgWait.h"
 #include "core/Import3x.h"
@@ -18,8 +17,6 @@
 
 namespace kirodocimport3x_detail {
 
-// How long the last step of the wait window stays in view.
-constexpr DWORD kImportDoneVisibleMs = 500;
 // The sport of the road conditions that the 3.x generation kept for weight lifting.
 constexpr WORD kDroppedRoadConditionSport = 5;
 
@@ -61,27 +58,6 @@ int Read3xCount(CFile& file, ULONGLONG bytesPerItem)
 // Any value other than 1 is absent.
 bool Read3xPresent(CFile& file) { return Read3xValue<short>(file) == 1; }
 
-// The wait window of the import, over the main window only.
-std::unique_ptr<DlgWait> OpenImportWindow()
-{
-    if (!AfxGetMainWnd())
-        return nullptr;
-    auto wait = std::make_unique<DlgWait>();
-    wait->SetMessage("Import");
-    if (!wait->Create())
-        return nullptr;
-    wait->SetText("Importing data...", 0);
-    wait->SetStepTable(1, IDS_TBL_LOAD_STEPS);
-    wait->NextStep();
-    return wait;
-}
-
-void StepImportWindow(DlgWait* wait)
-{
-    if (wait)
-        wait->NextStep();
-}
-
 } // namespace kirodocimport3x_detail
 
 using namespace kirodocimport3x_detail;
@@ -113,12 +89,15 @@ BOOL CKiroDoc::Import3xFile(LPCTSTR path)
 BOOL CKiroDoc::Import3xData(CFile& source)
 {
     CWaitCursor waitCursor;
-    std::unique_ptr<DlgWait> wait = OpenImportWindow();
+    std::unique_ptr<DlgWait> wait = DlgWait::Open("Import", "Importing data...");
+    if (wait)
+        wait->SetStepTable(1, IDS_TBL_LOAD_STEPS);
+    StepProgress(wait.get());
     try {
         // Every length and count is checked against the size of the file.
         X3xBoundedFile file(source);
         Import3xHeader(file);
-        StepImportWindow(wait.get());
+        StepProgress(wait.get());
         m_bikes.ImportList3x(file);
         m_ratings.ImportList3x(file);
         m_shoes.ImportList3x(file);
@@ -127,13 +106,13 @@ BOOL CKiroDoc::Import3xData(CFile& source)
         m_trainings.ImportList3x(file);
         m_roadConditions.ImportList3x(file);
         m_weather.ImportList3x(file);
-        StepImportWindow(wait.get());
+        StepProgress(wait.get());
         m_bikingEntries.ImportList3x(file);
         m_runningEntries.ImportList3x(file);
         m_skiingEntries.ImportList3x(file);
         m_swimmingEntries.ImportList3x(file);
         m_weightEntries.ImportList3x(file);
-        StepImportWindow(wait.get());
+        StepProgress(wait.get());
         Import3xOtherLists(file);
     } catch (CException* e) {
         if (!IsFileError(e))
@@ -142,10 +121,7 @@ BOOL CKiroDoc::Import3xData(CFile& source)
         e->Delete();
         return FALSE;
     }
-    if (wait) {
-        wait->NextStep();
-        CKiroApp::Wait(kImportDoneVisibleMs, TRUE);
-    }
+    EndProgress(wait.get());
     DropWeightRoadConditions();
     return TRUE;
 }

@@ -9,7 +9,6 @@
 #include "app/DocFileIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
-#include "core/VRevisionLevel.h"
 #include "gui/afxdlg.h"
 #include "win/win_folders.h"
 
@@ -20,8 +19,6 @@ namespace kirodocnew_detail {
 constexpr int kDefaultDataBuffer = 512;
 // The value store remembers under this key that the wizard changed the report directory.
 constexpr WORD kReportDirKey1 = 2, kReportDirKey2 = 1;
-
-CString DefaultDataPath(const CString& folder, LPCTSTR name) { return AfxPathJoin(folder, name); }
 
 } // namespace kirodocnew_detail
 
@@ -88,15 +85,15 @@ void CKiroDoc::SetUpFromWizard(const XWizardAnswers& answers)
     m_setup.SetOption(VSetup::OptBackup, answers.bBackup);
 
     if (answers.bRatings)
-        LoadDefaultData(DataRatings, DefaultDataPath(folder, "Ratings.dat"), TRUE);
+        LoadDefaultData(DataRatings, AfxPathJoin(folder, "Ratings.dat"), TRUE);
     if (answers.bMaintTypes)
-        LoadDefaultData(DataMaintTypes, DefaultDataPath(folder, "Maint.dat"), TRUE);
+        LoadDefaultData(DataMaintTypes, AfxPathJoin(folder, "Maint.dat"), TRUE);
     if (answers.bAccountClasses)
-        LoadDefaultData(DataAccountClasses, DefaultDataPath(folder, "Aclass.dat"), TRUE);
+        LoadDefaultData(DataAccountClasses, AfxPathJoin(folder, "Aclass.dat"), TRUE);
     if (answers.bStdReports)
-        LoadDefaultData(DataReports, DefaultDataPath(folder, "StdReports.ktp"), TRUE);
+        LoadDefaultData(DataReports, AfxPathJoin(folder, "StdReports.ktp"), TRUE);
     if (answers.bKiro3Reports)
-        AddDefaultTemplates(DefaultDataPath(folder, "Kiro3.ktp"));
+        AddDefaultTemplates(AfxPathJoin(folder, "Kiro3.ktp"));
 }
 
 void CKiroDoc::CreateDefaultViewOptions()
@@ -138,14 +135,11 @@ BOOL CKiroDoc::LoadDefaultData(int kind, LPCTSTR path, BOOL reportOpenError, VBa
         return FALSE;
     }
     list->DeleteAll();
-    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, kDefaultDataBuffer);
-    VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
-    carrier.Attach(ar);
-    ar.m_strFileName = path;
+    XFileArchive ar(file, CArchive::load, kDefaultDataBuffer);
     try {
         WORD revision;
         ar >> revision;
-        carrier.SetRevision(revision);
+        ar.GetCarrier().SetRevision(revision);
         list->Serialize(ar);
         ar.Close();
     } catch (CException* e) {

@@ -126,14 +126,11 @@ void CKiroDoc::LoadExternalHrmFiles()
 
     std::unique_ptr<DlgWait> wait;
     int threshold = (int)KiroApp().GetProfileInt("Options", "HrmLoadTreshold", kDefaultHrmLoadThreshold);
-    if (progress.total >= threshold && !progress.defer && AfxGetMainWnd()) {
-        wait = std::make_unique<DlgWait>();
-        wait->SetMessage("Loading HRM files");
-        if (wait->Create()) {
-            wait->SetText("Loading HRM files", 0);
-            CKiroApp::Wait(kBeforeHrmLoadMs, TRUE);
-            progress.wait = wait.get();
-        }
+    if (progress.total >= threshold && !progress.defer)
+        wait = DlgWait::Open("Loading HRM files", "Loading HRM files");
+    if (wait) {
+        CKiroApp::Wait(kBeforeHrmLoadMs, TRUE);
+        progress.wait = wait.get();
     }
 
     CObList failedEntries;
@@ -232,6 +229,9 @@ void CKiroDoc::UpgradeOlderFile()
     if (m_wRevision < kRevisionFeelingTexts) {
         if (VViewOption* option = m_viewOptions.GetDefaultOption())
             option->SetFlag(VViewOption::FlagDailyFeelings, TRUE);
+        // The file holds no texts, and emptying the document keeps them: those of a database
+        // that a backup of this revision is restored over go.
+        m_feelingDescriptions.RemoveAll();
         for (int rate = 0; rate < kFeelingRates; ++rate) {
             CString text;
             text.Format("Feeling rate %d", rate);

@@ -12,8 +12,6 @@
 
 namespace kirodocxml_detail {
 
-constexpr int kBuiltInSports = 5;
-
 // A list of the export with the comment before it; some lists are left out while empty.
 struct XmlListSection {
     const VBaseList* list;

@@ -243,6 +243,23 @@ TEST_F(BackupTest, ThePurgeCommandAsksForTheKeepCountWithinTheBackupsPresent)
     }
 }
 
+TEST_F(BackupTest, ThePurgeCommandCountsTheBackupsOnDiskNow)
+{
+    WriteDatabaseAndBackups(m_path, {});
+    CKiroDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(m_path.c_str()));
+    for (int n = 1; n <= 4; ++n)
+        WriteBytes(Backup(n), Marker(n));   // made after the database was opened
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_EDIT_VALUE)
+        .Do([](AfxDialogView& view) { EXPECT_EQ(view.Text(IDC_EDIT_VALUE_RANGE), "Range:\n1 - 4"); })
+        .Click(IDOK);
+    driver.OnMessageBox("2 database files deleted.").Answer(IDOK);
+    doc.OnPurge();
+    EXPECT_TRUE(Exists(Backup(2)));
+    EXPECT_FALSE(Exists(Backup(3)));
+}
+
 class RestoreTest : public BackupTest {
 protected:
     // The database saved three times in backup mode: backup 002 holds one bike, 001 two.

@@ -129,6 +129,18 @@ TEST_F(OpenDatabaseTest, ARevision151FileGainsTheFeelingTextsAndShowsTheFeelings
     EXPECT_TRUE(ShownBoxes().empty());
 }
 
+TEST_F(OpenDatabaseTest, ARevision151BackupRestoredOverItsDatabaseHasTheFeelingTextsOnce)
+{
+    // The database file of an older revision becomes a backup at the next save in backup mode.
+    std::string path = WriteSource(151, "Feelings.kro");
+    CKiroDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+    ASSERT_TRUE(doc.RestoreFromBackup(path.c_str()));
+    const CStringArray& texts = doc.GetDailyFeelingDescriptions();
+    ASSERT_EQ(texts.GetSize(), 11);
+    EXPECT_EQ(texts[10], "Feeling rate 10");
+}
+
 TEST_F(OpenDatabaseTest, ARevision129FileDropsTheRetiredValueStoreKeys)
 {
     VValueList& values = Source().GetValueList();

@@ -91,6 +91,21 @@ TEST_F(WaitWindowTest, StepsWithoutAListChangeNothingButStillWait)
     EXPECT_EQ(AfxClockTicks() - start, 50u);
 }
 
+TEST_F(WaitWindowTest, OpenShowsTheWindowOnlyOverTheMainWindow)
+{
+    EXPECT_EQ(DlgWait::Open("Import", "Importing data..."), nullptr);
+    CWnd mainWindow;
+    AfxSetMainWnd(&mainWindow);
+    std::unique_ptr<DlgWait> wait = DlgWait::Open("Import", "Importing data...");
+    AfxSetMainWnd(nullptr);
+    ASSERT_NE(wait, nullptr);
+    CString caption;
+    wait->GetWindowText(caption);
+    EXPECT_EQ(caption, "Import");
+    EXPECT_TRUE(wait->IsWindowVisible());
+    EXPECT_EQ(Lines(*wait), (std::vector<CString>{"Importing data...", "", ""}));
+}
+
 TEST_F(WaitWindowTest, AWindowNeverCreatedGoesQuietly)
 {
     DlgWait wait;
