@@ -9,6 +9,7 @@
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "tests/app/document_test_support.h"
+#include "tests/support/unprivileged_scope.h"
 #include "win/CProfileStore.h"
 
 using namespace doc_test;
@@ -26,24 +27,6 @@ int CountFiles(const std::string& folder)
 {
     return (int)std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
 }
-
-// While it lives, the process acts as an ordinary user, so that folder permissions hold for it
-// even when the tests run as root.
-class UnprivilegedScope {
-public:
-    UnprivilegedScope() : m_switched(::geteuid() == 0 && ::seteuid(65534) == 0) {}
-    ~UnprivilegedScope()
-    {
-        if (m_switched && ::seteuid(0) != 0)
-            ADD_FAILURE() << "could not get the privileges back";
-    }
-    UnprivilegedScope(const UnprivilegedScope&) = delete;
-    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
-    bool Works() const { return m_switched || ::geteuid() != 0; }
-
-private:
-    bool m_switched;
-};
 
 class DocumentLifeTest : public DocumentTest {
 protected:

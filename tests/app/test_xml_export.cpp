@@ -16,6 +16,7 @@
 #include "gui/afxtestdriver.h"
 #include "tests/app/docops_test_support.h"
 #include "tests/support/model_test_support.h"
+#include "tests/support/unprivileged_scope.h"
 
 using namespace docops_test;
 using doc_test::ShownBoxes;
@@ -47,23 +48,6 @@ std::string Outline(const std::string& xml)
             outline += line + "\n";
     return outline;
 }
-
-// While it lives, the process acts as an ordinary user, so that folder permissions hold for it
-// even when the tests run as root.
-class UnprivilegedScope {
-public:
-    UnprivilegedScope() : m_switched(::geteuid() == 0 && ::seteuid(65534) == 0) {}
-    ~UnprivilegedScope()
-    {
-        if (m_switched && ::seteuid(0) != 0)
-            ADD_FAILURE() << "could not get the privileges back";
-    }
-    UnprivilegedScope(const UnprivilegedScope&) = delete;
-    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
-
-private:
-    bool m_switched;
-};
 
 // The texts the export shows on the wait window's first line.
 class RecordedWait : public CWaitProgress {
