@@ -12,6 +12,7 @@
 #include "afx/afx_exceptions.h"
 #include "afx_temp_folder.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged_scope.h"
 
 namespace {
 
@@ -80,11 +81,13 @@ TEST(CFileTest, OpenFailuresFillTheExceptionWithTheCause)
 
 TEST(CFileTest, OpenWithoutWriteRightIsAccessDenied)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
     AfxTempFolder dir;
     dir.Write("locked", "x");
+    ::chmod(dir.Path().c_str(), 0755);
     ::chmod(dir.Path("locked").c_str(), 0444);
+    UnprivilegedScope user;
+    if (!user.Works())
+        GTEST_SKIP() << "root could not give up its rights";
     CFileException error;
     CFile file;
     EXPECT_FALSE(file.Open(dir.Path("locked").c_str(), CFile::modeWrite, &error));
