@@ -21,8 +21,18 @@
 #include "gui/afxdlg.h"
 #include "gui/afxframe.h"
 #include "log/VGeneralNote.h"
+#include "res/ui/KiroResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CKiroDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
+    ON_COMMAND(ID_FILE_PURGE, OnPurge)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PURGE, OnUpdateBackupCommand)
+    ON_COMMAND(ID_FILE_RESTORE_BACKUP, OnRestoreToBackup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_RESTORE_BACKUP, OnUpdateBackupCommand)
+    ON_COMMAND(ID_FILE_EXPORT_XML, OnExportXml)
+    ON_UPDATE_COMMAND_UI(ID_FILE_EXPORT_XML, OnUpdateExportXml)
+END_MESSAGE_MAP()
 
 namespace kirodoc_detail {
 

@@ -489,6 +489,8 @@ public:
     afx_msg void OnPurge();
     afx_msg void OnRestoreToBackup();
     afx_msg void OnUpdateBackupCommand(CCmdUI* pCmdUI);
+    // Export to XML works on a database that holds more than its built-in records.
+    afx_msg void OnUpdateExportXml(CCmdUI* pCmdUI);
 
     // ---- the 3.x import
     // Asks for the file and imports it; TRUE (and modified) when it was imported.

@@ -85,13 +85,6 @@ private:
 
 using namespace kirodocbackup_detail;
 
-BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
-    ON_COMMAND(ID_FILE_PURGE, OnPurge)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PURGE, OnUpdateBackupCommand)
-    ON_COMMAND(ID_FILE_RESTORE_BACKUP, OnRestoreToBackup)
-    ON_UPDATE_COMMAND_UI(ID_FILE_RESTORE_BACKUP, OnUpdateBackupCommand)
-END_MESSAGE_MAP()
-
 // ---- names and counts
 
 BOOL CKiroDoc::IsExistingFile(LPCTSTR path)

@@ -52,6 +52,11 @@ void CKiroDoc::OnExportXml()
     WriteXml(&wait, dialog.GetPathName());
 }
 
+void CKiroDoc::OnUpdateExportXml(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsEmpty());
+}
+
 BOOL CKiroDoc::WriteXml(CWaitProgress* wait, LPCTSTR path)
 {
     ShowStep(wait, "Writing document data");

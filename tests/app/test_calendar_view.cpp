@@ -331,4 +331,12 @@ TEST_F(CalendarInputTest, CommandsOfLaterDialogsArePresentAndDisabled)
         EXPECT_TRUE(m_driver->MenuItem(Frame(), id).enabled) << id;
 }
 
+// The document's File commands answer through the view's frame as well.
+TEST_F(CalendarInputTest, ExportToXmlIsEnabledOnlyForADatabaseWithRecords)
+{
+    EXPECT_FALSE(m_driver->MenuItem(Frame(), ID_FILE_EXPORT_XML).enabled);
+    m_doc->GetBikeList().Insert(new VBike("Road bike"));
+    EXPECT_TRUE(m_driver->MenuItem(Frame(), ID_FILE_EXPORT_XML).enabled);
+}
+
 } // namespace
