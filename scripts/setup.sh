@@ -2,11 +2,13 @@
 # Installs what the build and the tests need on Debian 12, skipping what is already there.
 set -euo pipefail
 
+# fonts-liberation2 draws the Windows faces the program names; with fonts-dejavu-core it is the
+# fixed font set the tests draw with (tests/fonts.conf).
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev
-  xvfb xauth fonts-dejavu-core locales xdg-utils
+  xvfb xauth fonts-dejavu-core fonts-liberation2 locales xdg-utils
 )
 
 missing=()

@@ -1,5 +1,5 @@
 // dialog-gallery [output folder]: renders every registered dialog resource offscreen to
-// "<id>-<caption>.png" in the folder (default "dialog-gallery").
+// "<id>-<caption>.png" in the folder (default "dialog-gallery"), with the tests' fixed font set.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -26,6 +26,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("FONTCONFIG_FILE", KIRO_TEST_FONTCONFIG, 1);
     QApplication app(argc, argv);
     AfxInitLocale();
     QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dialog-gallery");
