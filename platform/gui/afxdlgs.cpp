@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -211,24 +212,34 @@ INT_PTR CFontDialog::DoModal()
     if (AfxUiHooks* hooks = AfxGetUiHooks())
         return hooks->RunFontDialog(this);
     QWidget* owner = OwnerWidget(m_pParentWnd);
+    // The dialog shows the family the face is drawn in; a user who keeps it keeps the face's own
+    // name ("Times New Roman" stays, rather than becoming "Liberation Serif").
+    const CString initialFace = GetFaceName();
+    CFont initial;
+    initial.CreateFontIndirect(m_lf.get());
+    const QFont shown = initial.ToQFont();
+    auto keptFace = [&](const QString& family) {
+        return afxgui::FamilyWithoutFoundry(family).compare(shown.family(), Qt::CaseInsensitive) == 0;
+    };
     if (IsFaceOnly()) {
         QStringList faces = QFontDatabase::families();
         bool ok = false;
-        int current = std::max(0, (int)faces.indexOf(QString::fromUtf8(m_lf->lfFaceName)));
+        const auto found = std::find_if(faces.cbegin(), faces.cend(), keptFace);
+        const int current = found == faces.cend() ? 0 : (int)(found - faces.cbegin());
         QString face = QInputDialog::getItem(owner, QStringLiteral("Font"), QStringLiteral("&Font:"), faces, current, false, &ok);
         if (!ok)
             return IDCANCEL;
-        SetChosenFont(FromQt(face));
+        SetChosenFont(keptFace(face) ? initialFace : FromQt(face));
         return IDOK;
     }
-    CFont initial;
-    initial.CreateFontIndirect(m_lf.get());
     bool ok = false;
-    QFont font = QFontDialog::getFont(&ok, initial.ToQFont(), owner);
+    QFont font = QFontDialog::getFont(&ok, shown, owner);
     if (!ok)
         return IDCANCEL;
     LOGFONT lf;
     CFont::FromQFont(font, lf);
+    if (keptFace(QFontInfo(font).family()))
+        std::memcpy(lf.lfFaceName, m_lf->lfFaceName, LF_FACESIZE);
     *m_lf = lf;
     m_cf.iPointSize = (INT)(font.pointSizeF() * 10 + 0.5);
     return IDOK;

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "gui/afxgdi.h"
+#include "gui/afximpl.h"
 #include "gui/afxrestable.h"
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
@@ -125,10 +126,14 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
 
 BOOL CFont::CreatePointFont(int pointSizeTenths, LPCTSTR faceName, CDC*)
 {
-    QFont f(QString::fromUtf8(faceName ? faceName : ""));
+    QFont f(AfxFontFamily(QString::fromUtf8(faceName ? faceName : "")));
     f.setPointSizeF(pointSizeTenths / 10.0);
     LOGFONT lf;
     FromQFont(f, lf);
+    // The face stays the caller's, as with every other way of making a font.
+    std::memset(lf.lfFaceName, 0, LF_FACESIZE);
+    if (faceName)
+        std::strncpy(lf.lfFaceName, faceName, LF_FACESIZE - 1);
     return CreateFontIndirect(&lf);
 }
 
@@ -140,7 +145,8 @@ int CFont::GetLogFont(LOGFONT* lf) const
 
 QFont CFont::ToQFont() const
 {
-    QFont f(QString::fromLatin1(m_logFont.lfFaceName, (int)strnlen(m_logFont.lfFaceName, LF_FACESIZE)));
+    QFont f(AfxFontFamily(QString::fromLatin1(m_logFont.lfFaceName, (int)strnlen(m_logFont.lfFaceName, LF_FACESIZE)),
+                          m_logFont.lfPitchAndFamily));
     if (m_logFont.lfHeight < 0) {
         f.setPixelSize(-m_logFont.lfHeight);
     } else if (m_logFont.lfHeight > 0) {
@@ -173,7 +179,8 @@ void CFont::FromQFont(const QFont& font, LOGFONT& lf)
     lf.lfUnderline = font.underline();
     lf.lfStrikeOut = font.strikeOut();
     lf.lfCharSet = DEFAULT_CHARSET;
-    QByteArray face = font.family().toUtf8();
+    // The family drawn, not the one asked for: a generic name ("Sans Serif") is no face.
+    QByteArray face = afxgui::FamilyWithoutFoundry(info.family()).toUtf8();
     std::strncpy(lf.lfFaceName, face.constData(), LF_FACESIZE - 1);
 }
 

@@ -322,11 +322,18 @@ public:
     static CFont* FromHandle(HFONT h) { return reinterpret_cast<CFont*>(h); }
     operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
     // The Qt font this LOGFONT stands for (negative height = character height in pixels,
-    // positive = cell height; missing faces are substituted by Qt).
+    // positive = cell height), in the family AfxFontFamily gives its face.
     QFont ToQFont() const;
+    // The LOGFONT of a Qt font, with the face of the family it is drawn in.
     static void FromQFont(const QFont& font, LOGFONT& lf);
     LOGFONT m_logFont;
 };
+
+// The family a LOGFONT's face is drawn in. The Windows faces the program names ("Times New Roman",
+// "Arial", "Courier New", "MS Sans Serif" ...) map to the metric-compatible Liberation families; any
+// other installed face is itself; a face neither mapped nor installed gets the Liberation family its
+// pitch and family bits ask for (sans unless roman or fixed pitch), never what the machine prefers.
+QString AfxFontFamily(const QString& face, BYTE pitchAndFamily = 0);
 
 typedef struct tagBITMAP {
     LONG bmType;

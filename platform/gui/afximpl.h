@@ -88,6 +88,9 @@ QString StripMnemonics(const QString& text);
 CString GetWidgetText(const QWidget* widget);
 void SetWidgetText(QWidget* widget, const CString& text);
 
+// A family name without the " [foundry]" Qt adds where two foundries make one family.
+QString FamilyWithoutFoundry(const QString& family);
+
 // Creates the widget of a control kind (resource tables and CWnd::Create share it).
 QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* className, QWidget* parent);
 AfxCtl KindFromClassName(LPCTSTR className, DWORD style);
