@@ -1,6 +1,7 @@
 // The open database: one list per record type, the settings, the value store, the select groups
 // and the view data, owned for the document's whole life, and the state its file, backups and
-// autosave need. Serialize reads every file revision from 50 on and writes the current one.
+// autosave need. Serialize reads every file revision from 50 on and writes the current one. Report
+// runs read it through the report engine's document interface.
 #pragma once
 
 #include <memory>
@@ -45,6 +46,7 @@
 #include "log/VSelectList.h"
 #include "log/VUserSport.h"
 #include "log/VUserValue.h"
+#include "report/engine/VReportDocument.h"
 #include "report/engine/VReportList.h"
 
 class CException;
@@ -54,7 +56,7 @@ class DlgWait;
 class VKiroObject;
 class VKiroObjectList;
 
-class CKiroDoc : public CDocument {
+class CKiroDoc : public CDocument, public VReportDocument {
     DECLARE_DYNCREATE(CKiroDoc)
 public:
     static constexpr int kSportTypes = 15;     // index 0 none, 1 to 14
@@ -112,7 +114,7 @@ public:
     void SetQuiet(BOOL quiet) { m_bQuiet = quiet; }
     BOOL IsQuiet() const { return m_bQuiet; }
     void SetRestoring(BOOL restoring) { m_bRestoring = restoring; }
-    const CString& GetDatabasePath() const { return m_strDatabasePath; }
+    const CString& GetDatabasePath() const override { return m_strDatabasePath; }
     const CTime& GetLastChangeTime() const { return m_timeLastChange; }
     const CTime& GetLastSaveTime() const { return m_timeLastSave; }
 
@@ -181,7 +183,7 @@ public:
     VHolidayList& GetHolidayList() { return m_holidays; }
     VDailyFeelingList& GetDailyFeelingList() { return m_dailyFeelings; }
     CStringArray& GetDailyFeelingDescriptions() { return m_feelingDescriptions; }
-    VSetup& GetSetup() { return m_setup; }
+    VSetup& GetSetup() override { return m_setup; }
     VPersonal* GetPersonalInfo() const { return m_pPersonal.get(); }
     VDocInfo* GetDocInfo() const { return m_pDocInfo.get(); }
     // The document takes the record (null removes it).

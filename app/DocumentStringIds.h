@@ -14,6 +14,5 @@ enum : UINT {
     IDS_DB_FILE_TOO_OLD = 25011,      // "Error: The database file you are trying to load is too old."
     IDS_LOADING_FILE = 26001,         // "Loading file %s (%s)"
     IDS_SAVING_FILE = 26002,          // "Saving file %s (%s)"
-    IDS_WARNING_TEXT = 26017,         // "Warning: %s"
     IDS_ARCHIVE_EXCEPTION = 26019,    // "Archive exception: %d"
 };

@@ -13,5 +13,6 @@ enum : UINT {
     IDS_INVALID_DATA = 26014,          // "Error: Invalid data in %s (%d)"
     IDS_TERMINATING = 26015,           // "Terminating kirovane."
     IDS_ERROR_TEXT = 26016,            // "Error: %s"
+    IDS_WARNING_TEXT = 26017,          // "Warning: %s"
     IDS_KIRO_APP_TITLE = 57344,        // "Kirovane"
 };

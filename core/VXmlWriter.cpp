@@ -10,13 +10,11 @@ namespace xml_writer_detail {
 // characters as entities.
 CString ToAsciiXml(const CString& text, bool escapeMarkup)
 {
-    std::u16string units = AfxUtf8ToUtf16(text.view());
+    std::string_view utf8 = text.view();
     std::string out;
-    out.reserve(units.size());
-    for (size_t i = 0; i < units.size(); ++i) {
-        char32_t c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t c = AfxNextCodePoint(utf8, pos);
         if (c >= 0x80) {
             out += "&#" + std::to_string((unsigned long)c) + ";";
         } else if (escapeMarkup && c == '&') {

@@ -260,6 +260,12 @@ CString AfxDecodeText(const char* bytes, size_t length)
     return CString(text);
 }
 
+char32_t AfxNextCodePoint(std::string_view utf8, size_t& pos)
+{
+    bool valid;
+    return text_detail::decodeUtf8(utf8, pos, valid);
+}
+
 int AfxCharCount(std::string_view utf8)
 {
     int count = 0;

@@ -17,6 +17,9 @@ CString AfxUtf16ToUtf8(const char16_t* units, size_t count);
 bool AfxIsValidUtf8(const char* bytes, size_t length);
 // Text read from files the program did not write: UTF-8 when valid, otherwise Windows-1252.
 CString AfxDecodeText(const char* bytes, size_t length);
+// The code point that starts at pos, moving pos past it; an invalid sequence gives U+FFFD and
+// moves past at least one byte.
+char32_t AfxNextCodePoint(std::string_view utf8, size_t& pos);
 // Number of UTF-8 code points.
 int AfxCharCount(std::string_view utf8);
 // Byte offset of the code point with index charIndex (the length when beyond the end).

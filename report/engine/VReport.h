@@ -3,15 +3,34 @@
 // settings, the notes, the remembered output files and the usage figures, and the state of one
 // run. Derived classes add columns, fields, statistics or sub-report data and store them after
 // this record.
+//
+// A run turns the template into one output file: paged text, continuous text, HTML or delimited
+// text. Whoever starts a run (the document's report commands, the group report) binds the
+// document, runs the template and, when the run fails, ends it with the abort switch;
+// RunToFile does the three steps:
+//
+//     VReportException failure;
+//     switch (report->RunToFile(document, path, failure)) {
+//     case VReport::runDone:       // the file is complete
+//     case VReport::runNotOpened:  // Run answered FALSE
+//     case VReport::runFailed:     // failure holds code, id and extra; no file is open any more
+//     }
+//
+// A report class overrides Run: it calls its base's Run first, writes its body when that answered
+// TRUE (through NewLine, NeedLines and the writers below, every failure a thrown
+// VReportException) and ends with Close(FALSE).
 #pragma once
+
+#include <initializer_list>
 
 #include "afx/CTime.h"
 #include "afx/afx_coll.h"
 #include "core/VBase.h"
 #include "core/VSetup.h"
 #include "report/engine/VHtmlBody.h"
+#include "report/engine/VReportException.h"
 
-class CKiroDoc;
+class VReportDocument;
 class VReportSubdata;
 class VRuleSetList;
 class VSortCriteria;
@@ -66,8 +85,20 @@ public:
         typeGroup = 901,
         typeNone = 903,
     };
+    // Alignments and flag bits of WriteAlignedText.
+    enum Alignment : int { alignLeft = 0, alignCenter = 1, alignRight = 2 };
+    enum TextFlag : int {
+        textFrame = 0x0001,         // "** " before and " **" after (text output)
+        textNewLine = 0x0002,       // NewLine(1) after the text (text output)
+        textNewBlock = 0x1000,      // HTML: open an alignment block even when the alignment is unchanged
+        textCloseBlock = 0x2000,    // HTML: only close the current block
+    };
+    // Results of RunToFile.
+    enum RunResult : int { runDone = 0, runNotOpened = 1, runFailed = 2 };
     static constexpr int kDefaultOutputFileCount = 6;
     static constexpr BYTE kDefaultPageEscape = 0x06;
+    // WriteTextString's answer when the line leaves no room for text.
+    static constexpr int kNoTextRoom = 0xFFFF;
 
     // No type, one escape byte 0x06, six empty output-file places.
     VReport();
@@ -76,7 +107,8 @@ public:
     // The settings without author, last-used time and output files; a fresh run state.
     VReport(const VReport& other);
     VReport& operator=(const VReport&) = delete;
-    ~VReport() override = default;
+    // A run still open is ended (the file closed) after an error message.
+    ~VReport() override;
 
     // ---- stored settings
     int GetReportType() const { return m_nType; }
@@ -146,11 +178,104 @@ public:
     // its HTML settings when the flags say HTML.
     void CopyDefaults(const VReport& defaults);
 
+    // ---- a run
+    // Binds the document, runs the template into the file and, when the run fails, ends it with
+    // the abort switch and hands the failure back. Never throws a VReportException.
+    int RunToFile(CObject* document, LPCTSTR path, VReportException& failure);
+    // The run reports on the document, which must implement VReportDocument (else code 9, id 2),
+    // and works on a copy of its settings, with the template's own units when flag 15 asks.
+    void SetDocument(CObject* document);
+    // Null outside a run.
+    VReportDocument* GetDocument() const { return m_pDocument; }
+    // The run's copy of the settings.
+    VSetup& GetRunSetup() { return m_setup; }
+    const CString& GetOutputFileName() const { return m_strOutputFile; }
+    // Null while no file is open.
+    report_ostream* GetStream() const { return m_pStream; }
+    BOOL IsHtmlOutput() const { return GetOutputKind() == outputHtml; }
+    BOOL IsPagedOutput() const { return GetOutputKind() == outputPaged; }
+    // Rows or records the body wrote in this run.
+    int GetRowCount() const { return m_nRowCount; }
+    void CountRow() { ++m_nRowCount; }
+
+    // ---- the writers. In text output each line is left-margin blanks, the text, and a line
+    // end that NewLine writes; the HTML forms escape the text.
+    // The left-margin blanks (none in HTML and delimited output); returns how many.
+    int WriteLeftMargin();
+    // One line: text output pads it to the width of the line (framed: inside "** " and " **");
+    // returns its length, or NewLine's answer with textNewLine. HTML keeps the lines of one
+    // alignment in one block, colours the text with a header colour 0..3 (-1: none); returns 0.
+    int WriteAlignedText(const CString& text, int alignment, int headerColor, int flags);
+    // Free text, word-wrapped with the indent (text output); returns the column after the text,
+    // NewLine's answer with the new-line switch, 0 for an empty text and kNoTextRoom when the
+    // line leaves fewer than 40 columns. More than 1000 lines end the run (code 10).
+    int WriteTextString(const CString& text, int indent, BOOL newLine);
+    // "key: value" lines of the summary block.
+    void AddSummaryLine(const CString& line);
+    // Writes the summary lines with their values aligned (an HTML table) and forgets them; returns
+    // their number minus one. Delimited output writes none.
+    int WriteSummary();
+    // "Report notes:" and the template's notes, with rule lines when flag 10 asks.
+    void WriteNotes();
+
+    // ---- HTML
+    // HTML output: the text with "&", "<", ">" and the characters outside ASCII as entities or
+    // character references, and CR LF as one line end. A "<" that starts a plain link (<A HREF=
+    // one value>text</A>) copies the link unchanged. Other outputs: the text as it is.
+    CString HtmlEscape(const CString& text) const;
+    // The font list of the wanted pitch (or the default list) as a FONT FACE tag; returns TRUE.
+    BOOL WriteFontFace(BOOL fixed);
+    // The colour index of header colour 0..3 on the page's background; -1 when the background is
+    // a picture or "Options"/"HtmlColoredHeader" is 0.
+    int GetHeaderColor(int header) const;
+    // A small table, written by WriteTable: FALSE while one is pending or for no columns.
+    BOOL BeginTable(int border, int columns, int widthPercent);
+    // One width in percent per column.
+    template <typename... Widths>
+    BOOL SetTableColumnWidths(int first, Widths... more)
+    {
+        return SetTableColumnWidthList({first, (int)more...});
+    }
+    BOOL SetTableColumnWidthList(std::initializer_list<int> widths);
+    // One cell per column: missing cells are empty, extra ones dropped. FALSE with no table.
+    template <typename... Cells>
+    BOOL AddTableRow(const CString& first, const CString& second, const Cells&... more)
+    {
+        return AddTableRowList({first, second, CString(more)...});
+    }
+    BOOL AddTableRowList(std::initializer_list<CString> cells);
+    // The pending table, under a rule line when asked; FALSE when none is pending. A table
+    // without rows stays pending.
+    BOOL WriteTable(BOOL rule);
+
     // ---- virtual operations, in this order after the inherited ones
     // The stored settings but the type, the last-used time and the output files. Derived
     // classes call it first.
     virtual void CopyFrom(const VReport& other);
-    // The run cycle adds its operations (page header .. Run) here.
+    // Paged text: the escape bytes, the top margin and, with flag 4, the name and page number.
+    virtual void WritePageHeader();
+    // HTML: a rule line. Otherwise the next page and its header.
+    virtual void NewPage();
+    // Ends the line (n line ends, or a new page when the page is full) and writes the left
+    // margin of the next one; returns the margin.
+    virtual int NewLine(int lines);
+    // Paged text: a new page unless n more lines fit; returns 1 for a new page, else 0.
+    virtual int NeedLines(int lines);
+    // "No <kind> entries found."; the new-line switch as WriteTextString's.
+    virtual int WriteNoEntries(LPCTSTR kind, BOOL newLine);
+    // Opens the output file (appending with flag 0) and writes the HTML head, the header and
+    // the notes that stand before the body. Throws on a failure.
+    virtual BOOL Open();
+    // Writes the end of the file (not when aborting: the notes after the body), closes the file
+    // and deletes the stream. A stream that failed (a full disk) gives code 6 after the file is
+    // closed. With the abort switch it never throws. A borrowed stream stays open.
+    virtual BOOL Close(BOOL abort);
+    // The framed header: program, report type, database, time, author and template lines as the
+    // flags ask.
+    virtual void WriteHeader();
+    // The start of every run: opens the file, remembers its name and counts the use; TRUE when
+    // the file was opened.
+    virtual BOOL Run(LPCTSTR fileName);
 
     // A record of a kind, or a catalogue object, maintenance type, account class or select group,
     // was deleted: a template that keeps its id drops it and answers TRUE.
@@ -197,7 +322,7 @@ protected:
     int m_nTableWidth = 0;       // percent
     CStringArray m_tableCells;
     CWordArray m_tableColumnWidths;
-    CKiroDoc* m_pDocument = nullptr;
+    VReportDocument* m_pDocument = nullptr;
     int m_nParentType = typeNone;
     VSetup m_setup;
     CString m_strOutputFile;
@@ -209,7 +334,28 @@ protected:
     int m_nRowCount = 0;
     CTime m_startTime;
 
+    // Writes the text to the output file as it is (nothing without one).
+    void Write(const CString& text);
+    void Write(LPCTSTR text);
+
 private:
+    // The HTML forms of the writers.
+    int WriteHtmlAlignedText(const CString& text, int alignment, int headerColor, int flags);
+    int WriteHtmlTextString(const CString& text, int indent, BOOL newLine);
+    int WriteHtmlSummary();
+    // The characters before the first ':' of a summary line; -1 when it has none.
+    static int SummaryKeyWidth(const CString& line);
+    void WriteHtmlHead();
+    void WriteHtmlEnd();
+    // The lines of free text, wrapped to the width, each but the first after NewLine(1);
+    // returns the characters on the last line.
+    int WriteWrappedText(const CString& text, int width);
+    void WriteRuleLine();
+    void WriteGenerationTime();
+    // The stream of a failed run, or of a stream that is not open, is gone: no file stays open.
+    void DeleteStream();
+    void ShowLoggedMessage(int level, UINT stringId, LPCTSTR text, UINT boxType);
+
     void SerializeCurrentLayout(CArchive& ar, WORD revision);
     void LoadOlderLayout(CArchive& ar, WORD revision);
     void SerializeTypeAndFlags(CArchive& ar);

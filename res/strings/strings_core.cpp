@@ -13,6 +13,7 @@ const AfxStringEntry kCoreStrings[] = {
     {IDS_INVALID_DATA, "Error: Invalid data in %s (%d)"},
     {IDS_TERMINATING, "Terminating kirovane."},
     {IDS_ERROR_TEXT, "Error: %s"},
+    {IDS_WARNING_TEXT, "Warning: %s"},
     {IDS_KIRO_APP_TITLE, "Kirovane"},
 };
 

@@ -14,7 +14,6 @@ const AfxStringEntry kDocumentStrings[] = {
     {IDS_DB_FILE_TOO_OLD, "Error: The database file you are trying to load is too old."},
     {IDS_LOADING_FILE, "Loading file %s (%s)"},
     {IDS_SAVING_FILE, "Saving file %s (%s)"},
-    {IDS_WARNING_TEXT, "Warning: %s"},
     {IDS_ARCHIVE_EXCEPTION, "Archive exception: %d"},
 };
 
