@@ -40,12 +40,16 @@ public:
         return TRUE;
     }
 
+    BOOL IsFullReport() const override { return m_bFullReport; }
+
     void SetBody(Body body) { m_body = std::move(body); }
     void SetType(int type) { m_nType = type; }
+    void SetFullReport(BOOL full) { m_bFullReport = full; }
     using VReport::Write;
 
 private:
     Body m_body;
+    BOOL m_bFullReport = FALSE;
 };
 
 // The report types the tests run: one of the report types, and one that is never run.
@@ -96,6 +100,68 @@ inline std::vector<std::string> SplitLines(const std::string& text)
     if (start < text.size())
         lines.push_back(text.substr(start));
     return lines;
+}
+
+// What an HTML file holds between its head (up to the font tag) and its end.
+inline std::string HtmlBodyOf(const std::string& page)
+{
+    const size_t fontTag = page.find("<FONT FACE=");
+    const size_t start = fontTag == std::string::npos ? 0 : page.find('\n', fontTag) + 1;
+    const size_t end = page.rfind("</FONT>\n</BODY>\n</HTML>\n");
+    EXPECT_NE(end, std::string::npos) << "the page does not end";
+    return end == std::string::npos || end < start ? page : page.substr(start, end - start);
+}
+
+// Runs of small reports, each into a file of its own, on a small document.
+class ReportRunFixture : public core_test::CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        m_folder = core_test::TempFolder("report_run");
+    }
+
+    // The file of the current run; many runs append, so Output and Failure take a new one.
+    std::string Path() const { return m_folder + "/report" + std::to_string(m_runs) + ".txt"; }
+    std::string NextPath()
+    {
+        ++m_runs;
+        return Path();
+    }
+
+    // The file a report of the flags writes with the body (no header: appending or delimited
+    // output, unless the flags ask otherwise).
+    std::string Output(std::initializer_list<int> flags, BodyReport::Body body, WORD lineLength = 76,
+                       WORD leftMargin = 0)
+    {
+        BodyReport report(kReportType, flags);
+        report.SetLineLength(lineLength);
+        report.SetLeftMargin(leftMargin);
+        report.SetBody(std::move(body));
+        return Output(report);
+    }
+    std::string Output(VReport& report) { return RunReport(report, m_document, NextPath()); }
+
+    // The failure of a run of the report, with the report's stream checked to be gone.
+    VReportException Failure(VReport& report, CObject* document)
+    {
+        VReportException failure;
+        EXPECT_EQ(report.RunToFile(document, NextPath().c_str(), failure), VReport::runFailed);
+        EXPECT_EQ(report.GetStream(), nullptr);
+        EXPECT_EQ(report.GetDocument(), nullptr);
+        return failure;
+    }
+
+    std::string m_folder;
+    int m_runs = 0;
+    TestDocument m_document;
+};
+
+inline void ExpectFailure(const VReportException& failure, int code, int id, int extra = 0)
+{
+    EXPECT_EQ(failure.GetCode(), code);
+    EXPECT_EQ(failure.GetId(), id);
+    EXPECT_EQ(failure.GetExtra(), extra);
 }
 
 // The expected output of a run, from the fixtures (LF line ends).

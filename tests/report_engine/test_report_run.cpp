@@ -12,58 +12,10 @@ namespace {
 using namespace report_run_test;
 using core_test::ShownBoxes;
 
-class ReportRunTest : public core_test::CoreTest {
-protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        m_folder = core_test::TempFolder("report_run");
-    }
-
-    // The file of the current run; many runs append, so Output and Failure take a new one.
-    std::string Path() const { return m_folder + "/report" + std::to_string(m_runs) + ".txt"; }
-    std::string NextPath()
-    {
-        ++m_runs;
-        return Path();
-    }
-
-    // The file a report of the flags writes with the body (no header: appending or delimited
-    // output, unless the flags ask otherwise).
-    std::string Output(std::initializer_list<int> flags, BodyReport::Body body, WORD lineLength = 76,
-                       WORD leftMargin = 0)
-    {
-        BodyReport report(kReportType, flags);
-        report.SetLineLength(lineLength);
-        report.SetLeftMargin(leftMargin);
-        report.SetBody(std::move(body));
-        return RunReport(report, m_document, NextPath());
-    }
-
-    // The failure of a run of the report, with the report's stream checked to be gone.
-    VReportException Failure(VReport& report, CObject* document)
-    {
-        VReportException failure;
-        EXPECT_EQ(report.RunToFile(document, NextPath().c_str(), failure), VReport::runFailed);
-        EXPECT_EQ(report.GetStream(), nullptr);
-        EXPECT_EQ(report.GetDocument(), nullptr);
-        return failure;
-    }
-
-    std::string m_folder;
-    int m_runs = 0;
-    TestDocument m_document;
-};
+class ReportRunTest : public ReportRunFixture {};
 
 // Continuous text appended to a new file: no header, no pages.
 const std::initializer_list<int> kPlain = {VReport::flagContinuous, VReport::flagAppend};
-
-void ExpectFailure(const VReportException& failure, int code, int id, int extra = 0)
-{
-    EXPECT_EQ(failure.GetCode(), code);
-    EXPECT_EQ(failure.GetId(), id);
-    EXPECT_EQ(failure.GetExtra(), extra);
-}
 
 // ---- binding and the run cycle
 
