@@ -11,10 +11,12 @@
 //
 //     VReportException failure;
 //     switch (report->RunToFile(document, path, failure)) {
-//     case VReport::runDone:       // the file is complete
+//     case VReport::runDone:       // the file is complete: count it, view it when flag 1 asks
 //     case VReport::runNotOpened:  // Run answered FALSE
-//     case VReport::runFailed:     // failure holds code, id and extra; no file is open any more
+//     case VReport::runFailed:     // failure holds code, id and extra; no file is left open
 //     }
+//
+// The document is any object that implements VReportDocument (the program's document does).
 //
 // A report class overrides Run: it calls its base's Run first, writes its body when that answered
 // TRUE (through NewLine, NeedLines and the writers below, every failure a thrown

@@ -158,7 +158,8 @@ BOOL VReport::Open()
         throw VReportException(VReportException::codeAlreadyOpen, 0);
     }
     // In place, not through a temporary file: appending needs the file itself.
-    m_pStream->open(m_strOutputFile, IsFlagSet(flagAppend) ? afx_ios::out | afx_ios::app : afx_ios::out | afx_ios::trunc);
+    const afx_ios::openmode mode = IsFlagSet(flagAppend) ? afx_ios::app : afx_ios::trunc;
+    m_pStream->open(m_strOutputFile, afx_ios::out | mode);
     if (!m_pStream->is_open()) {
         DeleteStream();
         m_pDocument = nullptr;
@@ -420,10 +421,11 @@ int VReport::WriteWrappedText(const CString& text, int width)
                 ++i;
             if ((lineEnd || c == ' ') && written == 0)
                 continue;
+            const size_t start = (size_t)offsets[(size_t)i];
             if (lineEnd)
                 line += ' ';
             else
-                line.append(bytes.substr((size_t)offsets[(size_t)i], (size_t)(offsets[(size_t)i + 1] - offsets[(size_t)i])));
+                line.append(bytes.substr(start, (size_t)offsets[(size_t)i + 1] - start));
             ++written;
         }
         Write(CString(std::move(line)));

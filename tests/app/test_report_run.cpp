@@ -16,7 +16,10 @@ protected:
         m_folder = core_test::TempFolder("doc_report");
     }
 
-    std::string Run(VReport& report, const std::string& name) { return RunReport(report, m_doc, m_folder + "/" + name); }
+    std::string Run(VReport& report, const std::string& name)
+    {
+        return RunReport(report, m_doc, m_folder + "/" + name);
+    }
 
     std::string m_folder;
     CKiroDoc m_doc;

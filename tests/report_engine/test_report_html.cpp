@@ -99,7 +99,8 @@ TEST_F(ReportHtmlTest, FontListOfThePitchTheReportWants)
           VFont("Verdana", VFont::kindVariable)},
          FALSE, "<FONT FACE=\"Georgia, Verdana\">"},
         {{}, TRUE, "<FONT FACE=\"Courier New, Lucida Console, Terminal, Fixedsys\">"},
-        {{VFont("Georgia", VFont::kindVariable)}, TRUE, "<FONT FACE=\"Courier New, Lucida Console, Terminal, Fixedsys\">"},
+        {{VFont("Georgia", VFont::kindVariable)}, TRUE,
+         "<FONT FACE=\"Courier New, Lucida Console, Terminal, Fixedsys\">"},
         {{VFont("Courier", VFont::kindFixed)}, FALSE, "<FONT FACE=\"Times New Roman, Ariel, MS Sans Serif\">"},
     };
     for (const auto& c : cases) {
@@ -188,7 +189,8 @@ TEST_F(ReportHtmlTest, NotesAfterTheBody)
     report.SetNotes("Rest <b>well</b>.");
     report.SetBody([](BodyReport& r) { r.Write("Body"); });
     EXPECT_EQ(HtmlBodyOf(Output(report)),
-              "Body\n<HR><P>\n<STRONG>Report notes:</STRONG>\n<BLOCKQUOTE>Rest &lt;b&gt;well&lt;/b&gt;.</BLOCKQUOTE><P>\n");
+              "Body\n<HR><P>\n<STRONG>Report notes:</STRONG>\n"
+              "<BLOCKQUOTE>Rest &lt;b&gt;well&lt;/b&gt;.</BLOCKQUOTE><P>\n");
 }
 
 TEST_F(ReportHtmlTest, SummaryTableWidthsFollowKeysAndValues)
