@@ -1,0 +1,458 @@
+#include "chart/ChartPicture.h"
+
+#include <QGraphicsLayout>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chart/ChartModel.h"
+
+QColor ChartPaletteColour(int index)
+{
+    return index >= 0 && index < CHART_PALETTE_SIZE ? QColor::fromRgb(kChartPalette[index]) : QColor(Qt::black);
+}
+
+namespace {
+
+constexpr double kLineWidth = 2;
+constexpr double kMarkerSize = 6;
+constexpr double kSingleBarWidth = 0.6;   // of a point's width
+constexpr double kGroupBarWidth = 0.8;    // all series' bars of a point together
+constexpr int kMaxTicks = 101;
+const char* const kNumberFormat = "%.10g";
+
+// Qt Charts shows titles, labels and legends as rich text.
+QString Html(const CString& text) { return QString::fromUtf8(text.GetString()).toHtmlEscaped(); }
+
+// A step of 1, 2 or 5 times a power of ten that cuts the range into about `parts` pieces.
+double NiceStep(double range, int parts)
+{
+    double raw = range / parts;
+    if (!(raw > 0))
+        return 1;
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double f = raw / power;
+    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
+}
+
+// Equal limits (all values alike, as one entry's running total) widen to include 0, so that the
+// line between them stays visible; 0 and 0 become 0 to 1.
+std::pair<double, double> Widened(double low, double high)
+{
+    if (low > high)
+        std::swap(low, high);
+    if (low == high) {
+        if (high > 0)
+            low = 0;
+        else if (low < 0)
+            high = 0;
+        else
+            high = 1;
+    }
+    return {low, high};
+}
+
+}   // namespace
+
+class ChartPicture::Builder {
+public:
+    Builder(ChartPicture& picture, const ChartModel& model, const Options& options)
+        : m_picture(picture), m_model(model), m_options(options)
+    {
+    }
+
+    void Build()
+    {
+        auto& scene = m_picture.m_scene;
+        scene = std::make_unique<QGraphicsScene>();
+        scene->setSceneRect(QRectF(QPointF(0, 0), m_picture.m_size));
+        scene->setBackgroundBrush(Colour(m_model.ElementColour(CHART_ELEMENT_BACKGROUND)));
+        if (m_model.IsBlank())
+            BuildBlank();
+        else
+            BuildGraph();
+    }
+
+private:
+    QColor Mapped(QColor c) const
+    {
+        if (!m_options.grey)
+            return c;
+        int g = qGray(c.rgb());
+        return QColor(g, g, g, c.alpha());
+    }
+    QColor Colour(int index) const { return Mapped(ChartPaletteColour(index)); }
+    QColor Text() const { return Mapped(Qt::black); }
+
+    // Text style 1 labels and legend, 2 axis titles, 3 the title: a size in percent of the
+    // dialog font, kind 2 bold.
+    QFont StyleFont(int index) const
+    {
+        const ChartModel::TextStyle& style = m_model.Style(index);
+        QFont font = m_options.font;
+        double scale = std::max<int>(style.size, 1) / 100.0;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, (int)std::lround(font.pixelSize() * scale)));
+        font.setBold(style.kind == 2);
+        return font;
+    }
+
+    void BuildBlank()
+    {
+        const CString& text = m_model.NoDataText();
+        if (text.IsEmpty())
+            return;
+        QGraphicsSimpleTextItem* item = m_picture.m_scene->addSimpleText(QString::fromUtf8(text.GetString()), StyleFont(3));
+        item->setBrush(Text());
+        QRectF bounds = item->boundingRect();
+        item->setPos((m_picture.m_size.width() - bounds.width()) / 2, (m_picture.m_size.height() - bounds.height()) / 2);
+    }
+
+    void BuildGraph()
+    {
+        m_bars = m_model.GraphType() == CHART_BARS || m_model.GraphType() == CHART_BARS_3D;
+        m_numeric = !m_bars && m_model.HasXValues();
+
+        m_chart = new QChart;
+        m_picture.m_scene->addItem(m_chart);
+        m_chart->setBackgroundRoundness(0);
+        m_chart->setDropShadowEnabled(false);
+        m_chart->setBackgroundBrush(Colour(m_model.ElementColour(CHART_ELEMENT_BACKGROUND)));
+        m_chart->setBackgroundPen(Qt::NoPen);
+        m_chart->setPlotAreaBackgroundBrush(Colour(m_model.ElementColour(CHART_ELEMENT_PLOT_AREA)));
+        m_chart->setPlotAreaBackgroundPen(Qt::NoPen);
+        m_chart->setPlotAreaBackgroundVisible(true);
+        m_chart->setMargins(QMargins(6, 6, 6, 6));
+        m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+        m_chart->setTitle(Html(m_model.GraphTitle()));
+        m_chart->setTitleFont(StyleFont(3));
+        m_chart->setTitleBrush(Text());
+
+        QLegend* legend = m_chart->legend();
+        legend->setVisible(m_model.IsLegendShown());
+        legend->setAlignment(Qt::AlignRight);
+        legend->setFont(StyleFont(1));
+        legend->setLabelColor(Text());
+        legend->setBackgroundVisible(false);
+        legend->setMarkerShape(QLegend::MarkerShapeRectangle);
+
+        MakeAxes();
+        if (m_bars)
+            AddBars();
+        else
+            AddLines();
+
+        m_chart->setGeometry(QRectF(QPointF(0, 0), m_picture.m_size));
+        m_chart->layout()->activate();
+        if (m_bars)
+            PlaceBars();
+        else
+            PlaceLinePoints();
+    }
+
+    void StyleAxis(QAbstractAxis* axis, const CString& title)
+    {
+        axis->setLinePen(QPen(Text(), 1));
+        axis->setGridLinePen(QPen(Mapped(QColor(0, 0, 0, 40)), 1));
+        axis->setLabelsBrush(Text());
+        axis->setLabelsFont(StyleFont(1));
+        axis->setTitleText(Html(title));
+        axis->setTitleFont(StyleFont(2));
+        axis->setTitleBrush(Text());
+        axis->setShadesVisible(false);
+        axis->setMinorGridLineVisible(false);
+    }
+
+    // The values the graph draws, as a range.
+    std::pair<double, double> ValueRange() const
+    {
+        double low = m_bars ? 0 : HUGE_VAL;
+        double high = m_bars ? 0 : -HUGE_VAL;
+        for (int s = 1; s <= m_model.SeriesCount(); ++s)
+            for (int p = 1; p <= m_model.PointCount(); ++p)
+                if (std::optional<float> v = m_model.Value(s, p); v && (!m_numeric || m_model.XValue(p))) {
+                    low = std::min(low, (double)*v);
+                    high = std::max(high, (double)*v);
+                }
+        return low > high ? std::pair<double, double>(0, 0) : std::pair<double, double>(low, high);
+    }
+
+    void MakeAxes()
+    {
+        auto* y = new QValueAxis;
+        StyleAxis(y, m_model.LeftTitle());
+        y->setLabelFormat(kNumberFormat);
+        if (m_model.YAxisScaleMode() == 2) {
+            auto [low, high] = Widened(m_model.YAxisMin(), m_model.YAxisMax());
+            y->setRange(low, high);
+            y->setTickCount(std::clamp(m_model.YAxisTicks() + 1, 2, kMaxTicks));
+        } else {
+            auto [low, high] = ValueRange();
+            std::tie(low, high) = Widened(low, high);
+            y->setRange(low, high);
+            y->applyNiceNumbers();
+        }
+        m_chart->addAxis(y, Qt::AlignLeft);
+        m_yAxis = y;
+
+        if (m_numeric) {
+            double low = HUGE_VAL, high = -HUGE_VAL;
+            for (int p = 1; p <= m_model.PointCount(); ++p)
+                if (std::optional<float> x = m_model.XValue(p)) {
+                    low = std::min(low, (double)*x);
+                    high = std::max(high, (double)*x);
+                }
+            if (low == high) {
+                low -= 0.5;
+                high += 0.5;
+            }
+            auto* x = new QValueAxis;
+            StyleAxis(x, m_model.BottomTitle());
+            x->setLabelFormat(kNumberFormat);
+            x->setRange(low, high);
+            x->setTickType(QValueAxis::TicksDynamic);
+            x->setTickAnchor(0);
+            x->setTickInterval(NiceStep(high - low, 5));
+            m_xAxis = x;
+        } else {
+            // Point n stands at n - 1; the labels show at points 1, 1 + step, ...
+            int points = m_model.PointCount();
+            double low = m_bars || points <= 1 ? -0.5 : 0;
+            double high = m_bars || points <= 1 ? points - 0.5 : points - 1;
+            auto* x = new QCategoryAxis;
+            StyleAxis(x, m_model.BottomTitle());
+            x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+            x->setStartValue(low);
+            for (int p = 1; p <= points; p += m_model.LabelStep()) {
+                CString label = m_model.Label(p);
+                if (label.IsEmpty())
+                    continue;
+                // The axis keeps one category per text: a repeated text gets invisible marks.
+                QString text = Html(label);
+                while (x->categoriesLabels().contains(text))
+                    text += QChar(0x200B);
+                x->append(text, p - 1);
+            }
+            x->setRange(low, high);
+            m_xAxis = x;
+        }
+        m_chart->addAxis(m_xAxis, Qt::AlignBottom);
+    }
+
+    void Attach(QAbstractSeries* series)
+    {
+        m_chart->addSeries(series);
+        series->attachAxis(m_xAxis);
+        series->attachAxis(m_yAxis);
+        if (!m_anchor)
+            m_anchor = series;
+    }
+
+    void ShowInLegend(QAbstractSeries* series, bool shown)
+    {
+        for (QLegendMarker* marker : m_chart->legend()->markers(series))
+            marker->setVisible(shown);
+    }
+
+    double XOf(int point) const { return m_numeric ? (double)*m_model.XValue(point) : point - 1; }
+    bool IsDrawn(int series, int point) const
+    {
+        return m_model.Value(series, point) && (!m_numeric || m_model.XValue(point));
+    }
+
+    // A line per series, broken where a point has no value; a point alone shows as a dot. The
+    // series' legend goes with its first piece.
+    void AddLines()
+    {
+        for (int s = 1; s <= m_model.SeriesCount(); ++s) {
+            QPen pen(Colour(m_model.SeriesColour(s)), kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            std::optional<CString> legend = m_model.SeriesLegendText(s);
+            std::vector<QLineSeries*> pieces;
+            QLineSeries* piece = nullptr;
+            for (int p = 1; p <= m_model.PointCount(); ++p) {
+                if (!IsDrawn(s, p)) {
+                    piece = nullptr;
+                    continue;
+                }
+                if (!piece) {
+                    piece = new QLineSeries;
+                    piece->setPen(pen);
+                    pieces.push_back(piece);
+                }
+                piece->append(XOf(p), *m_model.Value(s, p));
+            }
+            if (pieces.empty() && legend) {
+                pieces.push_back(new QLineSeries);
+                pieces.back()->setPen(pen);
+            }
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                QLineSeries* line = pieces[i];
+                if (line->count() == 1) {
+                    line->setPointsVisible(true);
+                    line->setMarkerSize(kMarkerSize);
+                    line->setColor(pen.color());
+                }
+                if (i == 0 && legend)
+                    line->setName(Html(*legend));
+                Attach(line);
+                ShowInLegend(line, i == 0 && legend);
+            }
+        }
+    }
+
+    // One series: a set per colour of its bars (stacked, so each point has one bar), the first
+    // of the series' own colour. Several series: a set per series, side by side. A point without
+    // a value has no bar.
+    void AddBars()
+    {
+        const int points = m_model.PointCount();
+        QAbstractBarSeries* series = nullptr;
+        if (m_model.SeriesCount() == 1) {
+            std::vector<int> colours = {m_model.SeriesColour(1)};
+            for (int p = 1; p <= points; ++p)
+                if (std::find(colours.begin(), colours.end(), m_model.BarColour(p)) == colours.end())
+                    colours.push_back(m_model.BarColour(p));
+            series = new QStackedBarSeries;
+            series->setBarWidth(kSingleBarWidth);
+            for (int colour : colours) {
+                auto* set = NewBarSet(colour, colour == colours.front() ? m_model.SeriesLegendText(1) : std::nullopt);
+                for (int p = 1; p <= points; ++p)
+                    set->append(m_model.BarColour(p) == colour ? m_model.Value(1, p).value_or(0) : 0);
+                series->append(set);
+            }
+        } else {
+            series = new QBarSeries;
+            series->setBarWidth(kGroupBarWidth);
+            for (int s = 1; s <= m_model.SeriesCount(); ++s) {
+                auto* set = NewBarSet(m_model.SeriesColour(s), m_model.SeriesLegendText(s));
+                for (int p = 1; p <= points; ++p)
+                    set->append(m_model.Value(s, p).value_or(0));
+                series->append(set);
+            }
+        }
+        Attach(series);
+        const QList<QLegendMarker*> markers = m_chart->legend()->markers(series);
+        for (int i = 0; i < (int)markers.size(); ++i)
+            markers[i]->setVisible(!series->barSets()[i]->label().isEmpty() &&
+                                   (m_model.SeriesCount() > 1 || i == 0));
+    }
+
+    QBarSet* NewBarSet(int colour, const std::optional<CString>& legend)
+    {
+        auto* set = new QBarSet(legend ? Html(*legend) : QString());
+        set->setColor(Colour(colour));
+        set->setPen(Qt::NoPen);
+        return set;
+    }
+
+    void PlaceLinePoints()
+    {
+        if (!m_anchor)
+            return;
+        for (int s = 1; s <= m_model.SeriesCount(); ++s)
+            for (int p = 1; p <= m_model.PointCount(); ++p)
+                if (IsDrawn(s, p))
+                    m_picture.m_positions[{s, p}] = m_chart->mapToPosition(QPointF(XOf(p), *m_model.Value(s, p)), m_anchor);
+    }
+
+    // Where each bar stands, as the bar series lays it out; with depth, the bars are drawn again
+    // with darker top and side faces, from left to right, so a bar covers the side of the one
+    // before it.
+    void PlaceBars()
+    {
+        if (!m_anchor)
+            return;
+        const int seriesCount = m_model.SeriesCount();
+        const double width = seriesCount == 1 ? kSingleBarWidth : kGroupBarWidth / seriesCount;
+        const QRectF plot = m_chart->plotArea();
+        const bool depth = m_model.GraphType() == CHART_BARS_3D;
+        for (int p = 1; p <= m_model.PointCount(); ++p) {
+            for (int s = 1; s <= seriesCount; ++s) {
+                std::optional<float> value = m_model.Value(s, p);
+                if (!value)
+                    continue;
+                double left = seriesCount == 1 ? p - 1 - width / 2 : p - 1 - kGroupBarWidth / 2 + (s - 1) * width;
+                QPointF top = m_chart->mapToPosition(QPointF(left, *value), m_anchor);
+                QPointF base = m_chart->mapToPosition(QPointF(left + width, 0), m_anchor);
+                m_picture.m_positions[{s, p}] = QPointF((top.x() + base.x()) / 2, top.y());
+                if (depth)
+                    AddDepth(QRectF(top, base).normalized() & plot, seriesCount == 1 ? m_model.BarColour(p) : m_model.SeriesColour(s));
+            }
+        }
+    }
+
+    void AddDepth(const QRectF& front, int colour)
+    {
+        if (front.isEmpty())
+            return;
+        const QColor face = Colour(colour);
+        const double d = std::clamp(front.width() * 0.35, 2.0, 12.0);
+        const QPointF back(d, -d);
+        auto add = [&](const QPolygonF& polygon, const QColor& colour) {
+            QGraphicsPolygonItem* item = m_picture.m_scene->addPolygon(polygon, Qt::NoPen, colour);
+            item->setZValue(++m_z);
+        };
+        add(QPolygonF(front), face);
+        add(QPolygonF({front.topLeft(), front.topRight(), front.topRight() + back, front.topLeft() + back}), face.darker(130));
+        add(QPolygonF({front.topRight(), front.bottomRight(), front.bottomRight() + back, front.topRight() + back}),
+            face.darker(170));
+    }
+
+    ChartPicture& m_picture;
+    const ChartModel& m_model;
+    const Options& m_options;
+    QChart* m_chart = nullptr;
+    QAbstractAxis* m_xAxis = nullptr;
+    QValueAxis* m_yAxis = nullptr;
+    QAbstractSeries* m_anchor = nullptr;   // a series on both axes, to map values to places
+    bool m_bars = false;
+    bool m_numeric = false;
+    double m_z = 10;
+};
+
+ChartPicture::ChartPicture(const ChartModel& model, const QSizeF& size, const Options& options) : m_size(size)
+{
+    Builder(*this, model, options).Build();
+}
+
+ChartPicture::~ChartPicture() = default;
+
+void ChartPicture::Paint(QPainter& painter, const QRectF& target) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    m_scene->render(&painter, target, QRectF(QPointF(0, 0), m_size), Qt::IgnoreAspectRatio);
+    painter.restore();
+}
+
+QImage ChartPicture::Image() const
+{
+    QImage image(m_size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Paint(painter, QRectF(QPointF(0, 0), m_size));
+    return image;
+}
+
+std::optional<QPointF> ChartPicture::PointPosition(int series, int point) const
+{
+    auto it = m_positions.find({series, point});
+    return it == m_positions.end() ? std::nullopt : std::optional<QPointF>(it->second);
+}
