@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <cstdlib>
+
 #include "chart/Graph.h"
 #include "gui/afxrestable.h"
 #include "gui/afxtestdriver.h"
@@ -66,6 +68,13 @@ protected:
     CDialog m_dialog;
     CGraph m_graph;
 };
+
+// A developer can look at the pictures the tests check: KIRO_CHART_PICTURES names a folder.
+inline void Keep(const QImage& image, const char* name)
+{
+    if (const char* folder = std::getenv("KIRO_CHART_PICTURES"))
+        image.save(QString("%1/%2.png").arg(folder, name));
+}
 
 inline QRgb Rgb(int paletteIndex) { return 0xFF000000u | kChartPalette[paletteIndex]; }
 

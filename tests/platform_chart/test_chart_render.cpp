@@ -1,23 +1,13 @@
 // How the control draws, read from its pixels away from any text: lines in their colours at the
 // points it reports, bars in value order, the faces of bars with depth, gaps, the background
 // colours, a line of equal values, and the blank state; and only when asked to draw.
-#include <cstdlib>
-
 #include "tests/platform_chart/chart_test_support.h"
 
 using namespace chart_test;
 
 namespace {
 
-class ChartRenderTest : public ChartTest {
-protected:
-    // A developer can look at the pictures: KIRO_CHART_PICTURES names a folder.
-    void Keep(const QImage& image, const char* name)
-    {
-        if (const char* folder = std::getenv("KIRO_CHART_PICTURES"))
-            image.save(QString("%1/%2.png").arg(folder, name));
-    }
-};
+class ChartRenderTest : public ChartTest {};
 
 TEST_F(ChartRenderTest, LinesRunInTheirColoursThroughTheReportedPoints)
 {
