@@ -1,0 +1,98 @@
+#include "views/DlgViewGraph.h"
+
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
+#include "gui/afxdlg.h"
+#include "gui/afxdlgs.h"
+#include "views/DlgPrintGraph.h"
+#include "views/ViewIds.h"
+
+namespace view_graph_detail {
+
+constexpr short kLightGrey = 7;
+constexpr short kWhite = 15;
+
+} // namespace view_graph_detail
+
+using namespace view_graph_detail;
+
+BEGIN_MESSAGE_MAP(DlgViewGraph, CDialog)
+    ON_BN_CLICKED(IDC_COPY_GRAPH, OnCopyGraph)
+    ON_BN_CLICKED(IDC_PRINT_GRAPH, OnPrintGraph)
+    ON_BN_CLICKED(IDC_SAVE_GRAPH, OnSaveGraph)
+END_MESSAGE_MAP()
+
+DlgViewGraph::DlgViewGraph(UINT nIDTemplate, CWnd* parent) : CDialog(nIDTemplate, parent) {}
+
+void DlgViewGraph::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_GRAPH, m_graph);
+}
+
+void DlgViewGraph::SetUpChart()
+{
+    m_graph.SetLabelStep(30);
+    m_graph.SetChartSetting(103, 30);
+    m_graph.SetChartSetting(46, 3);
+    m_graph.SetChartSetting(104, 3);
+    SetTextStyle(1, 100, 1);
+}
+
+void DlgViewGraph::SetTextStyle(LONG index, short size, LONG kind)
+{
+    m_graph.SetTextStyleIndex(index);
+    m_graph.SetTextStyleSize(size);
+    m_graph.SetTextStyleKind(kind);
+}
+
+void DlgViewGraph::OnCopyGraph() { m_graph.SetAction(CHART_COPY); }
+
+void DlgViewGraph::SetBackground(short colour)
+{
+    // Some views leave the plot area chosen; the colour must go to the background all the same.
+    const LONG element = m_graph.GetPaletteElement();
+    m_graph.SetPaletteElement(CHART_ELEMENT_BACKGROUND);
+    m_graph.SetPaletteColour(colour);
+    m_graph.SetPaletteElement(element);
+}
+
+void DlgViewGraph::OnPrintGraph()
+{
+    DlgPrintGraph dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const BOOL white = dialog.GetWhiteBackground();
+    if (white)
+        SetBackground(kWhite);
+    m_graph.SetPrintStyle(dialog.GetPrintStyle());
+    m_graph.SetPrintOption(CHART_PRINT_ORIENTATION, dialog.GetOrientation());
+    m_graph.SetPrintOption(CHART_PRINT_SIZE, dialog.GetSize());
+    m_graph.SetAction(CHART_PRINT);
+    if (white)
+        SetBackground(kLightGrey);
+}
+
+void DlgViewGraph::OnSaveGraph()
+{
+    CFileDialog dialog(FALSE, "wmf", nullptr,
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_PATHMUSTEXIST | OFN_LONGNAMES,
+                       "Windows Metafile (*.wmf)|*.wmf||", this);
+    dialog.m_ofn.lpstrTitle = "Save graph";
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    m_graph.SetFileName(path);
+    m_graph.SetAction(CHART_SAVE);
+    switch (m_graph.GetSaveResult()) {
+    case ChartSaveResult::CannotCreate:
+        KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, path, MB_ICONERROR);
+        break;
+    case ChartSaveResult::CannotWrite:
+        KiroApp().MessageBoxCaptioned(KiroApp().LogResource(LOG_ERROR, IDS_FAILED_TO, CString("write the file ") + path),
+                                      MB_ICONERROR);
+        break;
+    case ChartSaveResult::Saved:
+        break;
+    }
+}

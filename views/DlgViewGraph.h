@@ -1,0 +1,34 @@
+// What every graph view shares: its graph control (1802) and the three output buttons,
+// "&Copy graph" (1120), "&Print graph..." (1958) and "&Save graph..." (1612). A view derives
+// from it, draws on m_graph and leaves the output to the handlers here.
+#pragma once
+
+#include "chart/Graph.h"
+#include "gui/afxwin.h"
+
+class DlgViewGraph : public CDialog {
+public:
+    DlgViewGraph(UINT nIDTemplate, CWnd* parent);
+
+    CGraph& GetGraph() { return m_graph; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // The set-up the views start from: a label every 30 points, settings 103, 46 and 104, and
+    // the labels and legend at the dialog font's size.
+    void SetUpChart();
+    // A text style of the chart: 1 labels and legend, 2 axis titles, 3 the title.
+    void SetTextStyle(LONG index, short size, LONG kind);
+
+    afx_msg void OnCopyGraph();
+    afx_msg void OnPrintGraph();
+    afx_msg void OnSaveGraph();
+    DECLARE_MESSAGE_MAP()
+
+    CGraph m_graph;
+
+private:
+    // Writes the background colour, keeping the palette element the view has chosen.
+    void SetBackground(short colour);
+};

@@ -1,0 +1,112 @@
+#include "views/DlgViewTrailMap.h"
+
+#include "core/VSetup.h"
+#include "equipment/VTrailSection.h"
+#include "views/ViewIds.h"
+
+namespace trail_map_detail {
+
+constexpr float kKmToMiles = 0.6213712f;
+constexpr float kMilesToKm = 1.609344f;
+constexpr float kMetresToFeet = 3.2808399f;
+constexpr float kFeetToMetres = 0.3048f;
+
+// The factor from a section's unit to the user's (metric 1 or 0 on both sides).
+float Factor(BOOL sectionMetric, BOOL userMetric, float metricToOther, float otherToMetric)
+{
+    if (sectionMetric == userMetric)
+        return 1;
+    return sectionMetric ? metricToOther : otherToMetric;
+}
+
+} // namespace trail_map_detail
+
+using namespace trail_map_detail;
+
+DlgViewTrailMap::DlgViewTrailMap(CWnd* parent) : DlgViewGraph(IDD_VIEW_TRAIL_MAP, parent) {}
+
+void DlgViewTrailMap::SetTrail(const VTrailTopography* topography, const VTrailSectionList* sections)
+{
+    m_pTopography = topography;
+    m_pSections = sections;
+    m_pSection = nullptr;
+}
+
+void DlgViewTrailMap::SetSection(const VTrailSection* section)
+{
+    m_pSection = section;
+    m_pTopography = nullptr;
+    m_pSections = nullptr;
+}
+
+template <class Fn>
+void DlgViewTrailMap::ForEachSection(Fn draw) const
+{
+    if (m_pSection) {
+        draw(*m_pSection, true);
+        return;
+    }
+    if (!m_pTopography || !m_pSections)
+        return;
+    for (int i = 0; i < m_pTopography->GetSectionCount(); ++i)
+        if (const VTrailSection* section = m_pSections->GetByID(m_pTopography->GetSectionID(i)))
+            draw(*section, m_pTopography->GetSectionDirection(i) != 0);
+}
+
+int DlgViewTrailMap::CountPoints() const
+{
+    int count = 0;
+    ForEachSection([&count](const VTrailSection& section, bool) { count += section.GetPointCount(); });
+    return count;
+}
+
+BOOL DlgViewTrailMap::OnInitDialog()
+{
+    DlgViewGraph::OnInitDialog();
+    SetUpChart();
+    Draw();
+    return TRUE;
+}
+
+void DlgViewTrailMap::Draw()
+{
+    const int count = CountPoints();
+    if (count == 0) {
+        m_graph.SetAction(CHART_BLANK);
+        GetDlgItem(IDC_PRINT_GRAPH)->EnableWindow(FALSE);
+        GetDlgItem(IDC_SAVE_GRAPH)->EnableWindow(FALSE);
+        return;
+    }
+    const BOOL userKm = !m_pSetup || m_pSetup->GetUnit(VSetup::UnitDistance) == 1;
+    const BOOL userMetres = !m_pSetup || m_pSetup->GetUnit(VSetup::UnitHeight) == 1;
+    m_graph.SetSeriesCount(1);
+    m_graph.SetPointCount((short)count);
+    m_graph.SetAutoAdvance(0);
+    m_graph.SetLabelStep((short)(count / 10 >= 1 ? count / 10 : count));
+
+    // Each section starts where the one before it ended; a reversed one runs from its last point
+    // back to its first.
+    float offset = 0;
+    int n = 1;
+    ForEachSection([&](const VTrailSection& section, bool forward) {
+        const VTrailPointArray& points = section.GetPoints();
+        const int size = (int)points.GetSize();
+        if (size == 0)
+            return;
+        const float toUserDistance = Factor(section.IsDistanceMetric(), userKm, kKmToMiles, kMilesToKm);
+        const float toUserHeight = Factor(section.IsAltitudeMetric(), userMetres, kMetresToFeet, kFeetToMetres);
+        const float length = points[size - 1].GetDistance();
+        float x = offset;
+        for (int i = 0; i < size; ++i) {
+            const VTrailPoint& point = points[forward ? i : size - 1 - i];
+            const float distance = forward ? point.GetDistance() : length - point.GetDistance();
+            x = distance * toUserDistance + offset;
+            m_graph.SetCurrentPoint((short)n);
+            m_graph.SetDataValue(point.GetAltitude() * toUserHeight);
+            m_graph.SetPointXValue((short)n, x);
+            ++n;
+        }
+        offset = x;
+    });
+    m_graph.SetAction(CHART_DRAW);
+}
