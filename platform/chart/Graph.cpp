@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-// A program that holds a wrapper can always create the control, whatever loaded the library.
-CGraph::CGraph() { ChartRegisterControlClass(); }
-
 ChartControl* CGraph::GetControl() const { return ChartControl::From(GetWidget()); }
 
 const ChartModel* CGraph::GetModel() const

@@ -10,7 +10,7 @@
 
 class CGraph : public CWnd {
 public:
-    CGraph();
+    CGraph() = default;
     ~CGraph() override = default;
 
     // The control behind the wrapper; null when none is attached.

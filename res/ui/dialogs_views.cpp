@@ -42,4 +42,7 @@ const AfxDlgResource kViewDialogs[] = {
 
 const KiroUiArea g_viewDialogArea({.dialogs = kViewDialogs});
 
+// The trail map's table names the graph control's class: whatever loads these tables can create it.
+const bool g_graphClassRegistered = (ChartRegisterControlClass(), true);
+
 } // namespace kiro_ui_view_dialogs
