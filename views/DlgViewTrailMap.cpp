@@ -1,27 +1,9 @@
 #include "views/DlgViewTrailMap.h"
 
 #include "core/VSetup.h"
+#include "equipment/TrailUnits.h"
 #include "equipment/VTrailSection.h"
 #include "views/ViewIds.h"
-
-namespace trail_map_detail {
-
-constexpr float kKmToMiles = 0.6213712f;
-constexpr float kMilesToKm = 1.609344f;
-constexpr float kMetresToFeet = 3.2808399f;
-constexpr float kFeetToMetres = 0.3048f;
-
-// The factor from a section's unit to the user's (metric 1 or 0 on both sides).
-float Factor(BOOL sectionMetric, BOOL userMetric, float metricToOther, float otherToMetric)
-{
-    if (sectionMetric == userMetric)
-        return 1;
-    return sectionMetric ? metricToOther : otherToMetric;
-}
-
-} // namespace trail_map_detail
-
-using namespace trail_map_detail;
 
 DlgViewTrailMap::DlgViewTrailMap(CWnd* parent) : DlgViewGraph(IDD_VIEW_TRAIL_MAP, parent) {}
 
@@ -77,8 +59,8 @@ void DlgViewTrailMap::Draw()
         GetDlgItem(IDC_SAVE_GRAPH)->EnableWindow(FALSE);
         return;
     }
-    const BOOL userKm = !m_pSetup || m_pSetup->GetUnit(VSetup::UnitDistance) == 1;
-    const BOOL userMetres = !m_pSetup || m_pSetup->GetUnit(VSetup::UnitHeight) == 1;
+    const bool userKm = !m_pSetup || m_pSetup->GetUnit(VSetup::UnitDistance) == 1;
+    const bool userMetres = !m_pSetup || m_pSetup->GetUnit(VSetup::UnitHeight) == 1;
     m_graph.SetSeriesCount(1);
     m_graph.SetPointCount((short)count);
     m_graph.SetAutoAdvance(0);
@@ -93,16 +75,16 @@ void DlgViewTrailMap::Draw()
         const int size = (int)points.GetSize();
         if (size == 0)
             return;
-        const float toUserDistance = Factor(section.IsDistanceMetric(), userKm, kKmToMiles, kMilesToKm);
-        const float toUserHeight = Factor(section.IsAltitudeMetric(), userMetres, kMetresToFeet, kFeetToMetres);
+        const double toUserDistance = trail_units::DistanceFactor(section.IsDistanceMetric(), userKm);
+        const double toUserHeight = trail_units::ProfileAltitudeFactor(section.IsAltitudeMetric(), userMetres);
         const float length = points[size - 1].GetDistance();
         float x = offset;
         for (int i = 0; i < size; ++i) {
             const VTrailPoint& point = points[forward ? i : size - 1 - i];
             const float distance = forward ? point.GetDistance() : length - point.GetDistance();
-            x = distance * toUserDistance + offset;
+            x = (float)(distance * toUserDistance + offset);
             m_graph.SetCurrentPoint((short)n);
-            m_graph.SetDataValue(point.GetAltitude() * toUserHeight);
+            m_graph.SetDataValue((float)(point.GetAltitude() * toUserHeight));
             m_graph.SetPointXValue((short)n, x);
             ++n;
         }

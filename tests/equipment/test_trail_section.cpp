@@ -25,17 +25,10 @@ protected:
     }
 
     // A section of the list with the points (km, metres unless told otherwise).
-    VTrailSection* AddSection(const char* name, std::vector<std::pair<float, float>> points, BOOL km = TRUE,
+    VTrailSection* AddSection(const char* name, const std::vector<std::pair<float, float>>& points, BOOL km = TRUE,
                               BOOL metres = TRUE)
     {
-        auto* section = new VTrailSection;
-        section->SetName(name);
-        section->SetDistanceUnit(km);
-        section->SetAltitudeUnit(metres);
-        for (const auto& [distance, altitude] : points)
-            section->GetPoints().Add(VTrailPoint(distance, altitude));
-        sections.Insert(section);
-        return section;
+        return AddTrailSection(sections, name, points, km, metres);
     }
 
     // Keeps the profile of a database in the folder (a side file's relative name lies there).

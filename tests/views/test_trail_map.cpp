@@ -85,12 +85,7 @@ TEST_F(TrailMapTest, DistancesAndAltitudesInTheUsersUnits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* section = new VTrailSection;
-        section->SetDistanceUnit(c.sectionKm);
-        section->SetAltitudeUnit(c.sectionMetres);
-        section->GetPoints().Add(VTrailPoint(0, 100));
-        section->GetPoints().Add(VTrailPoint(2, 200));
-        m_sections.Insert(section);
+        VTrailSection* section = AddSection(c.name, {{0, 100}, {2, 200}}, c.sectionKm, c.sectionMetres);
         VTrailTopography topography;
         topography.AddSection(section->GetID(), 1, -1);
         m_setup.SetUnit(VSetup::UnitDistance, c.userKm);

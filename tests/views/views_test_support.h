@@ -47,14 +47,7 @@ protected:
     VTrailSection* AddSection(const char* name, const std::vector<std::pair<float, float>>& points, BOOL km = TRUE,
                               BOOL metres = TRUE)
     {
-        auto* section = new VTrailSection;
-        section->SetName(name);
-        section->SetDistanceUnit(km);
-        section->SetAltitudeUnit(metres);
-        for (const auto& [distance, altitude] : points)
-            section->GetPoints().Add(VTrailPoint(distance, altitude));
-        m_sections.Insert(section);
-        return section;
+        return equipment_test::AddTrailSection(m_sections, name, points, km, metres);
     }
 
     AfxTestDriver m_driver;
