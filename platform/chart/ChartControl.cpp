@@ -101,8 +101,8 @@ std::optional<QPointF> ChartControl::PointPosition(int series, int point) { retu
 
 void ChartControl::paintEvent(QPaintEvent*)
 {
-    if (m_image.isNull() || m_image.size() != size())
-        m_image = Shown().Image();
+    if (m_image.isNull() || m_image.deviceIndependentSize() != QSizeF(size()))
+        m_image = Shown().Image(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, m_image);
 }

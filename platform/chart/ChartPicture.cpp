@@ -442,9 +442,10 @@ void ChartPicture::Paint(QPainter& painter, const QRectF& target) const
     painter.restore();
 }
 
-QImage ChartPicture::Image() const
+QImage ChartPicture::Image(qreal devicePixelRatio) const
 {
-    QImage image(m_size.toSize(), QImage::Format_RGB32);
+    QImage image((m_size * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     Paint(painter, QRectF(QPointF(0, 0), m_size));

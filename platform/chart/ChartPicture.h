@@ -34,8 +34,8 @@ public:
     const QSizeF& Size() const { return m_size; }
     // Draws the picture scaled into the target rectangle.
     void Paint(QPainter& painter, const QRectF& target) const;
-    // The picture at its size, opaque, device pixel ratio 1.
-    QImage Image() const;
+    // The picture at its size, opaque; a device pixel ratio above 1 gives it more pixels.
+    QImage Image(qreal devicePixelRatio = 1) const;
     // Where the value of a point was drawn (a line's point, the middle of a bar's top), in the
     // picture's coordinates; empty for a point that was not drawn.
     std::optional<QPointF> PointPosition(int series, int point) const;
