@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "core/KiroStringIds.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged_scope.h"
 #include "tests/views/views_test_support.h"
 
@@ -219,6 +220,21 @@ TEST_F(GraphOutputTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndSaysSo)
     ::chmod(folder.c_str(), 0755);
     ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_driver.MessageBoxes()[0].text, Formatted(IDS_FAILED_TO_OPEN_FILE, path).c_str());
+    EXPECT_EQ(ReadFile(path), "the old graph");
+}
+
+TEST_F(GraphOutputTest, ASaveThatFailsPartWayKeepsTheOldFileAndSaysSo)
+{
+    const std::string path = Path("hill.wmf");
+    std::ofstream(path) << "the old graph";
+    m_driver.OnFileDialog().Path(path.c_str());
+    m_driver.OnMessageBox().Answer(IDOK);
+    {
+        FileSizeLimit limit(4096);
+        Run(IDC_SAVE_GRAPH, nullptr, nullptr);
+    }
+    ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(m_driver.MessageBoxes()[0].text, CString("Error: Failed to write the file ") + path.c_str() + ".");
     EXPECT_EQ(ReadFile(path), "the old graph");
 }
 

@@ -33,8 +33,13 @@ protected:
         KiroLoadStrings();
         KiroLoadUiResources();
         m_folder = core_test::TempFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+        AfxGetProfileStore().SetFilePath(Path("profile.ini").c_str());
     }
-    void TearDown() override { core_test::RemoveTempFolders(); }
+    void TearDown() override
+    {
+        AfxGetProfileStore().SetFilePath(nullptr);
+        core_test::RemoveTempFolders();
+    }
 
     std::string Path(const char* name) const { return m_folder + "/" + name; }
     static std::string ReadFile(const std::string& path)
