@@ -1,5 +1,6 @@
 #include "chart/ChartPicture.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
@@ -33,6 +34,7 @@ constexpr double kMarkerSize = 6;
 constexpr double kSingleBarWidth = 0.6;   // of a point's width
 constexpr double kGroupBarWidth = 0.8;    // all series' bars of a point together
 constexpr int kMaxTicks = 101;
+constexpr int kMargin = 6;   // pixels around the graph
 const char* const kNumberFormat = "%.10g";
 
 // Qt Charts shows titles, labels and legends as rich text.
@@ -138,7 +140,7 @@ private:
         m_chart->setPlotAreaBackgroundBrush(Colour(m_model.ElementColour(CHART_ELEMENT_PLOT_AREA)));
         m_chart->setPlotAreaBackgroundPen(Qt::NoPen);
         m_chart->setPlotAreaBackgroundVisible(true);
-        m_chart->setMargins(QMargins(6, 6, 6, 6));
+        m_chart->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
         m_chart->layout()->setContentsMargins(0, 0, 0, 0);
         m_chart->setTitle(Html(m_model.GraphTitle()));
         m_chart->setTitleFont(StyleFont(3));
@@ -239,10 +241,13 @@ private:
             StyleAxis(x, m_model.BottomTitle());
             x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             x->setStartValue(low);
+            const QFontMetricsF metrics(StyleFont(1));
+            double halfWidest = 0;
             for (int p = 1; p <= points; p += m_model.LabelStep()) {
                 CString label = m_model.Label(p);
                 if (label.IsEmpty())
                     continue;
+                halfWidest = std::max(halfWidest, metrics.horizontalAdvance(QString::fromUtf8(label.GetString())) / 2);
                 // The axis keeps one category per text: a repeated text gets invisible marks.
                 QString text = Html(label);
                 while (x->categoriesLabels().contains(text))
@@ -251,6 +256,9 @@ private:
             }
             x->setRange(low, high);
             m_xAxis = x;
+            // A line's last label stands on the right edge of the plot area: leave it room.
+            if (!m_bars)
+                m_chart->setMargins(QMargins(kMargin, kMargin, std::max(kMargin, (int)std::ceil(halfWidest)), kMargin));
         }
         m_chart->addAxis(m_xAxis, Qt::AlignBottom);
     }
