@@ -98,7 +98,7 @@ private:
         return QColor(g, g, g, c.alpha());
     }
     QColor Colour(int index) const { return Mapped(ChartPaletteColour(index)); }
-    QColor Text() const { return Mapped(Qt::black); }
+    QColor TextColour() const { return Mapped(Qt::black); }
 
     // Text style 1 labels and legend, 2 axis titles, 3 the title: a size in percent of the
     // dialog font, kind 2 bold.
@@ -121,7 +121,7 @@ private:
         if (text.IsEmpty())
             return;
         QGraphicsSimpleTextItem* item = m_picture.m_scene->addSimpleText(QString::fromUtf8(text.GetString()), StyleFont(3));
-        item->setBrush(Text());
+        item->setBrush(TextColour());
         QRectF bounds = item->boundingRect();
         item->setPos((m_picture.m_size.width() - bounds.width()) / 2, (m_picture.m_size.height() - bounds.height()) / 2);
     }
@@ -144,13 +144,13 @@ private:
         m_chart->layout()->setContentsMargins(0, 0, 0, 0);
         m_chart->setTitle(Html(m_model.GraphTitle()));
         m_chart->setTitleFont(StyleFont(3));
-        m_chart->setTitleBrush(Text());
+        m_chart->setTitleBrush(TextColour());
 
         QLegend* legend = m_chart->legend();
         legend->setVisible(m_model.IsLegendShown());
         legend->setAlignment(Qt::AlignRight);
         legend->setFont(StyleFont(1));
-        legend->setLabelColor(Text());
+        legend->setLabelColor(TextColour());
         legend->setBackgroundVisible(false);
         legend->setMarkerShape(QLegend::MarkerShapeRectangle);
 
@@ -170,13 +170,13 @@ private:
 
     void StyleAxis(QAbstractAxis* axis, const CString& title)
     {
-        axis->setLinePen(QPen(Text(), 1));
+        axis->setLinePen(QPen(TextColour(), 1));
         axis->setGridLinePen(QPen(Mapped(QColor(0, 0, 0, 40)), 1));
-        axis->setLabelsBrush(Text());
+        axis->setLabelsBrush(TextColour());
         axis->setLabelsFont(StyleFont(1));
         axis->setTitleText(Html(title));
         axis->setTitleFont(StyleFont(2));
-        axis->setTitleBrush(Text());
+        axis->setTitleBrush(TextColour());
         axis->setShadesVisible(false);
         axis->setMinorGridLineVisible(false);
     }
