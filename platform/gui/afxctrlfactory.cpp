@@ -161,8 +161,8 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e)
         SendCommandNotify(this, STN_DBLCLK);
 }
 
-// The parent chooses the colours of a static through WM_CTLCOLORSTATIC (reflected to the control
-// first), as the program's coloured labels do.
+// The parent chooses the colours and the font of a static through WM_CTLCOLORSTATIC (reflected to
+// the control first), as the program's coloured labels do.
 void Label::paintEvent(QPaintEvent* e)
 {
     AfxWndInfo* info = InfoOf(this);
@@ -183,6 +183,12 @@ void Label::paintEvent(QPaintEvent* e)
         if (pal != palette())
             setPalette(pal);
         setProperty("afxTextColor", (uint)dc.GetTextColor());
+        // A font the answer selected into the DC is the text's font.
+        if (CFont* font = dc.GetCurrentFont(); font && font->GetSafeHandle()) {
+            QFont wanted = font->ToQFont();
+            if (wanted != this->font())
+                setFont(wanted);
+        }
     }
     QLabel::paintEvent(e);
 }

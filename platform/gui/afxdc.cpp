@@ -206,6 +206,14 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
         BeginOwnPainting(target);
         if (m_painter)
             m_painter->setFont(target->font());
+        // A list control's client area holds its header, so its rows' surface starts below it.
+        AfxWndInfo* info = InfoOf(w);
+        if (m_painter && target != w && info && info->kind == AfxCtl::ListView) {
+            QPoint offset = target->mapTo(w, QPoint(0, 0));
+            m_painter->translate(-offset.x(), -offset.y());
+            r.translate(offset);
+            m_ps.rcPaint = CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+        }
         // The paint is done here: Qt must not paint the widget again after the handler.
         msg->defaultDone = true;
     } else {

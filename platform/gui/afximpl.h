@@ -30,6 +30,7 @@ struct AfxWndInfo {
     CFont* pFont = nullptr;
     int suppress = 0;                     // >0 while the layer changes the widget for the program
     int inputDepth = 0;                   // >0 while a user's input event is being processed
+    bool toolTips = false;                // EnableToolTips: the window answers OnToolHitTest
 };
 
 namespace afxgui {

@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSlider>
@@ -129,6 +133,23 @@ void SendKey(QWidget* target, int key)
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &release);
+}
+
+// The widget that takes the mouse at a client point of a control (an item view's viewport, a
+// header ...) and the point in its coordinates.
+QWidget* MouseTarget(QWidget* control, QPoint client, QPoint* local)
+{
+    QWidget* child = control->childAt(client);
+    QWidget* target = child ? child : control;
+    *local = target->mapFrom(control, client);
+    return target;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QPoint global = target->mapToGlobal(local);
+    QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
 }
 
 // The list control's click notifications, as ListView sends them for the mouse.
@@ -319,6 +340,21 @@ std::vector<CString> AfxDialogView::TreeItems(UINT id) const
     };
     walk(tree->GetRootItem(), 0);
     return out;
+}
+
+CString AfxDialogView::ToolTip(UINT id, int x, int y) const
+{
+    CWnd* c = Control(id);
+    if (!c || !c->GetWidget())
+        return CString();
+    QPoint local;
+    QWidget* target = MouseTarget(c->GetWidget(), QPoint(x, y), &local);
+    QToolTip::hideText();
+    QHelpEvent e(QEvent::ToolTip, local, target->mapToGlobal(local));
+    QCoreApplication::sendEvent(target, &e);
+    CString text = FromQt(QToolTip::text());
+    QToolTip::hideText();
+    return text;
 }
 
 QImage AfxDialogView::Render() const { return AfxRenderWindow(m_window); }
@@ -709,6 +745,57 @@ AfxDialogScript& AfxDialogScript::HeaderClick(UINT id, int column)
         nm.iItem = column;
         nm.iButton = 0;
         SendNotify(view->header(), &nm.hdr, HDN_ITEMCLICK);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::ResizeColumn(UINT id, int column, int width)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("ResizeColumn", [d, id, column, width](AfxDialogView& v) {
+        CWnd* c = Usable(v, d, id, "resize a column of");
+        auto* view = c ? dynamic_cast<ListView*>(c->GetWidget()) : nullptr;
+        if (!view || column < 0 || column >= view->columnCount()) {
+            d->Fail(Format("control %u has no column %s", id, std::to_string(column).c_str()));
+            return;
+        }
+        // The header asks its list (HDN_ITEMCHANGING) while the divider moves, then ends the drag.
+        QHeaderView* header = view->header();
+        header->resizeSection(column, width);
+        NMHEADER nm = {};
+        nm.iItem = column;
+        SendNotify(header, &nm.hdr, HDN_ENDTRACK);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::MoveMouse(UINT id, int x, int y)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("MoveMouse", [d, id, x, y](AfxDialogView& v) {
+        CWnd* c = v.Control(id);
+        if (!c || !c->IsWindowVisible()) {
+            if (c)
+                d->Fail(Format("cannot move the mouse to control %u: it is hidden", id));
+            return;
+        }
+        QPoint local;
+        QWidget* target = MouseTarget(c->GetWidget(), QPoint(x, y), &local);
+        QCursor::setPos(target->mapToGlobal(local));
+        SendMouse(target, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::ClickAt(UINT id, int x, int y)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("ClickAt", [d, id, x, y](AfxDialogView& v) {
+        CWnd* c = Focused(v, d, id, "click");
+        if (!c)
+            return;
+        QPoint local;
+        QWidget* target = MouseTarget(c->GetWidget(), QPoint(x, y), &local);
+        QCursor::setPos(target->mapToGlobal(local));
+        SendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
     });
 }
 

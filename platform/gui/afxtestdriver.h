@@ -55,6 +55,8 @@ public:
     COLORREF TextColor(UINT id) const;
     // The tree's item texts in depth-first order, indented by two blanks per level.
     std::vector<CString> TreeItems(UINT id) const;
+    // The tooltip that shows while the mouse rests at a client point of a control (empty: none).
+    CString ToolTip(UINT id, int x, int y) const;
     QImage Render() const;
 
 private:
@@ -84,6 +86,13 @@ public:
     AfxDialogScript& RightClickRow(UINT id, int row, UINT menuCommand = 0);
     AfxDialogScript& CheckRow(UINT id, int row, bool checked = true);
     AfxDialogScript& HeaderClick(UINT id, int column);
+    // A list control column's divider dragged until the column has the width (the header may
+    // refuse it).
+    AfxDialogScript& ResizeColumn(UINT id, int column, int width);
+    // The mouse moved to, or clicked with the left button at, a client point of a control (the
+    // cursor goes there too).
+    AfxDialogScript& MoveMouse(UINT id, int x, int y);
+    AfxDialogScript& ClickAt(UINT id, int x, int y);
     // A key on a control: VK_SPACE, VK_INSERT, VK_DELETE, VK_F2 ...
     AfxDialogScript& Key(UINT id, UINT vk);
     AfxDialogScript& SelectTab(UINT id, int index);

@@ -16,6 +16,9 @@
 #include <QScrollBar>
 #include <QAbstractScrollArea>
 #include <QTabBar>
+#include <cstdio>
+#include <set>
+#include <string>
 
 #include "afx/afx_exceptions.h"
 #include "afx/afx_text.h"
@@ -988,7 +991,25 @@ void CWnd::DragAcceptFiles(BOOL bAccept)
         w->setAcceptDrops(bAccept != FALSE);
 }
 
-BOOL CWnd::EnableToolTips(BOOL) { return TRUE; }
+BOOL CWnd::EnableToolTips(BOOL bEnable)
+{
+    AfxWndInfo* info = InfoOf(m_hWnd);
+    if (!info)
+        return FALSE;
+    info->toolTips = bEnable != FALSE;
+    return TRUE;
+}
+
+INT_PTR CWnd::OnToolHitTest(CPoint, TOOLINFO*) const { return -1; }
+
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+{
+    static std::set<std::string>* names = new std::set<std::string>;
+    char name[96];
+    std::snprintf(name, sizeof(name), "Afx:%x:%p:%p:%p", nClassStyle, (void*)hCursor, (void*)hbrBackground,
+                  (void*)hIcon);
+    return names->insert(name).first->c_str();
+}
 
 short GetKeyState(int nVirtKey)
 {

@@ -13,6 +13,7 @@ class CFrameWnd;
 class CMenu;
 class CScrollBar;
 class CDataExchange;
+struct TOOLINFO;
 
 struct CREATESTRUCT {
     LPVOID lpCreateParams;
@@ -181,7 +182,12 @@ public:
     void HideCaret();
     static void SetCaretPos(POINT point);
     void DragAcceptFiles(BOOL bAccept = TRUE);
+    // While the mouse rests on a window with tooltips enabled, OnToolHitTest names the tool under
+    // it (the tool's window, id, rectangle and text); LPSTR_TEXTCALLBACK asks the tool's window
+    // with TTN_NEEDTEXT, and any other text must come from malloc, as the class library freed it.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // The tool at a client point, or -1 for none (the default).
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
 
     // ---- scrolling
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
@@ -285,6 +291,12 @@ protected:
     int m_nModalResult = -1;
     BOOL m_bInModalLoop = FALSE;
 };
+
+// A window class for CreateEx with its class style, cursor, background and icon. The name is kept
+// for the life of the process; a window of such a class is a plain widget that its owner paints.
+typedef HICON HCURSOR;
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
+                            HICON hIcon = nullptr);
 
 // Message boxes: every box of the program goes through AfxShowMessageBox (afx/afx_msgbox.h), which
 // the window layer serves with a Qt box and the test driver answers.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -15,13 +16,16 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <unordered_map>
 
 #include "afx/afx_clock.h"
 #include "afx/afx_exceptions.h"
+#include "gui/afxcmn.h"
 #include "gui/afximpl.h"
 
 namespace afxgui {
@@ -110,7 +114,8 @@ public:
 
 private:
     static bool Dispatch(QWidget* owner, QObject* target, QEvent* ev, UINT msg, WPARAM w, LPARAM l);
-    static bool PreTranslate(QWidget* owner, UINT msg, WPARAM w, LPARAM l);
+    static bool PreTranslate(QWidget* owner, UINT msg, WPARAM w, LPARAM l, QPoint screen = QCursor::pos());
+    static bool ToolTip(QWidget* owner, QObject* target, QHelpEvent* he);
     static bool HandlesMessage(QWidget* owner, UINT msg);
     static void FocusNotify(QWidget* owner, bool gained);
     static bool KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke);
@@ -142,9 +147,10 @@ bool EventBridge::HandlesMessage(QWidget* owner, UINT msg)
     return CCmdTarget::FindMessageEntry(info->pPermanent->GetMessageMap(), msg, 0, 0) != nullptr;
 }
 
-bool EventBridge::PreTranslate(QWidget* owner, UINT msg, WPARAM w, LPARAM l)
+// As from a message loop: the message carries the time and the cursor's screen point.
+bool EventBridge::PreTranslate(QWidget* owner, UINT msg, WPARAM w, LPARAM l, QPoint screen)
 {
-    MSG m = {HandleOf(owner), msg, w, l, AfxClockTicks(), {0, 0}};
+    MSG m = {HandleOf(owner), msg, w, l, AfxClockTicks(), {screen.x(), screen.y()}};
     for (AfxWndInfo* info = InfoOf(owner); info; info = InfoOf(info->hwndParent)) {
         if (info->pPermanent) {
             bool eaten = false;
@@ -154,6 +160,61 @@ bool EventBridge::PreTranslate(QWidget* owner, UINT msg, WPARAM w, LPARAM l)
         }
         if (!info->hwndParent)
             break;
+    }
+    return false;
+}
+
+// The text of a tool that OnToolHitTest named: its own (malloc'd, freed here as the class library
+// did) or the tool window's answer to TTN_NEEDTEXT.
+static CString ToolText(TOOLINFO& ti)
+{
+    if (ti.lpszText != LPSTR_TEXTCALLBACK) {
+        CString text(ti.lpszText ? ti.lpszText : "");
+        std::free(ti.lpszText);
+        return text;
+    }
+    CWnd* tool = CWnd::FromHandle(ti.hwnd);
+    if (!tool)
+        return CString();
+    NMTTDISPINFO di = {};
+    di.hdr.hwndFrom = ti.hwnd;
+    di.hdr.idFrom = ti.uId;
+    di.hdr.code = TTN_NEEDTEXT;
+    di.lParam = ti.lParam;
+    tool->SendMessage(WM_NOTIFY, ti.uId, (LPARAM)&di);
+    if (di.lpszText && di.lpszText != LPSTR_TEXTCALLBACK)
+        return CString(di.lpszText);
+    di.szText[sizeof(di.szText) - 1] = 0;
+    return CString(di.szText);
+}
+
+// A window that enabled tooltips, or the first of its parents that did, names the tool under the
+// mouse; the tip shows its text.
+bool EventBridge::ToolTip(QWidget* owner, QObject* target, QHelpEvent* he)
+{
+    for (AfxWndInfo* info = InfoOf(owner); info; info = InfoOf(info->hwndParent)) {
+        if (!info->toolTips || !info->pPermanent || !info->widget) {
+            if (!info->hwndParent)
+                break;
+            continue;
+        }
+        QPoint p = info->widget->mapFromGlobal(he->globalPos());
+        TOOLINFO ti = {};
+        ti.cbSize = sizeof(TOOLINFO);
+        INT_PTR hit = -1;
+        CString text;
+        Guard([&] {
+            hit = info->pPermanent->OnToolHitTest(CPoint(p.x(), p.y()), &ti);
+            if (hit >= 0)
+                text = ToolText(ti);
+        });
+        if (hit < 0)
+            return false;
+        if (text.IsEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(he->globalPos(), ToQt(text), qobject_cast<QWidget*>(target));
+        return true;
     }
     return false;
 }
@@ -300,7 +361,7 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
             msg = right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK;
         WPARAM flags = MouseKeyFlags(me->buttons() | me->button(), me->modifiers());
         LPARAM lp = PointParam(pos);
-        if (msg != WM_MOUSEMOVE && PreTranslate(owner, msg, flags, lp))
+        if (PreTranslate(owner, msg, flags, lp, me->globalPosition().toPoint()))
             return true;
         UserInput input(owner);
         return Dispatch(owner, obj, ev, msg, flags, lp);
@@ -324,6 +385,8 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
         Guard([&] { SendWindowMessage(owner, WM_CONTEXTMENU, (WPARAM)HandleOf(owner), lp); });
         return true;
     }
+    case QEvent::ToolTip:
+        return ToolTip(owner, obj, static_cast<QHelpEvent*>(ev));
     case QEvent::Paint:
         // A scroll area (list, tree, view) paints its client area in its viewport.
         if ((obj == owner) != (qobject_cast<QAbstractScrollArea*>(owner) != nullptr))
@@ -349,9 +412,12 @@ AfxWndInfo& Register(QWidget* widget, HWND parent, UINT id, DWORD style, DWORD e
     if (!slot) {
         slot = std::make_unique<AfxWndInfo>();
         widget->installEventFilter(Bridge());
+        // A window gets WM_MOUSEMOVE whenever the mouse moves over it, buttons down or not.
+        widget->setMouseTracking(true);
         if (auto* view = qobject_cast<QAbstractScrollArea*>(widget)) {
             view->viewport()->setProperty("afxOwner", QVariant::fromValue<QObject*>(widget));
             view->viewport()->installEventFilter(Bridge());
+            view->viewport()->setMouseTracking(true);
         }
         QObject::connect(widget, &QObject::destroyed, [widget] {
             auto& map = InfoMap();
