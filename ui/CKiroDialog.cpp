@@ -1,0 +1,60 @@
+#include "ui/CKiroDialog.h"
+
+#include "core/KiroServices.h"
+#include "core/VDate.h"
+#include "core/VFormat.h"
+#include "core/VSetup.h"
+#include "core/VStringTbl.h"
+#include "core/VStringTblIds.h"
+
+IMPLEMENT_DYNAMIC(CKiroDialog, CDialog)
+IMPLEMENT_DYNCREATE(CKiroPropertyPage, CPropertyPage)
+
+namespace field_tools_detail {
+
+// The field's date; FALSE for an empty field or text that is no date.
+BOOL ParseField(const CWnd* dialog, int id, CString& text, VDate& date)
+{
+    dialog->GetDlgItemText(id, text);
+    int year = 0, month = 0, day = 0;
+    if (text.IsEmpty() || !ParseDate(text, year, month, day, PARSE_DATE))
+        return FALSE;
+    date = VDate(day, month, year);
+    return TRUE;
+}
+
+} // namespace field_tools_detail
+
+BOOL DialogFieldTools::ReadDateField(CWnd* dialog, int id, VDate* date) const
+{
+    CString text;
+    VDate parsed;
+    if (field_tools_detail::ParseField(dialog, id, text, parsed)) {
+        dialog->SetDlgItemText(id, parsed.Format(KiroApp().GetSetup()->GetDisplayDateFormat()));
+        if (date)
+            *date = parsed;
+        return TRUE;
+    }
+    return text.IsEmpty();
+}
+
+void DialogFieldTools::ShowWeekday(CWnd* dialog, int dateId, int labelId) const
+{
+    VStringTbl weekdays(IDS_TBL_WEEKDAYS);
+    CString text;
+    VDate date;
+    if (!field_tools_detail::ParseField(dialog, dateId, text, date))
+        return;
+    if (LPCTSTR name = weekdays.GetItem(date.GetDayOfWeek() - 1))
+        dialog->SetDlgItemText(labelId, name);
+}
+
+void DialogFieldTools::FocusItem(CWnd* dialog, int id, BOOL selectAll) const
+{
+    CWnd* field = dialog->GetDlgItem(id);
+    if (!field)
+        return;
+    field->SendMessage(EM_SETSEL, 0, selectAll ? -1 : 0);
+    field->SendMessage(EM_SCROLLCARET);
+    field->SetFocus();
+}

@@ -1,0 +1,52 @@
+// The bases of the program's dialogs and property pages. Both offer the same field operations:
+// reading a typed date in any accepted form and showing it again in the user's format, the
+// weekday of a date field, and putting the focus on a field after a validation message.
+#pragma once
+
+#include "gui/afxsheet.h"
+#include "gui/afxwin.h"
+
+class VDate;
+
+// The field operations, once for dialogs and pages.
+class DialogFieldTools {
+public:
+    // TRUE for an empty field (the date stays) and for a date, which the field then shows in the
+    // settings' display format and which goes to date when given; FALSE, the text as typed, for
+    // anything else.
+    BOOL ReadDateField(CWnd* dialog, int id, VDate* date) const;
+    // The weekday name of the date field's date in the label; nothing for an empty or bad date.
+    void ShowWeekday(CWnd* dialog, int dateId, int labelId) const;
+    // Focuses the field with all its text selected, or with the caret at its start.
+    void FocusItem(CWnd* dialog, int id, BOOL selectAll) const;
+};
+
+class CKiroDialog : public CDialog {
+    DECLARE_DYNAMIC(CKiroDialog)
+public:
+    explicit CKiroDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr) : CDialog(nIDTemplate, pParentWnd) {}
+
+    BOOL ReadDateField(int id, VDate* date) { return m_fieldTools.ReadDateField(this, id, date); }
+    void ShowWeekday(int dateId, int labelId) { m_fieldTools.ShowWeekday(this, dateId, labelId); }
+    void FocusItem(int id, BOOL selectAll = TRUE) { m_fieldTools.FocusItem(this, id, selectAll); }
+
+private:
+    DialogFieldTools m_fieldTools;
+};
+
+class CKiroPropertyPage : public CPropertyPage {
+    DECLARE_DYNCREATE(CKiroPropertyPage)
+public:
+    CKiroPropertyPage() = default;
+    explicit CKiroPropertyPage(UINT nIDTemplate) : CPropertyPage(nIDTemplate, 0), m_nTemplateId(nIDTemplate) {}
+
+    BOOL ReadDateField(int id, VDate* date) { return m_fieldTools.ReadDateField(this, id, date); }
+    void ShowWeekday(int dateId, int labelId) { m_fieldTools.ShowWeekday(this, dateId, labelId); }
+    void FocusItem(int id, BOOL selectAll = TRUE) { m_fieldTools.FocusItem(this, id, selectAll); }
+    // The page's template, which its help context is counted from.
+    UINT GetTemplateId() const { return m_nTemplateId; }
+
+private:
+    DialogFieldTools m_fieldTools;
+    UINT m_nTemplateId = 0;
+};
