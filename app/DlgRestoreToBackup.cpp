@@ -14,16 +14,13 @@ namespace restore_detail {
 // Only the head of each backup is read.
 constexpr int kScanBuffer = 1024;
 
-struct Column {
-    const char* title;
-    int format;
-    int width;
-};
-const Column kColumns[] = {
-    {"#", LVCFMT_LEFT, 20},
-    {"Saved", LVCFMT_LEFT, 120},
-    {"Version", LVCFMT_RIGHT, 60},
-    {"Level", LVCFMT_RIGHT, 60},
+// Widths are not stored.
+const ListColumnInfo kColumns[] = {
+    {"#", LVCFMT_LEFT, 20, "File number"},
+    {"Saved", LVCFMT_LEFT, 120, "Saving date"},
+    {"Version", LVCFMT_RIGHT, 60, "Database version number"},
+    {"Level", LVCFMT_RIGHT, 60, "Database reversion level"},
+    {nullptr, 0, -1, nullptr},
 };
 
 bool HasSameIdentity(const CKiroDoc& a, const CKiroDoc& b)
@@ -45,6 +42,7 @@ CString Number(int value)
 
 BEGIN_MESSAGE_MAP(DlgRestoreToBackup, CDialog)
     ON_NOTIFY(NM_CLICK, IDC_RESTORE_LIST, OnClickList)
+    ON_NOTIFY(LVN_GETDISPINFO, IDC_RESTORE_LIST, OnGetDispInfo)
 END_MESSAGE_MAP()
 
 DlgRestoreToBackup::DlgRestoreToBackup(CWnd* parent) : CDialog(IDD_RESTORE_BACKUP, parent) {}
@@ -58,12 +56,14 @@ DlgRestoreToBackup::~DlgRestoreToBackup()
 void DlgRestoreToBackup::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RESTORE_LABEL, m_label);
     DDX_Control(pDX, IDC_RESTORE_LIST, m_list);
 }
 
 BOOL DlgRestoreToBackup::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_label.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     if (ScanBackups())
         FillList();
     return TRUE;
@@ -114,21 +114,32 @@ std::unique_ptr<CKiroDoc> DlgRestoreToBackup::ReadBackupHeader(const CString& pa
 
 void DlgRestoreToBackup::FillList()
 {
-    using namespace restore_detail;
-    for (int i = 0; i < (int)std::size(kColumns); ++i)
-        m_list.InsertColumn(i, kColumns[i].title, kColumns[i].format, kColumns[i].width);
-    const CString& dateFormat = KiroApp().GetSetup()->GetDateFormatString();
-    for (int row = 0; row < (int)m_backups.GetSize(); ++row) {
-        auto* backup = static_cast<CKiroDoc*>(m_backups[row]);
-        VRevision& stamp = backup->GetRevisionStamp();
-        m_list.InsertItem(row, Number(row + 1));
-        m_list.SetItemText(row, 1, stamp.GetUpdated().Format(dateFormat));
-        m_list.SetItemText(row, 2, Number(stamp.GetRevisionCount()));
-        m_list.SetItemText(row, 3, Number(backup->GetFileRevision()));
-    }
+    m_list.SetupColumns(restore_detail::kColumns, nullptr, 0, LIST_WIDTH_KEY);
+    for (int row = 0; row < (int)m_backups.GetSize(); ++row)
+        m_list.InsertItem(LVIF_TEXT | LVIF_PARAM, row, LPSTR_TEXTCALLBACK, 0, 0, 0, (LPARAM)m_backups[row]);
     CString label;
     label.Format("%d backup files", (int)m_backups.GetSize());
-    SetDlgItemText(IDC_RESTORE_LABEL, label);
+    m_label.SetText(label);
+}
+
+void DlgRestoreToBackup::OnGetDispInfo(NMHDR* header, LRESULT* result)
+{
+    using namespace restore_detail;
+    auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
+    *result = 0;
+    auto* backup = reinterpret_cast<CKiroDoc*>(info->item.lParam);
+    if (!(info->item.mask & LVIF_TEXT) || !backup)
+        return;
+    VRevision& stamp = backup->GetRevisionStamp();
+    CString text;
+    switch (info->item.iSubItem) {
+    case 0: text = Number(info->item.iItem + 1); break;
+    case 1: text = stamp.GetUpdated().Format(KiroApp().GetSetup()->GetDateFormatString()); break;
+    case 2: text = Number(stamp.GetRevisionCount()); break;
+    case 3: text = Number(backup->GetFileRevision()); break;
+    default: return;
+    }
+    info->item.pszText = m_list.KeepDisplayText(text);
 }
 
 void DlgRestoreToBackup::OnClickList(NMHDR*, LRESULT* result)

@@ -7,6 +7,8 @@
 
 #include "afx/afx_coll.h"
 #include "gui/afxwin.h"
+#include "ui/CKiroListCtrl.h"
+#include "ui/CLabel.h"
 
 class CKiroDoc;
 
@@ -25,6 +27,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnClickList(NMHDR* header, LRESULT* result);
+    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -41,5 +44,6 @@ private:
     // The headers of the listed backups: documents owned by the dialog.
     CObArray m_backups;
     int m_nChosen = -1;
-    CListCtrl m_list;
+    CLabel m_label;
+    CKiroListCtrl m_list;
 };
