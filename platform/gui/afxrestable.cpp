@@ -45,7 +45,7 @@ public:
     {
         for (const Table& t : m_tables)
             for (int i = 0; i < t.count; ++i)
-                f(t.items[i]);
+                f(t.items[i], t.module);
     }
 
 private:
@@ -117,12 +117,15 @@ AfxDialogTable::~AfxDialogTable() { Dialogs().Remove(m_slot); }
 
 const AfxDlgResource* AfxFindDialogResource(UINT id, HINSTANCE preferred) { return Dialogs().Find(id, preferred); }
 
-int AfxEnumDialogResources(const AfxDlgResource** out, int max)
+int AfxEnumDialogResources(const AfxDlgResource** out, int max, HINSTANCE* modules)
 {
     int n = 0;
-    Dialogs().ForEach([&](const AfxDlgResource& r) {
-        if (n < max)
+    Dialogs().ForEach([&](const AfxDlgResource& r, HINSTANCE module) {
+        if (n < max) {
             out[n] = &r;
+            if (modules)
+                modules[n] = module;
+        }
         ++n;
     });
     return n;

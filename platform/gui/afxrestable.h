@@ -104,8 +104,9 @@ private:
 // The tables of the module asked for (by default the resource module, AfxGetResourceHandle) are
 // searched first, then the program's, then every other module's. Null when none has the id.
 const AfxDlgResource* AfxFindDialogResource(UINT id, HINSTANCE preferred = nullptr);
-// Every registered dialog, for the dialog gallery.
-int AfxEnumDialogResources(const AfxDlgResource** out, int max);
+// Every registered dialog (and, when asked, the module that registered it), for the dialog
+// gallery; the count of all of them, even beyond max.
+int AfxEnumDialogResources(const AfxDlgResource** out, int max, HINSTANCE* modules = nullptr);
 
 #define AFX_DIALOG_ENTRY(id, kind, caption, items, ...) \
     AfxDlgResource{(id), (kind), (caption), (items), (int)(sizeof(items) / sizeof((items)[0])) __VA_OPT__(,) __VA_ARGS__}

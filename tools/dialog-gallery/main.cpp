@@ -1,17 +1,29 @@
-// dialog-gallery [output folder]: renders every registered dialog resource offscreen to
-// "<id>-<caption>.png" in the folder (default "dialog-gallery"), with the tests' fixed font set.
+// dialog-gallery [output folder]: renders every dialog resource of the program and of its monitor
+// plug-ins offscreen to a PNG file in the folder (default "dialog-gallery"): "<id>-<caption>.png"
+// for the program's, "<plug-in>-<id>-<caption>.png" for a plug-in's, with the tests' fixed font set. Fails when a
+// dialog cannot be created or written.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <vector>
 
+#include "afx/afx_resource.h"
 #include "afx/afx_text.h"
 #include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
+#include "res/strings/KiroStrings.h"
+#include "res/ui/KiroUiResources.h"
+#include "win/win_folders.h"
+#include "win/win_library.h"
+
+namespace {
 
 // A file name part from a caption: letters and digits, the rest as '-'.
-static QString FileNamePart(const char* caption)
+QString FileNamePart(const char* caption)
 {
     QString out;
     for (QChar c : QString::fromUtf8(caption ? caption : "")) {
@@ -22,6 +34,36 @@ static QString FileNamePart(const char* caption)
     return out;
 }
 
+// Loads every plug-in of the plug-in folder, so that their dialogs register; the plug-ins stay
+// loaded. Returns FALSE when one does not load.
+bool LoadPlugins()
+{
+    bool loaded = true;
+    QDir folder(QString::fromUtf8(AfxGetPluginFolder().GetString()));
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("lib*.so")}, QDir::Files, QDir::Name)) {
+        QString name = file.completeBaseName().mid(3) + QStringLiteral(".dll");
+        if (!LoadLibraryA(name.toUtf8().constData())) {
+            std::fprintf(stderr, "plug-in %s: cannot be loaded\n", name.toUtf8().constData());
+            loaded = false;
+        }
+    }
+    return loaded;
+}
+
+// The plug-in's name for the file names of its dialogs ("hrxgeneric"); empty for the program.
+QString ModuleName(HINSTANCE module)
+{
+    if (module == AfxGetInstanceHandle())
+        return QString();
+    Dl_info info;
+    if (!dladdr((const void*)module, &info) || !info.dli_fname)
+        return QStringLiteral("module");
+    QString base = QFileInfo(QString::fromUtf8(info.dli_fname)).completeBaseName();
+    return base.startsWith(QStringLiteral("lib")) ? base.mid(3) : base;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -29,28 +71,42 @@ int main(int argc, char** argv)
     setenv("FONTCONFIG_FILE", KIRO_TEST_FONTCONFIG, 1);
     QApplication app(argc, argv);
     AfxInitLocale();
+    KiroLoadStrings();
+    KiroLoadUiResources();
+    bool ok = LoadPlugins();
     QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dialog-gallery");
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", folder.toLocal8Bit().constData());
         return 1;
     }
-    const AfxDlgResource* dialogs[1024];
-    int count = std::min(AfxEnumDialogResources(dialogs, 1024), 1024);
+    int count = AfxEnumDialogResources(nullptr, 0);
+    std::vector<const AfxDlgResource*> dialogs((size_t)count);
+    std::vector<HINSTANCE> modules((size_t)count);
+    AfxEnumDialogResources(dialogs.data(), count, modules.data());
     int written = 0;
     for (int i = 0; i < count; ++i) {
+        const AfxDlgResource& resource = *dialogs[(size_t)i];
+        // The module's own tables come first, as while its code runs.
+        AfxSetResourceHandle(modules[(size_t)i]);
         CDialog dialog;
-        if (!dialog.Create(dialogs[i]->id)) {
-            std::fprintf(stderr, "dialog %u: cannot be created\n", dialogs[i]->id);
+        BOOL created = dialog.Create(resource.id);
+        AfxSetResourceHandle(nullptr);
+        if (!created) {
+            std::fprintf(stderr, "dialog %u: cannot be created\n", resource.id);
             continue;
         }
         QImage image = AfxRenderWindow(&dialog);
-        QString file = QStringLiteral("%1/%2-%3.png").arg(folder).arg(dialogs[i]->id).arg(FileNamePart(dialogs[i]->caption));
+        QString module = ModuleName(modules[(size_t)i]);
+        QString file = QStringLiteral("%1/%2%3-%4.png")
+                           .arg(folder, module.isEmpty() ? QString() : module + QLatin1Char('-'))
+                           .arg(resource.id)
+                           .arg(FileNamePart(resource.caption));
         if (image.save(file))
             ++written;
         else
-            std::fprintf(stderr, "dialog %u: cannot write %s\n", dialogs[i]->id, file.toLocal8Bit().constData());
+            std::fprintf(stderr, "dialog %u: cannot write %s\n", resource.id, file.toLocal8Bit().constData());
         dialog.DestroyWindow();
     }
     std::printf("%d of %d dialogs written to %s\n", written, count, folder.toLocal8Bit().constData());
-    return written == count ? 0 : 1;
+    return ok && written == count ? 0 : 1;
 }
