@@ -322,7 +322,10 @@ void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalI
     opt.rect = rect;
     opt.section = logicalIndex;
     opt.text.clear();
+    // The style leaves an empty clip region behind when the painter had none.
+    painter->save();
     style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+    painter->restore();
     UINT state = pressed == logicalIndex ? ODS_SELECTED : 0;
     SendDrawItem(const_cast<HeaderView*>(this), painter, ODT_HEADER, (UINT)logicalIndex, ODA_DRAWENTIRE, state, rect, 0);
     painter->restore();
