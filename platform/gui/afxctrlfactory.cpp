@@ -177,8 +177,11 @@ void Label::paintEvent(QPaintEvent* e)
         QPalette pal = palette();
         pal.setColor(QPalette::WindowText, AfxColorToQt(dc.GetTextColor()));
         if (brush && !CBrush::FromHandle((HBRUSH)brush)->m_bNull) {
-            pal.setColor(QPalette::Window, AfxColorToQt(CBrush::FromHandle((HBRUSH)brush)->m_color));
+            // The background of this painting too, not only of the next one.
+            QColor background = AfxColorToQt(CBrush::FromHandle((HBRUSH)brush)->m_color);
+            pal.setColor(QPalette::Window, background);
             setAutoFillBackground(true);
+            QPainter(this).fillRect(rect(), background);
         }
         if (pal != palette())
             setPalette(pal);
