@@ -110,6 +110,8 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(0);
     setItemDelegate(new ListDelegate(this));
     header()->setStretchLastSection(false);
+    // A column is as wide as the program says, narrow ones too.
+    header()->setMinimumSectionSize(0);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     setHeaderLabels({});

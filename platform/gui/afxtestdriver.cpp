@@ -347,13 +347,19 @@ CString AfxDialogView::ToolTip(UINT id, int x, int y) const
     CWnd* c = Control(id);
     if (!c || !c->GetWidget())
         return CString();
+    // Qt hides a tip only after a while: the one shown before goes at once.
+    auto hideTip = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label"))
+                w->hide();
+    };
+    hideTip();
     QPoint local;
     QWidget* target = MouseTarget(c->GetWidget(), QPoint(x, y), &local);
-    QToolTip::hideText();
     QHelpEvent e(QEvent::ToolTip, local, target->mapToGlobal(local));
     QCoreApplication::sendEvent(target, &e);
-    CString text = FromQt(QToolTip::text());
-    QToolTip::hideText();
+    CString text = QToolTip::isVisible() ? FromQt(QToolTip::text()) : CString();
+    hideTip();
     return text;
 }
 

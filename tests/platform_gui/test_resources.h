@@ -1,4 +1,4 @@
-// Dialog resources of the window-layer tests (also rendered by tools/dialog-gallery).
+// Dialog resources of the window-layer tests.
 #pragma once
 
 enum TestDialogIds : unsigned {

@@ -1,0 +1,65 @@
+// "Restore to backup..." of the database menu on a database with backups: the restore dialog
+// with the program's label and sorting list.
+#include "app/CKiroDoc.h"
+#include "app/DocFileIds.h"
+#include "equipment/VBike.h"
+#include "gui/afxdocview.h"
+#include "res/ui/KiroResourceIds.h"
+#include "tests/app/app_test_support.h"
+#include "ui/CKiroListCtrl.h"
+#include "ui/CLabel.h"
+
+namespace {
+
+class RestoreCommandTest : public app_test::AppTest {};
+
+TEST_F(RestoreCommandTest, TheMenuCommandOpensTheDialogWithTheProgramsLabelAndList)
+{
+    const CString path = Path("Log.kro");
+    {
+        CKiroDoc doc;
+        doc.GetSetup().SetOption(VSetup::OptBackup, TRUE);
+        for (const char* name : {"Hill bike", "Road bike", "Track bike"}) {
+            doc.GetBikeList().Insert(new VBike(name));
+            doc.SetModified();
+            ASSERT_TRUE(doc.OnSaveDocument(path));
+        }
+    }
+    ASSERT_TRUE(Start());
+    m_app->m_bRecordOpens = false;
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    EXPECT_TRUE(m_driver->MenuItem(Frame(), ID_FILE_RESTORE_BACKUP).enabled);
+
+    m_driver->OnDialog(IDD_RESTORE_BACKUP)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_RESTORE_LABEL), "2 backup files");
+            auto* label = dynamic_cast<CLabel*>(CWnd::FromHandlePermanent(v.Control(IDC_RESTORE_LABEL)->m_hWnd));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(v.TextColor(IDC_RESTORE_LABEL), GetSysColor(COLOR_HIGHLIGHTTEXT));
+            CDC dc;
+            label->CtlColor(&dc, CTLCOLOR_STATIC);
+            LOGFONT lf = {};
+            dc.GetCurrentFont()->GetLogFont(&lf);
+            EXPECT_EQ(lf.lfUnderline, 1);
+
+            auto* list = dynamic_cast<CKiroListCtrl*>(CWnd::FromHandlePermanent(v.Control(IDC_RESTORE_LIST)->m_hWnd));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(v.Columns(IDC_RESTORE_LIST), (std::vector<CString>{"#", "Saved", "Version", "Level"}));
+            ASSERT_EQ(v.RowCount(IDC_RESTORE_LIST), 2);
+            EXPECT_EQ(v.RowText(IDC_RESTORE_LIST, 1, 0), "2");
+            EXPECT_EQ(v.RowText(IDC_RESTORE_LIST, 1, 3), "155");
+            CRect header;
+            list->GetSortHeader().GetWindowRect(&header);
+            list->ScreenToClient(&header);
+            int y = header.CenterPoint().y;
+            EXPECT_EQ(v.ToolTip(IDC_RESTORE_LIST, header.left + 5, y), "File number");
+            EXPECT_EQ(v.ToolTip(IDC_RESTORE_LIST, header.left + 20 + 5, y), "Saving date");
+            EXPECT_EQ(v.ToolTip(IDC_RESTORE_LIST, header.left + 140 + 5, y), "Database version number");
+            EXPECT_EQ(v.ToolTip(IDC_RESTORE_LIST, header.left + 200 + 5, y), "Database reversion level");
+        })
+        .Click(IDCANCEL);
+    m_driver->SendCommand(Frame(), ID_FILE_RESTORE_BACKUP);
+    EXPECT_EQ(m_driver->DialogsRun(), std::vector<UINT>{IDD_RESTORE_BACKUP});
+}
+
+}   // namespace
