@@ -145,6 +145,14 @@ QWidget* MouseTarget(QWidget* control, QPoint client, QPoint* local)
     return target;
 }
 
+// The mouse moved to a client point of a control: the widget under it, the point there.
+QWidget* PointMouseAt(CWnd* control, int x, int y, QPoint* local)
+{
+    QWidget* target = MouseTarget(control->GetWidget(), QPoint(x, y), local);
+    QCursor::setPos(target->mapToGlobal(*local));
+    return target;
+}
+
 void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QPoint global = target->mapToGlobal(local);
@@ -737,16 +745,25 @@ AfxDialogScript& AfxDialogScript::CheckRow(UINT id, int row, bool checked)
     });
 }
 
+// The usable list control that has the column; null (and a failure) otherwise.
+static ListView* ListColumn(AfxDialogView& v, AfxTestDriver* d, UINT id, int column, const char* action)
+{
+    CWnd* c = Usable(v, d, id, action);
+    auto* view = c ? dynamic_cast<ListView*>(c->GetWidget()) : nullptr;
+    if (!view || column < 0 || column >= view->columnCount()) {
+        d->Fail(Format("control %u has no column %s", id, std::to_string(column).c_str()));
+        return nullptr;
+    }
+    return view;
+}
+
 AfxDialogScript& AfxDialogScript::HeaderClick(UINT id, int column)
 {
     AfxTestDriver* d = m_driver;
     return Add("HeaderClick", [d, id, column](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "click the header of");
-        auto* view = c ? dynamic_cast<ListView*>(c->GetWidget()) : nullptr;
-        if (!view || column < 0 || column >= view->columnCount()) {
-            d->Fail(Format("control %u has no column %s", id, std::to_string(column).c_str()));
+        ListView* view = ListColumn(v, d, id, column, "click the header of");
+        if (!view)
             return;
-        }
         NMHEADER nm = {};
         nm.iItem = column;
         nm.iButton = 0;
@@ -758,12 +775,9 @@ AfxDialogScript& AfxDialogScript::ResizeColumn(UINT id, int column, int width)
 {
     AfxTestDriver* d = m_driver;
     return Add("ResizeColumn", [d, id, column, width](AfxDialogView& v) {
-        CWnd* c = Usable(v, d, id, "resize a column of");
-        auto* view = c ? dynamic_cast<ListView*>(c->GetWidget()) : nullptr;
-        if (!view || column < 0 || column >= view->columnCount()) {
-            d->Fail(Format("control %u has no column %s", id, std::to_string(column).c_str()));
+        ListView* view = ListColumn(v, d, id, column, "resize a column of");
+        if (!view)
             return;
-        }
         // The header asks its list (HDN_ITEMCHANGING) while the divider moves, then ends the drag.
         QHeaderView* header = view->header();
         header->resizeSection(column, width);
@@ -784,8 +798,7 @@ AfxDialogScript& AfxDialogScript::MoveMouse(UINT id, int x, int y)
             return;
         }
         QPoint local;
-        QWidget* target = MouseTarget(c->GetWidget(), QPoint(x, y), &local);
-        QCursor::setPos(target->mapToGlobal(local));
+        QWidget* target = PointMouseAt(c, x, y, &local);
         SendMouse(target, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
     });
 }
@@ -798,8 +811,7 @@ AfxDialogScript& AfxDialogScript::ClickAt(UINT id, int x, int y)
         if (!c)
             return;
         QPoint local;
-        QWidget* target = MouseTarget(c->GetWidget(), QPoint(x, y), &local);
-        QCursor::setPos(target->mapToGlobal(local));
+        QWidget* target = PointMouseAt(c, x, y, &local);
         SendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
         SendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
     });

@@ -68,10 +68,7 @@ protected:
     {
         BalloonDialog dialog;
         dialog.m_onInit = onInit;
-        AfxDialogScript& steps = m_driver.OnDialog(IDD_BALLOON_TEST);
-        script(steps);
-        steps.Click(IDCANCEL);
-        dialog.DoModal();
+        RunDialog(m_driver, dialog, script);
     }
 };
 

@@ -130,10 +130,7 @@ protected:
         ListDialog dialog(m_rides);
         dialog.m_store = m_pStore;
         dialog.m_columns = m_pColumns;
-        AfxDialogScript& steps = m_driver.OnDialog(IDD_LIST_TEST);
-        script(steps);
-        steps.Click(IDCANCEL);
-        dialog.DoModal();
+        RunDialog(m_driver, dialog, script);
     }
 
     std::vector<Ride> m_rides = {{"Coast", 62}, {"Hills", 41}, {"Airport", 95}};

@@ -52,10 +52,7 @@ protected:
     {
         ControlsDialog dialog;
         dialog.m_onInit = onInit;
-        AfxDialogScript& steps = m_driver.OnDialog(IDD_FIELDS_TEST);
-        script(steps);
-        steps.Click(IDCANCEL);
-        dialog.DoModal();
+        RunDialog(m_driver, dialog, script);
     }
 };
 

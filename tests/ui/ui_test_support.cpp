@@ -80,6 +80,14 @@ void UiTest::SetProfile(LPCTSTR section, LPCTSTR key, LPCTSTR value)
     ASSERT_TRUE(AfxGetProfileStore().WriteProfileString(section, key, value));
 }
 
+void RunDialog(AfxTestDriver& driver, CDialog& dialog, const std::function<void(AfxDialogScript&)>& script)
+{
+    AfxDialogScript& steps = driver.OnDialog(dialog.m_nIDTemplate);
+    script(steps);
+    steps.Click(IDCANCEL);
+    dialog.DoModal();
+}
+
 QRect PixelBox(const QImage& image, const QRect& area, const std::function<bool(QColor)>& wanted)
 {
     QRect box;

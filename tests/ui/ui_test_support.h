@@ -45,6 +45,9 @@ protected:
     AfxTestDriver m_driver;
 };
 
+// Runs the dialog with the script's steps, then closes it with Cancel.
+void RunDialog(AfxTestDriver& driver, CDialog& dialog, const std::function<void(AfxDialogScript&)>& script);
+
 // The bounding box of the pixels that pass the test; empty when none does.
 QRect PixelBox(const QImage& image, const QRect& area, const std::function<bool(QColor)>& wanted);
 // A pixel of about this colour (anti-aliased edges differ a little).
