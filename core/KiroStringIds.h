@@ -8,6 +8,7 @@ enum : UINT {
     IDS_FAILED_TO_OPEN_FILE = 20023,   // "Failed to open the file %1."
     IDS_NO_TEXT_GIVEN = 20104,         // "Warning: No %1 text given.\nOK to continue?"
     IDS_MONTH_NAMES = 24002,           // "-January-...-December-Error"
+    IDS_PROGRAM_VERSION = 25006,       // "Kirovane 4.10.5": sheet footers, report headers
     IDS_INITIALIZING = 26000,          // "Initializing kirovane"
     IDS_FAILED_TO = 26013,             // "Error: Failed to %s."
     IDS_INVALID_DATA = 26014,          // "Error: Invalid data in %s (%d)"

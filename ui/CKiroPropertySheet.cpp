@@ -1,6 +1,7 @@
 #include "ui/CKiroPropertySheet.h"
 
 #include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
 #include "ui/UiResourceIds.h"
 
 namespace kiro_sheet_detail {

@@ -1,10 +1,9 @@
-// Resource ids of the program's own controls and dialog bases (the texts in
-// res/strings/strings_ui.cpp, the pictures in res/ui/images_ui.cpp).
+// Resource ids of the program's own controls and dialog bases (the pictures in
+// res/ui/images_ui.cpp).
 #pragma once
 
 #include "afx/afx_types.h"
 
 enum : UINT {
     IDB_OBJECT_MARKER = 498,        // 10 x 10: the current item of an object combo box
-    IDS_PROGRAM_VERSION = 25006,    // "Kirovane 4.10.5": the footer of every property sheet
 };

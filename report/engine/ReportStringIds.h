@@ -4,7 +4,6 @@
 #include "afx/afx_types.h"
 
 enum : UINT {
-    IDS_PROGRAM_VERSION = 25006,       // "Kirovane 4.10.5"
     IDS_FAILED_TO_ALLOCATE = 26006,    // "Failed to allocated %s object"
     IDS_COMMAND_LOG = 26011,           // "Command: \"%s\" (%s)"
 };

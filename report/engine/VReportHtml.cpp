@@ -8,6 +8,7 @@
 #include "afx/CFile.h"
 #include "afx/afx_text.h"
 #include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
 #include "report/engine/ReportStringIds.h"
 #include "report/engine/VReport.h"
 #include "report/engine/report_ostream.h"

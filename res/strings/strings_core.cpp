@@ -8,6 +8,7 @@ const AfxStringEntry kCoreStrings[] = {
     {IDS_FAILED_TO_OPEN_FILE, "Failed to open the file %1."},
     {IDS_NO_TEXT_GIVEN, "Warning: No %1 text given.\nOK to continue?"},
     {IDS_MONTH_NAMES, "-January-February-March-April-May-June-July-August-September-October-November-December-Error"},
+    {IDS_PROGRAM_VERSION, "Kirovane 4.10.5"},
     {IDS_INITIALIZING, "Initializing kirovane"},
     {IDS_FAILED_TO, "Error: Failed to %s."},
     {IDS_INVALID_DATA, "Error: Invalid data in %s (%d)"},

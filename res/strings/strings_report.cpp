@@ -5,7 +5,6 @@
 namespace {
 
 const AfxStringEntry kReportStrings[] = {
-    {IDS_PROGRAM_VERSION, "Kirovane 4.10.5"},
     {IDS_FAILED_TO_ALLOCATE, "Failed to allocated %s object"},
     {IDS_COMMAND_LOG, "Command: \"%s\" (%s)"},
 };
