@@ -581,6 +581,9 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             index = 0;
             while (index < c->count() && CompareItemTexts(c->itemText(index), text) <= 0)
                 ++index;
+        } else if (message == CB_ADDSTRING && (style & CBS_SORT)) {
+            auto dataAt = [c](int i) { return (ULONG_PTR)c->itemData(i, RoleItemData).toULongLong(); };
+            index = SortedInsertIndex(c, ODT_COMBOBOX, c->count(), dataAt, data);
         }
         int at = ComboInsertAt(c, index, text, data);
         if (c->lastNotified != -2)
@@ -590,10 +593,12 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case CB_DELETESTRING:
         if (!valid(wParam))
             return CB_ERR;
+        SendDeleteItems(c, ODT_COMBOBOX, (int)wParam, (int)wParam);
         c->removeItem((int)wParam);
         c->lastNotified = c->currentIndex();
         return c->count();
     case CB_RESETCONTENT: {
+        SendDeleteItems(c, ODT_COMBOBOX, 0, c->count() - 1);
         c->clear();
         if (c->isEditable())
             c->setEditText(QString());
@@ -817,6 +822,9 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             index = 0;
             while (index < l->count() && CompareItemTexts(l->item(index)->text(), text) <= 0)
                 ++index;
+        } else if (message == LB_ADDSTRING && (style & LBS_SORT)) {
+            auto dataAt = [l](int i) { return (ULONG_PTR)l->item(i)->data(RoleItemData).toULongLong(); };
+            index = SortedInsertIndex(l, ODT_LISTBOX, l->count(), dataAt, (ULONG_PTR)lParam);
         }
         if (index < 0 || index > l->count())
             index = l->count();
@@ -832,9 +840,13 @@ LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case LB_DELETESTRING:
         if (!valid(wParam))
             return LB_ERR;
+        SendDeleteItems(l, ODT_LISTBOX, (int)wParam, (int)wParam);
         delete l->takeItem((int)wParam);
         return l->count();
-    case LB_RESETCONTENT: l->clear(); return 0;
+    case LB_RESETCONTENT:
+        SendDeleteItems(l, ODT_LISTBOX, 0, l->count() - 1);
+        l->clear();
+        return 0;
     case LB_GETCOUNT: return l->count();
     case LB_GETCURSEL:
         if (multi)

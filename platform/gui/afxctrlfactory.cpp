@@ -2,6 +2,7 @@
 // that a user's action produces. Changes the program makes are made under ProgramChange, so the
 // signals they raise are not taken for the user's.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -83,6 +84,64 @@ AfxCtl KindFromClassName(LPCTSTR className, DWORD style)
 }
 
 // ---- widgets
+
+bool IsOwnerDrawn(const QWidget* control, UINT ctlType)
+{
+    AfxWndInfo* info = InfoOf(control);
+    DWORD ownerDraw = ctlType == ODT_COMBOBOX ? (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)
+                                              : (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
+    return info && (info->style & ownerDraw);
+}
+
+static ULONG_PTR ItemDataOf(QWidget* control, int index)
+{
+    if (auto* combo = dynamic_cast<ComboBox*>(control))
+        return (ULONG_PTR)combo->itemData(index, RoleItemData).toULongLong();
+    if (auto* list = dynamic_cast<ListWidget*>(control))
+        return (ULONG_PTR)list->item(index)->data(RoleItemData).toULongLong();
+    return 0;
+}
+
+void SendDeleteItems(QWidget* control, UINT ctlType, int first, int last)
+{
+    if (!IsOwnerDrawn(control, ctlType))
+        return;
+    AfxWndInfo* info = InfoOf(control);
+    for (int i = first; i <= last; ++i) {
+        ULONG_PTR data = ItemDataOf(control, i);
+        if (data == 0)
+            continue;
+        DELETEITEMSTRUCT dis = {ctlType, info->id, (UINT)i, HandleOf(control), data};
+        Guard([&] {
+            if (info->hwndParent && InfoOf(info->hwndParent)) {
+                SendWindowMessage(WidgetOf(info->hwndParent), WM_DELETEITEM, info->id, (LPARAM)&dis);
+            } else if (CWnd* self = info->pPermanent) {
+                // The parent went first (its window is being torn down): the box's own object
+                // still hears of its items, as reflection would have told it.
+                LRESULT result = 0;
+                self->OnChildNotify(WM_DELETEITEM, info->id, (LPARAM)&dis, &result);
+            }
+        });
+    }
+}
+
+int SortedInsertIndex(QWidget* control, UINT ctlType, int count, const std::function<ULONG_PTR(int)>& dataAt,
+                      ULONG_PTR data)
+{
+    AfxWndInfo* info = InfoOf(control);
+    if (!info || !info->hwndParent)
+        return count;
+    int index = 0;
+    while (index < count) {
+        COMPAREITEMSTRUCT cis = {ctlType, info->id, HandleOf(control), (UINT)index, dataAt(index), (UINT)-1, data, 0};
+        LRESULT order = 0;
+        Guard([&] { order = SendWindowMessage(WidgetOf(info->hwndParent), WM_COMPAREITEM, info->id, (LPARAM)&cis); });
+        if ((int)order > 0)
+            break;
+        ++index;
+    }
+    return index;
+}
 
 void SendDrawItem(QWidget* control, QPainter* painter, UINT ctlType, UINT itemId, UINT action, UINT state,
                   const QRect& rect, ULONG_PTR itemData)
@@ -207,12 +266,37 @@ void PlainTextEdit::keyPressEvent(QKeyEvent* e)
     QPlainTextEdit::keyPressEvent(e);
 }
 
+ComboBox::~ComboBox()
+{
+    if (count() > 0)
+        SendDeleteItems(this, ODT_COMBOBOX, 0, count() - 1);
+}
+
+ListWidget::~ListWidget()
+{
+    if (count() > 0)
+        SendDeleteItems(this, ODT_LISTBOX, 0, count() - 1);
+}
+
 void ComboBox::showPopup()
 {
     SendCommandNotify(this, CBN_DROPDOWN);
     if (droppedWidth > 0)
         view()->setMinimumWidth(droppedWidth);
     QComboBox::showPopup();
+    // The list's frame stands for the Windows drop-down list window: the box learns it from
+    // WM_CTLCOLORLISTBOX (owner-drawn boxes draw into it and may move it).
+    QWidget* list = view()->window();
+    if (!list || list == window())
+        return;
+    AfxWndInfo* info = InfoOf(list);
+    if (!info) {
+        info = &Register(list, nullptr, 0, WS_POPUP | WS_BORDER, 0, false, AfxCtl::Custom);
+        info->hwndOwner = HandleOf(this);
+    }
+    info->style = count() > maxVisibleItems() ? (info->style | WS_VSCROLL) : (info->style & ~(DWORD)WS_VSCROLL);
+    CDC dc;
+    Guard([&] { SendWindowMessage(this, WM_CTLCOLORLISTBOX, (WPARAM)dc.GetSafeHdc(), (LPARAM)HandleOf(list)); });
 }
 
 void ComboBox::hidePopup()
@@ -243,10 +327,7 @@ void ComboBox::paintEvent(QPaintEvent* e)
 
 void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    AfxWndInfo* info = InfoOf(m_control);
-    bool ownerDraw = info && (info->style & (m_ctlType == ODT_COMBOBOX ? (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)
-                                                                       : (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)));
-    if (ownerDraw) {
+    if (IsOwnerDrawn(m_control, m_ctlType)) {
         UINT state = 0;
         if (option.state & QStyle::State_Selected)
             state |= ODS_SELECTED;
@@ -655,12 +736,37 @@ static QWidget* CreateTabWidget(QWidget* parent)
     return t;
 }
 
+// Tells the picker's parent that the month calendar drops down (DTN_DROPDOWN), so it can set the
+// calendar up (its first weekday) before the user sees it.
+class CalendarDropDownWatch : public QObject {
+public:
+    CalendarDropDownWatch(QDateEdit* picker) : QObject(picker), m_picker(picker) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            Guard([this] {
+                NMHDR hdr = {};
+                SendNotify(m_picker, &hdr, DTN_DROPDOWN);
+            });
+        }
+        return false;
+    }
+
+private:
+    QDateEdit* m_picker;
+};
+
 static QWidget* CreateDateWidget(QWidget* parent)
 {
     auto* d = new QDateEdit(parent);
+    // Month names are the program's (English), as in every other date it shows.
+    d->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d->setDate(QDate::currentDate());
+    QCalendarWidget* calendar = d->calendarWidget();
+    calendar->setLocale(d->locale());
+    calendar->window()->installEventFilter(new CalendarDropDownWatch(d));
     QObject::connect(d, &QDateEdit::dateChanged, d, [d](QDate date) {
         if (IsProgramChange(d))
             return;

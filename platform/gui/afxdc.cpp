@@ -41,6 +41,21 @@ QScreen* PrimaryScreen() { return QGuiApplication::primaryScreen(); }
 
 }   // namespace
 
+CWnd* CDC::GetWindow() const
+{
+    if (m_hScratchWnd)
+        return CWnd::FromHandle(m_hScratchWnd);
+    QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+    if (!device || device->devType() != QInternal::Widget)
+        return nullptr;
+    // An inner part of a control (an item view's viewport) stands for the window around it.
+    for (auto* w = static_cast<QWidget*>(device); w; w = w->parentWidget()) {
+        if (InfoOf(w))
+            return CWnd::FromHandle(HandleOf(w));
+    }
+    return nullptr;
+}
+
 // ---- device capabilities
 
 int CDC::GetDeviceCaps(int nIndex) const

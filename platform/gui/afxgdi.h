@@ -416,6 +416,9 @@ public:
     operator HDC() const { return m_hDC; }
     QPainter* GetPainter() const { return m_painter; }
     void AttachPainter(QPainter* painter);
+    // The window the DC draws on (WindowFromDC): owner drawing, paint and client DCs; null for
+    // memory and printer DCs.
+    CWnd* GetWindow() const;
 
     // ---- memory DCs: a compatible DC draws into the bitmap selected into it
     BOOL CreateCompatibleDC(CDC* pDC);

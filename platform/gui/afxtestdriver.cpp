@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
@@ -833,6 +834,31 @@ AfxDialogScript& AfxDialogScript::Key(UINT id, UINT vk)
     });
 }
 
+AfxDialogScript& AfxDialogScript::Type(UINT id, const char* text)
+{
+    AfxTestDriver* d = m_driver;
+    std::string t = text ? text : "";
+    return Add("Type", [d, id, t](AfxDialogView& v) {
+        CWnd* c = Focused(v, d, id, "type into");
+        if (!c)
+            return;
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus && (focus == c->GetWidget() || c->GetWidget()->isAncestorOf(focus)) ? focus : c->GetWidget();
+        for (QChar ch : QString::fromStdString(t)) {
+            int key = Qt::Key_unknown;
+            if (ch == QLatin1Char('\b'))
+                key = Qt::Key_Backspace;
+            else if (ch.unicode() < 0x80)
+                key = ch.toUpper().unicode();   // Qt's keys of ASCII characters are their codes
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(target, &release);
+            AfxPumpPostedMessages();
+        }
+    });
+}
+
 AfxDialogScript& AfxDialogScript::SelectTab(UINT id, int index) { return SelectIndex(id, index); }
 AfxDialogScript& AfxDialogScript::SelectPage(int index) { return SelectIndex(AFX_IDC_TAB_CONTROL, index); }
 
@@ -845,6 +871,30 @@ AfxDialogScript& AfxDialogScript::SetDate(UINT id, int year, int month, int day)
             return;
         UserFocus(v, v.Control(id));
         date->setDate(QDate(year, month, day));
+    });
+}
+
+AfxDialogScript& AfxDialogScript::DropDown(UINT id)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("DropDown", [d, id](AfxDialogView& v) {
+        CWnd* c = Focused(v, d, id, "drop down");
+        if (!c)
+            return;
+        if (auto* combo = dynamic_cast<ComboBox*>(c->GetWidget())) {
+            combo->showPopup();
+        } else if (auto* date = qobject_cast<QDateEdit*>(c->GetWidget())) {
+            // A click on the arrow at the right end.
+            QPointF at(date->width() - 4, date->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, at, date->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(date, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, date->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(date, &release);
+        } else {
+            d->Fail(Format("control %u has nothing to drop down", id));
+        }
     });
 }
 
@@ -1178,6 +1228,10 @@ INT_PTR AfxTestDriver::RunPrintDialog(CPrintDialog* pDialog)
 
 UINT AfxTestDriver::RunPopupMenu(QMenu* menu)
 {
+    std::vector<AfxShownMenuItem> items;
+    for (QAction* a : menu->actions())
+        items.push_back({a->isSeparator() ? 0u : a->data().toUInt(), FromQt(a->text()), a->isEnabled()});
+    m_menus.push_back(std::move(items));
     AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Menu, "pop-up menu");
     if (!s || s->m_cancel)
         return 0;

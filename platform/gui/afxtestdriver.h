@@ -72,6 +72,8 @@ public:
     using Step = std::function<void(AfxDialogView&)>;
 
     AfxDialogScript& SetText(UINT id, const char* text);
+    // Types the characters one key at a time at the caret, as a user would ('\b' is Backspace).
+    AfxDialogScript& Type(UINT id, const char* text);
     AfxDialogScript& Click(UINT id);
     // A check box clicked until it shows the state; a radio button clicked.
     AfxDialogScript& Check(UINT id, int state = BST_CHECKED);
@@ -98,6 +100,8 @@ public:
     AfxDialogScript& SelectTab(UINT id, int index);
     AfxDialogScript& SelectPage(int index);
     AfxDialogScript& SetDate(UINT id, int year, int month, int day);
+    // Drops the list of a combo box or the month calendar of a date picker down.
+    AfxDialogScript& DropDown(UINT id);
     AfxDialogScript& Spin(UINT id, int steps);
     AfxDialogScript& Slide(UINT id, int pos);
     AfxDialogScript& Focus(UINT id);
@@ -190,6 +194,13 @@ struct AfxMenuItemState {
     CString text;
 };
 
+// An item of a pop-up menu that was shown (separators have id 0 and no text).
+struct AfxShownMenuItem {
+    UINT id;
+    CString text;
+    bool enabled;
+};
+
 class AfxTestDriver : public AfxUiHooks {
 public:
     // Installs the hooks, the message-box recorder, the help recorder and (unless the test set
@@ -236,6 +247,8 @@ public:
     AfxCommonDialogScript& OnPrintPreview();
 
     const std::vector<AfxShownMessageBox>& MessageBoxes() const { return m_boxes; }
+    // The items of every pop-up menu shown, in the order the menus came.
+    const std::vector<std::vector<AfxShownMenuItem>>& PopupMenus() const { return m_menus; }
     const std::vector<std::pair<DWORD_PTR, UINT>>& HelpCalls() const { return m_helpCalls; }
     std::vector<UINT> DialogsRun() const { return m_dialogsRun; }
     // Moves the fake clock on, firing the window timers in due order on the way.
@@ -267,6 +280,7 @@ private:
     std::deque<std::unique_ptr<AfxCommonDialogScript>> m_common;
     std::vector<std::unique_ptr<AfxCommonDialogScript>> m_commonTaken;
     std::vector<AfxShownMessageBox> m_boxes;
+    std::vector<std::vector<AfxShownMenuItem>> m_menus;
     std::vector<std::pair<DWORD_PTR, UINT>> m_helpCalls;
     std::vector<UINT> m_dialogsRun;
     std::vector<std::string> m_failures;

@@ -82,9 +82,12 @@ protected:
 class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent) : QComboBox(parent) {}
+    // An owner-drawn box tells its parent about every item that goes with it (WM_DELETEITEM).
+    ~ComboBox() override;
     int lastNotified = -1;   // the selection the parent last heard of
     int droppedWidth = 0;
 
+    // CBN_DROPDOWN, the list, then WM_CTLCOLORLISTBOX to the box with the list's window.
     void showPopup() override;
     void hidePopup() override;
 
@@ -96,6 +99,7 @@ protected:
 class ListWidget : public QListWidget {
 public:
     explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+    ~ListWidget() override;
     std::vector<int> tabStops;   // pixels
 };
 
@@ -197,6 +201,14 @@ protected:
 };
 
 // Owner drawing: a DRAWITEMSTRUCT for an item, sent to the control's parent.
+bool IsOwnerDrawn(const QWidget* control, UINT ctlType);
+// WM_DELETEITEM to the parent of an owner-drawn box for each of the items first..last that has
+// item data, before they go, so the program can free what the data points to.
+void SendDeleteItems(QWidget* control, UINT ctlType, int first, int last);
+// WM_COMPAREITEM to the parent of an owner-drawn box: where a new item with the data goes in a
+// sorted box without strings (after the items that do not compare greater).
+int SortedInsertIndex(QWidget* control, UINT ctlType, int count, const std::function<ULONG_PTR(int)>& dataAt,
+                      ULONG_PTR data);
 void SendDrawItem(QWidget* control, QPainter* painter, UINT ctlType, UINT itemId, UINT action, UINT state,
                   const QRect& rect, ULONG_PTR itemData);
 

@@ -274,7 +274,10 @@ bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
         text = QString(QChar(ke->key() - Qt::Key_A + 1));
     else if (ctrl)
         text.clear();
-    bool hasChar = !text.isEmpty() && !alt && (ctrl || text.at(0).unicode() >= 0x20);
+    // Backspace is a character too (8), as the edits that filter their input expect.
+    if (ke->key() == Qt::Key_Backspace && !ctrl)
+        text = QString(QChar(VK_BACK));
+    bool hasChar = !text.isEmpty() && !alt && (ctrl || text.at(0).unicode() >= 0x20 || vk == VK_BACK);
     bool keyHandler = vk && HandlesMessage(owner, downMsg);
     bool charHandler = hasChar && HandlesMessage(owner, WM_CHAR);
     if (!keyHandler && !charHandler)

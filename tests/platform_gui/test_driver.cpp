@@ -239,3 +239,63 @@ TEST(FontDialog, FaceOnlyFormKeepsTheSize)
 }
 
 }   // namespace
+
+namespace {
+
+// Logs the characters a window gets and lets the edit take them.
+class CCharLogEdit : public CEdit {
+public:
+    std::vector<UINT> chars;
+    afx_msg void OnChar(UINT nChar, UINT, UINT)
+    {
+        chars.push_back(nChar);
+        if (nChar != 'x')
+            Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCharLogEdit, CEdit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+TEST(TestDriver, TypedKeysArriveAsCharactersBackspaceIncluded)
+{
+    AfxTestDriver driver;
+    CChildDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_CHILD));
+    CCharLogEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(IDC_CHILD_TEXT, &dlg));
+    driver.Act(&dlg).Type(IDC_CHILD_TEXT, "ab,x1\b2");
+    EXPECT_EQ(edit.chars, (std::vector<UINT>{'a', 'b', ',', 'x', '1', VK_BACK, '2'}));
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "ab,2");   // the handler kept the x away
+    dlg.DestroyWindow();
+}
+
+TEST(TestDriver, PopupMenusAreRecordedWithTheirItems)
+{
+    AfxTestDriver driver;
+    CChildDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_CHILD));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 1024, "First");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING | MF_GRAYED, 1025, "Second");
+    driver.OnPopupMenu(0);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, 0, 0, &dlg);
+    ASSERT_EQ(driver.PopupMenus().size(), 1u);
+    const auto& items = driver.PopupMenus()[0];
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].id, 1024u);
+    EXPECT_EQ(items[0].text, "First");
+    EXPECT_TRUE(items[0].enabled);
+    EXPECT_EQ(items[1].id, 0u);
+    EXPECT_EQ(items[2].id, 1025u);
+    EXPECT_FALSE(items[2].enabled);
+    dlg.DestroyWindow();
+}
+
+}   // namespace

@@ -2,6 +2,9 @@
 // never for the program's filling, sorting or selecting of a combo box.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
+#include <QDateEdit>
+
 #include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
 #include "tests/platform_gui/test_resources.h"
@@ -48,6 +51,11 @@ public:
         const SYSTEMTIME& st = reinterpret_cast<NMDATETIMECHANGE*>(pNMHDR)->st;
         log.push_back("date " + std::to_string(st.wYear) + "-" + std::to_string(st.wMonth) + "-" + std::to_string(st.wDay));
     }
+    afx_msg void OnDateDropDown(NMHDR*, LRESULT*)
+    {
+        log.push_back("drop down");
+        SendDlgItemMessage(IDC_DATE, MCM_SETFIRSTDAYOFWEEK, 0, 2);   // Wednesday
+    }
     afx_msg void OnSpinDelta(NMHDR* pNMHDR, LRESULT* pResult)
     {
         auto* nm = reinterpret_cast<NMUPDOWN*>(pNMHDR);
@@ -64,6 +72,7 @@ BEGIN_MESSAGE_MAP(CNotifyDlg, CDialog)
     ON_EN_KILLFOCUS(IDC_SPIN_EDIT, OnLapsKillFocus)
     ON_NOTIFY(LVN_KEYDOWN, IDC_LIST, OnListKey)
     ON_NOTIFY(DTN_DATETIMECHANGE, IDC_DATE, OnDateChange)
+    ON_NOTIFY(DTN_DROPDOWN, IDC_DATE, OnDateDropDown)
     ON_NOTIFY(UDN_DELTAPOS, IDC_SPIN, OnSpinDelta)
 END_MESSAGE_MAP()
 
@@ -165,6 +174,30 @@ TEST(Notifications, KeysDatesAndSpinsReportWhatTheUserDid)
     // The spin refused the step past 7; OK takes the focus from the field.
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"key 45", "key 46", "date 2024-3-15", "laps change", "delta 6 1",
                                                  "laps change", "delta 7 1", "laps kill focus"}));
+}
+
+TEST(Notifications, TheDatePickerNamesMonthsInEnglishAndReportsItsDropDown)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_CONTROLS)
+        .Do([](AfxDialogView& v) {
+            auto* date = static_cast<CDateTimeCtrl*>(v.Control(IDC_DATE));
+            date->SetFormat("dd'.' MMMM yyyy");
+            date->SetTime(COleDateTime(2024, 3, 7));
+            EXPECT_EQ(v.Text(IDC_DATE), "07. March 2024");
+            static_cast<CNotifyDlg*>(v.Window())->log.clear();
+        })
+        .DropDown(IDC_DATE)
+        .Do([](AfxDialogView& v) {
+            auto* picker = qobject_cast<QDateEdit*>(v.Control(IDC_DATE)->GetWidget());
+            EXPECT_TRUE(picker->calendarWidget()->isVisible());
+            EXPECT_EQ(picker->calendarWidget()->firstDayOfWeek(), Qt::Wednesday);
+            picker->calendarWidget()->window()->hide();
+        })
+        .Click(IDOK);
+    CNotifyDlg dlg;
+    dlg.DoModal();
+    EXPECT_EQ(dlg.log, std::vector<std::string>{"drop down"});
 }
 
 }   // namespace
