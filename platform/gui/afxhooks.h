@@ -30,6 +30,8 @@ public:
     virtual UINT RunPopupMenu(QMenu* menu) = 0;
     // Runs a print preview: render draws the pages on the printer it is given.
     virtual void RunPrintPreview(QPrinter* printer, const std::function<void(QPrinter*)>& render) = 0;
+    // A warning sound (MessageBeep): a test hears it in place of the speaker.
+    virtual void Beep(UINT type) = 0;
 };
 
 // Installs the hooks (null: back to the real windows); returns the previous ones.

@@ -68,7 +68,13 @@ CString AfxGetAppTitle()
     return CString("Error");
 }
 
-void MessageBeep(UINT) { QApplication::beep(); }
+void MessageBeep(UINT type)
+{
+    if (AfxUiHooks* hooks = AfxGetUiHooks())
+        hooks->Beep(type);
+    else
+        QApplication::beep();
+}
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
 {

@@ -247,6 +247,9 @@ public:
     AfxCommonDialogScript& OnPrintPreview();
 
     const std::vector<AfxShownMessageBox>& MessageBoxes() const { return m_boxes; }
+    // The sounds (MessageBeep types) in the order they came.
+    const std::vector<UINT>& Beeps() const { return m_beeps; }
+    void ClearBeeps() { m_beeps.clear(); }
     // The items of every pop-up menu shown, in the order the menus came.
     const std::vector<std::vector<AfxShownMenuItem>>& PopupMenus() const { return m_menus; }
     const std::vector<std::pair<DWORD_PTR, UINT>>& HelpCalls() const { return m_helpCalls; }
@@ -267,6 +270,7 @@ public:
     INT_PTR RunPrintDialog(CPrintDialog* pDialog) override;
     UINT RunPopupMenu(QMenu* menu) override;
     void RunPrintPreview(QPrinter* printer, const std::function<void(QPrinter*)>& render) override;
+    void Beep(UINT type) override { m_beeps.push_back(type); }
 
 private:
     static int MessageBoxHandler(const char* text, const char* caption, UINT type, UINT helpId);
@@ -281,6 +285,7 @@ private:
     std::vector<std::unique_ptr<AfxCommonDialogScript>> m_commonTaken;
     std::vector<AfxShownMessageBox> m_boxes;
     std::vector<std::vector<AfxShownMenuItem>> m_menus;
+    std::vector<UINT> m_beeps;
     std::vector<std::pair<DWORD_PTR, UINT>> m_helpCalls;
     std::vector<UINT> m_dialogsRun;
     std::vector<std::string> m_failures;
