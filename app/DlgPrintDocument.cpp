@@ -40,6 +40,8 @@ int DlgPrintDocument::CountMonths(const VDate& first, const VDate& last)
     return std::max(1, MonthNumber(last) - MonthNumber(first) + 1);
 }
 
+void DlgPrintDocument::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_PRINT_PAGES, m_pagesEdit); }
+
 BOOL DlgPrintDocument::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -52,7 +54,7 @@ BOOL DlgPrintDocument::OnInitDialog()
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PRINT_PAGES_SPIN));
     spin->SetRange32(1, m_nTotalPages);
     spin->SetPos(1);
-    SetDlgItemInt(IDC_PRINT_PAGES, 1);
+    m_pagesEdit.SetRange(1, m_nTotalPages, TRUE);
     FillMonths();
     EnableRange();
     CheckDlgButton(IDC_PRINT_PRESERVE, m_bPreserveScaling ? BST_CHECKED : BST_UNCHECKED);
@@ -127,7 +129,8 @@ void DlgPrintDocument::OnOK()
             GotoDlgCtrl(GetDlgItem(m_nYear == 0 ? IDC_PRINT_YEAR : IDC_PRINT_MONTH));
             return;
         }
-        m_nPages = std::clamp((int)GetDlgItemInt(IDC_PRINT_PAGES, nullptr, FALSE), 1, m_nTotalPages);
+        // The field holds a number of the range, or nothing: then one page.
+        m_nPages = std::max(m_pagesEdit.GetValue(), 1);
         break;
     default:
         m_nYear = m_viewDate.GetYear();

@@ -5,6 +5,7 @@
 
 #include "core/VDate.h"
 #include "gui/afxwin.h"
+#include "ui/CRangeEdit.h"
 
 class DlgPrintDocument : public CDialog {
 public:
@@ -27,6 +28,7 @@ public:
     void OnOK() override;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnChooseRange();
     afx_msg void OnSelectYear();
     DECLARE_MESSAGE_MAP()
@@ -41,6 +43,7 @@ private:
     // The item data of the chosen item of a list; the value stays when nothing is chosen.
     void ReadChoice(UINT listId, int& value);
 
+    CRangeEdit m_pagesEdit;
     VDate m_first;
     VDate m_last;
     VDate m_viewDate;

@@ -13,6 +13,8 @@ void DlgEditValue::SetRange(int lower, int upper, BOOL showRange)
     m_bShowRange = showRange;
 }
 
+void DlgEditValue::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_EDIT_VALUE, m_valueEdit); }
+
 BOOL DlgEditValue::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -30,17 +32,15 @@ BOOL DlgEditValue::OnInitDialog()
     auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_EDIT_VALUE_SPIN));
     spin->SetRange32(m_nLower, m_nUpper);
     spin->SetPos32(value);
-    SetDlgItemInt(IDC_EDIT_VALUE, (UINT)value, TRUE);
+    m_valueEdit.SetRange(m_nLower, m_nUpper);
+    m_valueEdit.SetValue(value);
     return TRUE;
 }
 
 void DlgEditValue::OnOK()
 {
-    // The edit takes any digits; what lies outside the range is brought back to its nearer end.
-    BOOL read = FALSE;
-    int typed = (int)GetDlgItemInt(IDC_EDIT_VALUE, &read, TRUE);
-    if (!read)
-        typed = m_nLower;
-    m_nValue = std::clamp(typed, m_nLower, std::max(m_nLower, m_nUpper));
+    // The field holds a number of the range or nothing (-1).
+    int typed = m_valueEdit.GetValue();
+    m_nValue = std::clamp(typed >= 0 ? typed : m_nLower, m_nLower, std::max(m_nLower, m_nUpper));
     CDialog::OnOK();
 }

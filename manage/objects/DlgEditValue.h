@@ -1,8 +1,10 @@
-// "Edit value": asks for one whole number within a range. The caller sets the caption, the
-// prompt, the range and the value, runs the dialog and reads the value back after OK.
+// "Edit value": asks for one whole number within a range, which the field keeps to as it is
+// typed. The caller sets the caption, the prompt, the range and the value, runs the dialog and
+// reads the value back after OK.
 #pragma once
 
 #include "gui/afxwin.h"
+#include "ui/CRangeEdit.h"
 
 enum : UINT {
     IDD_EDIT_VALUE = 450,
@@ -21,13 +23,17 @@ public:
     void SetPrompt(const CString& prompt) { m_strPrompt = prompt; }
     void SetRange(int lower, int upper, BOOL showRange = TRUE);
     void SetValue(int value) { m_nValue = value; }
-    // After OK: the number typed, within the range.
+    // After OK: the number typed, within the range (its lower end for an empty field).
     int GetValue() const { return m_nValue; }
 
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
 private:
+    CRangeEdit m_valueEdit;
     CString m_strCaption;
     CString m_strPrompt;
     int m_nLower = 0;

@@ -1,5 +1,6 @@
 // Backups beside the database: their rotation at every save in backup mode, counting and purging
 // them, and going back to one through the restore dialog.
+#include <QImage>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -207,7 +208,6 @@ TEST_F(BackupTest, PurgingDeletesTheOldestBackupsDownToTheKeepCount)
 
 TEST_F(BackupTest, ThePurgeCommandAsksForTheKeepCountWithinTheBackupsPresent)
 {
-    WriteDatabaseAndBackups(m_path, {1, 2, 3, 4, 5, 6});
     struct Case {
         const char* typed;   // null: cancel
         std::vector<int> left;
@@ -215,15 +215,20 @@ TEST_F(BackupTest, ThePurgeCommandAsksForTheKeepCountWithinTheBackupsPresent)
     };
     const Case cases[] = {
         {nullptr, {1, 2, 3, 4, 5, 6}, nullptr},
-        {"99", {1, 2, 3, 4, 5, 6}, "0 database files deleted."},   // brought back to 6
-        {"0", {1}, "5 database files deleted."},                    // brought up to 1
+        {"5", {1, 2, 3, 4, 5}, "1 database files deleted."},
+        {"99", {1, 2, 3}, "3 database files deleted."},   // refused: the 3 shown stays
+        {"0", {1, 2, 3}, "3 database files deleted."},
+        {"", {1}, "5 database files deleted."},           // nothing typed: the least there may be
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "cancel");
+        WriteDatabaseAndBackups(m_path, {1, 2, 3, 4, 5, 6});
         CKiroDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(m_path.c_str()));
         AfxTestDriver driver;
         AfxDialogScript& script = driver.OnDialog(IDD_EDIT_VALUE).Do([&](AfxDialogView& view) {
+            EXPECT_NE(dynamic_cast<CRangeEdit*>(view.Control(IDC_EDIT_VALUE)), nullptr);
+            EXPECT_FALSE(view.Render().isNull());
             EXPECT_EQ(view.Caption(), "Purge database files");
             EXPECT_EQ(view.Text(IDC_EDIT_VALUE_PROMPT), "&Keep count:");
             EXPECT_EQ(view.Text(IDC_EDIT_VALUE_RANGE), "Range:\n1 - 6");

@@ -1,5 +1,6 @@
 // Printing the calendar: the print database dialog's page count, month lists and choices, and
 // print runs of several months, one landscape page each, filled by the printer view option.
+#include <QImage>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -94,6 +95,32 @@ TEST_F(PrintDatabaseDialogTest, TheMonthListFollowsTheChosenYear)
     EXPECT_EQ(m_dialog.GetYear(), 2017);
     EXPECT_EQ(m_dialog.GetMonth(), 11);
     EXPECT_EQ(m_dialog.GetPages(), 4);
+}
+
+TEST_F(PrintDatabaseDialogTest, ThePagesFieldKeepsToTheMonthsThereAre)
+{
+    struct Case {
+        const char* typed;   // null: two steps up the spin
+        int pages;
+    };
+    const Case cases[] = {{"4", 4}, {"04", 4}, {"5", 1}, {"", 1}, {nullptr, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "spin");
+        AfxDialogScript& script = m_driver->OnDialog(IDD_PRINT_DOCUMENT)
+                                      .Do([](AfxDialogView& v) {
+                                          EXPECT_NE(dynamic_cast<CRangeEdit*>(v.Control(IDC_PRINT_PAGES)), nullptr);
+                                          EXPECT_FALSE(v.Render().isNull());
+                                      })
+                                      .Check(IDC_PRINT_RANGE);
+        if (c.typed)
+            script.SetText(IDC_PRINT_PAGES, c.typed);
+        else
+            script.Spin(IDC_PRINT_PAGES_SPIN, 2);
+        script.Click(IDOK);
+        // Four months, November to February.
+        ASSERT_EQ(Run(VDate(12, 11, 2017), VDate(2, 2, 2018), VDate(30, 11, 2017)), IDOK);
+        EXPECT_EQ(m_dialog.GetPages(), c.pages);
+    }
 }
 
 TEST_F(PrintDatabaseDialogTest, ARangeNeedsAMonthToStartFrom)

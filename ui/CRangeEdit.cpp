@@ -1,0 +1,89 @@
+#include "ui/CRangeEdit.h"
+
+#include <algorithm>
+#include <climits>
+
+BEGIN_MESSAGE_MAP(CRangeEdit, CEdit)
+    ON_CONTROL_REFLECT(EN_UPDATE, OnUpdate)
+END_MESSAGE_MAP()
+
+namespace range_edit_detail {
+
+// The text as a number of decimal digits only; false for anything else, and for a number too
+// large for an int.
+bool ReadDigits(const CString& text, int& value)
+{
+    long long number = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+        if (number > INT_MAX)
+            return false;
+    }
+    value = (int)number;
+    return true;
+}
+
+} // namespace range_edit_detail
+
+using namespace range_edit_detail;
+
+void CRangeEdit::SetRange(int minimum, int maximum, BOOL setValue)
+{
+    m_nMinimum = minimum;
+    m_nMaximum = maximum;
+    if (setValue)
+        SetValue(minimum);
+}
+
+void CRangeEdit::SetValue(int value)
+{
+    if (value < m_nMinimum || value > m_nMaximum)
+        return;
+    m_nLastValid = value;
+    CString text;
+    text.Format("%d", value);
+    SetWindowText(text);
+}
+
+// Runs on every change of the text, typed, pasted or set.
+void CRangeEdit::OnUpdate()
+{
+    CString text;
+    GetWindowText(text);
+    if (text.GetLength() > 1) {
+        // Leading zeros (and whatever else stands before the first significant digit) go; the
+        // caret keeps its place among the digits that stay.
+        int first = text.FindOneOf("123456789");
+        if (first != 0) {
+            int start = 0, end = 0;
+            GetSel(start, end);
+            CString digits = first > 0 ? text.Mid(first) : CString("0");
+            SetWindowText(digits);   // the new text comes through here at once
+            CString now;
+            GetWindowText(now);
+            if (now == digits) {
+                int caret = first > 0 ? std::max(0, end - first) : 1;
+                SetSel(caret, caret);
+            }
+            return;
+        }
+    }
+    if (text.IsEmpty()) {
+        m_nLastValid = -1;
+        return;
+    }
+    int value = 0;
+    if (ReadDigits(text, value) && value >= m_nMinimum && value <= m_nMaximum) {
+        m_nLastValid = value;
+        return;
+    }
+    CString last;
+    if (m_nLastValid >= 0)
+        last.Format("%d", m_nLastValid);
+    SetWindowText(last);
+    SetSel(last.GetLength(), last.GetLength());
+    MessageBeep((UINT)-1);
+}

@@ -1,0 +1,29 @@
+// An edit for a whole number within a range (counts, percentages, years, limits). It takes
+// digits only, drops leading zeros as they are typed, and refuses a number outside the range
+// with a beep, giving the last valid number back.
+#pragma once
+
+#include "gui/afxwin.h"
+
+class CRangeEdit : public CEdit {
+public:
+    CRangeEdit() = default;
+
+    // With setValue the field shows the minimum.
+    void SetRange(int minimum, int maximum, BOOL setValue = FALSE);
+    // Shows the value when it lies in the range; otherwise nothing changes.
+    void SetValue(int value);
+    // The last valid number; -1 while the field is empty.
+    int GetValue() const { return m_nLastValid; }
+    int GetMinimum() const { return m_nMinimum; }
+    int GetMaximum() const { return m_nMaximum; }
+
+protected:
+    afx_msg void OnUpdate();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nMaximum = 100;
+    int m_nMinimum = 0;
+    int m_nLastValid = 0;
+};
