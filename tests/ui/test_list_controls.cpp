@@ -163,6 +163,19 @@ TEST_F(MultiColumnTest, ABoxBoundToItsSecondColumnSortsAndSearchesByIt)
         EXPECT_EQ(box.GetColumnText(row, 0), rows[row][0]);
         EXPECT_EQ(box.GetColumnText(row, 1), rows[row][1]);
     }
+    // The list's rows show both columns, column 0 first.
+    m_driver.Act(&m_dlg).DropDown(IDC_UI_SORTED_COLUMNS);
+    QImage row = DrawRow(box, 0);
+    auto inkBetween = [&row](int left, int right) {
+        int ink = 0;
+        for (int y = 0; y < row.height(); ++y)
+            for (int x = left; x < right; ++x)
+                ink += row.pixelColor(x, y).lightness() < 128;
+        return ink;
+    };
+    EXPECT_GT(inkBetween(3, 32), 0);
+    EXPECT_GT(inkBetween(34, 124), 0);
+    EXPECT_EQ(inkBetween(130, 300), 0);
     m_driver.Act(&m_dlg).Select(IDC_UI_SORTED_COLUMNS, "zeta");
     EXPECT_EQ(box.GetCurSel(), 2);
     box.ResetContent();
