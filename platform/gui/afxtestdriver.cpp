@@ -125,11 +125,13 @@ int QtKeyOf(UINT vk)
     }
 }
 
-void SendKey(QWidget* target, int key)
+// A key pressed and let go; a key that types a character carries it as its text.
+void SendKey(QWidget* target, int key, QString text = QString())
 {
     if (!target)
         return;
-    QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    if (text.isEmpty() && key == Qt::Key_Space)
+        text = QStringLiteral(" ");
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
@@ -850,10 +852,7 @@ AfxDialogScript& AfxDialogScript::Type(UINT id, const char* text)
                 key = Qt::Key_Backspace;
             else if (ch.unicode() < 0x80)
                 key = ch.toUpper().unicode();   // Qt's keys of ASCII characters are their codes
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-            QCoreApplication::sendEvent(target, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-            QCoreApplication::sendEvent(target, &release);
+            SendKey(target, key, QString(ch));
             AfxPumpPostedMessages();
         }
     });

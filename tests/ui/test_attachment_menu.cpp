@@ -7,7 +7,6 @@
 #include "app/CKiroApp.h"
 #include "core/VObjectAttachment.h"
 #include "core/VSetup.h"
-#include "gui/afxtestdriver.h"
 #include "res/strings/KiroStrings.h"
 #include "tests/core/core_test_support.h"
 #include "tests/ui/ui_controls_dialog.h"
@@ -28,7 +27,7 @@ BEGIN_MESSAGE_MAP(CAttachmentDlg, CUiControlsDlg)
     ON_COMMAND_RANGE(CAttachmentMenu::kFirstCommand, CAttachmentMenu::kLastCommand, OnAttachment)
 END_MESSAGE_MAP()
 
-class AttachmentMenuTest : public testing::Test {
+class AttachmentMenuTest : public UiControlsTest<CAttachmentDlg> {
 protected:
     void SetUp() override
     {
@@ -47,12 +46,12 @@ protected:
             return m_bOpenerWorks;
         });
         m_setup.SetDatabaseDirectory((m_folder + "/Training.kro").c_str());
-        ASSERT_TRUE(m_dlg.Create(IDD_UI_CONTROLS));
+        UiControlsTest::SetUp();
         m_dlg.m_menu.SetBaseDirectory(m_setup);
     }
     void TearDown() override
     {
-        m_dlg.DestroyWindow();
+        UiControlsTest::TearDown();
         AfxSetShellOpener(nullptr);
         AfxSetMimeDefaultQuery(nullptr);
         core_test::RemoveTempFolders();
@@ -74,11 +73,9 @@ protected:
     }
 
     CKiroApp m_app;
-    AfxTestDriver m_driver;
     std::string m_folder;
     VSetup m_setup;
     VObjectAttachmentList m_attachments;
-    CAttachmentDlg m_dlg;
     std::vector<CString> m_opened;
     bool m_bOpenerWorks = true;
 };

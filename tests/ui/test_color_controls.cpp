@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "gui/afxtestdriver.h"
 #include "tests/ui/ui_controls_dialog.h"
 
 namespace {
@@ -79,12 +78,11 @@ int PixelsNear(const QImage& image, COLORREF color)
     return count;
 }
 
-TEST(ColorButton, TheCaptionShowsInItsColourAndGreyWhenDisabled)
+using ColorButtonTest = UiControlsTest<>;
+
+TEST_F(ColorButtonTest, TheCaptionShowsInItsColourAndGreyWhenDisabled)
 {
-    AfxTestDriver driver;
-    CUiControlsDlg dlg;
-    ASSERT_TRUE(dlg.Create(IDD_UI_CONTROLS));
-    dlg.ShowWindow(SW_SHOW);
+    CUiControlsDlg& dlg = m_dlg;
     const COLORREF red = RGB(255, 0, 0);
     dlg.m_button.SetTextColor(red);
     EXPECT_EQ(dlg.m_button.GetTextColor(), red);
@@ -95,21 +93,9 @@ TEST(ColorButton, TheCaptionShowsInItsColourAndGreyWhenDisabled)
     QImage disabled = AfxRenderWindow(&dlg.m_button);
     EXPECT_EQ(PixelsNear(disabled, red), 0);
     EXPECT_GT(PixelsNear(disabled, dlg.m_button.GetDisabledColor()), 0);
-    dlg.DestroyWindow();
 }
 
-class ColorPickerTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dlg.Create(IDD_UI_CONTROLS));
-        m_dlg.ShowWindow(SW_SHOW);
-    }
-    void TearDown() override { m_dlg.DestroyWindow(); }
-
-    AfxTestDriver m_driver;
-    CUiControlsDlg m_dlg;
-};
+using ColorPickerTest = UiControlsTest<>;
 
 TEST_F(ColorPickerTest, TheListFillsOnceHoweverThePickerIsAttached)
 {
@@ -140,7 +126,7 @@ TEST_F(ColorPickerTest, ColoursAreChosenByValueOrIndex)
     picker.SelectIndex(9);
     EXPECT_EQ(picker.GetSelectedColor(), RGB(255, 0, 0));
     EXPECT_EQ(picker.GetSelectedIndex(), 9);
-    m_driver.Act(&m_dlg).SelectIndex(IDC_UI_COLORS, 14);
+    Act().SelectIndex(IDC_UI_COLORS, 14);
     EXPECT_EQ(picker.GetSelectedColor(), RGB(0, 255, 255));
 }
 

@@ -6,22 +6,20 @@
 
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
-#include "gui/afxtestdriver.h"
 #include "tests/ui/ui_controls_dialog.h"
 
 namespace {
 
-class DatePickerTest : public testing::Test {
+class DatePickerTest : public UiControlsTest<> {
 protected:
     void SetUp() override
     {
         KiroApp().SetSetup(&m_setup);
-        ASSERT_TRUE(m_dlg.Create(IDD_UI_CONTROLS));
-        m_dlg.ShowWindow(SW_SHOW);
+        UiControlsTest::SetUp();
     }
     void TearDown() override
     {
-        m_dlg.DestroyWindow();
+        UiControlsTest::TearDown();
         KiroApp().SetSetup(nullptr);
     }
     CString Shown() const
@@ -31,9 +29,7 @@ protected:
         return text;
     }
 
-    AfxTestDriver m_driver;
     VSetup m_setup;
-    CUiControlsDlg m_dlg;
 };
 
 TEST_F(DatePickerTest, TheDateShowsInTheDatabasesOrderMonthStyleAndSeparators)
@@ -72,7 +68,7 @@ TEST_F(DatePickerTest, DatesGoInAndComeOutAsDayNumbers)
     VDate date(29, 2, 2024);
     EXPECT_TRUE(m_dlg.m_date.SetDate(date));
     EXPECT_EQ(m_dlg.m_date.GetDate(), date.GetJulianDay());
-    m_driver.Act(&m_dlg).SetDate(IDC_UI_DATE, 2023, 12, 31);
+    Act().SetDate(IDC_UI_DATE, 2023, 12, 31);
     EXPECT_EQ(m_dlg.m_date.GetDate(), VDate(31, 12, 2023).GetJulianDay());
 }
 
@@ -94,7 +90,7 @@ TEST_F(DatePickerTest, TheCalendarStartsTheWeekOnTheSettingsFirstWeekday)
     for (int weekday : {1, 7, 3}) {
         SCOPED_TRACE(weekday);
         m_setup.SetWeekStartAt(weekday);
-        m_driver.Act(&m_dlg).DropDown(IDC_UI_DATE);
+        Act().DropDown(IDC_UI_DATE);
         EXPECT_EQ(picker->calendarWidget()->firstDayOfWeek(), (Qt::DayOfWeek)weekday);
         picker->calendarWidget()->window()->hide();
     }

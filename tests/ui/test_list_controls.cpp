@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <map>
 
-#include "gui/afxtestdriver.h"
 #include "tests/ui/ui_controls_dialog.h"
 
 namespace {
@@ -30,7 +29,7 @@ public:
     }
 };
 
-class ImageListBoxTest : public testing::Test {
+class ImageListBoxTest : public UiControlsTest<CImageBoxDlg> {
 protected:
     void SetUp() override
     {
@@ -41,20 +40,12 @@ protected:
             m_images.Add(cell);
         }
         m_dlg.m_counting.deleted = &m_deleted;
-        ASSERT_TRUE(m_dlg.Create(IDD_UI_CONTROLS));
-        m_dlg.ShowWindow(SW_SHOW);
+        UiControlsTest::SetUp();
         m_dlg.m_counting.SetImageList(&m_images);
     }
-    void TearDown() override
-    {
-        if (m_dlg.GetSafeHwnd())
-            m_dlg.DestroyWindow();
-    }
 
-    AfxTestDriver m_driver;
     CImageList m_images;
     std::map<DWORD, int> m_deleted;
-    CImageBoxDlg m_dlg;
 };
 
 TEST_F(ImageListBoxTest, ItemsArePicturesOfTheListAndStringsAreRefused)
@@ -120,15 +111,8 @@ TEST_F(ImageListBoxTest, EveryItemThatGoesIsFreedOnce)
 
 // ---- multi-column combo box
 
-class MultiColumnTest : public testing::Test {
+class MultiColumnTest : public UiControlsTest<> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dlg.Create(IDD_UI_CONTROLS));
-        m_dlg.ShowWindow(SW_SHOW);
-    }
-    void TearDown() override { m_dlg.DestroyWindow(); }
-
     // The list's rows, drawn into an image the width of the list.
     QImage DrawRow(CMultiColumnComboBox& box, int row, UINT state = 0)
     {
@@ -141,9 +125,6 @@ protected:
         box.DrawItem(&dis);
         return image;
     }
-
-    AfxTestDriver m_driver;
-    CUiControlsDlg m_dlg;
 };
 
 TEST_F(MultiColumnTest, ABoxBoundToItsSecondColumnSortsAndSearchesByIt)
@@ -164,7 +145,7 @@ TEST_F(MultiColumnTest, ABoxBoundToItsSecondColumnSortsAndSearchesByIt)
         EXPECT_EQ(box.GetColumnText(row, 1), rows[row][1]);
     }
     // The list's rows show both columns, column 0 first.
-    m_driver.Act(&m_dlg).DropDown(IDC_UI_SORTED_COLUMNS);
+    Act().DropDown(IDC_UI_SORTED_COLUMNS);
     QImage row = DrawRow(box, 0);
     auto inkBetween = [&row](int left, int right) {
         int ink = 0;
@@ -176,7 +157,7 @@ TEST_F(MultiColumnTest, ABoxBoundToItsSecondColumnSortsAndSearchesByIt)
     EXPECT_GT(inkBetween(3, 32), 0);
     EXPECT_GT(inkBetween(34, 124), 0);
     EXPECT_EQ(inkBetween(130, 300), 0);
-    m_driver.Act(&m_dlg).Select(IDC_UI_SORTED_COLUMNS, "zeta");
+    Act().Select(IDC_UI_SORTED_COLUMNS, "zeta");
     EXPECT_EQ(box.GetCurSel(), 2);
     box.ResetContent();
     EXPECT_EQ(box.GetCount(), 0);
@@ -197,7 +178,7 @@ TEST_F(MultiColumnTest, AColumnOfWidthZeroIsNeitherCountedNorDrawn)
     box.InitColumns(4, 0);
     box.SetColumnWidths(30, 0, 50, 40);
     box.AddRow("d.m.y", "hidden", "07.03.24", "x");
-    m_driver.Act(&m_dlg).DropDown(IDC_UI_COLUMNS);
+    Act().DropDown(IDC_UI_COLUMNS);
     QImage row = DrawRow(box, 0);
     const QColor grid = AfxColorToQt(GetSysColor(COLOR_3DLIGHT));
     // Grid lines where columns 2 and 3 begin, none for the hidden column 1.
@@ -215,7 +196,7 @@ TEST_F(MultiColumnTest, AListLeavingTheScreenOnTheRightIsShiftedBack)
     box.InitColumns(2, 0);
     box.SetColumnWidths(60, 90);
     box.AddRow("a", "b");
-    m_driver.Act(&m_dlg).DropDown(IDC_UI_COLUMNS);
+    Act().DropDown(IDC_UI_COLUMNS);
     CWnd* list = box.GetDroppedListWindow();
     ASSERT_NE(list, nullptr);
     int screen = GetSystemMetrics(SM_CXSCREEN);

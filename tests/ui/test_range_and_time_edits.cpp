@@ -1,29 +1,18 @@
 // The range edit and the time edit, typed into through the scripted driver.
 #include <gtest/gtest.h>
 
-#include "gui/afxtestdriver.h"
 #include "tests/ui/ui_controls_dialog.h"
 
 namespace {
 
-class EditTest : public testing::Test {
+class EditTest : public UiControlsTest<> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dlg.Create(IDD_UI_CONTROLS));
-        m_dlg.ShowWindow(SW_SHOW);
-    }
-    void TearDown() override { m_dlg.DestroyWindow(); }
-    AfxDialogScript Act() { return m_driver.Act(&m_dlg); }
     CString Text(CWnd& control) const
     {
         CString text;
         control.GetWindowText(text);
         return text;
     }
-
-    AfxTestDriver m_driver;
-    CUiControlsDlg m_dlg;
 };
 
 // ---- range edit

@@ -2,6 +2,9 @@
 // modeless window whose controls the tests drive with the scripted driver.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
 #include "ui/CColorButton.h"
 #include "ui/CComboColorPicker.h"
@@ -38,4 +41,24 @@ public:
     CMultiColumnComboBox m_sortedColumns;
 
     void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// A test on the controls dialog, shown as a modeless window, and the driver that acts on it.
+template <class Dialog = CUiControlsDlg>
+class UiControlsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dlg.Create(IDD_UI_CONTROLS));
+        m_dlg.ShowWindow(SW_SHOW);
+    }
+    void TearDown() override
+    {
+        if (m_dlg.GetSafeHwnd())
+            m_dlg.DestroyWindow();
+    }
+    AfxDialogScript Act() { return m_driver.Act(&m_dlg); }
+
+    AfxTestDriver m_driver;
+    Dialog m_dlg;
 };
