@@ -356,7 +356,7 @@ public:
 
     // ---- maintenance
     // The lists the rules and the maintenance schedules look objects up in.
-    XRuleContext GetRuleContext();
+    XRuleContext GetRuleContext() override;
     XEquipmentLists GetEquipmentContext();
     // A maintenance entry for a changed cyclo-computer or gearing (object and text may be null),
     // when the settings ask for them. A callback of the managers.

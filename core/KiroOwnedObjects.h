@@ -8,3 +8,5 @@
 // Reads the count and the objects (each of cls or a class derived from it) and appends them to
 // the list. Throws a CArchiveException* on damage; the objects read until then are in the list.
 void KiroReadOwnedObjects(CArchive& ar, CObList& list, const CRuntimeClass* cls);
+// The same for an array: the objects are appended to it.
+void KiroReadOwnedObjects(CArchive& ar, CObArray& array, const CRuntimeClass* cls);

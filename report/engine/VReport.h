@@ -85,6 +85,7 @@ public:
         typeLastSubreport = 527,
         typeDefault = 900,         // holds the settings new templates start with; never run
         typeGroup = 901,
+        typeSortInfo = 902,        // the sort-information section written inside a report
         typeNone = 903,
     };
     // Alignments and flag bits of WriteAlignedText.
@@ -199,6 +200,19 @@ public:
     // Rows or records the body wrote in this run.
     int GetRowCount() const { return m_nRowCount; }
     void CountRow() { ++m_nRowCount; }
+
+    // ---- writing inside a parent's file (sub-reports and sections)
+    // The template borrows the running parent's stream, document, settings and page layout, and
+    // writes in the parent's output kind with its own colouring-rules flag. FALSE, and nothing
+    // changes, when the template has a stream already, the parent has no open file, or the parent
+    // is this template or another with the same id.
+    BOOL AttachToParent(VReport& parent);
+    // Lets go of the borrowed stream (closing the template's own HTML font tag) and takes back the
+    // template's own flags. FALSE when the template writes into no parent's file.
+    BOOL DetachFromParent();
+    BOOL IsAttached() const { return m_bAttached; }
+    // The type of the parent the template writes into; typeNone when it writes no parent's file.
+    int GetParentType() const { return m_nParentType; }
 
     // ---- the writers. In text output each line is left-margin blanks, the text, and a line
     // end that NewLine writes; the HTML forms escape the text.
@@ -335,6 +349,10 @@ protected:
     int m_bRememberOutputFile = 1;
     int m_nRowCount = 0;
     CTime m_startTime;
+    DWORD m_dwOwnFlags = 0;      // the stored flags while attached to a parent
+    // While set, a full page takes its line ends instead of breaking: the writer of a page's top
+    // (repeated headings) sets it, so that a page shorter than its top does not break forever.
+    int m_bHoldPageBreaks = 0;
 
     // Writes the text to the output file as it is (nothing without one).
     void Write(const CString& text);

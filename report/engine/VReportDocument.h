@@ -6,6 +6,7 @@
 #include "afx/CString.h"
 
 class VSetup;
+struct XRuleContext;
 
 class VReportDocument {
 public:
@@ -13,6 +14,8 @@ public:
     virtual VSetup& GetSetup() = 0;
     // The database file; empty before the database has one.
     virtual const CString& GetDatabasePath() const = 0;
+    // The lists that the colouring rules of a report look objects up in, lent for the run.
+    virtual XRuleContext GetRuleContext() = 0;
 
 protected:
     VReportDocument() = default;

@@ -14,6 +14,7 @@
 #include "report/engine/VReport.h"
 #include "report/engine/VReportDocument.h"
 #include "report/engine/report_ostream.h"
+#include "report/engine/report_scope.h"
 
 namespace report_run_detail {
 
@@ -27,19 +28,6 @@ constexpr int kFrameWidth = 6;   // "** " and " **"
 constexpr int kUnitSelectors = 7;
 
 bool IsBreakCharacter(char c) { return c != '\0' && std::strchr(kBreakCharacters, c) != nullptr; }
-
-// Restores a layout value (the left margin) when a writer leaves, also by an exception.
-class WordRestorer {
-public:
-    explicit WordRestorer(WORD& value) : m_value(value), m_saved(value) {}
-    ~WordRestorer() { m_value = m_saved; }
-    WordRestorer(const WordRestorer&) = delete;
-    WordRestorer& operator=(const WordRestorer&) = delete;
-
-private:
-    WORD& m_value;
-    WORD m_saved;
-};
 
 CString Blanks(int count) { return CString(' ', count); }
 
@@ -282,7 +270,7 @@ int VReport::NewLine(int lines)
     if (!m_pStream)
         return 0;
     m_pStream->AddLines(lines);
-    if (!IsPagedOutput() || m_pStream->GetLineCount() < m_wLinesPerPage) {
+    if (!IsPagedOutput() || m_pStream->GetLineCount() < m_wLinesPerPage || m_bHoldPageBreaks) {
         for (int n = 0; n < lines; ++n)
             Write("\n");
     } else {
@@ -375,8 +363,7 @@ int VReport::WriteTextString(const CString& text, int indent, BOOL newLine)
         return kNoTextRoom;
     int column;
     {
-        rrd::WordRestorer margin(m_wLeftMargin);
-        m_wLeftMargin = (WORD)(m_wLeftMargin + indent);
+        VReportScopedValue<WORD> margin(m_wLeftMargin, (WORD)(m_wLeftMargin + indent));
         Write(rrd::Blanks(indent));
         column = m_wLeftMargin + WriteWrappedText(text, m_wLineLength - m_wLeftMargin);
     }
@@ -508,8 +495,7 @@ int VReport::WriteSummary()
             WriteTextString(key, 0, FALSE);
             Write(rrd::Blanks(keyWidth - key.CharCount() + 1) + ": ");
             // Wrapped lines of the value start under its first character.
-            rrd::WordRestorer margin(m_wLeftMargin);
-            m_wLeftMargin = (WORD)(m_wLeftMargin + keyWidth + 3);
+            VReportScopedValue<WORD> margin(m_wLeftMargin, (WORD)(m_wLeftMargin + keyWidth + 3));
             WriteTextString(line.Mid(colon + 1), 0, FALSE);
         }
         NewLine(1);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/VSetup.h"
+#include "log/VRule.h"
 #include "report/engine/VReport.h"
 #include "report/engine/VReportDocument.h"
 #include "report/engine/report_ostream.h"
@@ -60,9 +61,11 @@ class TestDocument : public CObject, public VReportDocument {
 public:
     VSetup& GetSetup() override { return m_setup; }
     const CString& GetDatabasePath() const override { return m_path; }
+    XRuleContext GetRuleContext() override { return m_rules; }
 
     VSetup m_setup;
     CString m_path = "/home/ann/Training.kdb";
+    XRuleContext m_rules;
 };
 
 // The file with its line ends as LF; every line end must have been CR LF.
