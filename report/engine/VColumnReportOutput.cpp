@@ -86,7 +86,10 @@ CString DelimitedField(const CString& text, const CString& separator)
     return "\"" + field + "\"";
 }
 
-CString HtmlColorAttribute(LPCTSTR name, int color) { return CString(" ") + name + "=\"" + FormatHtmlColor(color) + "\""; }
+CString HtmlColorAttribute(LPCTSTR name, int color)
+{
+    return CString(" ") + name + "=\"" + FormatHtmlColor(color) + "\"";
+}
 
 CString FontColorTag(int color) { return "<FONT COLOR=\"" + FormatHtmlColor(color) + "\">"; }
 
@@ -333,8 +336,8 @@ void VColumnReport::NewPage()
 
 BOOL VColumnReport::AdjustWidthsToParent()
 {
-    const BOOL shrinks = (m_nType >= typeFirstSubreport && m_nType <= cod::kLastShrinkingType) || m_nType == typeSortInfo;
-    if (!shrinks)
+    const BOOL subreport = m_nType >= typeFirstSubreport && m_nType <= cod::kLastShrinkingType;
+    if (!subreport && m_nType != typeSortInfo)
         return FALSE;
     const int total = GetTotalWidth();
     if (total <= m_wLineLength - m_wLeftMargin || m_savedWidths.GetSize() > 0)

@@ -29,7 +29,8 @@ BOOL VReport::AttachToParent(VReport& parent)
     m_wLeftMargin = parent.m_wLeftMargin;
 
     m_dwOwnFlags = m_dwFlags;
-    m_dwFlags = (m_dwOwnFlags & report_embed_detail::kOwnFlags) | (parent.m_dwFlags & report_embed_detail::kParentFlags);
+    using namespace report_embed_detail;
+    m_dwFlags = (m_dwOwnFlags & kOwnFlags) | (parent.m_dwFlags & kParentFlags);
     // A data file takes the sub-report's lines as they come: pages would put escape bytes and
     // page headers among its rows.
     if (parent.GetOutputKind() == outputDelimited)

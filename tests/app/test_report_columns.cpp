@@ -45,9 +45,9 @@ public:
                 Write("<TR>");
             if (rules)
                 SetCellStyle((DWORD)GetRuleSets()->GetRuleValue(ride, GetRuleContext(), (int)styleNone));
+            const float distance = ride.GetDistance(m_setup.GetUnit(VSetup::UnitDistance));
             for (int i = 0; i < GetColumnCount(); ++i)
-                if (!WriteDateCell(ride.GetDateTime(), i) &&
-                    !WriteCell(*GetColumn(i), FormatNumber(ride.GetDistance(m_setup.GetUnit(VSetup::UnitDistance)), -2, FALSE)))
+                if (!WriteDateCell(ride.GetDateTime(), i) && !WriteCell(*GetColumn(i), FormatNumber(distance, -2, FALSE)))
                     throw VReportException(3001, i);
             if (html) {
                 Write("</TR>");
@@ -84,7 +84,10 @@ protected:
         docops_test::AddEntry<VEntryBiking>(rides, VDate(2, 8, 2018), 0, 30);
     }
 
-    std::string Run(VReport& report, const std::string& name) { return RunReport(report, m_doc, m_folder + "/" + name); }
+    std::string Run(VReport& report, const std::string& name)
+    {
+        return RunReport(report, m_doc, m_folder + "/" + name);
+    }
 
     std::string m_folder;
     CKiroDoc m_doc;

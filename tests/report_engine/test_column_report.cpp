@@ -452,7 +452,9 @@ TEST_F(ColumnReportTest, EveryPageRepeatsTheHeadings)
             r.WriteRow({VDate(), {name}});
     });
     const std::string headings = "Name  \n------\n";
-    auto pageTop = [](int page) { return "\x06Rides" + std::string(76 - 5 - 6, ' ') + "Page " + std::to_string(page) + "\n\n"; };
+    auto pageTop = [](int page) {
+        return "\x06Rides" + std::string(76 - 5 - 6, ' ') + "Page " + std::to_string(page) + "\n\n";
+    };
     // The line end that fills a page is its break: the next page's escape bytes follow the row.
     EXPECT_EQ(Table(report), headings + "a     " + pageTop(1) + headings + "b     " + pageTop(2) + headings +
                                  "c     " + pageTop(3) + headings);

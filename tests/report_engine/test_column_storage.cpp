@@ -189,7 +189,12 @@ TEST_F(ColumnStorageTest, DamagedColumnArraysAreRefused)
         std::function<void(CArchive&)> write;
         int cause;
     } cases[] = {
-        {"a null element", [&](CArchive& ar) { ar.WriteCount(1); ar << (CObject*)nullptr; }, CArchiveException::badIndex},
+        {"a null element",
+         [&](CArchive& ar) {
+             ar.WriteCount(1);
+             ar << (CObject*)nullptr;
+         },
+         CArchiveException::badIndex},
         {"a back-reference",
          [&](CArchive& ar) {
              ar.WriteCount(2);

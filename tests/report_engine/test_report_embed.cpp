@@ -127,7 +127,8 @@ TEST_F(ReportEmbedTest, FullReportKindGetsTheFixedPitchFaces)
         sub.Write("Fields");
         sub.DetachFromParent();
     });
-    EXPECT_EQ(HtmlBodyOf(Output(parent)), "<FONT FACE=\"Courier New, Lucida Console, Terminal, Fixedsys\">\nFields</FONT>");
+    EXPECT_EQ(HtmlBodyOf(Output(parent)),
+              "<FONT FACE=\"Courier New, Lucida Console, Terminal, Fixedsys\">\nFields</FONT>");
 }
 
 // A data file has no pages: its sub-reports write continuous text.
