@@ -169,8 +169,9 @@ TEST_F(ColumnStorageTest, OlderRevisions)
             LoadAll(loaded, Concat(ReportBytes(*report, revision), tail), revision);
             ExpectSampleColumns(loaded, revision < 120);
             ASSERT_EQ(loaded.GetRuleSets() != nullptr, flag);
-            if (flag)
+            if (flag) {
                 EXPECT_EQ(loaded.GetRuleSets()->GetName(), "Colours");
+            }
         }
     }
 }
