@@ -120,7 +120,7 @@ public:
 
     // ---- lookups
     // The catalogue object of an object type (0 to 11) by id; null when there is none.
-    VKiroObject* FindObject(int objectType, WORD id);
+    VKiroObject* FindObject(int objectType, WORD id) override;
     // The catalogue list of an object type; 8 to 11 share the user-object list.
     VKiroObjectList* GetObjectList(int objectType);
     // The entry list of sport 1 to 14; null for any other number.
@@ -157,11 +157,11 @@ public:
     VUserValueList& GetUserValueList() { return m_userValues; }
     VComputerList& GetComputerList() { return m_computers; }
     VEquipmentTypeList& GetEquipmentTypeList() { return m_equipmentTypes; }
-    VEquipmentList& GetEquipmentList() { return m_equipment; }
+    VEquipmentList& GetEquipmentList() override { return m_equipment; }
     VTireTypeList& GetTireTypeList() { return m_tireTypes; }
     VTireList& GetTireList() { return m_tires; }
     VWheelList& GetWheelList() { return m_wheels; }
-    VMonitorList& GetMonitorList() { return m_monitors; }
+    VMonitorList& GetMonitorList() override { return m_monitors; }
     VMaintEntryList& GetMaintEntryList() { return m_maintEntries; }
     VMaintTypeList& GetMaintTypeList() { return m_maintTypes; }
     VMaintScheduleList& GetMaintScheduleList() { return m_maintSchedules; }

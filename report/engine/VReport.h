@@ -29,16 +29,14 @@
 #include "afx/afx_coll.h"
 #include "core/VBase.h"
 #include "core/VSetup.h"
+#include "log/VEntrySortedList.h"
 #include "report/engine/VHtmlBody.h"
 #include "report/engine/VReportException.h"
 
 class VReportDocument;
 class VReportSubdata;
 class VRuleSetList;
-class VSortCriteria;
 class report_ostream;
-
-typedef CArray<VSortCriteria, VSortCriteria&> VSortCriteriaArray;
 
 class VReport : public VBaseName {
     DECLARE_SERIAL(VReport)

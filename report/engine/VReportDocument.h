@@ -5,6 +5,9 @@
 
 #include "afx/CString.h"
 
+class VEquipmentList;
+class VKiroObject;
+class VMonitorList;
 class VSetup;
 struct XRuleContext;
 
@@ -16,6 +19,13 @@ public:
     virtual const CString& GetDatabasePath() const = 0;
     // The lists that the colouring rules of a report look objects up in, lent for the run.
     virtual XRuleContext GetRuleContext() = 0;
+    // The equipment items, whose usage tells which rides used equipment.
+    virtual VEquipmentList& GetEquipmentList() = 0;
+    // The heart-rate monitors that entries name by id.
+    virtual VMonitorList& GetMonitorList() = 0;
+    // The catalogue object of an object type (0 to 11) by id; null for another type or an id
+    // that no object of the type has.
+    virtual VKiroObject* FindObject(int objectType, WORD id) = 0;
 
 protected:
     VReportDocument() = default;

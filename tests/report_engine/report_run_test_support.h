@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "core/VSetup.h"
+#include "equipment/VEquipment.h"
+#include "equipment/VMonitor.h"
+#include "equipment/VTrail.h"
 #include "log/VRule.h"
 #include "report/engine/VReport.h"
 #include "report/engine/VReportDocument.h"
@@ -56,16 +59,32 @@ private:
 // The report types the tests run: one of the report types, and one that is never run.
 constexpr int kReportType = 4;   // "Full biking report"
 
-// A document as small as the engine needs.
+// A document as small as the engine needs: its catalogue is the trail list.
 class TestDocument : public CObject, public VReportDocument {
 public:
+    ~TestDocument() override
+    {
+        m_equipment.DeleteAll();
+        m_monitors.DeleteAll();
+        m_trails.DeleteAll();
+    }
+
     VSetup& GetSetup() override { return m_setup; }
     const CString& GetDatabasePath() const override { return m_path; }
     XRuleContext GetRuleContext() override { return m_rules; }
+    VEquipmentList& GetEquipmentList() override { return m_equipment; }
+    VMonitorList& GetMonitorList() override { return m_monitors; }
+    VKiroObject* FindObject(int objectType, WORD id) override
+    {
+        return objectType == ObjectTypeTrail ? m_trails.GetByID(id) : nullptr;
+    }
 
     VSetup m_setup;
     CString m_path = "/home/ann/Training.kdb";
     XRuleContext m_rules;
+    VEquipmentList m_equipment;
+    VMonitorList m_monitors;
+    VTrailList m_trails;
 };
 
 // The file with its line ends as LF; every line end must have been CR LF.
