@@ -1,0 +1,113 @@
+// The base of the period reports (monthly, weekly, weekday) and of the summary reports per
+// catalogue object. Its rows are totals: one entry summary per period or per object, and a total
+// row per table, which is the summary marked selected. The cells that only totals have (period
+// labels, the object's name and date, average speed and distance, odometer distance, entry count)
+// are written here; every other column by the entry cells applied to the summary.
+//
+// A derived report's Run calls this Run (which refuses a template without columns or a run
+// without document), sets the entry list and writes its tables, each row through
+// WriteSummaryRow.
+#pragma once
+
+#include <memory>
+
+#include "core/VStringTbl.h"
+#include "report/engine/VEntryColumnReport.h"
+
+class VKiroObject;
+class VKiroObjectList;
+
+class VEntrySummaryReport : public VEntryColumnReport {
+    DECLARE_SERIAL(VEntrySummaryReport)
+public:
+    // Codes of the summary cells; the id is the column index.
+    enum SummaryFailure : int {
+        codeMonthCell = 300,
+        codeMonthNameCell = 301,
+        codeWeekCell = 302,
+        codeWeekRangeCell = 303,
+        codeWeekdayCell = 304,
+        codeObjectNameCell = 305,
+        codeObjectDateCell = 306,
+        codeOdometerCell = 307,
+        codeAverageSpeedCell = 308,
+        codeEntryCountCell = 309,
+        codeAverageDistanceCell = 310,
+        codeUnwrittenCell = 2000,   // no cell writer knows the column
+        codeCannotRun = 2100,       // no column or no document
+    };
+    // Id of VReportException::codeMissingObject: a column missing at its index (extra).
+    enum MissingObject : int { missingSummaryColumn = 307 };
+    // The object-type slots of the summary reports.
+    static constexpr int kObjectSlots = 4;
+    // The end mark of a shorter object-type list.
+    static constexpr int kNoObjectType = 999;
+
+    VEntrySummaryReport() = default;
+    // The entry column report and the object-id lists; every year's labels shown.
+    VEntrySummaryReport(const VEntrySummaryReport& other);
+    ~VEntrySummaryReport() override = default;
+
+    // From another summary report also its object-id lists.
+    void CopyFrom(const VReport& other) override;
+    void CopySettings(const VEntrySummaryReport& other);
+
+    // ---- the run
+    // Opens the output; code 2100 before anything is written when the template has no column or
+    // the report no document.
+    BOOL Run(LPCTSTR fileName) override;
+    // The entries reported (not owned).
+    VEntryList* GetEntryList() const { return m_pEntryList; }
+    void SetEntryList(VEntryList* entries) { m_pEntryList = entries; }
+    // While set, the period label cells stay empty (the all-years table).
+    BOOL IsAllYears() const { return m_bAllYears; }
+    void SetAllYears(BOOL allYears) { m_bAllYears = allYears ? 1 : 0; }
+
+    // ---- the objects of the summary reports, per slot
+    // The ids of the objects the template reports; empty: all.
+    CWordArray& GetObjectIds(int slot) { return m_objectIds[ValidSlot(slot)]; }
+    const CWordArray& GetObjectIds(int slot) const { return m_objectIds[ValidSlot(slot)]; }
+    // The run's catalogue list of the slot's object type (borrowed).
+    VKiroObjectList* GetObjectList(int slot) const { return m_pObjectLists[ValidSlot(slot)]; }
+    void SetObjectList(int slot, VKiroObjectList* list) { m_pObjectLists[ValidSlot(slot)] = list; }
+    // Whether the run reports every object of the slot's type.
+    BOOL IsAllObjects(int slot) const { return m_bAllObjects[ValidSlot(slot)]; }
+    void SetAllObjects(int slot, BOOL all) { m_bAllObjects[ValidSlot(slot)] = all ? 1 : 0; }
+    // The object types of the slots in use, ended by kNoObjectType when fewer than four.
+    const int* GetObjectTypes() const { return m_pObjectTypes; }
+    void SetObjectTypes(const int* types) { m_pObjectTypes = types; }
+
+    // ---- rows
+    // One row of the summary: every column's cell (code 2000 for a column no writer knows). The
+    // object is given for the rows of the per-object tables.
+    virtual void WriteSummaryRow(VEntrySummary& summary, VKiroObject* object);
+    // The cell of a total's column; the entry cells for the columns that are not the totals'
+    // own. 0 when nothing was written.
+    virtual int WriteSummaryCell(VEntrySummary& summary, int index, VKiroObject* object);
+
+    // The entry column report, then the four object-id lists for the summary report types.
+    void Serialize(CArchive& ar) override;
+
+protected:
+    // The week of the date: its first day (the settings' first day of the week) as day and
+    // month, '-', its last day as a full date.
+    CString WeekRange(const VDate& date) const;
+
+    VEntryList* m_pEntryList = nullptr;
+    int m_bAllYears = 1;
+    VKiroObjectList* m_pObjectLists[kObjectSlots] = {};
+    int m_bAllObjects[kObjectSlots] = {};
+    const int* m_pObjectTypes = nullptr;
+    CWordArray m_objectIds[kObjectSlots];   // stored
+
+private:
+    static int ValidSlot(int slot)
+    {
+        ASSERT(slot >= 0 && slot < kObjectSlots);
+        return slot >= 0 && slot < kObjectSlots ? slot : 0;
+    }
+    // The report types that store the object-id lists.
+    BOOL StoresObjectIds() const;
+
+    std::unique_ptr<VStringTbl> m_pWeekdayNames;   // loaded on first use
+};
