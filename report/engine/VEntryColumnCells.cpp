@@ -62,21 +62,6 @@ CString Duration(float seconds) { return FormatTime(seconds, TRUE, TRUE); }
 
 CString Number(float value, int decimals) { return FormatNumber(value, -decimals, FALSE); }
 
-CString Integer(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-CString Clock(float seconds, BOOL hours24)
-{
-    VClockParser clock("hh:mm");
-    clock.Set24Hour(hours24);
-    clock.SetSeconds(seconds);
-    return clock.FormatClock(TRUE);
-}
-
 CString YesOr(BOOL yes, const CString& no) { return yes ? CString("Yes") : no; }
 
 // Heart rate per speed, "*Err.*" without speed; n/a without heart rate is the caller's.
@@ -91,6 +76,21 @@ CString RatePerSpeed(float rate, float speed, float reference)
 
 namespace ecells = entry_cells_detail;
 
+CString VEntryColumnReport::IntegerText(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+CString VEntryColumnReport::ClockText(float seconds, BOOL hours24)
+{
+    VClockParser clock("hh:mm");
+    clock.Set24Hour(hours24);
+    clock.SetSeconds(seconds);
+    return clock.FormatClock(TRUE);
+}
+
 int VEntryColumnReport::WriteEntryCell(VEntry& entry, int index)
 {
     using namespace entry_cells_detail;
@@ -102,11 +102,11 @@ int VEntryColumnReport::WriteEntryCell(VEntry& entry, int index)
     switch (column.GetId()) {
     case idRecordId:
         code = codeIdCell;
-        text = Integer(entry.GetID());
+        text = IntegerText(entry.GetID());
         break;
     case idRevisionCount:
         code = codeRevisionCountCell;
-        text = Integer(entry.GetRevisionCount());
+        text = IntegerText(entry.GetRevisionCount());
         break;
     case idUpdated:
         code = codeUpdatedCell;
@@ -120,11 +120,11 @@ int VEntryColumnReport::WriteEntryCell(VEntry& entry, int index)
         code = codeStartTimeCell;
         text = entry.TestFlag(VEntry::FlagNoStartTime)
                    ? kBlank
-                   : Clock(entry.GetDateTime().GetTime(), m_setup.IsOption(VSetup::Opt24HourClock));
+                   : ClockText(entry.GetDateTime().GetTime(), m_setup.IsOption(VSetup::Opt24HourClock));
         break;
     case idSleepTime:
         code = codeSleepTimeCell;
-        text = entry.TestFlag(VEntry::FlagNoSleepTime) ? kBlank : Clock(entry.GetSleepTime(), TRUE);
+        text = entry.TestFlag(VEntry::FlagNoSleepTime) ? kBlank : ClockText(entry.GetSleepTime(), TRUE);
         break;
     case idExerciseTime:
         code = codeExerciseTimeCell;
@@ -210,7 +210,7 @@ int VEntryColumnReport::WriteEntryCell(VEntry& entry, int index)
     case idRowNumber:
         code = codeRowNumberCell;
         CountRow();
-        text = Integer(GetRowCount());
+        text = IntegerText(GetRowCount());
         break;
     case idOverridden:
         code = codeOverriddenCell;
@@ -251,7 +251,7 @@ BOOL VEntryColumnReport::WriteHeartRateCell(VEntry& entry, const VColumn& column
         break;
     case idAverageRate:
         code = codeAverageRateCell;
-        text = Integer(entry.GetHrmAverageRate());
+        text = IntegerText(entry.GetHrmAverageRate());
         break;
     case idRecovery:
         code = codeRecoveryCell;
@@ -259,11 +259,11 @@ BOOL VEntryColumnReport::WriteHeartRateCell(VEntry& entry, const VColumn& column
         break;
     case idMaxRate:
         code = codeMaxRateCell;
-        text = Integer(entry.GetHrmMax());
+        text = IntegerText(entry.GetHrmMax());
         break;
     case idEndRate:
         code = codeEndRateCell;
-        text = Integer(entry.GetHrmEnd());
+        text = IntegerText(entry.GetHrmEnd());
         break;
     case idIrregularHrm:
         code = codeIrregularHrmCell;

@@ -4,7 +4,6 @@
 #include "report/engine/VEntryColumnReport.h"
 
 #include "core/VFormat.h"
-#include "core/VTimeParser.h"
 #include "log/VEntryList.h"
 #include "log/VRuleSet.h"
 #include "report/engine/report_ostream.h"
@@ -58,19 +57,13 @@ constexpr int kNarrowLabelColumn = 7;
 
 CString FormatStatistic(const StatisticColumn& column, float value)
 {
-    CString text;
     switch (column.format) {
-    case F::clock: {
-        VClockParser clock("hh:mm");
-        clock.Set24Hour(TRUE);
-        clock.SetSeconds(value);
-        return clock.FormatClock(FALSE);
-    }
+    case F::clock: return VEntryColumnReport::ClockText(value, TRUE);
     case F::duration: return FormatTime(value, TRUE, TRUE);
-    case F::integer: text.Format("%d", (int)value); return text;
-    case F::number: return FormatNumber(value, -column.decimals, FALSE);
+    case F::integer: return VEntryColumnReport::IntegerText((int)value);
+    case F::number: break;
     }
-    return text;
+    return FormatNumber(value, -column.decimals, FALSE);
 }
 
 } // namespace entry_column_detail

@@ -149,6 +149,11 @@ public:
     // output. Returns 1.
     int WriteTotals(VEntrySummary& summary, int flags);
 
+    // The texts of the cells: "%d" of the value; a time of day "hh:mm", on the 12-hour clock
+    // followed by " AM" or " PM".
+    static CString IntegerText(int value);
+    static CString ClockText(float seconds, BOOL hours24);
+
     // Opens the file, takes the units from the settings and clears the running totals.
     BOOL Open() override;
     // The sort section first, then the column report's end.

@@ -28,13 +28,6 @@ bool IsObjectSummaryType(int type) { return type == 3 || (type >= 35 && type <= 
 
 constexpr int kDaysPerWeek = 7;
 
-CString Integer(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
 } // namespace entry_summary_detail
 
 namespace esd = entry_summary_detail;
@@ -118,7 +111,7 @@ int VEntrySummaryReport::WriteSummaryCell(VEntrySummary& summary, int index, VKi
     case idWeek:
         code = codeWeekCell;
         if (!m_bAllYears)
-            text = Integer(total ? date.GetYear() : GetWeekNumber(date));
+            text = IntegerText(total ? date.GetYear() : GetWeekNumber(date));
         break;
     case idWeekRange:
         code = codeWeekRangeCell;
@@ -128,12 +121,12 @@ int VEntrySummaryReport::WriteSummaryCell(VEntrySummary& summary, int index, VKi
     case idMonth:
         code = codeMonthCell;
         if (!m_bAllYears)
-            text = Integer(total ? date.GetYear() : date.GetMonth());
+            text = IntegerText(total ? date.GetYear() : date.GetMonth());
         break;
     case idMonthName:
         code = codeMonthNameCell;
         if (!m_bAllYears)
-            text = total ? Integer(date.GetYear()) : date.Format("%B");
+            text = total ? IntegerText(date.GetYear()) : date.Format("%B");
         break;
     case idWeekday:
         code = codeWeekdayCell;
@@ -169,7 +162,7 @@ int VEntrySummaryReport::WriteSummaryCell(VEntrySummary& summary, int index, VKi
         break;
     case idEntryCount:
         code = codeEntryCountCell;
-        text = Integer(summary.GetCount());
+        text = IntegerText(summary.GetCount());
         break;
     default:
         return VEntryColumnReport::WriteEntryCell(summary, index);

@@ -72,12 +72,7 @@ protected:
     {
         DocumentTest::SetUp();
         m_folder = core_test::TempFolder("report_columns");
-        VSetup& setup = m_doc.GetSetup();
-        setup.SetOption(VSetup::OptCentury, TRUE);
-        setup.SetOption(VSetup::OptDayLeadingZero, TRUE);
-        setup.SetDateSeparator(0, '.');
-        setup.SetDateSeparator(1, '.');
-        setup.SetDateFormat(VSetup::OrderDayMonthYear);
+        UseNumericDates(m_doc.GetSetup(), VSetup::OrderDayMonthYear, '.');
         VEntryList& rides = m_doc.GetBikingEntryList();
         docops_test::AddEntry<VEntryBiking>(rides, VDate(4, 6, 2018), 0, 12.5f);
         m_longRide = docops_test::AddEntry<VEntryBiking>(rides, VDate(14, 7, 2018), 0, 101.5f);

@@ -15,12 +15,7 @@ protected:
     {
         DocumentTest::SetUp();
         m_folder = core_test::TempFolder("report_entries");
-        VSetup& setup = m_doc.GetSetup();
-        setup.SetOption(VSetup::OptCentury, TRUE);
-        setup.SetOption(VSetup::OptDayLeadingZero, TRUE);
-        setup.SetDateSeparator(0, '.');
-        setup.SetDateSeparator(1, '.');
-        setup.SetDateFormat(VSetup::OrderDayMonthYear);
+        UseNumericDates(m_doc.GetSetup(), VSetup::OrderDayMonthYear, '.');
 
         auto* monitor = new VMonitor;
         monitor->SetName("Pulse S7");

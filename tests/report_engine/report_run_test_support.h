@@ -87,6 +87,16 @@ public:
     VTrailList m_trails;
 };
 
+// Numeric dates in the order with the separator, four-digit years and days with leading zeros.
+inline void UseNumericDates(VSetup& setup, int order, char separator)
+{
+    setup.SetOption(VSetup::OptCentury, TRUE);
+    setup.SetOption(VSetup::OptDayLeadingZero, TRUE);
+    setup.SetDateSeparator(0, separator);
+    setup.SetDateSeparator(1, separator);
+    setup.SetDateFormat(order);
+}
+
 // The file with its line ends as LF; every line end must have been CR LF.
 inline std::string ReadReport(const std::string& path)
 {

@@ -17,12 +17,7 @@ protected:
     void SetUp() override
     {
         ReportRunFixture::SetUp();
-        VSetup& setup = m_document.m_setup;
-        setup.SetOption(VSetup::OptCentury, TRUE);
-        setup.SetOption(VSetup::OptDayLeadingZero, TRUE);
-        setup.SetDateSeparator(0, '-');
-        setup.SetDateSeparator(1, '-');
-        setup.SetDateFormat(VSetup::OrderYearMonthDay);
+        UseNumericDates(m_document.m_setup, VSetup::OrderYearMonthDay, '-');
     }
 
     // The output of the table report, written without header into a fresh file.

@@ -42,11 +42,7 @@ protected:
     {
         ReportRunFixture::SetUp();
         VSetup& setup = m_document.m_setup;
-        setup.SetOption(VSetup::OptCentury, TRUE);
-        setup.SetOption(VSetup::OptDayLeadingZero, TRUE);
-        setup.SetDateSeparator(0, '-');
-        setup.SetDateSeparator(1, '-');
-        setup.SetDateFormat(VSetup::OrderYearMonthDay);
+        UseNumericDates(setup, VSetup::OrderYearMonthDay, '-');
         setup.SetOption(VSetup::Opt24HourClock, FALSE);
 
         auto* monitor = new VMonitor;

@@ -57,11 +57,7 @@ protected:
     {
         ReportRunFixture::SetUp();
         VSetup& setup = m_document.m_setup;
-        setup.SetOption(VSetup::OptCentury, TRUE);
-        setup.SetOption(VSetup::OptDayLeadingZero, TRUE);
-        setup.SetDateSeparator(0, '.');
-        setup.SetDateSeparator(1, '.');
-        setup.SetDateFormat(VSetup::OrderDayMonthYear);
+        UseNumericDates(setup, VSetup::OrderDayMonthYear, '.');
         setup.SetWeekStartAt(7);
 
         // The week of Wednesday 3 March 2021: two rides of an hour, 10 and 20 km; its total
