@@ -115,6 +115,10 @@ BOOL ParseDate(LPCTSTR text, int& year, int& month, int& day, int flags)
     int values[3];
     for (int part = 0; part < 3; ++part)
         values[part] = (flags & kPartFlag[part]) ? 0 : todayParts[part];
+    if ((flags & PARSE_IN_LEAP_YEAR) && !(flags & PARSE_YEAR)) {
+        while (!VDate::IsLeapYear(values[kYear]))
+            --values[kYear];
+    }
 
     bool yearTyped = false;
     int next = 0;

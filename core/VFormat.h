@@ -13,6 +13,9 @@ enum : int {
     PARSE_MONTH = 2,
     PARSE_YEAR = 4,
     PARSE_DATE = PARSE_DAY | PARSE_MONTH | PARSE_YEAR,
+    // A year not typed is the latest leap year up to today's, so that a day and month alone
+    // read as any year's (29 February too).
+    PARSE_IN_LEAP_YEAR = 8,
 };
 
 // Reads up to three numbers or month words, assigned in the order of the settings' numeric

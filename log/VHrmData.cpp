@@ -124,10 +124,19 @@ INT_PTR VHrmArray::FindZone(const VHrmData& zone) const
     return -1;
 }
 
-int VHrmArray::MoveZone(const VHrmData& zone, int direction)
+INT_PTR VHrmArray::IndexOf(const VHrmData* zone) const
 {
-    INT_PTR index = FindZone(zone);
-    if (index < 0 || (direction != -1 && direction != 1))
+    for (INT_PTR i = 0; i < GetSize(); ++i)
+        if (GetAt(i) == zone)
+            return i;
+    return -1;
+}
+
+int VHrmArray::MoveZone(const VHrmData& zone, int direction) { return MoveZoneAt(FindZone(zone), direction); }
+
+int VHrmArray::MoveZoneAt(INT_PTR index, int direction)
+{
+    if (index < 0 || index >= GetSize() || (direction != -1 && direction != 1))
         return 0;
     INT_PTR target = index + direction;
     if (target < 0 || target >= GetSize())
@@ -136,10 +145,11 @@ int VHrmArray::MoveZone(const VHrmData& zone, int direction)
     return 1;
 }
 
-int VHrmArray::RemoveZone(VHrmData* zone)
+int VHrmArray::RemoveZone(VHrmData* zone) { return RemoveZoneAt(zone ? FindZone(*zone) : -1); }
+
+int VHrmArray::RemoveZoneAt(INT_PTR index)
 {
-    INT_PTR index = zone ? FindZone(*zone) : -1;
-    if (index < 0)
+    if (index < 0 || index >= GetSize())
         return 0;
     // The set owns what it removes: deleting its own element (the one callers pass) never
     // frees an object the set does not own.

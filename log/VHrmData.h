@@ -78,10 +78,16 @@ public:
     int HasSameZones(const VHrmArray& other) const;
     // The first zone with equal limits, or -1.
     INT_PTR FindZone(const VHrmData& zone) const;
+    // The place of this very zone (not one of equal limits), or -1.
+    INT_PTR IndexOf(const VHrmData* zone) const;
     // Moves the equal zone one place up (-1) or down (1); 0 when there is none or it is at that end.
     int MoveZone(const VHrmData& zone, int direction);
+    // Moves the zone at the index one place up (-1) or down (1); 0 at that end or for a bad index.
+    int MoveZoneAt(INT_PTR index, int direction);
     // Removes and deletes the set's zone equal to the given one; 0 when there is none.
     int RemoveZone(VHrmData* zone);
+    // Removes and deletes the zone at the index; 0 for a bad index.
+    int RemoveZoneAt(INT_PTR index);
     // Deletes every zone; the stored value becomes -1.
     void RemoveAllZones();
     // Sum of the times of one kind over all zones; 0 for an unknown kind.

@@ -56,6 +56,9 @@ TEST_F(FormatTest, ParseDateInDayMonthYearOrder)
     const ParseCase cases[] = {
         {"5.6.2018", PARSE_DATE, true, 2018, 6, 5},
         {"5 jun 18", PARSE_DATE, true, 2018, 6, 5},
+        {"29.2", PARSE_DAY | PARSE_MONTH, false, 0, 0, 0},
+        {"29.2", PARSE_DAY | PARSE_MONTH | PARSE_IN_LEAP_YEAR, true, 2016, 2, 29},
+        {"29.2.2018", PARSE_DAY | PARSE_MONTH | PARSE_IN_LEAP_YEAR, false, 0, 0, 0},
         {"  5/6/2018", PARSE_DATE, true, 2018, 6, 5},
         {"31.4.2018", PARSE_DATE, false, 0, 0, 0},
         {"29.2.2000", PARSE_DATE, true, 2000, 2, 29},

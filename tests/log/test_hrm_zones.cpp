@@ -143,6 +143,28 @@ TEST_F(HrmZoneTest, MovingCopyingAndRemovingZones)
     EXPECT_EQ(copy.GetSize(), 0);
 }
 
+TEST_F(HrmZoneTest, ZonesOfEqualLimitsAreToldApartByTheirPlace)
+{
+    VHrmArray zones;
+    zones.AddZone(NewZone(140, 120));
+    zones.AddZone(NewZone(160, 140));
+    zones.AddZone(NewZone(140, 120));
+    VHrmData* twin = zones.GetAt(2);
+    EXPECT_EQ(zones.FindZone(*twin), 0);
+    EXPECT_EQ(zones.IndexOf(twin), 2);
+    EXPECT_EQ(zones.IndexOf(nullptr), -1);
+
+    EXPECT_EQ(zones.MoveZoneAt(2, -1), 1);
+    EXPECT_EQ(zones.GetAt(1), twin);
+    EXPECT_EQ(zones.MoveZoneAt(3, -1), 0);
+    EXPECT_EQ(zones.MoveZoneAt(0, 2), 0);
+    EXPECT_EQ(zones.RemoveZoneAt(1), 1);
+    EXPECT_EQ(zones.IndexOf(twin), -1);
+    EXPECT_EQ(Limits(zones), (std::vector<std::pair<int, int>>{{120, 140}, {140, 160}}));
+    EXPECT_EQ(zones.RemoveZoneAt(-1), 0);
+    EXPECT_EQ(zones.RemoveZoneAt(2), 0);
+}
+
 TEST_F(HrmZoneTest, ResetKeepsTheValidityFlag)
 {
     VHrmData zone;
