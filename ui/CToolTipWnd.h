@@ -30,6 +30,8 @@ public:
                  int showDelay = -1);
     // Every message of the dialog, before the dialog's own pre-translation.
     void RelayEvent(MSG* pMsg);
+    // The text of the control the balloon stands at (or stood at last).
+    const CString& GetText() const { return m_strText; }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

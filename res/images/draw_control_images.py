@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the program's own controls into this folder: the marker of the current
 item of an object combo box (object_marker.png, 10 x 10, a blue pointer on the white of the
-box's items).
+box's items) and the help button's question mark, up, pressed and focused (help_up.png,
+help_down.png, help_focus.png, 16 x 16 on a clear background).
 
 Run it after changing a picture; the build compiles the PNG files in.
 """
@@ -10,6 +11,18 @@ import os
 from draw_images import Canvas
 
 WHITE = (255, 255, 255, 255)
+CLEAR = (0, 0, 0, 0)
+
+QUESTION_MARK = [
+    '.bbbb.',
+    'bb..bb',
+    '....bb',
+    '...bb.',
+    '..bb..',
+    '..bb..',
+    '......',
+    '..bb..',
+]
 
 
 def object_marker():
@@ -29,6 +42,17 @@ def object_marker():
     return c
 
 
+def help_picture(face, shift=0):
+    """A round face with a blue ring and the question mark, pushed down and right by shift."""
+    c = Canvas(16, 16, CLEAR)
+    c.circle(7.5 + shift, 7.5 + shift, 6.5, 'b', face, 1.2)
+    c.art(QUESTION_MARK, 5 + shift, 4 + shift)
+    return c
+
+
 if __name__ == '__main__':
     here = os.path.dirname(os.path.abspath(__file__))
     object_marker().save(os.path.join(here, 'object_marker.png'))
+    help_picture('w').save(os.path.join(here, 'help_up.png'))
+    help_picture('s', 1).save(os.path.join(here, 'help_down.png'))
+    help_picture('y').save(os.path.join(here, 'help_focus.png'))

@@ -1,13 +1,20 @@
 // The pictures of the program's own controls, drawn for it (res/images/draw_control_images.py).
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
+#include "res_images/help_down.png.h"
+#include "res_images/help_focus.png.h"
+#include "res_images/help_up.png.h"
 #include "res_images/object_marker.png.h"
+#include "ui/CKiroHelpButton.h"
 #include "ui/UiResourceIds.h"
 
 namespace kiro_ui_control_images {
 
 const AfxImageResource kImages[] = {
     {IDB_OBJECT_MARKER, nullptr, kImage_object_marker, sizeof(kImage_object_marker), nullptr, CLR_NONE},
+    {IDB_HELP_UP, nullptr, kImage_help_up, sizeof(kImage_help_up), nullptr, CLR_NONE},
+    {IDB_HELP_DOWN, nullptr, kImage_help_down, sizeof(kImage_help_down), nullptr, CLR_NONE},
+    {IDB_HELP_FOCUS, nullptr, kImage_help_focus, sizeof(kImage_help_focus), nullptr, CLR_NONE},
 };
 
 const KiroUiArea g_controlImageArea({.images = kImages});

@@ -1,7 +1,8 @@
 // dialog-gallery [output folder]: renders every dialog resource of the program and of its monitor
 // plug-ins offscreen to a PNG file in the folder (default "dialog-gallery"): "<id>-<caption>.png"
-// for the program's, "<plug-in>-<id>-<caption>.png" for a plug-in's, with the tests' fixed font set. Fails when a
-// dialog cannot be created or written.
+// for the program's, "<plug-in>-<id>-<caption>.png" for a plug-in's, with the tests' fixed font set,
+// and every property sheet the program announces for it as "sheet-<name>.png". Fails when a
+// dialog or sheet cannot be created or written.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "gui/afxwin.h"
 #include "res/strings/KiroStrings.h"
 #include "res/ui/KiroUiResources.h"
+#include "ui/KiroGallerySheet.h"
 #include "win/win_folders.h"
 #include "win/win_library.h"
 
@@ -60,6 +62,27 @@ QString ModuleName(HINSTANCE module)
         return QStringLiteral("module");
     QString base = QFileInfo(QString::fromUtf8(info.dli_fname)).completeBaseName();
     return base.startsWith(QStringLiteral("lib")) ? base.mid(3) : base;
+}
+
+// Runs each announced sheet on its sample data and pictures it while it runs. Returns how many
+// pictures were written.
+int WriteSheets(const QString& folder)
+{
+    int written = 0;
+    for (const KiroGallerySheet* sheet : KiroGallerySheet::All()) {
+        QImage image;
+        {
+            AfxTestDriver driver;
+            driver.OnSheet().Do([&](AfxDialogView& view) { image = view.Render(); }).Answer(IDCANCEL);
+            sheet->RunSheet();
+        }
+        QString file = QStringLiteral("%1/sheet-%2.png").arg(folder, QString::fromUtf8(sheet->GetName()));
+        if (!image.isNull() && image.save(file))
+            ++written;
+        else
+            std::fprintf(stderr, "sheet %s: cannot be drawn or written\n", sheet->GetName());
+    }
+    return written;
 }
 
 } // namespace
@@ -107,6 +130,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "dialog %u: cannot write %s\n", resource.id, file.toLocal8Bit().constData());
         dialog.DestroyWindow();
     }
-    std::printf("%d of %d dialogs written to %s\n", written, count, folder.toLocal8Bit().constData());
-    return ok && written == count ? 0 : 1;
+    int sheets = (int)KiroGallerySheet::All().size();
+    int sheetsWritten = WriteSheets(folder);
+    std::printf("%d of %d dialogs and %d of %d sheets written to %s\n", written, count, sheetsWritten, sheets,
+                folder.toLocal8Bit().constData());
+    return ok && written == count && sheetsWritten == sheets ? 0 : 1;
 }

@@ -1,0 +1,29 @@
+// The help button of the program's dialogs and pages (control 1851): a picture of a question
+// mark in its up, pressed and focused states. A click opens the help topic of the dialog's
+// template, the same topic F1 opens.
+#pragma once
+
+#include "gui/afxwin.h"
+
+enum : UINT {
+    IDC_HELP_BUTTON = 1851,
+    IDB_HELP_UP = 415,
+    IDB_HELP_DOWN = 416,
+    IDB_HELP_FOCUS = 425,
+};
+
+class CKiroHelpButton : public CBitmapButton {
+    DECLARE_DYNAMIC(CKiroHelpButton)
+public:
+    CKiroHelpButton() = default;
+
+    // Takes over the dialog's control 1851 and shows its pictures; FALSE when the dialog has none.
+    BOOL Attach(CWnd* dialog, UINT templateId);
+
+protected:
+    afx_msg void OnClicked();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    UINT m_nTemplateId = 0;
+};

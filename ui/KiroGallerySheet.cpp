@@ -1,0 +1,18 @@
+#include "ui/KiroGallerySheet.h"
+
+namespace gallery_sheet_detail {
+
+std::vector<const KiroGallerySheet*>& Registry()
+{
+    static std::vector<const KiroGallerySheet*> sheets;
+    return sheets;
+}
+
+} // namespace gallery_sheet_detail
+
+KiroGallerySheet::KiroGallerySheet(const char* name, Run run) : m_name(name), m_run(run)
+{
+    gallery_sheet_detail::Registry().push_back(this);
+}
+
+const std::vector<const KiroGallerySheet*>& KiroGallerySheet::All() { return gallery_sheet_detail::Registry(); }

@@ -1,0 +1,27 @@
+// The property sheets the dialog gallery draws besides the dialog tables. A sheet has no table of
+// its own: each area that builds sheets announces, with one static KiroGallerySheet, a function
+// that sets one of them up on sample data and runs it modally; the gallery pictures the sheet
+// while it runs and cancels it.
+#pragma once
+
+#include <vector>
+
+class KiroGallerySheet {
+public:
+    using Run = void (*)();
+
+    // name: the picture's file name part.
+    KiroGallerySheet(const char* name, Run run);
+    KiroGallerySheet(const KiroGallerySheet&) = delete;
+    KiroGallerySheet& operator=(const KiroGallerySheet&) = delete;
+
+    const char* GetName() const { return m_name; }
+    void RunSheet() const { m_run(); }
+
+    // Every sheet announced, in the order the areas loaded.
+    static const std::vector<const KiroGallerySheet*>& All();
+
+private:
+    const char* m_name;
+    Run m_run;
+};
