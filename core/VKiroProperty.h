@@ -77,6 +77,7 @@ public:
     void SetObjectType(int objectType) { m_nObjectType = objectType; }
     int GetSport() const { return m_nSport; }
     void SetSport(int sport) { m_nSport = sport; }
+    VKiroProperty& GetProperty() { return m_property; }
     const VKiroProperty& GetProperty() const { return m_property; }
     VAttribute& GetAttribute() { return m_attribute; }
     const VAttribute& GetAttribute() const { return m_attribute; }

@@ -1,0 +1,17 @@
+// The messages that dialogs of every area show.
+#include "res/strings/KiroStrings.h"
+#include "ui/UiStringIds.h"
+
+namespace {
+
+const AfxStringEntry kUiStrings[] = {
+    {IDS_DELETE_SELECTED, "Do you want to delete\nthe selected %1?"},
+    {IDS_MAX_BELOW_MIN, "%1: Maximum value lower than minimum value."},
+    {IDS_DATE_MISMATCH, "From/To date mismatch."},
+    {IDS_INVALID_DATE, "Invalid date given."},
+    {IDS_INVALID_VALUE, "Invalid value given."},
+};
+
+const KiroStringArea g_uiStringArea(kUiStrings);
+
+} // namespace

@@ -1,0 +1,13 @@
+// String-table ids of the messages that dialogs of every area show (texts in
+// res/strings/strings_ui.cpp).
+#pragma once
+
+#include "afx/afx_types.h"
+
+enum : UINT {
+    IDS_DELETE_SELECTED = 20006,       // "Do you want to delete\nthe selected %1?"
+    IDS_MAX_BELOW_MIN = 20009,         // "%1: Maximum value lower than minimum value."
+    IDS_DATE_MISMATCH = 20011,         // "From/To date mismatch."
+    IDS_INVALID_DATE = 20034,          // "Invalid date given."
+    IDS_INVALID_VALUE = 20039,         // "Invalid value given."
+};
