@@ -128,6 +128,10 @@ double DlgTargetZoneAdvisor::LoadForRate(int rate, int method) const
 
 BOOL DlgTargetZoneAdvisor::OnInitDialog()
 {
+    m_bInitialised = FALSE;
+    m_bChanged = FALSE;
+    m_nZone = m_nFocusedRow = m_nUpperMark = m_nLowerMark = -1;
+    m_dChosenLoad = 0;
     CDialog::OnInitDialog();
     LONG maxRate = m_pValues ? m_pValues->GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, kDefaultMaxRate) : kDefaultMaxRate;
     LONG restRate =
