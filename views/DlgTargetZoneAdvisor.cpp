@@ -12,8 +12,9 @@
 
 namespace zone_advisor_detail {
 
+// The load column holds the row's mark before its percentage.
 const ListColumnInfo kColumns[] = {
-    {"%", LVCFMT_LEFT, 50, "Load in percentage"},
+    {"%", LVCFMT_LEFT, 64, "Load in percentage"},
     {"Age adj.", LVCFMT_LEFT, 93, "Age adjusted heart rate"},
     {"Rest. rate adj.", LVCFMT_LEFT, 93, "Resting rate adjusted heart rate"},
     {"Karvonen", LVCFMT_LEFT, 93, "Karvonen equiation"},

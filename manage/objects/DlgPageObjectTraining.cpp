@@ -247,12 +247,13 @@ void DlgPageObjectTraining::OnGetDispInfo(NMHDR* header, LRESULT* result)
     auto* zone = reinterpret_cast<const VHrmData*>(info->item.lParam);
     if (!(info->item.mask & LVIF_TEXT) || !zone)
         return;
+    const VSetup* setup = m_pSetup ? m_pSetup : KiroApp().GetSetup();
     CString text;
     switch (info->item.iSubItem) {
     case 0: text.Format("%d", zone->GetLimit(TRUE)); break;
     case 1: text.Format("%d", zone->GetLimit(FALSE)); break;
-    case 2: text = zone->GetValidFrom().Format(KiroApp().GetSetup()->GetDateFormatString()); break;
-    case 3: text = zone->GetValidTo().Format(KiroApp().GetSetup()->GetDateFormatString()); break;
+    case 2: text = zone->GetValidFrom().Format(setup->GetDateFormatString()); break;
+    case 3: text = zone->GetValidTo().Format(setup->GetDateFormatString()); break;
     default: return;
     }
     info->item.pszText = m_zoneList.KeepDisplayText(text);

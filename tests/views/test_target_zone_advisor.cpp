@@ -247,23 +247,19 @@ TEST_F(AdvisorTest, AChangedStepKeepsTheFocusedPlaceAndTheChosenLoad)
 
 TEST_F(AdvisorTest, OKKeepsRatesMethodStepAndWidthsAndCancelNothing)
 {
-    Run([](AfxDialogScript& s) {
-        s.SetText(IDC_ADVISOR_MAX_RATE, "195")
-            .SetText(IDC_ADVISOR_REST_RATE, "45")
-            .Spin(IDC_ADVISOR_STEP_SPIN, 1)
-            .HeaderClick(IDC_ADVISOR_LOADS, 2)
-            .ResizeColumn(IDC_ADVISOR_LOADS, 1, 120)
-            .Click(IDCANCEL);
-    });
+    auto changeAll = [](UINT closing) {
+        return [closing](AfxDialogScript& s) {
+            s.SetText(IDC_ADVISOR_MAX_RATE, "195")
+                .SetText(IDC_ADVISOR_REST_RATE, "45")
+                .Spin(IDC_ADVISOR_STEP_SPIN, 1)
+                .HeaderClick(IDC_ADVISOR_LOADS, 2)
+                .ResizeColumn(IDC_ADVISOR_LOADS, 1, 120)
+                .Click(closing);
+        };
+    };
+    Run(changeAll(IDCANCEL));
     EXPECT_EQ(m_values.GetCount(), 0);
-    Run([](AfxDialogScript& s) {
-        s.SetText(IDC_ADVISOR_MAX_RATE, "195")
-            .SetText(IDC_ADVISOR_REST_RATE, "45")
-            .Spin(IDC_ADVISOR_STEP_SPIN, 1)
-            .HeaderClick(IDC_ADVISOR_LOADS, 2)
-            .ResizeColumn(IDC_ADVISOR_LOADS, 1, 120)
-            .Click(IDOK);
-    });
+    Run(changeAll(IDOK));
     EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, 0), 195);
     EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_REST_RATE, 0), 45);
     EXPECT_EQ(m_values.GetInt(ADVISOR_STORE_KEY, ADVISOR_ITEM_METHOD, 0), 2);
