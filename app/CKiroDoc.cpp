@@ -11,6 +11,7 @@
 #include "app/CKiroApp.h"
 #include "app/CMainFrame.h"
 #include "app/DocumentStringIds.h"
+#include "app/OptionsIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VKiroObject.h"
@@ -32,6 +33,11 @@ BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
     ON_UPDATE_COMMAND_UI(ID_FILE_RESTORE_BACKUP, OnUpdateBackupCommand)
     ON_COMMAND(ID_FILE_EXPORT_XML, OnExportXml)
     ON_UPDATE_COMMAND_UI(ID_FILE_EXPORT_XML, OnUpdateExportXml)
+    ON_COMMAND(ID_FILE_DATABASE_INFO, OnDatabaseInfo)
+    ON_COMMAND(ID_FILE_PERSONAL_INFO, OnPersonalInfo)
+    ON_COMMAND(ID_OPTIONS_GENERAL, OnOptionsGeneral)
+    ON_COMMAND(ID_OPTIONS_ENTRY, OnOptionsEntry)
+    ON_COMMAND(ID_OPTIONS_MEASURING, OnOptionsMeasuring)
 END_MESSAGE_MAP()
 
 namespace kirodoc_detail {
@@ -139,6 +145,18 @@ void CKiroDoc::SetCurrentDate(const VDate& date)
     m_dateCurrent = date;
     if (VViewOption* option = m_viewOptions.GetCurrentOption())
         option->SetViewDate(date);
+}
+
+void CKiroDoc::LogCommand(UINT commandId)
+{
+    m_values.IncrementCount(kirodoc_detail::kCommandUseKey, (WORD)commandId);
+    // The prompt is the menu text's status-bar line, before its tooltip.
+    CString prompt;
+    prompt.LoadString(commandId);
+    int tooltip = prompt.Find('\n');
+    if (tooltip >= 0)
+        prompt = prompt.Left(tooltip);
+    KiroApp().LogResource(LOG_INFORMATION, IDS_COMMAND_USED, (LPCTSTR)prompt);
 }
 
 // ---- opening and saving

@@ -501,6 +501,27 @@ public:
     // FALSE (after the message) for a damaged file.
     BOOL Import3xData(CFile& file);
 
+    // ==== the option sheets, the measuring units and the information dialogs
+    // (KiroDocOptions.cpp)
+public:
+    // Counts a use of the menu command and logs its prompt.
+    void LogCommand(UINT commandId);
+
+    afx_msg void OnOptionsGeneral();
+    afx_msg void OnOptionsEntry();
+    afx_msg void OnOptionsMeasuring();
+    afx_msg void OnDatabaseInfo();
+    afx_msg void OnPersonalInfo();
+
+private:
+    // What the report page of the general options and of the database wizard changed: the flag
+    // that the default report directory changed, and the size of the recent-template list.
+    void ApplyReportPageResults(BOOL directoryChanged, int recentSize);
+    // Whether goals, trails, fitness records and weight-training types are stored in the units
+    // of the settings (DlgMeasuring's conversions, in its order).
+    void FindRecordsInCurrentUnits(BOOL exists[4]) const;
+
+public:
     DECLARE_MESSAGE_MAP()
 
 protected:

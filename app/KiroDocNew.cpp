@@ -6,6 +6,8 @@
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
 #include "app/CKiroDoc.h"
+#include "app/DlgPageGenopt.h"
+#include "app/DlgSheetDatabaseWizard.h"
 #include "app/DocFileIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
@@ -17,8 +19,6 @@ namespace kirodocnew_detail {
 // The archive buffer of the default data files; it changes how often the file is touched,
 // never the bytes.
 constexpr int kDefaultDataBuffer = 512;
-// The value store remembers under this key that the wizard changed the report directory.
-constexpr WORD kReportDirKey1 = 2, kReportDirKey2 = 1;
 
 } // namespace kirodocnew_detail
 
@@ -48,17 +48,41 @@ BOOL CKiroDoc::OnNewDocument()
 
 BOOL CKiroDoc::RunDatabaseWizard(XWizardAnswers& answers)
 {
-    // The wizard's sheet comes with the option sheets; until then a new database is an empty one.
-    answers.nChoice = XWizardAnswers::ChoiceEmpty;
+    DlgSheetDatabaseWizard sheet("Database Wizard");
+    DlgPageDocwizNew choicePage;
+    DlgPageGenoptDate datePage;
+    DlgPageGenoptReport reportPage;
+    DlgPageDocwizSetting integrityPage;
+    DlgPageDocwizSetting backupPage;
+    DlgPageDocwizGeneral generalPage;
+
+    choicePage.m_pChoice = &answers.nChoice;
+    datePage.m_pSetup = reportPage.m_pSetup = &answers.setup;
+    datePage.m_bWizard = reportPage.m_bWizard = TRUE;
+    reportPage.m_pReportMenuSize = &answers.nRecentSize;
+    integrityPage.m_nTextId = IDS_WIZARD_ENFORCEMENT;
+    integrityPage.m_pAnswer = &answers.bEnforcement;
+    backupPage.m_nTextId = IDS_WIZARD_BACKUP;
+    backupPage.m_pAnswer = &answers.bBackup;
+    generalPage.m_pMetric = &answers.bMetric;
+    generalPage.m_pRatings = &answers.bRatings;
+    generalPage.m_pMaintTypes = &answers.bMaintTypes;
+    generalPage.m_pAccountClasses = &answers.bAccountClasses;
+    generalPage.m_pStdReports = &answers.bStdReports;
+    generalPage.m_pKiro3Reports = &answers.bKiro3Reports;
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{&choicePage, &datePage, &reportPage, &integrityPage,
+                                                                     &backupPage, &generalPage})
+        sheet.AddPage(page);
+    sheet.SetWizardMode();
+    if (sheet.DoModal() != ID_WIZFINISH)
+        return FALSE;
+    answers.bReportDirChanged = reportPage.m_bDirectoryChanged;
     return TRUE;
 }
 
 BOOL CKiroDoc::ApplyWizardAnswers(const XWizardAnswers& answers)
 {
-    if (answers.bReportDirChanged)
-        m_values.SetBool(kReportDirKey1, kReportDirKey2, TRUE);
-    if (answers.nRecentSize != m_reports.GetRecentSize())
-        m_reports.SetRecentSize(answers.nRecentSize);
+    ApplyReportPageResults(answers.bReportDirChanged, answers.nRecentSize);
     switch (answers.nChoice) {
     case XWizardAnswers::ChoiceImport:
         if (!Import3xDatabase())

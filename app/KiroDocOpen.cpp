@@ -6,13 +6,13 @@
 
 #include "afx/CArchive.h"
 #include "afx/CFile.h"
-#include "afx/afx_msgbox.h"
 #include "app/CKiroApp.h"
 #include "app/CKiroDoc.h"
 #include "app/DlgWait.h"
 #include "app/DocFileIds.h"
 #include "core/KiroServices.h"
 #include "log/VHrExtMonitorData.h"
+#include "ui/DlgViewTextStrings.h"
 
 namespace kirodocopen_detail {
 
@@ -60,14 +60,8 @@ void SetChangeCount(VRevision& stamp, int count)
     ar.Close();
 }
 
-// Stands in for the text viewer of the small application dialogs: the lines in one box.
-void ShowTextStrings(LPCTSTR title, LPCTSTR heading, const CStringArray& lines)
-{
-    CString text = heading;
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        text += "\n" + lines[i];
-    AfxShowMessageBox(text, title, MB_ICONWARNING, 0);
-}
+// The columns of the list of monitor files that failed to load: date, file and error code.
+constexpr int kFailedFileTabStops[] = {50, 250};
 
 } // namespace kirodocopen_detail
 
@@ -142,7 +136,11 @@ void CKiroDoc::LoadExternalHrmFiles()
     if (failedEntries.IsEmpty())
         return;
 
-    CStringArray lines;
+    DlgViewTextStrings viewer;
+    viewer.m_strCaption = "Error loading external monitor data";
+    viewer.m_strLabel = "Errors";
+    viewer.m_tabStops.assign(std::begin(kFailedFileTabStops), std::end(kFailedFileTabStops));
+    CStringArray& lines = viewer.m_lines;
     lines.Add("Date\tExternal file\tError code");
     int index = 0;
     for (POSITION pos = failedEntries.GetHeadPosition(); pos; ++index) {
@@ -155,7 +153,7 @@ void CKiroDoc::LoadExternalHrmFiles()
                     (LPCTSTR)file, index < errorCodes.GetSize() ? errorCodes[index] : 0);
         lines.Add(line);
     }
-    ShowTextStrings("Error loading external monitor data", "Errors", lines);
+    viewer.DoModal();
 }
 
 // The usage of each user-object kind: the user-sport entries that name an object of it.

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/OptionsIds.h"
 #include "res/strings/KiroStrings.h"
 #include "res/ui/KiroUiResources.h"
 #include "win/win.h"
@@ -96,6 +97,17 @@ void AppTest::NewApp()
 }
 
 CMainFrame* AppTest::Frame() const { return dynamic_cast<CMainFrame*>(m_app->m_pMainWnd); }
+
+void AppTest::ExpectEmptyDatabaseWizard()
+{
+    m_driver->OnSheet("Database Wizard").Check(IDC_DOCWIZ_EMPTY).Click(ID_WIZFINISH);
+}
+
+void AppTest::NewEmptyDatabase()
+{
+    ExpectEmptyDatabaseWizard();
+    m_app->OnFileNew();
+}
 
 CString AppTest::Profile(LPCTSTR section, LPCTSTR key) const
 {

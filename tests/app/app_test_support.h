@@ -38,6 +38,10 @@ protected:
     // A fresh application object for the next start (the old one goes first: the process has one).
     void NewApp();
     CMainFrame* Frame() const;
+    // The database wizard of the next new database ends on its first page with an empty one.
+    void ExpectEmptyDatabaseWizard();
+    // "New" as a user makes an empty database.
+    void NewEmptyDatabase();
 
     CString Profile(LPCTSTR section, LPCTSTR key) const;
     void SetProfile(LPCTSTR section, LPCTSTR key, LPCTSTR value);

@@ -55,10 +55,12 @@ protected:
     // A database window of the program's own template; the test's own view class otherwise.
     void OpenWindow(CDocTemplate* otherTemplate = nullptr)
     {
-        if (otherTemplate)
+        if (otherTemplate) {
+            ExpectEmptyDatabaseWizard();
             otherTemplate->OpenDocumentFile(nullptr);
-        else
-            m_app->OnFileNew();
+        } else {
+            NewEmptyDatabase();
+        }
         m_child = Frame()->MDIGetActive();
         ASSERT_NE(m_child, nullptr);
         m_view = dynamic_cast<CKiroView*>(m_child->GetActiveView());

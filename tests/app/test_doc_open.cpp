@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "app/DocFileIds.h"
+#include "gui/afxtestdriver.h"
 #include "log/VHrExtMonitorData.h"
 #include "tests/app/docfile_test_support.h"
+#include "ui/DlgViewTextStrings.h"
 
 using namespace docfile_test;
 using core_test::ByteWriter;
@@ -288,7 +290,7 @@ TEST_F(OpenDatabaseTest, EachUserObjectKindCountsTheUserSportEntriesThatNameOne)
     EXPECT_EQ(objects.GetTypeRefCount(10), 0);
 }
 
-TEST_F(OpenDatabaseTest, MonitorFilesThatFailToLoadAreListedAfterTheirBoxes)
+TEST_F(OpenDatabaseTest, MonitorFilesThatFailToLoadAreListedInTheTextViewer)
 {
     auto* entry = new VEntryRunning;
     entry->SetDateTime(VDateTime(VDate(20, 6, 2018), 0));
@@ -298,16 +300,27 @@ TEST_F(OpenDatabaseTest, MonitorFilesThatFailToLoadAreListedAfterTheirBoxes)
     recording->SetFlag(VHrMonitorData::flagSamplesInFilesOnly, TRUE);
     recording->AddFileName((m_folder + "/missing.hrm").c_str());
     Source().GetRunningEntryList().AddEntry(entry);
+    std::string path = WriteSource(155, "Monitor.kro");
 
     CKiroDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(WriteSource(155, "Monitor.kro").c_str()));
-    ASSERT_FALSE(ShownBoxes().empty());
-    const core_test::ShownBox& list = ShownBoxes().back();
-    EXPECT_EQ(list.caption, "Error loading external monitor data");
-    std::string expected = "Errors\nDate\tExternal file\tError code\n" +
-                           std::string(VDate(20, 6, 2018).Format(doc.GetSetup().GetDateFormatString())) + "\t" +
+    AfxTestDriver driver;
+    // The monitor binding's own boxes about the missing plug-in come first.
+    driver.OnMessageBox("Could not find DLL name object");
+    driver.OnMessageBox("Error: Could not load ");
+    std::vector<CString> lines;
+    driver.OnDialog(IDD_VIEW_TEXT_STRINGS)
+        .Do([&](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Error loading external monitor data");
+            EXPECT_EQ(v.Text(IDC_VIEW_TEXT_LABEL), "Errors");
+            lines = v.Items(IDC_VIEW_TEXT_LIST);
+        })
+        .Click(IDOK);
+    ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Date\tExternal file\tError code");
+    std::string expected = std::string(VDate(20, 6, 2018).Format(doc.GetSetup().GetDateFormatString())) + "\t" +
                            m_folder + "/missing.hrm\t";
-    EXPECT_EQ(list.text.substr(0, expected.size()), expected);
+    EXPECT_EQ(std::string(lines[1]).substr(0, expected.size()), expected);
     EXPECT_TRUE(doc.GetRunningEntryList().GetByID(entry->GetID())->TestFlag(VEntry::FlagHrmLoadFailed));
 }
 

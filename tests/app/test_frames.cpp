@@ -155,7 +155,7 @@ TEST_F(MainFrameTest, HelpCommandsAskForTheirTopics)
 
 TEST_F(MainFrameTest, DatabaseWindowHasTheDatabaseMenuAndNoMaximiseBox)
 {
-    m_app->OnFileNew();
+    NewEmptyDatabase();
     CMDIChildWnd* child = Frame()->MDIGetActive();
     ASSERT_NE(dynamic_cast<CChildFrame*>(child), nullptr);
     EXPECT_EQ(child->GetStyle() & WS_MAXIMIZEBOX, 0u);
@@ -167,7 +167,7 @@ TEST_F(MainFrameTest, DatabaseWindowHasTheDatabaseMenuAndNoMaximiseBox)
 
     // Commands of later parts of the program are there, and disabled until they are wired.
     for (UINT id : {(UINT)ID_MANAGE_OBJECTS, (UINT)ID_DATA_TRAINING_ENTRIES, (UINT)ID_REPORT_STATISTIC,
-                    (UINT)ID_TOOLS_PATHFINDER, (UINT)ID_OPTIONS_MEASURING}) {
+                    (UINT)ID_TOOLS_PATHFINDER, (UINT)ID_OPTIONS_FITNESS}) {
         AfxMenuItemState item = m_driver->MenuItem(Frame(), id);
         EXPECT_TRUE(item.found) << id;
         EXPECT_FALSE(item.enabled) << id;

@@ -1,0 +1,199 @@
+// Resource ids of the option sheets (general options, training entry options), the database
+// wizard, the measuring units and the database and personal information dialogs (tables in
+// res/ui/dialogs_options.cpp and res/ui/dialogs_info.cpp, texts in res/strings/strings_options.cpp).
+#pragma once
+
+#include "afx/afx_types.h"
+
+enum : UINT {
+    IDD_GENOPT_SECURITY = 262,
+    IDD_GENOPT_MAINT = 263,
+    IDD_GENOPT_MISC = 264,
+    IDD_GENOPT_DATE = 265,
+    IDD_GENOPT_REPORT = 324,
+    IDD_GENOPT_APPLY_DATES = 411,
+    IDD_GENOPT_NOTES = 515,
+    IDD_ENTOPT_BICYCLING = 293,
+    IDD_ENTOPT_GENERAL = 294,
+    IDD_MEASURING = 295,
+    IDD_DOCUMENT_INFO = 337,
+    IDD_PERSONAL_INFO = 338,
+    IDD_DOCWIZ_NEW = 373,
+    IDD_DOCWIZ_GENERAL = 374,
+    IDD_DOCWIZ_SETTING = 375,
+};
+
+enum : UINT {
+    IDS_PATH_MISSING = 20000,             // "Path does not exsist.\n(%1)"
+    IDS_UPDATE_REPORT_TEMPLATES = 20135,  // "The default report directory has changed.\n..."
+    IDS_COMMAND_USED = 26003,             // "Command: \"%s\""
+};
+
+// "Security" (262).
+enum : UINT {
+    IDC_SEC_BACKUP = 1326,
+    IDC_SEC_LEVEL_LABEL = 1000,
+    IDC_SEC_LEVEL = 1165,
+    IDC_SEC_LEVEL_SPIN = 1146,
+    IDC_SEC_AUTOSAVE = 1328,
+    IDC_SEC_MINUTES = 1329,
+    IDC_SEC_MINUTES_SPIN = 1211,
+    IDC_SEC_MINUTES_LABEL = 1049,
+    IDC_SEC_INTEGRITY = 1330,
+    IDC_SEC_CONFIRM_DELETE = 1331,
+};
+
+// "Maintenace scheduling" (263).
+enum : UINT {
+    IDC_MAINT_CHECK_LOAD = 1332,
+    IDC_MAINT_CHECK_ADD = 1333,
+    IDC_MAINT_CHECK_SAVE = 1334,
+    IDC_MAINT_DELETE_OLD = 1039,
+    IDC_MAINT_AFTER_LABEL = 1000,
+    IDC_MAINT_DAYS = 1165,
+    IDC_MAINT_DAYS_SPIN = 1146,
+    IDC_MAINT_DAYS_LABEL = 1049,
+};
+
+// "Date/time" (265).
+enum : UINT {
+    IDC_DATE_MDY = 1339,
+    IDC_DATE_DMY = 1340,
+    IDC_DATE_YMD = 1341,
+    IDC_DATE_MONTH_FULL = 1342,
+    IDC_DATE_MONTH_SHORT = 1343,
+    IDC_DATE_MONTH_NUMBER = 1344,
+    IDC_DATE_SEPARATOR1 = 1345,
+    IDC_DATE_SEPARATOR2 = 1346,
+    IDC_DATE_MONDAY = 1347,
+    IDC_DATE_SUNDAY = 1348,
+    IDC_DATE_PART1 = 1000,
+    IDC_DATE_PART2 = 1049,
+    IDC_DATE_PART3 = 1050,
+    IDC_DATE_LEADING_ZERO = 1349,
+    IDC_DATE_CENTURY = 1350,
+    IDC_DATE_24_HOURS = 1442,
+};
+
+// "Reports" (324).
+enum : UINT {
+    IDC_REPORT_FOLDER = 1125,
+    IDC_REPORT_BROWSE = 1602,
+    IDC_REPORT_STACK = 1284,
+    IDC_REPORT_STACK_SPIN = 1146,
+    IDC_REPORT_STACK_MODIFIES = 1584,
+    IDC_REPORT_UNIQUE = 1647,
+    IDC_REPORT_EXTENSION = 1648,
+    IDC_REPORT_USE_MRU = 1662,
+    IDC_REPORT_MRU_LABEL = 1000,
+    IDC_REPORT_MRU_SIZE = 1165,
+    IDC_REPORT_MRU_SPIN = 1211,
+    IDC_REPORT_EXTENSIONS = 1121,
+};
+
+// "Miscellaneous" (264).
+enum : UINT {
+    IDC_MISC_DUPLICATE_FITNESS = 1337,
+    IDC_MISC_REFERENCE_COUNT = 1338,
+    IDC_MISC_ACCOUNTING = 1006,
+    IDC_MISC_ASSOCIATIONS = 1474,
+    IDC_MISC_NOVICE = 1481,
+    IDC_MISC_GENERATE_MAINT = 1583,
+    IDC_MISC_BOOKMARKS = 1722,
+    IDC_MISC_OLD_EVENTS = 1648,
+    IDC_MISC_SELECT_RULES = 1662,
+    IDC_MISC_DELAY_HRM = 1663,
+    IDC_MISC_BEST_TRAIL_TIME = 1647,   // hidden; no code reads it
+};
+
+// "Apply dates" (411).
+enum : UINT {
+    IDC_APPLY_NOTES = 1647,
+    IDC_APPLY_FITNESS = 1648,
+    IDC_APPLY_EVENTS = 1662,
+    IDC_APPLY_MAINTENANCE = 1663,
+    IDC_APPLY_SCHEDULES = 1664,
+    IDC_APPLY_ACCOUNTS = 1665,
+};
+
+// "Notes" (515).
+enum : UINT {
+    IDC_NOTES_EDITORS = 1102,
+};
+
+// The training entry option pages (293 "Bicycling", 294 the other sports).
+enum : UINT {
+    IDC_ENTOPT_FUTURE_DATE = 1506,
+    IDC_ENTOPT_TEMPERATURE = 1522,
+    IDC_ENTOPT_ODO_VALUES = 1508,
+    IDC_ENTOPT_ODO_OVERLAP = 1509,
+    IDC_ENTOPT_DUPLICATE = 1510,
+    IDC_ENTOPT_HRM_TIME = 1511,
+    IDC_ENTOPT_HRM_DATA = 1512,
+    IDC_ENTOPT_AVERAGE_SPEED = 1647,   // biking; "Enable \"Gained altitude\"" on the other sports
+    IDC_ENTOPT_ALTITUDE = 1647,
+    IDC_ENTOPT_COMPUTER_RESET = 1662,
+    IDC_ENTOPT_DISABLE = 1648,
+    IDC_ENTOPT_TIME_REQUIRED = 1521,
+    IDC_ENTOPT_APPLY_DATE = 1513,
+    IDC_ENTOPT_DATE_TODAY = 1455,
+    IDC_ENTOPT_DATE_SELECTED = 1456,
+    IDC_ENTOPT_APPLY_ODO = 1514,
+    IDC_ENTOPT_ODO_FROM_DISTANCE = 1460,
+    IDC_ENTOPT_ODO_ESTIMATED = 1461,
+    IDC_ENTOPT_ODO_NONE = 1462,
+    IDC_ENTOPT_CHECKPOINTS = 1516,
+    IDC_ENTOPT_ROAD = 1517,
+    IDC_ENTOPT_WEATHER = 1518,
+    IDC_ENTOPT_EQUIPMENT_USAGE = 1519,
+    IDC_ENTOPT_CALORIES = 1660,
+    IDC_ENTOPT_DEFAULT_GROUPS = 1134,
+    IDC_ENTOPT_HRM_LINKS = 1663,
+};
+
+// "Mearusing settings" (295): unit i (0 to 5) has its first button at 1455 + 2i; calories stand
+// apart.
+enum : UINT {
+    IDC_MEASURE_FIRST_UNIT = 1455,
+    IDC_MEASURE_KCAL = 1657,
+    IDC_MEASURE_JOULE = 1658,
+    IDC_MEASURE_UPDATE = 1000,
+    IDC_MEASURE_GOALS = 1538,
+    IDC_MEASURE_TRAILS = 1539,
+    IDC_MEASURE_FITNESS = 1540,
+    IDC_MEASURE_WEIGHT_TYPES = 1541,
+    IDC_MEASURE_DATABASE_UNITS = 1647,
+};
+
+// The database wizard's pages.
+enum : UINT {
+    IDC_DOCWIZ_EMPTY = 1455,        // "Create new database"
+    IDC_DOCWIZ_WIZARD = 1456,
+    IDC_DOCWIZ_IMPORT = 1457,
+    IDC_DOCWIZ_TEXT = 1000,         // "Database properties"
+    IDC_DOCWIZ_YES = 1455,
+    IDC_DOCWIZ_NO = 1456,
+    IDC_DOCWIZ_METRIC = 1455,       // "General setup"
+    IDC_DOCWIZ_US = 1456,
+    IDC_DOCWIZ_RATINGS = 1647,
+    IDC_DOCWIZ_MAINT_TYPES = 1662,
+    IDC_DOCWIZ_ACCOUNT_CLASSES = 1663,
+    IDC_DOCWIZ_STD_REPORTS = 1648,
+    IDC_DOCWIZ_KIRO3_REPORTS = 1664,
+};
+
+// "Database info" (337) and "Personal information" (338).
+enum : UINT {
+    IDC_DOCINFO_TITLE = 1716,
+    IDC_DOCINFO_AUTHOR = 1110,
+    IDC_DOCINFO_COMMENTS = 1154,
+    IDC_DOCINFO_CREATED = 1000,
+    IDC_DOCINFO_CHANGED = 1049,
+    IDC_DOCINFO_REVISIONS = 1050,
+    IDC_DOCINFO_LAYOUT = 1068,
+    IDC_DOCINFO_PATH = 1056,
+    IDC_PERSONAL_NAME = 1110,
+    IDC_PERSONAL_BORN = 1366,
+    IDC_PERSONAL_MALE = 1455,
+    IDC_PERSONAL_FEMALE = 1456,
+};
