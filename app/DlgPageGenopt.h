@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "gui/afxwin.h"
 #include "ui/CKiroHelpButton.h"

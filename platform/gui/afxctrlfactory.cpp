@@ -658,9 +658,17 @@ static QWidget* CreateListBoxWidget(AfxCtl kind, DWORD style, QWidget* parent)
             Guard([l] { SendCommandNotify(l, LBN_DBLCLK); });
     });
     if (kind == AfxCtl::CheckListBox) {
-        QObject::connect(l, &QListWidget::itemChanged, l, [l](QListWidgetItem*) {
-            if (!IsProgramChange(l))
-                Guard([l] { SendCommandNotify(l, CLBN_CHKCHANGE); });
+        QObject::connect(l, &QListWidget::itemChanged, l, [l](QListWidgetItem* item) {
+            if (IsProgramChange(l))
+                return;
+            // Windows steps a three-state item from unchecked to checked to indeterminate; Qt
+            // steps the other way round, so the state Qt reached names the one Windows shows.
+            if (item->flags() & Qt::ItemIsUserTristate) {
+                static const Qt::CheckState kWindowsStep[] = {Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked};
+                ProgramChange change(l);
+                item->setCheckState(kWindowsStep[item->checkState()]);
+            }
+            Guard([l] { SendCommandNotify(l, CLBN_CHKCHANGE); });
         });
     }
     return l;

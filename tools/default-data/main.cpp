@@ -1,6 +1,7 @@
 // Makes the default data files that a new database may take its first records from: "Ratings.dat",
-// "Maint.dat", "Aclass.dat" and the 3.x-style report templates "Kiro3.ktp". Each file is one
-// revision word followed by one stored list. res/data holds what this tool writes.
+// "Maint.dat", "Aclass.dat", the standard report templates "StdReports.ktp" and the 3.x-style
+// report templates "Kiro3.ktp". Each file is one revision word followed by one stored list.
+// res/data holds what this tool writes.
 //
 //   default-data <folder>           writes the files into the folder
 //   default-data --check <folder>   exit status 1 when a file there differs from what it would write
@@ -103,6 +104,14 @@ std::vector<BYTE> AccountClasses()
     return FileBytes(classes);
 }
 
+// The standard templates come with the reports; until then the list is empty, so that a new
+// database that asks for them gets none rather than a missing file.
+std::vector<BYTE> StandardTemplates()
+{
+    XOwnedList<VReportList> templates;
+    return FileBytes(templates);
+}
+
 std::vector<BYTE> Kiro3Templates()
 {
     XOwnedList<VReportList> templates;
@@ -179,6 +188,7 @@ int main(int argc, char** argv)
         {"Ratings.dat", Ratings},
         {"Maint.dat", MaintenanceTypes},
         {"Aclass.dat", AccountClasses},
+        {"StdReports.ktp", StandardTemplates},
         {"Kiro3.ktp", Kiro3Templates},
     };
     int status = 0;
