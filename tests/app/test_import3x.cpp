@@ -1,6 +1,7 @@
 // A new database filled from a 3.x data file: the frame's order of fields, what it keeps and
 // drops, and damaged files refused without reading past their end.
 #include "app/DocumentStringIds.h"
+#include "app/OptionsIds.h"
 #include "gui/afxtestdriver.h"
 #include "tests/app/docfile_test_support.h"
 
@@ -162,6 +163,24 @@ TEST_F(Import3xTest, AHandMadeDatabaseImportsIntoANewDatabase)
     EXPECT_EQ(doc.GetEntryOptionList().GetCount(), 0);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+TEST_F(Import3xTest, TheWizardsImportChoiceReadsTheChosenFileAndCancelThereMakesNoDatabase)
+{
+    WriteBytes(m_path, Build3xFile({}));
+    AfxTestDriver driver;
+    for (int run = 0; run < 2; ++run)
+        driver.OnSheet("Database Wizard").Check(IDC_DOCWIZ_IMPORT).Click(ID_WIZFINISH);
+    driver.OnFileDialog().Path(m_path.c_str());
+    driver.OnFileDialog().Cancel();
+
+    CKiroDoc imported;
+    ASSERT_TRUE(imported.OnNewDocument());
+    ASSERT_TRUE(imported.GetPersonalInfo());
+    EXPECT_EQ(imported.GetPersonalInfo()->GetName(), "Kim");
+    EXPECT_TRUE(imported.IsModified());
+    CKiroDoc cancelled;
+    EXPECT_FALSE(cancelled.OnNewDocument());
 }
 
 TEST_F(Import3xTest, CancellingTheFileChoiceOrAMissingFileMakesNoDatabase)
