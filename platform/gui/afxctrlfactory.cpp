@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "afx/afx_clock.h"
 #include "afx/afx_text.h"
 #include "gui/afxcmn.h"
 #include "gui/afxctrl.h"
@@ -771,7 +772,8 @@ static QWidget* CreateDateWidget(QWidget* parent)
     d->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setDate(QDate::currentDate());
+    // Today as the program's clock tells it (a test's clock stands still).
+    d->setDate(QDateTime::fromSecsSinceEpoch((qint64)AfxClockNow()).date());
     QCalendarWidget* calendar = d->calendarWidget();
     calendar->setLocale(d->locale());
     calendar->window()->installEventFilter(new CalendarDropDownWatch(d));
