@@ -100,19 +100,16 @@ BOOL DlgPageGenopt::OnInitDialog()
 {
     CKiroPropertyPage::OnInitDialog();
     m_helpButton.Attach(this, GetTemplateId());
+    for (const XOptionCheck& check : m_checks)
+        CheckDlgButton((int)check.id, m_pSetup->IsOption(check.bit) ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
 
-void DlgPageGenopt::ShowOptions(std::span<const XOptionCheck> checks)
+BOOL DlgPageGenopt::OnKillActive()
 {
-    for (const XOptionCheck& check : checks)
-        CheckDlgButton((int)check.id, m_pSetup->IsOption(check.bit) ? BST_CHECKED : BST_UNCHECKED);
-}
-
-void DlgPageGenopt::StoreOptions(std::span<const XOptionCheck> checks)
-{
-    for (const XOptionCheck& check : checks)
+    for (const XOptionCheck& check : m_checks)
         m_pSetup->SetOption(check.bit, IsChecked(check.id));
+    return TRUE;
 }
 
 void DlgPageGenopt::SetUpRange(CRangeEdit& edit, UINT spinId, int minimum, int maximum, int value)
@@ -147,14 +144,13 @@ BEGIN_MESSAGE_MAP(DlgPageGenoptSecurity, DlgPageGenopt)
     ON_BN_CLICKED(IDC_SEC_AUTOSAVE, OnClickMode)
 END_MESSAGE_MAP()
 
-DlgPageGenoptSecurity::DlgPageGenoptSecurity() : DlgPageGenopt(IDD_GENOPT_SECURITY) {}
+DlgPageGenoptSecurity::DlgPageGenoptSecurity() : DlgPageGenopt(IDD_GENOPT_SECURITY, kSecurityChecks) {}
 
 BOOL DlgPageGenoptSecurity::OnInitDialog()
 {
     DlgPageGenopt::OnInitDialog();
     m_levelEdit.SubclassDlgItem(IDC_SEC_LEVEL, this);
     m_minutesEdit.SubclassDlgItem(IDC_SEC_MINUTES, this);
-    ShowOptions(kSecurityChecks);
     SetUpRange(m_levelEdit, IDC_SEC_LEVEL_SPIN, kBackupLevels[0], kBackupLevels[1], m_pSetup->GetBackupLevel());
     SetUpRange(m_minutesEdit, IDC_SEC_MINUTES_SPIN, kAutosaveMinutes[0], kAutosaveMinutes[1],
                m_pSetup->GetAutosaveInterval());
@@ -172,11 +168,10 @@ void DlgPageGenoptSecurity::OnClickMode() { EnableFields(); }
 
 BOOL DlgPageGenoptSecurity::OnKillActive()
 {
-    StoreOptions(kSecurityChecks);
     // Kept whether their fields are enabled or not.
     m_pSetup->SetBackupLevel(RangeValue(m_levelEdit, m_pSetup->GetBackupLevel()));
     m_pSetup->SetAutosaveInterval(RangeValue(m_minutesEdit, m_pSetup->GetAutosaveInterval()));
-    return TRUE;
+    return DlgPageGenopt::OnKillActive();
 }
 
 // ---- Maintenace scheduling
@@ -185,13 +180,12 @@ BEGIN_MESSAGE_MAP(DlgPageGenoptMaint, DlgPageGenopt)
     ON_BN_CLICKED(IDC_MAINT_DELETE_OLD, OnClickDeleteOld)
 END_MESSAGE_MAP()
 
-DlgPageGenoptMaint::DlgPageGenoptMaint() : DlgPageGenopt(IDD_GENOPT_MAINT) {}
+DlgPageGenoptMaint::DlgPageGenoptMaint() : DlgPageGenopt(IDD_GENOPT_MAINT, kMaintChecks) {}
 
 BOOL DlgPageGenoptMaint::OnInitDialog()
 {
     DlgPageGenopt::OnInitDialog();
     m_daysEdit.SubclassDlgItem(IDC_MAINT_DAYS, this);
-    ShowOptions(kMaintChecks);
     SetUpRange(m_daysEdit, IDC_MAINT_DAYS_SPIN, kScheduleDays[0], kScheduleDays[1], m_pSetup->GetScheduleDeleteDays());
     EnableFields();
     return TRUE;
@@ -203,9 +197,8 @@ void DlgPageGenoptMaint::OnClickDeleteOld() { EnableFields(); }
 
 BOOL DlgPageGenoptMaint::OnKillActive()
 {
-    StoreOptions(kMaintChecks);
     m_pSetup->SetScheduleDeleteDays(RangeValue(m_daysEdit, m_pSetup->GetScheduleDeleteDays()));
-    return TRUE;
+    return DlgPageGenopt::OnKillActive();
 }
 
 // ---- Date/time
@@ -216,7 +209,7 @@ BEGIN_MESSAGE_MAP(DlgPageGenoptDate, DlgPageGenoptWizardable)
     ON_BN_CLICKED(IDC_DATE_YMD, OnClickOrder)
 END_MESSAGE_MAP()
 
-DlgPageGenoptDate::DlgPageGenoptDate() : DlgPageGenoptWizardable(IDD_GENOPT_DATE) {}
+DlgPageGenoptDate::DlgPageGenoptDate() : DlgPageGenoptWizardable(IDD_GENOPT_DATE, kDateChecks) {}
 
 BOOL DlgPageGenoptDate::OnInitDialog()
 {
@@ -232,7 +225,6 @@ BOOL DlgPageGenoptDate::OnInitDialog()
                      m_pSetup->GetWeekStartAt() == 1 ? IDC_DATE_MONDAY : IDC_DATE_SUNDAY);
     FillSeparators(m_separator1, m_pSetup->GetDateSeparator(0));
     FillSeparators(m_separator2, m_pSetup->GetDateSeparator(1));
-    ShowOptions(kDateChecks);
     ShowOrderLetters();
     return TRUE;
 }
@@ -279,8 +271,7 @@ BOOL DlgPageGenoptDate::OnKillActive()
     m_pSetup->SetWeekStartAt(IsChecked(IDC_DATE_MONDAY) ? 1 : 7);
     StoreSeparator(m_separator1, *m_pSetup, 0);
     StoreSeparator(m_separator2, *m_pSetup, 1);
-    StoreOptions(kDateChecks);
-    return TRUE;
+    return DlgPageGenoptWizardable::OnKillActive();
 }
 
 // ---- Reports
@@ -289,7 +280,7 @@ BEGIN_MESSAGE_MAP(DlgPageGenoptReport, DlgPageGenoptWizardable)
     ON_BN_CLICKED(IDC_REPORT_USE_MRU, OnClickUseMru)
 END_MESSAGE_MAP()
 
-DlgPageGenoptReport::DlgPageGenoptReport() : DlgPageGenoptWizardable(IDD_GENOPT_REPORT) {}
+DlgPageGenoptReport::DlgPageGenoptReport() : DlgPageGenoptWizardable(IDD_GENOPT_REPORT, kReportChecks) {}
 
 BOOL DlgPageGenoptReport::OnInitDialog()
 {
@@ -304,7 +295,6 @@ BOOL DlgPageGenoptReport::OnInitDialog()
                m_pSetup->GetTemplateStackSize());
     SetUpRange(m_mruEdit, IDC_REPORT_MRU_SPIN, kReportMenuSize[0], kReportMenuSize[1],
                m_pReportMenuSize ? *m_pReportMenuSize : kReportMenuSize[0]);
-    ShowOptions(kReportChecks);
     EnableControls(kLaterReportButtons, FALSE);
     EnableMruSize();
     return TRUE;
@@ -332,47 +322,20 @@ BOOL DlgPageGenoptReport::OnKillActive()
         m_bDirectoryChanged = TRUE;
     stored = folder;
     m_pSetup->SetTemplateStackSize(RangeValue(m_stackEdit, m_pSetup->GetTemplateStackSize()));
-    StoreOptions(kReportChecks);
     if (m_pReportMenuSize)
         *m_pReportMenuSize = RangeValue(m_mruEdit, *m_pReportMenuSize);
-    return TRUE;
+    return DlgPageGenoptWizardable::OnKillActive();
 }
 
 // ---- Miscellaneous and Apply dates
 
-DlgPageGenoptMisc::DlgPageGenoptMisc() : DlgPageGenopt(IDD_GENOPT_MISC) {}
+DlgPageGenoptMisc::DlgPageGenoptMisc() : DlgPageGenopt(IDD_GENOPT_MISC, kMiscChecks) {}
 
-BOOL DlgPageGenoptMisc::OnInitDialog()
-{
-    DlgPageGenopt::OnInitDialog();
-    ShowOptions(kMiscChecks);
-    return TRUE;
-}
-
-BOOL DlgPageGenoptMisc::OnKillActive()
-{
-    StoreOptions(kMiscChecks);
-    return TRUE;
-}
-
-DlgPageGenoptMisc2::DlgPageGenoptMisc2() : DlgPageGenopt(IDD_GENOPT_APPLY_DATES) {}
-
-BOOL DlgPageGenoptMisc2::OnInitDialog()
-{
-    DlgPageGenopt::OnInitDialog();
-    ShowOptions(kApplyDateChecks);
-    return TRUE;
-}
-
-BOOL DlgPageGenoptMisc2::OnKillActive()
-{
-    StoreOptions(kApplyDateChecks);
-    return TRUE;
-}
+DlgPageGenoptMisc2::DlgPageGenoptMisc2() : DlgPageGenopt(IDD_GENOPT_APPLY_DATES, kApplyDateChecks) {}
 
 // ---- Notes
 
-DlgPageGenoptNotes::DlgPageGenoptNotes() : DlgPageGenopt(IDD_GENOPT_NOTES) {}
+DlgPageGenoptNotes::DlgPageGenoptNotes() : DlgPageGenopt(IDD_GENOPT_NOTES, {}) {}
 
 int DlgPageGenoptNotes::StateOfWarning(int value)
 {

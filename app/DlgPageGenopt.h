@@ -21,18 +21,21 @@ struct XOptionCheck {
     int bit;
 };
 
+// A page of option check boxes, and whatever else a derived page adds.
 class DlgPageGenopt : public CKiroPropertyPage {
 public:
-    explicit DlgPageGenopt(UINT templateId) : CKiroPropertyPage(templateId) {}
+    DlgPageGenopt(UINT templateId, std::span<const XOptionCheck> checks)
+        : CKiroPropertyPage(templateId), m_checks(checks)
+    {
+    }
 
     // Set before the page is first shown.
     VSetup* m_pSetup = nullptr;
 
     BOOL OnInitDialog() override;
+    BOOL OnKillActive() override;
 
 protected:
-    void ShowOptions(std::span<const XOptionCheck> checks);
-    void StoreOptions(std::span<const XOptionCheck> checks);
     // A range edit and its up-down with the range, showing the value (the minimum when the value
     // lies outside).
     void SetUpRange(CRangeEdit& edit, UINT spinId, int minimum, int maximum, int value);
@@ -42,6 +45,7 @@ protected:
     BOOL IsChecked(UINT id) const { return IsDlgButtonChecked((int)id) == BST_CHECKED; }
 
 private:
+    std::span<const XOptionCheck> m_checks;
     CKiroHelpButton m_helpButton;
 };
 
@@ -139,17 +143,11 @@ private:
 class DlgPageGenoptMisc : public DlgPageGenopt {
 public:
     DlgPageGenoptMisc();
-
-    BOOL OnInitDialog() override;
-    BOOL OnKillActive() override;
 };
 
 class DlgPageGenoptMisc2 : public DlgPageGenopt {
 public:
     DlgPageGenoptMisc2();
-
-    BOOL OnInitDialog() override;
-    BOOL OnKillActive() override;
 };
 
 class DlgPageGenoptNotes : public DlgPageGenopt {

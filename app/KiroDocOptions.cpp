@@ -18,6 +18,21 @@ namespace kirodocoptions_detail {
 // The value store remembers under this key that the user changed the default report directory.
 constexpr WORD kReportDirKey1 = 2, kReportDirKey2 = 1;
 
+// Runs a dialog on a record the database may not have yet: one made for the dialog goes again
+// unless OK ends it. TRUE after OK.
+template <class Record, class Run>
+bool EditOptionalRecord(std::unique_ptr<Record>& record, Run run)
+{
+    const bool made = !record;
+    if (made)
+        record = std::make_unique<Record>();
+    if (run(record.get()) == IDOK)
+        return true;
+    if (made)
+        record.reset();
+    return false;
+}
+
 // A stored unit flag against a unit of the settings (any value but 0 is metric).
 bool SameUnit(int stored, int unit) { return (stored != 0) == (unit != 0); }
 
@@ -150,29 +165,22 @@ void CKiroDoc::OnOptionsMeasuring()
 void CKiroDoc::OnDatabaseInfo()
 {
     DlgDocumentInfo dialog;
-    // A record made for the dialog goes again unless OK keeps it.
-    const bool made = !m_pDocInfo;
-    if (made)
-        m_pDocInfo = std::make_unique<VDocInfo>();
-    dialog.m_pDocInfo = m_pDocInfo.get();
     dialog.m_pRevision = &m_revision;
     dialog.m_wFileRevision = m_wRevision;
     dialog.m_strPath = GetPathName();
-    if (dialog.DoModal() == IDOK)
+    if (EditOptionalRecord(m_pDocInfo, [&dialog](VDocInfo* info) {
+            dialog.m_pDocInfo = info;
+            return dialog.DoModal();
+        }))
         SetModifiedAndRedraw(TRUE);
-    else if (made)
-        m_pDocInfo.reset();
 }
 
 void CKiroDoc::OnPersonalInfo()
 {
     DlgPersonalInfo dialog;
-    const bool made = !m_pPersonal;
-    if (made)
-        m_pPersonal = std::make_unique<VPersonal>();
-    dialog.m_pPersonal = m_pPersonal.get();
-    if (dialog.DoModal() == IDOK)
+    if (EditOptionalRecord(m_pPersonal, [&dialog](VPersonal* personal) {
+            dialog.m_pPersonal = personal;
+            return dialog.DoModal();
+        }))
         SetModifiedAndRedraw(TRUE);
-    else if (made)
-        m_pPersonal.reset();
 }
