@@ -1,8 +1,12 @@
 #include "app/DlgSheetEntryOptions.h"
 
+#include <array>
+#include <memory>
+
 #include "app/OptionsIds.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
+#include "ui/KiroGallerySheet.h"
 
 namespace entry_options_detail {
 
@@ -223,3 +227,29 @@ BOOL DlgSheetEntryOptions::OnInitDialog()
     }
     return result;
 }
+
+namespace entry_options_detail {
+
+// The dialog gallery's sample: the options of a new database's built-in sports, each on its page.
+void RunGallerySample()
+{
+    constexpr size_t kSports = kLastBuiltInSport - 1;
+    DlgSheetEntryOptions sheet("Training entry options");
+    VEntryOptions biking(1);
+    DlgPageEntOptBicycling bikingPage;
+    bikingPage.m_pOptions = &biking;
+    sheet.AddPage(&bikingPage);
+    std::array<std::unique_ptr<VEntryOptions>, kSports> options;
+    std::array<DlgPageEntOptGeneral, kSports> sportPages;
+    for (size_t i = 0; i < kSports; ++i) {
+        options[i] = std::make_unique<VEntryOptions>((int)i + kRunning);
+        sportPages[i].m_pOptions = options[i].get();
+        sportPages[i].m_bBuiltInSport = TRUE;
+        sheet.AddPage(&sportPages[i]);
+    }
+    sheet.DoModal();
+}
+
+const KiroGallerySheet g_gallerySample("Training-entry-options", &RunGallerySample);
+
+} // namespace entry_options_detail

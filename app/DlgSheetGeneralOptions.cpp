@@ -1,5 +1,8 @@
 #include "app/DlgSheetGeneralOptions.h"
 
+#include "report/engine/VReportList.h"
+#include "ui/KiroGallerySheet.h"
+
 DlgSheetGeneralOptions::DlgSheetGeneralOptions(LPCTSTR caption, CWnd* parent, UINT firstPage)
     : CKiroPropertySheet(caption, parent, firstPage)
 {
@@ -36,3 +39,20 @@ void DlgSheetGeneralOptions::ApplyChanges()
     m_pDocSetup->Touch();
     m_bReportDirectoryChanged = m_pageReport.m_bDirectoryChanged;
 }
+
+namespace general_options_detail {
+
+// The dialog gallery's sample: the settings of a new database.
+void RunGallerySample()
+{
+    VSetup setup;
+    int menuSize = VReportList::kDefaultRecentSize;
+    DlgSheetGeneralOptions sheet("General options");
+    sheet.m_pDocSetup = &setup;
+    sheet.m_pReportMenuSize = &menuSize;
+    sheet.DoModal();
+}
+
+const KiroGallerySheet g_gallerySample("General-options", &RunGallerySample);
+
+} // namespace general_options_detail

@@ -12,6 +12,8 @@
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "gui/afxdlg.h"
+#include "report/engine/VReportList.h"
+#include "ui/KiroGallerySheet.h"
 #include "win/win_folders.h"
 
 namespace kirodocnew_detail {
@@ -20,33 +22,8 @@ namespace kirodocnew_detail {
 // never the bytes.
 constexpr int kDefaultDataBuffer = 512;
 
-} // namespace kirodocnew_detail
-
-using namespace kirodocnew_detail;
-
-CKiroDoc::XWizardAnswers::XWizardAnswers(int recentSize) : nRecentSize(recentSize) {}
-
-BOOL CKiroDoc::OnNewDocument()
-{
-    XWizardAnswers answers(m_reports.GetRecentSize());
-    if (!CDocument::OnNewDocument())
-        return FALSE;
-    CreateDefaultViewOptions();
-    CreateBuiltInMaintTypes();
-    m_entryOptions.CreateOptions(0);
-
-    BOOL result = FALSE;
-    if (RunDatabaseWizard(answers)) {
-        // A failed import leaves no database to show.
-        if (!ApplyWizardAnswers(answers))
-            return FALSE;
-        result = TRUE;
-    }
-    BuildSportNames();
-    return result;
-}
-
-BOOL CKiroDoc::RunDatabaseWizard(XWizardAnswers& answers)
+// The wizard's sheet and pages on the answers; TRUE when it ended with "Finish".
+BOOL RunWizardSheet(CKiroDoc::XWizardAnswers& answers)
 {
     DlgSheetDatabaseWizard sheet("Database Wizard");
     DlgPageDocwizNew choicePage;
@@ -79,6 +56,43 @@ BOOL CKiroDoc::RunDatabaseWizard(XWizardAnswers& answers)
     answers.bReportDirChanged = reportPage.m_bDirectoryChanged;
     return TRUE;
 }
+
+// The dialog gallery's sample: the first page of the wizard of a new database.
+void RunGallerySample()
+{
+    CKiroDoc::XWizardAnswers answers(VReportList::kDefaultRecentSize);
+    RunWizardSheet(answers);
+}
+
+const KiroGallerySheet g_gallerySample("Database-Wizard", &RunGallerySample);
+
+} // namespace kirodocnew_detail
+
+using namespace kirodocnew_detail;
+
+CKiroDoc::XWizardAnswers::XWizardAnswers(int recentSize) : nRecentSize(recentSize) {}
+
+BOOL CKiroDoc::OnNewDocument()
+{
+    XWizardAnswers answers(m_reports.GetRecentSize());
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    CreateDefaultViewOptions();
+    CreateBuiltInMaintTypes();
+    m_entryOptions.CreateOptions(0);
+
+    BOOL result = FALSE;
+    if (RunDatabaseWizard(answers)) {
+        // A failed import leaves no database to show.
+        if (!ApplyWizardAnswers(answers))
+            return FALSE;
+        result = TRUE;
+    }
+    BuildSportNames();
+    return result;
+}
+
+BOOL CKiroDoc::RunDatabaseWizard(XWizardAnswers& answers) { return RunWizardSheet(answers); }
 
 BOOL CKiroDoc::ApplyWizardAnswers(const XWizardAnswers& answers)
 {

@@ -12,6 +12,10 @@ enum : UINT {
     IDB_HELP_FOCUS = 425,
 };
 
+// The button in a dialog table, at the left end of the bottom band. Its caption shows only where
+// no code takes the button over, as in the dialog gallery's pictures of the bare tables.
+constexpr AfxDlgItem kHelpButtonItem = {IDC_HELP_BUTTON, AfxCtl::Button, "&Help", 0, AfxButtonRow()};
+
 class CKiroHelpButton : public CBitmapButton {
     DECLARE_DYNAMIC(CKiroHelpButton)
 public:

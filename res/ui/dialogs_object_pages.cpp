@@ -31,7 +31,7 @@ const AfxDlgItem kPropertyItems[] = {
     {IDC_STATIC, AfxCtl::Label, "&Priority:", 0, AfxAt(8, 0)},
     {IDC_PROP_PRIORITY, AfxCtl::Edit, "", ES_NUMBER, AfxAt(8, 1)},
     {IDC_PROP_PRIORITY_SPIN, AfxCtl::Spin, "", kSpinStyle, AfxAt(8, 1)},
-    {IDC_HELP_BUTTON, AfxCtl::Button, "&Help", 0, AfxButtonRow()},
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kPeriodItems[] = {
@@ -49,7 +49,7 @@ const AfxDlgItem kPeriodItems[] = {
     {IDC_PERIOD_UPDATE, AfxCtl::Button, "&Update", 0, AfxButtonColumn(1)},
     {IDC_PERIOD_DELETE, AfxCtl::Button, "&Delete", 0, AfxButtonColumn(2)},
     {IDC_PERIOD_CLEAR, AfxCtl::Button, "Clear selection", AFX_HIDDEN, AfxButtonColumn(3)},
-    {IDC_HELP_BUTTON, AfxCtl::Button, "&Help", 0, AfxButtonRow()},
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kBikeItems[] = {

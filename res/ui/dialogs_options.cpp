@@ -21,7 +21,6 @@ enum : UINT {
 };
 
 constexpr DWORD kSpin = UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT;
-constexpr AfxDlgItem kHelp = {IDC_HELP_BUTTON, AfxCtl::OwnerDrawButton, "&Help", 0, AfxButtonRow()};
 
 // ---- general options
 
@@ -36,7 +35,7 @@ const AfxDlgItem kSecurityItems[] = {
     {IDC_SEC_MINUTES_LABEL, AfxCtl::Label, "minutes", 0, AfxAt(2, 2)},
     {IDC_SEC_INTEGRITY, AfxCtl::CheckBox, "&Enforce database integrity", WS_GROUP, AfxAt(3, 0, 3)},
     {IDC_SEC_CONFIRM_DELETE, AfxCtl::CheckBox, "&Confirm deleting training entries", 0, AfxAt(4, 0, 3)},
-    kHelp,
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kMaintItems[] = {
@@ -48,7 +47,7 @@ const AfxDlgItem kMaintItems[] = {
     {IDC_MAINT_DAYS, AfxCtl::Edit, "", ES_NUMBER, AfxAt(4, 1)},
     {IDC_MAINT_DAYS_SPIN, AfxCtl::Spin, "", kSpin, AfxAt(4, 1)},
     {IDC_MAINT_DAYS_LABEL, AfxCtl::Label, "days", 0, AfxAt(4, 2)},
-    kHelp,
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kDateItems[] = {
@@ -74,7 +73,7 @@ const AfxDlgItem kDateItems[] = {
     {IDC_DATE_LEADING_ZERO, AfxCtl::CheckBox, "Day leading &zero (07 vs. 7)", WS_GROUP, AfxAt(2, 0, 2)},
     {IDC_DATE_CENTURY, AfxCtl::CheckBox, "&Century (2000 vs 00)", 0, AfxAt(3, 0, 2)},
     {IDC_DATE_24_HOURS, AfxCtl::CheckBox, "&24 hour clock", 0, AfxAt(4, 0, 2)},
-    kHelp,
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kReportItems[] = {
@@ -93,7 +92,7 @@ const AfxDlgItem kReportItems[] = {
     {IDC_REPORT_MRU_SIZE, AfxCtl::Edit, "", ES_NUMBER, AfxAt(6, 1)},
     {IDC_REPORT_MRU_SPIN, AfxCtl::Spin, "", kSpin, AfxAt(6, 1)},
     {IDC_REPORT_EXTENSIONS, AfxCtl::Button, "Default e&xtensions...", WS_GROUP, AfxAt(7, 0)},
-    kHelp,
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kMiscItems[] = {
@@ -110,7 +109,7 @@ const AfxDlgItem kMiscItems[] = {
     {IDC_MISC_DELAY_HRM, AfxCtl::CheckBox, "&Delay loading of external HRM files", 0, AfxAt(9, 0)},
     {IDC_MISC_BEST_TRAIL_TIME, AfxCtl::CheckBox, "Check for best trail &time when adding new training entries",
      AFX_HIDDEN, AfxAt(10, 0)},
-    kHelp,
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kApplyDateItems[] = {
@@ -121,13 +120,13 @@ const AfxDlgItem kApplyDateItems[] = {
     {IDC_APPLY_MAINTENANCE, AfxCtl::CheckBox, "&Maintenance entries", 0, AfxIn(kGroupApplyDates, 3, 0)},
     {IDC_APPLY_SCHEDULES, AfxCtl::CheckBox, "&Scheduled maintenances", 0, AfxIn(kGroupApplyDates, 4, 0)},
     {IDC_APPLY_ACCOUNTS, AfxCtl::CheckBox, "&Account records", 0, AfxIn(kGroupApplyDates, 5, 0)},
-    kHelp,
+    kHelpButtonItem,
 };
 
 const AfxDlgItem kNotesItems[] = {
     {IDC_STATIC, AfxCtl::Label, "&Warn for emtpy description/notes field in:", 0, AfxAt(0, 0)},
     {IDC_NOTES_EDITORS, AfxCtl::CheckListBox, "", 0, AfxAt(1, 0)},
-    kHelp,
+    kHelpButtonItem,
 };
 
 // ---- training entry options
