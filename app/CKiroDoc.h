@@ -172,7 +172,7 @@ public:
     VBaseDateList& GetGeneralNoteList() { return m_generalNotes; }
     VAccountClassList& GetAccountClassList() { return m_accountClasses; }
     VAccountList& GetAccountList() { return m_accounts; }
-    VReportList& GetReportTemplateList() { return m_reports; }
+    VReportList& GetReportTemplateList() override { return m_reports; }
     VEntryViewList& GetEntryViewList() { return m_entryViews; }
     VValueList& GetValueList() { return m_values; }
     VViewOptionList& GetViewOptionList() { return m_viewOptions; }

@@ -98,8 +98,9 @@ public:
     enum RunResult : int { runDone = 0, runNotOpened = 1, runFailed = 2 };
     static constexpr int kDefaultOutputFileCount = 6;
     static constexpr BYTE kDefaultPageEscape = 0x06;
-    // WriteTextString's answer when the line leaves no room for text.
+    // WriteTextString's answer when the line leaves fewer than kMinTextRoom columns for text.
     static constexpr int kNoTextRoom = 0xFFFF;
+    static constexpr int kMinTextRoom = 40;
 
     // No type, one escape byte 0x06, six empty output-file places.
     VReport();

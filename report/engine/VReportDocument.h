@@ -8,6 +8,7 @@
 class VEquipmentList;
 class VKiroObject;
 class VMonitorList;
+class VReportList;
 class VSetup;
 struct XRuleContext;
 
@@ -26,6 +27,8 @@ public:
     // The catalogue object of an object type (0 to 11) by id; null for another type or an id
     // that no object of the type has.
     virtual VKiroObject* FindObject(int objectType, WORD id) = 0;
+    // The report templates: full reports find the sub-report templates their fields name here.
+    virtual VReportList& GetReportTemplateList() = 0;
 
 protected:
     VReportDocument() = default;

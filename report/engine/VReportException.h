@@ -16,6 +16,9 @@ public:
         codeNotRunning = 7,       // Close without a stream, not aborting
         codeMissingObject = 9,    // the id names the object and the place
         codeTextTooLong = 10,     // free text of more than 1000 lines
+        codeAttachRefused = 30,   // a sub-report could not write into its parent's file
+        codeDetachRefused = 31,   // a sub-report could not give its parent's file back
+        codeDetachRefusedOnFailure = 32,   // the same while another failure was leaving the run
     };
     // Ids of codeMissingObject thrown by the run cycle.
     enum MissingObject : int {

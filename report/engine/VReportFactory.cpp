@@ -9,6 +9,7 @@ namespace reportfactory_detail {
 struct ReportClass {
     CRuntimeClass* cls;
     const VReportListHooks* hooks;
+    const VCatalogueColumn* catalogue;
 };
 
 // Made on first use, so that registrations of libraries loaded at start find it.
@@ -26,11 +27,14 @@ const ReportClass* FindType(int type)
 
 } // namespace reportfactory_detail
 
-BOOL VReportFactory::Register(int type, CRuntimeClass* cls, const VReportListHooks* hooks)
+BOOL VReportFactory::Register(int type, CRuntimeClass* cls, const VReportListHooks* hooks,
+                             const VCatalogueColumn* catalogue)
 {
     if (!cls || !cls->m_pfnCreateObject || !cls->IsDerivedFrom(RUNTIME_CLASS(VReport)))
         return FALSE;
-    return reportfactory_detail::Registry().try_emplace(type, reportfactory_detail::ReportClass{cls, hooks}).second;
+    return reportfactory_detail::Registry()
+        .try_emplace(type, reportfactory_detail::ReportClass{cls, hooks, catalogue})
+        .second;
 }
 
 void VReportFactory::Unregister(int type, const CRuntimeClass* cls)
@@ -66,10 +70,17 @@ const VReportListHooks* VReportFactory::GetListHooks(const VReport& report)
     return entry && report.IsKindOf(entry->cls) ? entry->hooks : nullptr;
 }
 
+const VCatalogueColumn* VReportFactory::GetColumnCatalogue(int type)
+{
+    const reportfactory_detail::ReportClass* entry = reportfactory_detail::FindType(type);
+    return entry ? entry->catalogue : nullptr;
+}
+
 // ---- VReportTypeRegistration
 
-VReportTypeRegistration::VReportTypeRegistration(int type, CRuntimeClass* cls, const VReportListHooks* hooks)
-    : m_nType(type), m_pClass(VReportFactory::Register(type, cls, hooks) ? cls : nullptr)
+VReportTypeRegistration::VReportTypeRegistration(int type, CRuntimeClass* cls, const VReportListHooks* hooks,
+                                                 const VCatalogueColumn* catalogue)
+    : m_nType(type), m_pClass(VReportFactory::Register(type, cls, hooks, catalogue) ? cls : nullptr)
 {
 }
 

@@ -6,15 +6,13 @@
 #pragma once
 
 #include "afx/afx_coll.h"
+#include "report/engine/VColumnCatalogue.h"
 
 class VReport;
 
 // What the template list reads and changes in report classes that live in folders above the
 // engine. The list calls a hook only with a template of the class registered for its type.
 struct VReportListHooks {
-    // Full reports: returns the number of fields and gives, in field order, the template id that
-    // each sub-report field (field id 1000 and up) names.
-    int (*getSubreportFields)(const VReport& report, CWordArray& subreportIds) = nullptr;
     // Group and template reports: drops the first occurrence of the id from the templates the
     // report runs or describes; 1 when found.
     int (*removeTemplate)(VReport& report, WORD templateId) = nullptr;
@@ -26,7 +24,8 @@ class VReportFactory {
 public:
     // The first class registered for a type keeps it; FALSE for a later one or for a class that
     // is not a dynamically creatable report class.
-    static BOOL Register(int type, CRuntimeClass* cls, const VReportListHooks* hooks = nullptr);
+    static BOOL Register(int type, CRuntimeClass* cls, const VReportListHooks* hooks = nullptr,
+                         const VCatalogueColumn* catalogue = nullptr);
     // Only the registered class itself is taken out.
     static void Unregister(int type, const CRuntimeClass* cls);
 
@@ -37,12 +36,19 @@ public:
     static VReport* CreateReport(int type);
     // The hooks of the template's type when the template is of that type's class, else null.
     static const VReportListHooks* GetListHooks(const VReport& report);
+    // The default column catalogue of the type; null when the type has none.
+    static const VCatalogueColumn* GetColumnCatalogue(int type);
 };
 
 // Registers a report class for the life of the library that defines it.
 class VReportTypeRegistration {
 public:
-    VReportTypeRegistration(int type, CRuntimeClass* cls, const VReportListHooks* hooks = nullptr);
+    VReportTypeRegistration(int type, CRuntimeClass* cls, const VReportListHooks* hooks = nullptr,
+                            const VCatalogueColumn* catalogue = nullptr);
+    VReportTypeRegistration(int type, CRuntimeClass* cls, const VCatalogueColumn* catalogue)
+        : VReportTypeRegistration(type, cls, nullptr, catalogue)
+    {
+    }
     ~VReportTypeRegistration();
     VReportTypeRegistration(const VReportTypeRegistration&) = delete;
     VReportTypeRegistration& operator=(const VReportTypeRegistration&) = delete;

@@ -6,6 +6,7 @@
 #include "core/VFormat.h"
 #include "core/VRevisionLevel.h"
 #include "log/HrmStringIds.h"
+#include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
 
 IMPLEMENT_SERIAL(VReportList, VBaseNameList, 1)
@@ -244,8 +245,8 @@ void VReportList::RemoveTemplateReferences(WORD templateId)
 int VReportList::SubreportFieldsOf(const VReport& report, CWordArray& subreportIds)
 {
     subreportIds.RemoveAll();
-    const VReportListHooks* hooks = VReportFactory::GetListHooks(report);
-    return hooks && hooks->getSubreportFields ? hooks->getSubreportFields(report, subreportIds) : 0;
+    const auto* fullReport = dynamic_cast<const VFullReport*>(&report);
+    return fullReport ? fullReport->GetSubreportIds(subreportIds) : 0;
 }
 
 int VReportList::RecountSubreportRefs()

@@ -22,7 +22,6 @@ namespace report_run_detail {
 // characters to find one.
 constexpr char kBreakCharacters[] = "!\"),;.:- \n";
 constexpr int kMinWrappedLine = 50;
-constexpr int kMinTextRoom = 40;
 constexpr int kMaxTextLines = 1000;
 constexpr int kFrameWidth = 6;   // "** " and " **"
 constexpr int kUnitSelectors = 7;
@@ -359,7 +358,7 @@ int VReport::WriteTextString(const CString& text, int indent, BOOL newLine)
         return WriteHtmlTextString(text, indent, newLine);
     if (text.IsEmpty())
         return 0;
-    if (m_wLineLength - (m_wLeftMargin + indent) < rrd::kMinTextRoom)
+    if (m_wLineLength - (m_wLeftMargin + indent) < kMinTextRoom)
         return kNoTextRoom;
     int column;
     {

@@ -16,6 +16,7 @@
 #include "log/VRule.h"
 #include "report/engine/VReport.h"
 #include "report/engine/VReportDocument.h"
+#include "report/engine/VReportList.h"
 #include "report/engine/report_ostream.h"
 #include "tests/core/core_test_support.h"
 
@@ -59,7 +60,8 @@ private:
 // The report types the tests run: one of the report types, and one that is never run.
 constexpr int kReportType = 4;   // "Full biking report"
 
-// A document as small as the engine needs: its catalogue is the trail list.
+// A document as small as the engine needs: its catalogue is the trail list; it deletes the
+// records and templates of its lists.
 class TestDocument : public CObject, public VReportDocument {
 public:
     ~TestDocument() override
@@ -67,6 +69,7 @@ public:
         m_equipment.DeleteAll();
         m_monitors.DeleteAll();
         m_trails.DeleteAll();
+        m_reports.DeleteAll();
     }
 
     VSetup& GetSetup() override { return m_setup; }
@@ -78,6 +81,7 @@ public:
     {
         return objectType == ObjectTypeTrail ? m_trails.GetByID(id) : nullptr;
     }
+    VReportList& GetReportTemplateList() override { return m_reports; }
 
     VSetup m_setup;
     CString m_path = "/home/ann/Training.kdb";
@@ -85,6 +89,7 @@ public:
     VEquipmentList m_equipment;
     VMonitorList m_monitors;
     VTrailList m_trails;
+    VReportList m_reports;
 };
 
 // Numeric dates in the order with the separator, four-digit years and days with leading zeros.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "afx/afx_msgbox.h"
+#include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/VReportList.h"
 #include "tests/report_engine/report_test_support.h"
@@ -44,8 +45,27 @@ public:
 };
 IMPLEMENT_SERIAL(TestRefReport, VReport, 1)
 
-// Template links: the sub-report fields of a full report (type 4), the templates of a group
-// report (901) or of a template report (56).
+// A full report (type 4) with one plain field before a sub-report field per template id.
+class TestFullReport : public VFullReport {
+    DECLARE_SERIAL(TestFullReport)
+public:
+    TestFullReport() : VFullReport(4) {}
+    explicit TestFullReport(std::initializer_list<WORD> subreportIds) : VFullReport(4)
+    {
+        AddField(new VReportData(23, "Date"));
+        for (WORD id : subreportIds)
+            AddSubreportField(id);
+    }
+    void AddSubreportField(WORD id)
+    {
+        auto* field = new VReportData(1001, "Zones");
+        field->SetSubreportId(id);
+        AddField(field);
+    }
+};
+IMPLEMENT_SERIAL(TestFullReport, VFullReport, 1)
+
+// Template links: the templates of a group report (901) or of a template report (56).
 class TestLinkReport : public VReport {
     DECLARE_SERIAL(TestLinkReport)
 public:
@@ -56,7 +76,6 @@ public:
         for (WORD id : ids)
             links.Add(id);
     }
-    BOOL IsFullReport() const override { return m_nType == 4; }
     void Serialize(CArchive& ar) override
     {
         VReport::Serialize(ar);
@@ -86,13 +105,6 @@ namespace {
 
 using namespace report_test;
 
-// A full report has one plain field besides its sub-report fields.
-int LinkedSubreports(const VReport& report, CWordArray& ids)
-{
-    ids.Copy(static_cast<const TestLinkReport&>(report).links);
-    return (int)ids.GetSize() + 1;
-}
-
 int RemoveLink(VReport& report, WORD id)
 {
     return TestRefReport::Drop(static_cast<TestLinkReport&>(report).links, id);
@@ -104,11 +116,11 @@ WORD* SportGroups(VReport& report, int& count)
     return static_cast<TestSportReport&>(report).groups;
 }
 
-const VReportListHooks kLinkHooks{.getSubreportFields = LinkedSubreports, .removeTemplate = RemoveLink};
+const VReportListHooks kLinkHooks{.removeTemplate = RemoveLink};
 const VReportListHooks kSportHooks{.getSportSelectGroups = SportGroups};
 
 const VReportTypeRegistration g_refReports(22, RUNTIME_CLASS(TestRefReport));
-const VReportTypeRegistration g_fullReports(4, RUNTIME_CLASS(TestLinkReport), &kLinkHooks);
+const VReportTypeRegistration g_fullReports(4, RUNTIME_CLASS(TestFullReport));
 const VReportTypeRegistration g_groupReports(901, RUNTIME_CLASS(TestLinkReport), &kLinkHooks);
 const VReportTypeRegistration g_templateReports(56, RUNTIME_CLASS(TestLinkReport), &kLinkHooks);
 const VReportTypeRegistration g_shortTraining(31, RUNTIME_CLASS(TestSportReport), &kSportHooks);
@@ -383,9 +395,9 @@ TEST_F(ReportListTest, SubreportReferencesAreCountedFromTheFullReportsFields)
     VReport* ordinary = Add(new VReport(22));
     ordinary->SetSelectGroup(8);
     shared->SetSelectGroup(9);   // a count left from before
-    Add(new TestLinkReport(4, {shared->GetID(), own->GetID(), 999, ordinary->GetID()}));
-    Add(new TestLinkReport(4, {shared->GetID()}));
-    Add(new VReport(4));         // a full-report type without fields: counts nothing
+    Add(new TestFullReport({shared->GetID(), own->GetID(), 999, ordinary->GetID()}));
+    Add(new TestFullReport({shared->GetID()}));
+    Add(new VReport(4));         // not a full report: counts nothing
 
     EXPECT_EQ(list.RecountSubreportRefs(), 3);
     EXPECT_EQ(shared->GetRefCount(), 2);
@@ -398,12 +410,12 @@ TEST_F(ReportListTest, DeletingAFullReportReleasesWhatOnlyItUses)
     VReport* shared = Add(new VReport(500), "shared");
     VReport* own = Add(new VReport(501), "own");
     VReport* ordinary = Add(new VReport(22), "ordinary");
-    auto* full = Add(new TestLinkReport(4, {}), "full");
-    full->links.Add(shared->GetID());
-    full->links.Add(own->GetID());
-    full->links.Add(ordinary->GetID());
-    full->links.Add(full->GetID());
-    Add(new TestLinkReport(4, {shared->GetID()}), "other");
+    auto* full = Add(new TestFullReport({}), "full");
+    full->AddSubreportField(shared->GetID());
+    full->AddSubreportField(own->GetID());
+    full->AddSubreportField(ordinary->GetID());
+    full->AddSubreportField(full->GetID());
+    Add(new TestFullReport({shared->GetID()}), "other");
     auto* group = Add(new TestLinkReport(901, {ordinary->GetID(), full->GetID(), full->GetID()}), "group");
     auto* described = Add(new TestLinkReport(56, {full->GetID()}), "described");
     list.RecountSubreportRefs();
