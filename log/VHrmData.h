@@ -33,7 +33,9 @@ public:
     void SetTimeIn(float seconds) { m_fIn = seconds; }
     float GetTimeUnder() const { return m_fUnder; }
     void SetTimeUnder(float seconds) { m_fUnder = seconds; }
+    // The zones a total stands for.
     int GetCount() const { return m_nCount; }
+    void SetCount(int count) { m_nCount = count; }
 
     // With the flag set the validity period is stored with the zone.
     BYTE GetValidityFlag() const { return m_bValidity; }

@@ -74,12 +74,19 @@ VFullReport::~VFullReport() { DeleteFields(); }
 
 void VFullReport::CopyFrom(const VReport& other)
 {
+    if (const auto* fullReport = dynamic_cast<const VFullReport*>(&other))
+        CopySettings(*fullReport);
+    else
+        VReport::CopyFrom(other);
+}
+
+void VFullReport::CopySettings(const VFullReport& other)
+{
     VReport::CopyFrom(other);
-    const auto* fullReport = dynamic_cast<const VFullReport*>(&other);
-    if (!fullReport || fullReport == this)
+    if (&other == this)
         return;
     DeleteFields();
-    CopyFields(*fullReport);
+    CopyFields(other);
 }
 
 void VFullReport::CopyFields(const VFullReport& other)

@@ -120,9 +120,10 @@ public:
     }
 
     // ---- virtual operations
-    // The settings and, from another full report, copies of its fields.
+    // The settings and, from another full report, copies of its fields (CopySettings).
     void CopyFrom(const VReport& other) override;
-    void CopySettings(const VFullReport& other) { CopyFrom(other); }
+    // The body of CopyFrom that derived reports call before copying their own settings.
+    void CopySettings(const VFullReport& other);
     // HTML: "<BR>" first.
     int NewLine(int lines) override;
     // Without fields or document: code 900 before the file opens.

@@ -1,0 +1,128 @@
+#include "report/sub/VSubReportHrmSamples.h"
+
+#include "core/VFormat.h"
+#include "log/VHrAnalysis.h"
+#include "log/VHrExtMonitorData.h"
+#include "report/engine/VReportFactory.h"
+
+IMPLEMENT_SERIAL(VSubReportHrmSamples, VColumnReport, 1)
+
+namespace hrm_samples_detail {
+
+const VCatalogueColumn kCatalogue[] = {
+    {355, "#", "Index", 5, 0x01},
+    {380, "Time", nullptr, 8, 0x01},
+    {140, "Dst", nullptr, 6, 0x01},
+    {381, "HR", nullptr, 3, 0x01},
+    {382, "Alt", nullptr, 8, 0x01},
+    {383, "Cad", nullptr, 3, 0x01},
+    {384, "Power", nullptr, 6, 0x01},
+    {385, "Temp", nullptr, 5, 0x01},
+    {145, "Speed", nullptr, 6, 0x01},
+    {148, "Climb", "Gained altitude", 6, 0x01},
+    {317, "d.dst", "Delta distance", 6, 0x01},
+    {0, nullptr, nullptr, 0, 0},
+};
+
+const VReportTypeRegistration g_registration(VSubReportHrmSamples::kType, RUNTIME_CLASS(VSubReportHrmSamples),
+                                             kCatalogue);
+
+constexpr float kSecondsPerHour = 3600;
+
+CString Number(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+} // namespace hrm_samples_detail
+
+namespace hsd = hrm_samples_detail;
+
+VSubReportHrmSamples::VSubReportHrmSamples() : VSubreport(kType) {}
+
+void VSubReportHrmSamples::Run(VReport& parent, VEntry& entry)
+{
+    if (!entry.TestFlag(VEntry::FlagHrmRecording))
+        return;
+    const VHrExtMonitorData* data = entry.GetHrmData(FALSE);
+    if (!data)
+        return;
+    RunInParent(parent, [&] {
+        m_pData = data;
+        m_nDistanceUnit = m_setup.GetUnit(VSetup::UnitDistance);
+        m_fElapsed = 0;
+        m_nClimb = 0;
+        WriteTable([&] {
+            for (int i = 0; i < m_pData->GetSampleCount(); ++i)
+                WriteRowCells(codeUnknownColumn, [&](int id) { return CellOf(id, i); });
+        });
+    });
+}
+
+float VSubReportHrmSamples::DistanceAt(int sample) const
+{
+    return VHrAnalysis::GetDistanceIn(*m_pData, sample, m_nDistanceUnit);
+}
+
+float VSubReportHrmSamples::DistanceStep(int sample) const
+{
+    return sample > 0 ? DistanceAt(sample) - DistanceAt(sample - 1) : DistanceAt(sample);
+}
+
+VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample)
+{
+    const float interval = m_pData->GetSampleInterval();
+    const BOOL distance = m_pData->TestFlag(VHrMonitorData::flagDistance);
+    const BOOL altitude = m_pData->TestFlag(VHrMonitorData::flagAltitude);
+    const CString none = "n/a";
+    switch (id) {
+    case 355:
+        return {hsd::Number(sample + 1), codeIndexCell};
+    case 380: {
+        const CString elapsed = FormatTime(m_fElapsed, TRUE, TRUE);
+        m_fElapsed += interval;
+        return {elapsed, codeTimeCell};
+    }
+    case 381:
+        return {hsd::Number(m_pData->GetHeartRate(sample)), codeHeartRateCell};
+    case 140:
+        return {distance ? FormatNumber(DistanceAt(sample), -2, FALSE) : none, codeDistanceCell};
+    case 317:
+        return {distance ? FormatNumber(DistanceStep(sample), -2, FALSE) : none, codeDistanceStepCell};
+    case 145: {
+        // A recording without a sample interval has no speed.
+        if (!distance || interval <= 0)
+            return {none, codeSpeedCell};
+        return {FormatNumber(hsd::kSecondsPerHour / interval * DistanceStep(sample), -1, FALSE), codeSpeedCell};
+    }
+    case 382:
+        return {altitude ? hsd::Number(m_pData->GetAltitude(sample)) : none, codeAltitudeCell};
+    case 148: {
+        if (!altitude)
+            return {none, codeClimbCell};
+        // The climb counts from the third sample on.
+        if (sample >= 2) {
+            const int rise = m_pData->GetAltitude(sample) - m_pData->GetAltitude(sample - 1);
+            if (rise > 0)
+                m_nClimb += rise;
+        }
+        return {hsd::Number(m_nClimb), codeClimbCell};
+    }
+    case 383:
+        return {m_pData->TestFlag(VHrMonitorData::flagCadence) ? hsd::Number(m_pData->GetCadence(sample)) : none,
+                codeCadenceCell};
+    case 384:
+        return {m_pData->TestFlag(VHrMonitorData::flagPower) ? FormatNumber(m_pData->GetPower(sample), -1, FALSE)
+                                                             : none,
+                codePowerCell};
+    case 385:
+        return {m_pData->TestFlag(VHrMonitorData::flagTemperature)
+                    ? FormatNumber(m_pData->GetTemperature(sample), -1, FALSE)
+                    : none,
+                codeTemperatureCell};
+    default:
+        return {};
+    }
+}
