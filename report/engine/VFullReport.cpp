@@ -47,12 +47,6 @@ LPCTSTR WeekdayName(int weekday)
     return name ? name : "";
 }
 
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 CString Repeated(LPCTSTR piece, int count)
 {
@@ -361,10 +355,10 @@ BOOL VFullReport::WriteStandardField(const VBaseDate& record, int index)
             NewLine(1);
         break;
     case idRecordId:
-        WriteStandardValue(*field, frd::Number(record.GetID()), frd::codeRecordId);
+        WriteStandardValue(*field, FormatInt(record.GetID()), frd::codeRecordId);
         break;
     case idRevisionCount:
-        WriteStandardValue(*field, frd::Number(record.GetRevisionCount()), frd::codeRevisionCount);
+        WriteStandardValue(*field, FormatInt(record.GetRevisionCount()), frd::codeRevisionCount);
         break;
     case idUpdated:
         WriteStandardValue(*field, record.GetUpdated().Format(m_setup.GetDisplayDateFormat()), frd::codeUpdated);
@@ -379,10 +373,10 @@ BOOL VFullReport::WriteStandardField(const VBaseDate& record, int index)
         WriteStandardValue(*field, date.Format(m_setup.GetDisplayDateFormat()), frd::codeLongDate);
         break;
     case idWeek:
-        WriteStandardValue(*field, frd::Number(GetWeekNumber(date)), frd::codeWeek);
+        WriteStandardValue(*field, FormatInt(GetWeekNumber(date)), frd::codeWeek);
         break;
     case idMonth:
-        WriteStandardValue(*field, frd::Number(date.GetMonth()), frd::codeMonth);
+        WriteStandardValue(*field, FormatInt(date.GetMonth()), frd::codeMonth);
         break;
     case idMonthName:
         WriteStandardValue(*field, date.Format("%B"), frd::codeMonthName);
@@ -391,11 +385,11 @@ BOOL VFullReport::WriteStandardField(const VBaseDate& record, int index)
         WriteStandardValue(*field, frd::WeekdayName(date.GetDayOfWeek()), frd::codeWeekdayName);
         break;
     case idWeekday:
-        WriteStandardValue(*field, frd::Number(date.GetDayOfWeek()), frd::codeWeekday);
+        WriteStandardValue(*field, FormatInt(date.GetDayOfWeek()), frd::codeWeekday);
         break;
     case idCounter:
         CountRow();
-        WriteStandardValue(*field, frd::Number(GetRowCount()), frd::codeCounter);
+        WriteStandardValue(*field, FormatInt(GetRowCount()), frd::codeCounter);
         break;
     default:
         return FALSE;

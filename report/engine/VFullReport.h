@@ -152,7 +152,10 @@ protected:
     int m_nFieldCount = 0;
 
 private:
-    static VReportData* FieldAt(const CObject* element) { return static_cast<VReportData*>(const_cast<CObject*>(element)); }
+    static VReportData* FieldAt(const CObject* element)
+    {
+        return static_cast<VReportData*>(const_cast<CObject*>(element));
+    }
     void CopyFields(const VFullReport& other);
     // Writes the text and moves the column on by its length.
     void WriteAndCount(const CString& text, int length);

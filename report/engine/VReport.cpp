@@ -260,6 +260,13 @@ int VReport::GetImageIndex() const
     return html ? 10 : 4;
 }
 
+CString VReport::FormatInt(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
 // ---- output files
 
 BOOL VReport::GetOutputFile(int n, CString& name) const

@@ -176,6 +176,9 @@ public:
     // The picture of the template in the editor's template tree.
     int GetImageIndex() const;
 
+    // "%d" of the value: the text of counts, ids and numbers in cells and fields.
+    static CString FormatInt(int value);
+
     // A new template takes the page layout, flags and escape bytes of the default template, and
     // its HTML settings when the flags say HTML.
     void CopyDefaults(const VReport& defaults);

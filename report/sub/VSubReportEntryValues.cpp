@@ -55,11 +55,8 @@ VSubreportCell VSubReportEntryValues::CellOf(int id, int index, const VUserValue
                                               const VUserValRef& value) const
 {
     switch (id) {
-    case 355: {
-        CString number;
-        number.Format("%d", index + 1);
-        return {number, codeCounterCell};
-    }
+    case 355:
+        return {FormatInt(index + 1), codeCounterCell};
     case 801:
         return {definition.GetName(), codeNameCell};
     case 802:
@@ -78,13 +75,11 @@ VSubreportCell VSubReportEntryValues::CellOf(int id, int index, const VUserValue
 CString VSubReportEntryValues::FormatValue(const VUserValue& definition, const VUserValRef& value)
 {
     const VUserTypedValue& stored = value.GetValue();
-    CString text;
     switch (definition.GetValueType()) {
     case VUserTypedValue::typePercent:
         return FormatNumber(stored.GetFloat() * 100, 0, FALSE) + " %";
     case VUserTypedValue::typeInteger:
-        text.Format("%d", stored.GetInt());
-        return text;
+        return FormatInt(stored.GetInt());
     case VUserTypedValue::typeFloat:
         return FormatNumber(stored.GetFloat(), -definition.GetDecimals(), FALSE);
     case VUserTypedValue::typeBoolean:

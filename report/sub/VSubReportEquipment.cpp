@@ -63,11 +63,8 @@ VSubreportCell VSubReportEquipment::CellOf(int id, const VEquipment& item) const
         return {item.IsActive() ? "Enabled" : "Disabled", codeStatusCell};
     case 200:
         return {item.GetDescription(), codeDescriptionCell};
-    case 355: {
-        CString counter;
-        counter.Format("%d", GetRowCount());
-        return {counter, codeCounterCell};
-    }
+    case 355:
+        return {FormatInt(GetRowCount()), codeCounterCell};
     default:
         return {};
     }

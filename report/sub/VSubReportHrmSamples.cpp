@@ -29,12 +29,6 @@ const VReportTypeRegistration g_registration(VSubReportHrmSamples::kType, RUNTIM
 
 constexpr float kSecondsPerHour = 3600;
 
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 } // namespace hrm_samples_detail
 
@@ -79,14 +73,14 @@ VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample)
     const CString none = "n/a";
     switch (id) {
     case 355:
-        return {hsd::Number(sample + 1), codeIndexCell};
+        return {FormatInt(sample + 1), codeIndexCell};
     case 380: {
         const CString elapsed = FormatTime(m_fElapsed, TRUE, TRUE);
         m_fElapsed += interval;
         return {elapsed, codeTimeCell};
     }
     case 381:
-        return {hsd::Number(m_pData->GetHeartRate(sample)), codeHeartRateCell};
+        return {FormatInt(m_pData->GetHeartRate(sample)), codeHeartRateCell};
     case 140:
         return {distance ? FormatNumber(DistanceAt(sample), -2, FALSE) : none, codeDistanceCell};
     case 317:
@@ -98,7 +92,7 @@ VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample)
         return {FormatNumber(hsd::kSecondsPerHour / interval * DistanceStep(sample), -1, FALSE), codeSpeedCell};
     }
     case 382:
-        return {altitude ? hsd::Number(m_pData->GetAltitude(sample)) : none, codeAltitudeCell};
+        return {altitude ? FormatInt(m_pData->GetAltitude(sample)) : none, codeAltitudeCell};
     case 148: {
         if (!altitude)
             return {none, codeClimbCell};
@@ -108,10 +102,10 @@ VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample)
             if (rise > 0)
                 m_nClimb += rise;
         }
-        return {hsd::Number(m_nClimb), codeClimbCell};
+        return {FormatInt(m_nClimb), codeClimbCell};
     }
     case 383:
-        return {m_pData->TestFlag(VHrMonitorData::flagCadence) ? hsd::Number(m_pData->GetCadence(sample)) : none,
+        return {m_pData->TestFlag(VHrMonitorData::flagCadence) ? FormatInt(m_pData->GetCadence(sample)) : none,
                 codeCadenceCell};
     case 384:
         return {m_pData->TestFlag(VHrMonitorData::flagPower) ? FormatNumber(m_pData->GetPower(sample), -1, FALSE)

@@ -27,17 +27,14 @@ const VReportTypeRegistration g_zones(VSubReportHrmZones::kType, RUNTIME_CLASS(V
 const VReportTypeRegistration g_targetZones(VSubReportCurHrmZones::kType, RUNTIME_CLASS(VSubReportCurHrmZones),
                                             kCatalogue);
 
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
-CString Limit(WORD limit) { return limit >= 1 ? Number(limit) : CString("n/a"); }
+CString Limit(WORD limit) { return limit >= 1 ? VReport::FormatInt(limit) : CString("n/a"); }
 
 // A share of the zone's whole time; a zone without any time has none.
-CString Share(float part, float total) { return total != 0 ? FormatNumber(part * 100 / total, -1, FALSE) : CString("n/a"); }
+CString Share(float part, float total)
+{
+    return total != 0 ? FormatNumber(part * 100 / total, -1, FALSE) : CString("n/a");
+}
 
 } // namespace hrm_zones_detail
 
@@ -101,9 +98,9 @@ VSubreportCell VSubReportHrmZones::CellOf(int id, const VHrmData& zone)
     case 119:
         return {hzd::Share(zone.GetTimeUnder(), total), codeShareUnderCell};
     case 203:
-        return {hzd::Number(zone.GetCount()), codeCountCell};
+        return {FormatInt(zone.GetCount()), codeCountCell};
     case 355:
-        return {hzd::Number(GetRowCount()), codeCounterCell};
+        return {FormatInt(GetRowCount()), codeCounterCell};
     default:
         return {};
     }

@@ -21,12 +21,6 @@ const VCatalogueColumn kCatalogue[] = {
 const VReportTypeRegistration g_registration(VSubReportSelectGroup::kType, RUNTIME_CLASS(VSubReportSelectGroup),
                                              kCatalogue);
 
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 } // namespace select_group_detail
 
@@ -60,7 +54,7 @@ VSubreportCell VSubReportSelectGroup::CellOf(int id, const VSelectGroup& group) 
 {
     switch (id) {
     case 15:
-        return {sgd::Number(group.GetID()), codeIdCell};
+        return {FormatInt(group.GetID()), codeIdCell};
     case 21:
         return {group.GetCreated().Format(m_setup.GetDateFormatString()), codeCreatedCell};
     case 22:
@@ -68,11 +62,11 @@ VSubreportCell VSubReportSelectGroup::CellOf(int id, const VSelectGroup& group) 
     case 200:
         return {group.GetDescription(), codeDescriptionCell};
     case 203:
-        return {sgd::Number(group.GetMemberCount()), codeMembersCell};
+        return {FormatInt(group.GetMemberCount()), codeMembersCell};
     case 300:
         return {group.GetName(), codeNameCell};
     case 301:
-        return {sgd::Number(group.GetRevisionCount()), codeRevisionCell};
+        return {FormatInt(group.GetRevisionCount()), codeRevisionCell};
     case 302: {
         CString flags;
         const std::pair<int, char> letters[] = {{VSelectGroup::flagActive, 'A'},

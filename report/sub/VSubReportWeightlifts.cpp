@@ -25,12 +25,6 @@ const VReportTypeRegistration g_registration(VSubReportWeightlifts::kType, RUNTI
 constexpr double kKilogramsPerPound = 0.45359236;
 constexpr double kPoundsPerKilogram = 2.2046225;
 
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 } // namespace weightlifts_detail
 
@@ -77,11 +71,11 @@ VSubreportCell VSubReportWeightlifts::CellOf(int id, const VSingleWorkout& line)
         return {FormatNumber((float)weight, -1, FALSE), codeWeightCell};
     }
     case 308:
-        return {wld::Number(line.GetSets()), codeSetsCell};
+        return {FormatInt(line.GetSets()), codeSetsCell};
     case 309:
-        return {wld::Number(line.GetReps()), codeRepetitionsCell};
+        return {FormatInt(line.GetReps()), codeRepetitionsCell};
     case 355:
-        return {wld::Number(GetRowCount()), codeCounterCell};
+        return {FormatInt(GetRowCount()), codeCounterCell};
     default:
         return {};
     }

@@ -205,8 +205,8 @@ TEST_F(FullReportTest, HtmlFieldStyles)
     field.SetColor(12);
     report.Value(kDistance, "12.5");
     report.Record(VDate(1, 6, 2020));
-    EXPECT_EQ(HtmlBodyOf(Output(report)), "Dist &lt;km&gt;&nbsp;: <FONT COLOR=\"#0000FF\"><B><I><U>12.5</U></I></B></FONT>"
-                                          "<BR>\n");
+    EXPECT_EQ(HtmlBodyOf(Output(report)),
+              "Dist &lt;km&gt;&nbsp;: <FONT COLOR=\"#0000FF\"><B><I><U>12.5</U></I></B></FONT><BR>\n");
 }
 
 TEST_F(FullReportTest, FailuresOfTheBase)

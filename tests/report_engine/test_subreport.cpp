@@ -51,11 +51,8 @@ public:
             if (name == "!")
                 throw VReportException(kBrokenRow, 0);
             return {name, kNameCell};
-        case kCounter: {
-            CString counter;
-            counter.Format("%d", GetRowCount());
-            return {counter, kCounterCell};
-        }
+        case kCounter:
+            return {FormatInt(GetRowCount()), kCounterCell};
         default:
             return {};
         }

@@ -45,6 +45,22 @@ protected:
     {
         return AddTemplate<VSubReportHrmZones>({355, 115, 116, 107, 108, 109, 117, 118, 119, 203}, "Zones");
     }
+
+    // The ride's date, the sub-report field and a closing text, in continuous text and in HTML,
+    // compared with the expected files <name>.txt and <name>.htm.
+    void ExpectFiles(const std::string& name, WORD fieldId, const VReport& subreport, VEntry& ride, WORD lineLength)
+    {
+        for (const auto& [output, extension] : {std::pair{VReport::flagContinuous, ".txt"},
+                                                std::pair{VReport::flagHtml, ".htm"}}) {
+            EntryReport report({output, VReport::flagAppend}, "Rides");
+            report.SetLineLength(lineLength);
+            report.Field(VFullReport::idShortDate, "Date");
+            report.SubreportField(fieldId, subreport);
+            report.Field(VFullReport::idStaticText, "End of ride");
+            report.entries = {&ride};
+            EXPECT_EQ(Run(report, name + extension), ExpectedReport(name + extension));
+        }
+    }
 };
 
 TEST_F(HrmSubreportTest, ZoneTableWithItsTotalInTextAndHtml)
@@ -53,16 +69,7 @@ TEST_F(HrmSubreportTest, ZoneTableWithItsTotalInTextAndHtml)
     ride.GetZones().AddZone(NewZone(120, 150, 300, 1500, 600));
     ride.GetZones().AddZone(NewZone(0, 170, 90, 2400, 510));
     VSubReportHrmZones& zones = AddZoneTemplate();
-    for (const auto& [output, expected] :
-         {std::pair{VReport::flagContinuous, "sub_zones.txt"}, std::pair{VReport::flagHtml, "sub_zones.htm"}}) {
-        EntryReport report({output, VReport::flagAppend}, "Rides");
-        report.SetLineLength(90);
-        report.Field(VFullReport::idShortDate, "Date");
-        report.SubreportField(1001, zones);
-        report.Field(VFullReport::idStaticText, "End of ride");
-        report.entries = {&ride};
-        EXPECT_EQ(Run(report, expected), ExpectedReport(expected));
-    }
+    ExpectFiles("sub_zones", 1001, zones, ride, 90);
 }
 
 TEST_F(HrmSubreportTest, TotalRowOnlyForMoreThanOneZoneAndNeverForTargetZones)
@@ -118,15 +125,7 @@ TEST_F(HrmSubreportTest, SampleTableInTextAndHtml)
     placement.SetFlag(VReportSubdata::flagHeaderStyle, TRUE);
     placement.SetFlag(VReportSubdata::flagHeaderGap, TRUE);
     placement.SetFlag(VReportSubdata::flagBlankAfter, TRUE);
-    for (const auto& [output, expected] :
-         {std::pair{VReport::flagContinuous, "sub_samples.txt"}, std::pair{VReport::flagHtml, "sub_samples.htm"}}) {
-        EntryReport report({output, VReport::flagAppend}, "Rides");
-        report.Field(VFullReport::idShortDate, "Date");
-        report.SubreportField(1020, samples);
-        report.Field(VFullReport::idStaticText, "End of ride");
-        report.entries = {&ride};
-        EXPECT_EQ(Run(report, expected), ExpectedReport(expected));
-    }
+    ExpectFiles("sub_samples", 1020, samples, ride, 76);
 }
 
 TEST_F(HrmSubreportTest, MissingChannelsIntervalAndFiles)
