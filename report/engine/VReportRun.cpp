@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "afx/afx_msgbox.h"
 #include "afx/afx_text.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
