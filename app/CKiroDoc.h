@@ -124,7 +124,7 @@ public:
     // The catalogue list of an object type; 8 to 11 share the user-object list.
     VKiroObjectList* GetObjectList(int objectType);
     // The entry list of sport 1 to 14; null for any other number.
-    VEntryList* GetEntryList(int sportType) const;
+    VEntryList* GetEntryList(int sportType) const override;
     VEntryList* const* GetEntryListTable() const { return m_pEntryLists; }
     VEntryUserList& GetUserSportList(int index) { return m_userEntries[index]; }
 
@@ -133,7 +133,7 @@ public:
     void BuildSportNames();
     // The name of sport 0 to 14 in one shared text that the next call overwrites (empty for
     // another number).
-    const CString& GetSportName(int sportType) const;
+    const CString& GetSportName(int sportType) const override;
     // Hands the user-sport names and the settings to the application object.
     void PublishSportNames();
 
@@ -153,7 +153,7 @@ public:
     VEntrySkiingList& GetSkiingEntryList() { return m_skiingEntries; }
     VEntrySwimmingList& GetSwimmingEntryList() { return m_swimmingEntries; }
     VEntryWeightList& GetWeightEntryList() { return m_weightEntries; }
-    VEntryOptionList& GetEntryOptionList() { return m_entryOptions; }
+    VEntryOptionList& GetEntryOptionList() override { return m_entryOptions; }
     VUserValueList& GetUserValueList() { return m_userValues; }
     VComputerList& GetComputerList() { return m_computers; }
     VEquipmentTypeList& GetEquipmentTypeList() { return m_equipmentTypes; }
@@ -177,7 +177,7 @@ public:
     VValueList& GetValueList() { return m_values; }
     VViewOptionList& GetViewOptionList() { return m_viewOptions; }
     CArray<VDate>& GetBookmarks() { return m_bookmarks; }
-    VSelectList& GetSelectList() { return m_entryGroups; }
+    VSelectList& GetSelectList() override { return m_entryGroups; }
     VSelectList& GetSelectDataList() { return m_recordGroups; }
     CObList& GetDefaultPropertyList() { return m_defaultProperties; }
     VHolidayList& GetHolidayList() { return m_holidays; }

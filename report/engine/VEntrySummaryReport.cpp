@@ -69,6 +69,40 @@ void VEntrySummaryReport::Serialize(CArchive& ar)
     }
 }
 
+// ---- the object-id lists
+
+int VEntrySummaryReport::GetObjectSlotCount() const
+{
+    const int* types = GetObjectTypes();
+    int slots = 0;
+    while (types && slots < kObjectSlots && types[slots] != kNoObjectType)
+        ++slots;
+    return slots;
+}
+
+BOOL VEntrySummaryReport::OnDeleteObject(int objectType, WORD id)
+{
+    const int slots = GetObjectSlotCount();
+    for (int slot = 0; slot < slots; ++slot) {
+        if (GetObjectTypes()[slot] != objectType)
+            continue;
+        CWordArray& ids = m_objectIds[slot];
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+            if (ids[i] == id) {
+                ids.RemoveAt(i);
+                return TRUE;
+            }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+void VEntrySummaryReport::ClearObjectRefs()
+{
+    for (CWordArray& ids : m_objectIds)
+        ids.RemoveAll();
+}
+
 // ---- the run
 
 BOOL VEntrySummaryReport::Run(LPCTSTR fileName)
@@ -174,10 +208,7 @@ int VEntrySummaryReport::WriteSummaryCell(VEntrySummary& summary, int index, VKi
 
 CString VEntrySummaryReport::WeekRange(const VDate& date) const
 {
-    // At most six days back: a first day outside the week (damaged settings) stops there.
-    VDate first = date;
-    for (int back = 1; back < esd::kDaysPerWeek && first.GetDayOfWeek() != m_setup.GetWeekStartAt(); ++back)
-        first.SubtractDays(1);
+    const VDate first = WeekStart(date);
     VDate last = first;
     last.AddDays(esd::kDaysPerWeek - 1);
     const CString start = first.Format(m_setup.MakeDateFormat(VSetup::DateDay | VSetup::DateMonthNumber));

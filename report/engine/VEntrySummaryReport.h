@@ -5,11 +5,16 @@
 // are written here; every other column by the entry cells applied to the summary.
 //
 // A derived report's Run calls this Run (which refuses a template without columns or a run
-// without document), sets the entry list and writes its tables, each row through
-// WriteSummaryRow.
+// without document), sets the entry list and writes its tables:
+//
+//     period reports:   WriteUserSportHeader; WriteMonthly, WriteWeekly or WriteWeekdays
+//     summary reports:  SetObjectList per object-type slot; WriteObjectReport
+//
+// Each table row goes through WriteSummaryRow.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/VStringTbl.h"
 #include "report/engine/VEntryColumnReport.h"
@@ -36,12 +41,25 @@ public:
         codeUnwrittenCell = 2000,   // no cell writer knows the column
         codeCannotRun = 2100,       // no column or no document
     };
-    // Id of VReportException::codeMissingObject: a column missing at its index (extra).
-    enum MissingObject : int { missingSummaryColumn = 307 };
+    // Ids of VReportException::codeMissingObject: a list element of another class, a column
+    // missing at its index (extra).
+    enum MissingObject : int {
+        notAMonthlyEntry = 301,
+        notAWeeklyEntry = 302,
+        notAWeekdayEntry = 303,
+        notASummaryEntry = 304,
+        notAnObject = 305,
+        notAnObjectEntry = 306,
+        missingSummaryColumn = 307,
+    };
+    // The period tables.
+    enum Period : int { periodMonthly = 0, periodWeekly = 1, periodWeekday = 2 };
     // The object-type slots of the summary reports.
     static constexpr int kObjectSlots = 4;
     // The end mark of a shorter object-type list.
     static constexpr int kNoObjectType = 999;
+    // The year of WritePeriodHeading and of the object tables that total every year.
+    static constexpr int kAllYears = 0;
 
     VEntrySummaryReport() = default;
     // The entry column report and the object-id lists; every year's labels shown.
@@ -73,9 +91,44 @@ public:
     // Whether the run reports every object of the slot's type.
     BOOL IsAllObjects(int slot) const { return m_bAllObjects[ValidSlot(slot)]; }
     void SetAllObjects(int slot, BOOL all) { m_bAllObjects[ValidSlot(slot)] = all ? 1 : 0; }
-    // The object types of the slots in use, ended by kNoObjectType when fewer than four.
-    const int* GetObjectTypes() const { return m_pObjectTypes; }
-    void SetObjectTypes(const int* types) { m_pObjectTypes = types; }
+    // The object types of the report's slots, ended by kNoObjectType when fewer than four; null
+    // for the reports that have no objects.
+    virtual const int* GetObjectTypes() const { return nullptr; }
+    // The slots in use.
+    int GetObjectSlotCount() const;
+    // A deleted catalogue object leaves the id list of its type's slot; TRUE when it was there.
+    BOOL OnDeleteObject(int objectType, WORD id) override;
+    // Empties the four id lists (templates of another database).
+    void ClearObjectRefs() override;
+
+    // ---- the period tables: one table per year that has selected entries, then the table of
+    // all years (monthly and weekday) when there were two or more. Without a selected entry only
+    // the line "No selected training entries found.".
+    void WriteMonthly() { WritePeriods(periodMonthly); }
+    void WriteWeekly() { WritePeriods(periodWeekly); }
+    void WriteWeekdays() { WritePeriods(periodWeekday); }
+    void WritePeriods(int period);
+    // The years of the first and the last selected entry; FALSE, after the line that says so,
+    // when no entry is selected.
+    BOOL GetSelectedRange(int& firstYear, int& lastYear);
+    // "<kind> report for year <year>" (kAllYears: "for all years") framed over the table.
+    void WritePeriodHeading(LPCTSTR kind, int year);
+    // A user sport's name, creation date and description over the tables; nothing for the
+    // built-in sports.
+    void WriteUserSportHeader();
+
+    // ---- the object tables: the template's objects selected in the catalogue lists, one
+    // table per slot for each year that has selected entries and for all years, and the notes of
+    // the slots that leave objects out. The catalogue lists get their own selection back, also
+    // when the run fails.
+    void WriteObjectReport();
+    // The objects whose ids the template stores, or every object of a slot that names none
+    // still there (the slot's all-objects flag). Changes the catalogue's selection flags.
+    void SelectObjects();
+    void WriteObjectSummaries();
+    // The slot's table for the year (or kAllYears).
+    void WriteObjectTable(int slot, int year);
+    void WriteObjectNotes();
 
     // ---- rows
     // One row of the summary: every column's cell (code 2000 for a column no writer knows). The
@@ -92,12 +145,13 @@ protected:
     // The week of the date: its first day (the settings' first day of the week) as day and
     // month, '-', its last day as a full date.
     CString WeekRange(const VDate& date) const;
+    // The first day of the settings' week that holds the date (at most six days back).
+    VDate WeekStart(const VDate& date) const;
 
     VEntryList* m_pEntryList = nullptr;
     int m_bAllYears = 1;
     VKiroObjectList* m_pObjectLists[kObjectSlots] = {};
     int m_bAllObjects[kObjectSlots] = {};
-    const int* m_pObjectTypes = nullptr;
     CWordArray m_objectIds[kObjectSlots];   // stored
 
 private:
@@ -109,5 +163,22 @@ private:
     // The report types that store the object-id lists.
     BOOL StoresObjectIds() const;
 
+    // The rows of a period table, dated, in the report's units and the sport of the first
+    // selected entry; the year kAllYears dates them in 1900. Returns the first day of the first
+    // week (weekly).
+    VDate InitPeriods(std::vector<VEntrySummary>& rows, int period, int year);
+    // The row of the period that holds the entry.
+    static int PeriodRow(int period, const VDate& date, const VDate& firstWeek);
+    // The headings, the rows of the year (or kAllYears) in table order with a total row, and the
+    // table's end.
+    void WritePeriodTable(int period, std::vector<VEntrySummary>& rows, int year);
+    // "Summary for all <type> objects.".
+    void WriteObjectHeading(int objectType);
+    // The type's lower-case name of string table 24039.
+    CString ObjectTypeName(int objectType);
+    void RestoreObjectSelection();
+
     std::unique_ptr<VStringTbl> m_pWeekdayNames;   // loaded on first use
+    // The catalogue lists' selection flags, in list order, while the run selects the objects.
+    std::vector<BYTE> m_savedSelection[kObjectSlots];
 };

@@ -5,10 +5,13 @@
 
 #include "afx/CString.h"
 
+class VEntryList;
+class VEntryOptionList;
 class VEquipmentList;
 class VKiroObject;
 class VMonitorList;
 class VReportList;
+class VSelectList;
 class VSetup;
 struct XRuleContext;
 
@@ -29,6 +32,14 @@ public:
     virtual VKiroObject* FindObject(int objectType, WORD id) = 0;
     // The report templates: full reports find the sub-report templates their fields name here.
     virtual VReportList& GetReportTemplateList() = 0;
+    // The training entries of sport 1 to 14, in date order; null for any other number.
+    virtual VEntryList* GetEntryList(int sportType) const = 0;
+    // The name of sport 0 to 14, in one shared text that the next call overwrites.
+    virtual const CString& GetSportName(int sportType) const = 0;
+    // The select groups of training entries.
+    virtual VSelectList& GetSelectList() = 0;
+    // The entry options of the built-in sports (the record's id is the sport).
+    virtual VEntryOptionList& GetEntryOptionList() = 0;
 
 protected:
     VReportDocument() = default;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,13 @@
 #include "equipment/VEquipment.h"
 #include "equipment/VMonitor.h"
 #include "equipment/VTrail.h"
+#include "log/VEntryBiking.h"
+#include "log/VEntryOptions.h"
+#include "log/VEntryRunning.h"
+#include "log/VEntryWeight.h"
 #include "log/VRule.h"
+#include "log/VSelectList.h"
+#include "log/VUserSport.h"
 #include "report/engine/VReport.h"
 #include "report/engine/VReportDocument.h"
 #include "report/engine/VReportList.h"
@@ -60,16 +67,38 @@ private:
 // The report types the tests run: one of the report types, and one that is never run.
 constexpr int kReportType = 4;   // "Full biking report"
 
-// A document as small as the engine needs: its catalogue is the trail list; it deletes the
-// records and templates of its lists.
+// A document as small as the engine needs: its catalogue is the trail list; it has the entry
+// lists of the 14 sports, the select groups and the entry options of the built-in sports, and it
+// deletes the records and templates of its lists.
 class TestDocument : public CObject, public VReportDocument {
 public:
+    static constexpr int kSports = 14;
+
+    TestDocument()
+    {
+        m_entries[1] = std::make_unique<VEntryBikingList>();
+        m_entries[2] = std::make_unique<VEntryRunningList>();
+        m_entries[3] = std::make_unique<VEntrySkiingList>();
+        m_entries[4] = std::make_unique<VEntrySwimmingList>();
+        m_entries[5] = std::make_unique<VEntryWeightList>();
+        for (int sport = VEntry::SportFirstUser; sport <= kSports; ++sport) {
+            auto users = std::make_unique<VEntryUserList>();
+            users->SetSportType(sport);
+            m_entries[sport] = std::move(users);
+        }
+        m_options.CreateOptions(0);
+    }
     ~TestDocument() override
     {
         m_equipment.DeleteAll();
         m_monitors.DeleteAll();
         m_trails.DeleteAll();
         m_reports.DeleteAll();
+        m_groups.DeleteAll();
+        m_options.DeleteAll();
+        for (auto& entries : m_entries)
+            if (entries)
+                entries->DeleteAll();
     }
 
     VSetup& GetSetup() override { return m_setup; }
@@ -82,6 +111,26 @@ public:
         return objectType == ObjectTypeTrail ? m_trails.GetByID(id) : nullptr;
     }
     VReportList& GetReportTemplateList() override { return m_reports; }
+    VEntryList* GetEntryList(int sportType) const override
+    {
+        return sportType >= 1 && sportType <= kSports ? m_entries[sportType].get() : nullptr;
+    }
+    // "Sport n", or the user sport's own name.
+    const CString& GetSportName(int sportType) const override
+    {
+        static CString name;
+        const auto* users = dynamic_cast<const VEntryUserList*>(GetEntryList(sportType));
+        if (users && !users->GetSport().GetName().IsEmpty())
+            name = users->GetSport().GetName();
+        else
+            name.Format("Sport %d", sportType);
+        return name;
+    }
+    VSelectList& GetSelectList() override { return m_groups; }
+    VEntryOptionList& GetEntryOptionList() override { return m_options; }
+
+    // The user sport of 6 to 14.
+    VUserSport& UserSport(int sport) { return static_cast<VEntryUserList&>(*m_entries[sport]).GetSport(); }
 
     VSetup m_setup;
     CString m_path = "/home/ann/Training.kdb";
@@ -90,6 +139,9 @@ public:
     VMonitorList m_monitors;
     VTrailList m_trails;
     VReportList m_reports;
+    VSelectList m_groups;
+    VEntryOptionList m_options;
+    std::unique_ptr<VEntryList> m_entries[kSports + 1];
 };
 
 // Numeric dates in the order with the separator, four-digit years and days with leading zeros.
