@@ -503,7 +503,7 @@ TEST_F(ReportListTest, FactoryMakesTemplatesOfRegisteredTypes)
     EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(TestSportReport)));
     EXPECT_EQ(created->GetReportType(), 31);
     delete created;
-    EXPECT_EQ(VReportFactory::CreateReport(59), nullptr);
+    EXPECT_EQ(VReportFactory::CreateReport(60), nullptr);
 
     EXPECT_FALSE(VReportFactory::Register(31, RUNTIME_CLASS(TestRefReport)));
     EXPECT_FALSE(VReportFactory::Register(60, RUNTIME_CLASS(VHtmlBody)));
