@@ -18,7 +18,7 @@ public:
     static constexpr int kOptionBits = 32 * kOptionWords;
     // What a sport's mode takes of its entries.
     enum SportMode : int { modeAll = 0, modeNone = 1, modeGroup = 2 };
-    // The option bits: each table's rows (its first bit plus VStatGeneric::Row), its
+    // The option bits: each table's rows (its first bit plus a VStatGeneric row), its
     // percentages and its bars.
     enum Option : int {
         optionYearlyRows = 0,

@@ -14,16 +14,14 @@ class VReportStatistics;
 class VStatGeneric {
 public:
     // The quantities of a table's rows, in row order (option bit = the table's first + row).
-    enum Row : int {
-        rowCount = 0,
-        rowExerciseTime = 1,
-        rowTotalTime = 2,
-        rowDistance = 3,
-        rowOdoDistance = 4,   // biking only
-        rowAltitude = 5,
-        rowCalories = 6,
-        rowKinds = 7,
-    };
+    static constexpr int rowCount = 0;
+    static constexpr int rowExerciseTime = 1;
+    static constexpr int rowTotalTime = 2;
+    static constexpr int rowDistance = 3;
+    static constexpr int rowOdoDistance = 4;   // biking only
+    static constexpr int rowAltitude = 5;
+    static constexpr int rowCalories = 6;
+    static constexpr int rowKinds = 7;
     // What tells the tables apart.
     struct XTable {
         LPCTSTR kind;            // in the title

@@ -20,6 +20,7 @@
 #include "equipment/VMaintenance.h"
 #include "log/VAccount.h"
 #include "report/engine/VReportList.h"
+#include "tools/default-data/std_reports_period.h"
 
 namespace {
 
@@ -104,11 +105,10 @@ std::vector<BYTE> AccountClasses()
     return FileBytes(classes);
 }
 
-// The standard templates come with the reports; until then the list is empty, so that a new
-// database that asks for them gets none rather than a missing file.
 std::vector<BYTE> StandardTemplates()
 {
     XOwnedList<VReportList> templates;
+    AddPeriodReportTemplates(templates);
     return FileBytes(templates);
 }
 
@@ -124,10 +124,13 @@ std::vector<BYTE> Kiro3Templates()
     };
     WORD id = kFirstKiro3TemplateId;
     for (const auto& [type, name] : kTemplates) {
-        auto* report = new VReport(type);
+        VReport* report = NewKiro3PeriodTemplate(type);
+        if (!report) {
+            report = new VReport(type);
+            report->GetPageEscape().Add(VReport::kDefaultPageEscape);
+        }
         report->SetName(name);
         report->SetID(id++);
-        report->GetPageEscape().Add(VReport::kDefaultPageEscape);
         templates.Insert(report);
     }
     return FileBytes(templates);
