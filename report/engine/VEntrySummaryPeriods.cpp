@@ -2,6 +2,7 @@
 // month, week or weekday, one table per calendar year and, for months and weekdays, one over all
 // years; and the user sport's header over them.
 #include <algorithm>
+#include <iterator>
 
 #include "core/VFormat.h"
 #include "log/VEntryList.h"
@@ -31,7 +32,7 @@ constexpr int kAllYearsDate = 1900;
 // The weekday rows are dated in the Monday-to-Sunday week that holds this day of January, which
 // lies wholly in its year.
 constexpr int kWeekdayJanuaryDay = 10;
-// The last week of December can start the first week of the next year.
+// A year whose 1 January lies in week 1 starts its weekly table with the week before.
 constexpr int kFirstWeek = 1;
 
 const PeriodKind& KindOf(int period)

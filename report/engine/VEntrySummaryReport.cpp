@@ -92,7 +92,6 @@ BOOL VEntrySummaryReport::OnDeleteObject(int objectType, WORD id)
                 ids.RemoveAt(i);
                 return TRUE;
             }
-        return FALSE;
     }
     return FALSE;
 }

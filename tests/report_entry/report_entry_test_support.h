@@ -2,7 +2,6 @@
 // with the columns a test names, and runs into files compared with the expected ones.
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
 #include "core/KiroServices.h"
@@ -98,8 +97,6 @@ protected:
 // The output equals the expected file of the fixtures.
 inline void ExpectReport(const std::string& output, const std::string& name)
 {
-    if (std::getenv("KIRO_WRITE_FIXTURES"))
-        WriteBytes(std::string(KIRO_FIXTURES) + "/reports/" + name, std::vector<BYTE>(output.begin(), output.end()));
     EXPECT_EQ(output, ExpectedReport(name)) << name;
 }
 
