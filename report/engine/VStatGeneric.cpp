@@ -16,15 +16,17 @@ namespace stat_generic_detail {
 using R = VReportStatistics;
 
 // Kind, the option bits of the rows, percentages and bars; HTML columns per block and their
-// widths, text columns tried first and their minimum widths (without and with percentages).
+// widths, text columns tried first and their minimum widths (without and with percentages); the
+// periods (the yearly table's are the years of the entries).
 const VStatGeneric::XTable kYearly = {"Yearly", R::optionYearlyRows, R::optionYearlyPercent, R::optionYearlyBars,
-                                      {5, 3}, {12, 20}, 20, {10, 19}};
+                                      {5, 3}, {12, 20}, 20, {10, 19}, 0, 0};
 const VStatGeneric::XTable kMonthly = {"Monthly", R::optionMonthlyRows, R::optionMonthlyPercent, R::optionMonthlyBars,
-                                       {6, 6}, {10, 10}, 10, {10, 19}};
+                                       {6, 6}, {10, 10}, 10, {10, 19}, 1, 12};
 const VStatGeneric::XTable kWeekly = {"Weekly", R::optionWeeklyRows, R::optionWeeklyPercent, R::optionWeeklyBars,
-                                      {5, 5}, {12, 12}, 40, {10, 19}};
+                                      {5, 5}, {12, 12}, 40, {10, 19}, 1, 53};
+// The weekday periods are the column positions.
 const VStatGeneric::XTable kWeekday = {"Weekday", R::optionWeekdayRows, R::optionWeekdayPercent, R::optionWeekdayBars,
-                                       {4, 4}, {15, 15}, 7, {12, 21}};
+                                       {4, 4}, {15, 15}, 7, {12, 21}, 0, 6};
 
 const LPCTSTR kRowLabels[] = {"Training count", "Exercise time",   "Total time",       "Distance",
                               "Odo distance",   "Gained altitude", "Consumed calories"};
@@ -34,8 +36,6 @@ const LPCTSTR kDayNames[] = {"Monday", "Thuesday", "Wendesday", "Thursday", "Fri
 // The label column takes at least this many characters of a text line.
 constexpr int kTextLabelRoom = 30;
 constexpr int kRuleIndent = 4;
-constexpr int kMonths = 12;
-constexpr int kWeeks = 53;
 constexpr int kDays = 7;
 constexpr int kSunday = 7;
 
@@ -56,6 +56,12 @@ int VStatGeneric::Attach(VReportStatistics& report)
     FixPeriods();
     LayOut();
     return Run();
+}
+
+void VStatGeneric::FixPeriods()
+{
+    m_nFirst = m_table.firstPeriod;
+    m_nLast = m_table.lastPeriod;
 }
 
 void VStatGeneric::LayOut()
@@ -361,23 +367,11 @@ CString VStatYearly::Heading(int period, BOOL html) const
 
 VStatMonthly::VStatMonthly() : VStatGeneric(sgd::kMonthly) {}
 
-void VStatMonthly::FixPeriods()
-{
-    m_nFirst = 1;
-    m_nLast = sgd::kMonths;
-}
-
 int VStatMonthly::PeriodOf(const VEntry& entry) const { return entry.GetDateTime().GetMonth(); }
 
 CString VStatMonthly::Heading(int period, BOOL html) const { return KiroApp().GetMonthName(period, FALSE); }
 
 VStatWeekly::VStatWeekly() : VStatGeneric(sgd::kWeekly) {}
-
-void VStatWeekly::FixPeriods()
-{
-    m_nFirst = 1;
-    m_nLast = sgd::kWeeks;
-}
 
 int VStatWeekly::PeriodOf(const VEntry& entry) const { return GetWeekNumber(entry.GetDateTime()); }
 
@@ -389,12 +383,6 @@ CString VStatWeekly::Heading(int period, BOOL html) const
 }
 
 VStatWeekday::VStatWeekday() : VStatGeneric(sgd::kWeekday) {}
-
-void VStatWeekday::FixPeriods()
-{
-    m_nFirst = 0;
-    m_nLast = sgd::kDays - 1;
-}
 
 int VStatWeekday::DayAt(int position) const
 {

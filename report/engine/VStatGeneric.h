@@ -32,6 +32,8 @@ public:
         int htmlWidth[2];        // percent of the page per column
         int textColumns;         // tried first
         int textMinWidth[2];     // characters, without and with percentages
+        int firstPeriod;
+        int lastPeriod;
     };
 
     virtual ~VStatGeneric() = default;
@@ -55,8 +57,8 @@ public:
 protected:
     explicit VStatGeneric(const XTable& table) : m_table(table) {}
 
-    // The first and the last period; the yearly table looks at the entries.
-    virtual void FixPeriods() = 0;
+    // The first and the last period: the table's own; the yearly table looks at the entries.
+    virtual void FixPeriods();
     // The period of an entry, from the first to the last period.
     virtual int PeriodOf(const VEntry& entry) const = 0;
     // The heading of a period's column.
@@ -113,7 +115,6 @@ public:
     VStatMonthly();
 
 protected:
-    void FixPeriods() override;
     int PeriodOf(const VEntry& entry) const override;
     CString Heading(int period, BOOL html) const override;
 };
@@ -123,7 +124,6 @@ public:
     VStatWeekly();
 
 protected:
-    void FixPeriods() override;
     int PeriodOf(const VEntry& entry) const override;
     CString Heading(int period, BOOL html) const override;
 };
@@ -135,7 +135,6 @@ public:
     VStatWeekday();
 
 protected:
-    void FixPeriods() override;
     int PeriodOf(const VEntry& entry) const override;
     CString Heading(int period, BOOL html) const override;
     int HtmlColumnsValue(int blockEnd) const override { return blockEnd; }

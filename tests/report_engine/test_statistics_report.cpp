@@ -62,6 +62,16 @@ protected:
         return Add<VEntryBiking>(VEntry::SportBiking, VDateTime(day, month, year), km);
     }
 
+    // The select group "Hills" of id 5 holds the first ride.
+    void AddHills()
+    {
+        auto* group = new VSelectGroup;
+        group->SetName("Hills");
+        group->SetID(5);
+        group->SetMember(TRUE, 1);
+        m_document.m_groups.AddTail(group);
+    }
+
     static std::string LineWith(const std::string& output, const std::string& text)
     {
         for (const std::string& line : SplitLines(output))
@@ -176,11 +186,7 @@ TEST_F(StatisticsReportTest, WithoutRowsOnlyTheUsedDataTable)
     m_document.GetEntryOptionList().GetByID(5)->SetFlag(31, TRUE);
     m_document.UserSport(6).SetIcon(0);
     m_document.UserSport(6).SetName("Rowing");
-    auto* group = new VSelectGroup;
-    group->SetName("Hills");
-    group->SetID(5);
-    group->SetMember(TRUE, 1);
-    m_document.m_groups.AddTail(group);
+    AddHills();
     Statistics report;
     report.SetSportMode(2, R::modeNone);
     report.SetSportMode(3, R::modeGroup);
@@ -202,11 +208,7 @@ TEST_F(StatisticsReportTest, DeletedSelectGroup)
 {
     Ride(3, 1, 2024);
     Ride(4, 1, 2024);
-    auto* group = new VSelectGroup;
-    group->SetName("Hills");
-    group->SetID(5);
-    group->SetMember(TRUE, 1);
-    m_document.m_groups.AddTail(group);
+    AddHills();
     VReportList templates;
     auto* report = new Statistics({R::optionYearlyRows + VStatGeneric::rowCount}, TRUE);
     report->SetSportMode(1, R::modeGroup);
