@@ -14,7 +14,7 @@ namespace report_entry_test {
 using namespace doc_test;
 using namespace report_run_test;
 
-struct ColumnSpec {
+struct ColumnDef {
     WORD id;
     const char* title;
     WORD width;
@@ -27,7 +27,7 @@ const std::initializer_list<int> kHtml = {VReport::flagAppend, VReport::flagHtml
 
 // The template, made by its class, with the flags (nothing else set) and the columns.
 template <class Report>
-Report* NewTemplate(std::initializer_list<int> flags, std::initializer_list<ColumnSpec> columns,
+Report* NewTemplate(std::initializer_list<int> flags, std::initializer_list<ColumnDef> columns,
                     const CString& name = "Totals")
 {
     auto* report = new Report;
@@ -36,10 +36,10 @@ Report* NewTemplate(std::initializer_list<int> flags, std::initializer_list<Colu
     for (int bit : flags)
         report->SetFlag(bit, TRUE);
     report->SetName(name);
-    for (const ColumnSpec& spec : columns) {
-        auto* column = new VColumn(spec.id, spec.title, spec.width);
-        column->SetAlignment(spec.alignment);
-        EXPECT_GE(report->AddColumn(column), 0) << spec.title;
+    for (const ColumnDef& def : columns) {
+        auto* column = new VColumn(def.id, def.title, def.width);
+        column->SetAlignment(def.alignment);
+        EXPECT_GE(report->AddColumn(column), 0) << def.title;
     }
     return report;
 }

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-const std::initializer_list<ColumnSpec> kMonthColumns = {
+const std::initializer_list<ColumnDef> kMonthColumns = {
     {27, "Mnd.", 4, VColumn::alignRight}, {28, "Month", 9},  {203, "Cnt.", 4, VColumn::alignRight},
     {102, "Exe. time", 9, VColumn::alignRight}, {140, "Dst.", 7, VColumn::alignRight},
     {145, "Asp.", 5, VColumn::alignRight},
@@ -75,7 +75,7 @@ TEST_F(PeriodReportTest, OneYearWritesOneHeadingAndOneTable)
     EXPECT_EQ(TableRows(output).size(), 12u);
 }
 
-const std::initializer_list<ColumnSpec> kWeekColumns = {
+const std::initializer_list<ColumnDef> kWeekColumns = {
     {25, "Week", 4, VColumn::alignRight}, {26, "Week range", 21}, {203, "Cnt.", 4, VColumn::alignRight},
     {140, "Dst.", 7, VColumn::alignRight}, {145, "Asp.", 5, VColumn::alignRight},
     {156, "Avg. dst", 8, VColumn::alignRight},
@@ -114,7 +114,7 @@ TEST_F(PeriodReportTest, WeeklyTableOf2021StartsInTheLastWeekOf2020)
     EXPECT_EQ(rows[2], "   2 11.01-17.01.2021         0    0.00   0.0      n/a");
 }
 
-const std::initializer_list<ColumnSpec> kWeekdayColumns = {
+const std::initializer_list<ColumnDef> kWeekdayColumns = {
     {29, "Weekday", 10}, {203, "Cnt.", 4, VColumn::alignRight}, {140, "Dst.", 7, VColumn::alignRight},
 };
 

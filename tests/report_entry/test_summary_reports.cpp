@@ -11,7 +11,7 @@ using namespace report_entry_test;
 
 namespace {
 
-const std::initializer_list<ColumnSpec> kObjectColumns = {
+const std::initializer_list<ColumnDef> kObjectColumns = {
     {271, "Object name", 14}, {21, "Created", 10}, {203, "Cnt.", 4, VColumn::alignRight},
     {140, "Dst.", 7, VColumn::alignRight},
 };

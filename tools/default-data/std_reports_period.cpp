@@ -44,9 +44,9 @@ Report* NewTemplate(const char* name)
 
 void AddColumns(VColumnReport& report, std::initializer_list<XColumn> columns)
 {
-    for (const XColumn& spec : columns) {
-        auto* column = new VColumn(spec.id, spec.title, spec.width);
-        column->SetAlignment(spec.alignment);
+    for (const XColumn& def : columns) {
+        auto* column = new VColumn(def.id, def.title, def.width);
+        column->SetAlignment(def.alignment);
         report.AddColumn(column);
     }
 }
