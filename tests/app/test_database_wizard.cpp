@@ -142,8 +142,8 @@ TEST_F(DatabaseWizardTest, StepByStepBackKeepsTheAnswersAndUsUnitsAreImperial)
     EXPECT_FALSE(setup.IsOption(VSetup::OptEnforceIntegrity));
     EXPECT_TRUE(setup.IsOption(VSetup::OptBackup));
     EXPECT_GT(doc->GetRatingList().GetCount(), 0);
-    // The shipped standard templates are an empty list: nothing added, nothing reported.
-    EXPECT_EQ(doc->GetReportTemplateList().GetCount(), 0);
+    // The shipped standard templates are added without a word.
+    EXPECT_GT(doc->GetReportTemplateList().GetCount(), 0);
     EXPECT_TRUE(m_driver->MessageBoxes().empty());
     EXPECT_TRUE(doc->IsModified());
 }
