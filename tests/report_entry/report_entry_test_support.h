@@ -1,12 +1,15 @@
-// Shared set-up of the entry report tests: a database document with dated entries, templates
-// with the columns a test names, and runs into files compared with the expected ones.
+// Shared set-up of the entry report tests: a database (the program's document) with dates
+// written as day.month.year and dated entries added to it, templates with the flags and columns a
+// test names, and runs into files of a temporary folder, compared with the expected ones.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
+#include "app/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "report/engine/VColumnReport.h"
-#include "tests/app/docops_test_support.h"
+#include "tests/app/document_test_support.h"
 #include "tests/report_engine/report_run_test_support.h"
 
 namespace report_entry_test {
@@ -21,27 +24,59 @@ struct ColumnDef {
     int alignment = VColumn::alignLeft;
 };
 
-// Text and HTML files without the report header, objects in ascending order.
+// Text and HTML files without the report header, entries and objects in ascending order.
 const std::initializer_list<int> kText = {VReport::flagAppend, VReport::flagContinuous, VReport::flagAscending};
 const std::initializer_list<int> kHtml = {VReport::flagAppend, VReport::flagHtml, VReport::flagAscending};
 
-// The template, made by its class, with the flags (nothing else set) and the columns.
+inline void AddColumns(VColumnReport& report, std::initializer_list<ColumnDef> columns)
+{
+    for (const ColumnDef& def : columns) {
+        auto* column = new VColumn(def.id, def.title, def.width);
+        column->SetAlignment(def.alignment);
+        EXPECT_GE(report.AddColumn(column), 0) << def.title;
+    }
+}
+
+// The template with the flags (and no others), the name and the columns.
+template <class Report>
+Report& SetUpTemplate(Report& report, std::initializer_list<int> flags, std::initializer_list<ColumnDef> columns,
+                      const CString& name = "Totals")
+{
+    for (int bit = 0; bit < 32; ++bit)
+        report.SetFlag(bit, FALSE);
+    for (int bit : flags)
+        report.SetFlag(bit, TRUE);
+    report.SetName(name);
+    AddColumns(report, columns);
+    return report;
+}
+
+// The same, made by its class.
 template <class Report>
 Report* NewTemplate(std::initializer_list<int> flags, std::initializer_list<ColumnDef> columns,
                     const CString& name = "Totals")
 {
-    auto* report = new Report;
-    for (int bit = 0; bit < 32; ++bit)
-        report->SetFlag(bit, FALSE);
-    for (int bit : flags)
-        report->SetFlag(bit, TRUE);
-    report->SetName(name);
-    for (const ColumnDef& def : columns) {
-        auto* column = new VColumn(def.id, def.title, def.width);
-        column->SetAlignment(def.alignment);
-        EXPECT_GE(report->AddColumn(column), 0) << def.title;
-    }
-    return report;
+    return &SetUpTemplate(*new Report, flags, columns, name);
+}
+
+// A filled-in, selected entry of the list's sport on the day, starting at the hour: the distance
+// in km over the exercise time in minutes, with ten minutes more of total time. It stands for one
+// entry in totals, as a loaded entry does.
+template <class Entry>
+Entry* AddEntry(VEntryList& list, const VDate& date, float km, float minutes, int hour = 8)
+{
+    auto* entry = new Entry;
+    entry->SetDateTime(VDateTime(date, (float)hour * 3600));
+    entry->SetFlag(VEntry::FlagNoStartTime, FALSE);
+    entry->SetBlank(FALSE);
+    entry->SetSportType(list.GetSportType());
+    entry->SetDistance(km);
+    entry->SetExerciseTime(minutes * 60);
+    entry->SetTotalTime(minutes * 60 + 600);
+    core_test::LoadBytes(*entry, core_test::StoreBytes(*entry));
+    entry->SetSelected(1);
+    list.AddEntry(entry);
+    return entry;
 }
 
 class EntryReportTest : public DocumentTest {
@@ -51,6 +86,7 @@ protected:
         DocumentTest::SetUp();
         m_folder = core_test::TempFolder("report_entry");
         UseNumericDates(m_doc.GetSetup(), VSetup::OrderDayMonthYear, '.');
+        m_doc.BuildSportNames();
         // Week numbers follow the settings of the database in use.
         KiroApp().SetSetup(&m_doc.GetSetup());
     }
@@ -60,26 +96,35 @@ protected:
         DocumentTest::TearDown();
     }
 
-    // A selected entry of the sport's list on the day, counted as one entry as a loaded one
-    // is: the distance in km over an exercise time of a minute per km (or an hour without
-    // distance).
-    template <class Entry>
-    Entry* AddEntry(VEntryList& list, const VDate& date, float km, float seconds = 0)
+    // A ride of the document: by default a minute per km, or an hour without distance.
+    VEntryBiking* Ride(const VDate& date, float km, float minutes = 0)
     {
-        Entry* entry = docops_test::AddEntry<Entry>(list, date, 0, km);
-        entry->SetExerciseTime(seconds > 0 ? seconds : km > 0 ? km * 60 : 3600);
-        entry->SetTotalTime(entry->GetExerciseTime() + 600);
-        core_test::LoadBytes(*entry, core_test::StoreBytes(*entry));
-        return entry;
-    }
-    VEntryBiking* Ride(const VDate& date, float km, float seconds = 0)
-    {
-        return AddEntry<VEntryBiking>(m_doc.GetBikingEntryList(), date, km, seconds);
+        return AddEntry<VEntryBiking>(m_doc.GetBikingEntryList(), date, km, minutes > 0 ? minutes : km > 0 ? km : 60);
     }
 
-    // The file the run writes; the run must succeed.
+    // A user sport in the slot (0 to 8) with its field flags; its entry list.
+    VEntryUserList& AddUserSport(int slot, const CString& name, WORD fields)
+    {
+        VEntryUserList& entries = m_doc.GetUserSportList(slot);
+        entries.GetSport().SetName(name);
+        entries.GetSport().SetIcon(0);
+        entries.GetSport().AddFlags(fields);
+        m_doc.BuildSportNames();
+        return entries;
+    }
+
+    // The file of the current run; every run takes a new one.
+    std::string Path() const { return m_folder + "/report" + std::to_string(m_runs) + ".txt"; }
+    std::string NextPath()
+    {
+        ++m_runs;
+        return Path();
+    }
+
+    // The written file of a run on the document that must succeed.
     std::string Output(VReport& report) { return RunReport(report, m_doc, NextPath()); }
-    // The failure of a run on the document.
+    // The failure of a run on the document (or another one), with the report's stream gone.
+    VReportException Failure(VReport& report) { return Failure(report, m_doc); }
     VReportException Failure(VReport& report, CObject& document)
     {
         VReportException failure;
@@ -87,7 +132,6 @@ protected:
         EXPECT_EQ(report.GetStream(), nullptr);
         return failure;
     }
-    std::string NextPath() { return m_folder + "/report" + std::to_string(++m_runs) + ".txt"; }
 
     std::string m_folder;
     int m_runs = 0;

@@ -19,7 +19,7 @@ protected:
     void AddYearsOfRides()
     {
         Ride(VDate(15, 1, 2001), 20);
-        Ride(VDate(3, 3, 2001), 30, 5400);
+        Ride(VDate(3, 3, 2001), 30, 90);
         Ride(VDate(5, 5, 2002), 10)->SetSelected(0);
         Ride(VDate(2, 2, 2003), 40);
         Ride(VDate(31, 12, 2003), 25)->SetSelected(0);
@@ -86,7 +86,7 @@ const std::initializer_list<ColumnDef> kWeekColumns = {
 TEST_F(PeriodReportTest, WeeklyTableOf2024)
 {
     Ride(VDate(1, 1, 2024), 20);
-    Ride(VDate(10, 4, 2024), 42, 5040);
+    Ride(VDate(10, 4, 2024), 42, 84);
     Ride(VDate(30, 12, 2024), 15);
     std::unique_ptr<VReport> text(NewTemplate<VWeeklyBikingReport>(kText, kWeekColumns));
     const std::string output = Output(*text);
@@ -148,7 +148,7 @@ TEST_F(PeriodReportTest, UserSportHeaderComesFirst)
     rowing.GetSport().SetDescription("On the lake");
     rowing.GetSport().SetIcon(2);
     rowing.GetSport().SetCreated(VDate(1, 3, 2017));
-    AddEntry<VEntryUser>(rowing, VDate(2, 6, 2018), 0, 1800);
+    AddEntry<VEntryUser>(rowing, VDate(2, 6, 2018), 0, 30);
     std::unique_ptr<VReport> report(NewTemplate<VMonthlyUsersportReport>(kText, kMonthColumns));
     report->SetSportType(VEntry::SportFirstUser);
     const std::vector<std::string> lines = SplitLines(Output(*report));
@@ -215,10 +215,10 @@ TEST_F(PeriodReportTest, UserSportWithoutListFailsBeforeOpening)
         SCOPED_TRACE(sport);
         std::unique_ptr<VReport> weekday(NewTemplate<VWeekdayUsersportReport>({}, kWeekdayColumns));
         weekday->SetSportType(sport);
-        ExpectFailure(Failure(*weekday, m_doc), 9, 30040);
+        ExpectFailure(Failure(*weekday), 9, 30040);
         std::unique_ptr<VReport> monthly(NewTemplate<VMonthlyUsersportReport>({}, kMonthColumns));
         monthly->SetSportType(sport);
-        ExpectFailure(Failure(*monthly, m_doc), 2100, 0);
+        ExpectFailure(Failure(*monthly), 2100, 0);
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(PeriodReportTest, UserSportWithoutListFailsBeforeOpening)
 TEST_F(PeriodReportTest, WeeklySkiingTotalsSkiing)
 {
     Ride(VDate(8, 1, 2018), 50);
-    AddEntry<VEntrySkiing>(m_doc.GetSkiingEntryList(), VDate(9, 1, 2018), 15);
+    AddEntry<VEntrySkiing>(m_doc.GetSkiingEntryList(), VDate(9, 1, 2018), 15, 15);
     std::unique_ptr<VReport> report(NewTemplate<VWeeklySkiingReport>(kText, kWeekColumns));
     const std::vector<std::string> rows = TableRows(Output(*report));
     ASSERT_GE(rows.size(), 3u);

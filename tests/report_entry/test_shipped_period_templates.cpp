@@ -16,7 +16,7 @@ class ShippedPeriodTemplatesTest : public EntryReportTest {};
 TEST_F(ShippedPeriodTemplatesTest, StandardTemplatesOfEveryTypeRun)
 {
     Ride(VDate(12, 3, 2023), 30);
-    AddEntry<VEntryRunning>(m_doc.GetRunningEntryList(), VDate(2, 2, 2024), 12);
+    AddEntry<VEntryRunning>(m_doc.GetRunningEntryList(), VDate(2, 2, 2024), 12, 12);
     m_doc.BuildSportNames();
     ASSERT_TRUE(m_doc.LoadDefaultData(CKiroDoc::DataReports, (kShippedData + "StdReports.ktp").c_str(), TRUE));
     VReportList& templates = m_doc.GetReportTemplateList();

@@ -24,12 +24,12 @@ protected:
         Ride(VDate(12, 3, 2023), 30)->SetOdo(TRUE, 30);
         Ride(VDate(9, 4, 2024), 45)->SetOdo(TRUE, 46);
         Ride(VDate(14, 4, 2024), 25)->SetOdo(TRUE, 25);
-        AddEntry<VEntryRunning>(m_doc.GetRunningEntryList(), VDate(2, 2, 2024), 12);
+        AddEntry<VEntryRunning>(m_doc.GetRunningEntryList(), VDate(2, 2, 2024), 12, 12);
         VEntryUserList& rowing = m_doc.GetUserSportList(0);
         rowing.GetSport().SetName("Rowing");
         rowing.GetSport().SetIcon(1);
-        VEntry* morning = AddEntry<VEntryUser>(rowing, VDate(6, 5, 2024), 0, 3600);
-        AddEntry<VEntryUser>(rowing, VDate(7, 5, 2024), 0, 1800);
+        VEntry* morning = AddEntry<VEntryUser>(rowing, VDate(6, 5, 2024), 0, 60);
+        AddEntry<VEntryUser>(rowing, VDate(7, 5, 2024), 0, 30);
         m_doc.BuildSportNames();
         m_doc.GetEntryOptionList().CreateOptions(0);
         auto* mornings = new VSelectGroup;

@@ -123,7 +123,7 @@ TEST_F(SummaryReportTest, WithoutSelectedEntriesOnlyTheNotes)
 // the end of the catalogue.
 TEST_F(SummaryReportTest, SwimmingTablesInReverseOrder)
 {
-    VEntrySwimming* swim = AddEntry<VEntrySwimming>(m_doc.GetSwimmingEntryList(), VDate(4, 6, 2018), 2);
+    VEntrySwimming* swim = AddEntry<VEntrySwimming>(m_doc.GetSwimmingEntryList(), VDate(4, 6, 2018), 2, 2);
     swim->SetObjectId(ObjectTypeTraining, m_intervals->GetID());
     std::unique_ptr<VReport> report(
         NewTemplate<VSummarySwimmingReport>({VReport::flagAppend, VReport::flagContinuous}, kObjectColumns));
@@ -154,7 +154,7 @@ TEST_F(SummaryReportTest, CatalogueSelectionIsGivenBack)
 
     // A column that no cell writer knows stops the first row.
     report->AddColumn(new VColumn(300, "Bike", 8));
-    ExpectFailure(Failure(*report, m_doc), VEntrySummaryReport::codeUnwrittenCell, 4);
+    ExpectFailure(Failure(*report), VEntrySummaryReport::codeUnwrittenCell, 4);
     expectSelection();
 }
 

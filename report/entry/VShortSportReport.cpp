@@ -1,0 +1,165 @@
+#include "report/entry/VShortSportReport.h"
+
+#include "app/CKiroDoc.h"
+#include "report/entry/EntryReportSupport.h"
+
+IMPLEMENT_DYNAMIC(VShortSportReport, VEntryColumnReport)
+
+VShortSportReport::VShortSportReport(const XSport& sport) : m_sport(sport)
+{
+    m_nType = sport.reportType;
+    m_statistics.SetSportType(sport.sportType);
+}
+
+VShortSportReport::VShortSportReport(const VShortSportReport& other) : VEntryColumnReport(other), m_sport(other.m_sport)
+{
+    m_statistics.SetSportType(m_sport.sportType);
+}
+
+// ---- the run
+
+CKiroDoc& VShortSportReport::CheckRun()
+{
+    if (m_sport.documentFirst) {
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, m_sport.wrongDocument);
+        if (GetColumnCount() < 1)
+            throw VReportException(m_sport.cannotRun, 0);
+        return document;
+    }
+    if (GetColumnCount() < 1 || !m_pDocument)
+        throw VReportException(m_sport.cannotRun, 0);
+    return entry_report::KiroDocumentOf(*this, m_sport.wrongDocument);
+}
+
+BOOL VShortSportReport::Run(LPCTSTR fileName)
+{
+    CKiroDoc& document = CheckRun();
+    // The units are needed before the output opens (the Eddington table is computed in them).
+    TakeUnitsFromSettings();
+    VEntryList& entries = *document.GetEntryList(m_sport.sportType);
+    m_pEntryList = m_sport.sorted ? &SortEntries(entries) : &entries;
+    PrepareRun(document);
+    if (!VColumnReport::Run(fileName))
+        return FALSE;
+    // The race and usage reports choose their rides before they write the table.
+    if (m_nType != m_sport.reportType)
+        return TRUE;
+    SetSportIndex(m_sport.sportType);
+    WriteEntryTable();
+    Close(FALSE);
+    return TRUE;
+}
+
+BOOL VShortSportReport::Close(BOOL abort)
+{
+    // The sorted list goes with the run.
+    m_pEntryList = nullptr;
+    return VEntryColumnReport::Close(abort);
+}
+
+// ---- the table
+
+void VShortSportReport::WriteEntryTable()
+{
+    SetRepeatHeadings(TRUE);
+    const float reference = m_fReference;
+    BeginEntryTable(*m_pEntryList);
+    if (!m_sport.reference)
+        m_fReference = reference;
+    WriteRows();
+    EndEntryTable();
+}
+
+void VShortSportReport::WriteRows()
+{
+    const BOOL ascending = IsFlagSet(flagAscending);
+    VEntryList& entries = *m_pEntryList;
+    for (POSITION pos = ascending ? entries.GetHeadPosition() : entries.GetTailPosition(); pos;) {
+        VEntry* entry = VEntryList::EntryAt(ascending ? entries.GetNext(pos) : entries.GetPrev(pos));
+        if (!entry->IsKindOf(m_sport.entryClass))
+            throw VReportException(VReportException::codeMissingObject, m_sport.failureBase);
+        if (!entry->IsSelected())
+            continue;
+        AddToRunningTotals(*entry);
+        WriteEntryRow(*entry);
+    }
+}
+
+void VShortSportReport::EndEntryTable()
+{
+    if (IsFlagSet(flagMinAvgMax))
+        WriteStatisticRows();
+    SetRepeatHeadings(FALSE);
+    if (IsHtmlOutput()) {
+        Write("</TABLE>\n");
+    } else if (GetOutputKind() != outputDelimited) {
+        WriteSeparatorLine('=', FALSE, TRUE);
+        // Inside a parent's file the parent decides what follows the table.
+        if (!IsAttached())
+            NewLine(1);
+    }
+    WriteSportTotals();
+    WriteSummary();
+    WriteSeparatorLine('-', TRUE, TRUE);
+}
+
+void VShortSportReport::WriteEntryRow(VEntry& entry)
+{
+    BeginEntryRow(&entry);
+    for (int i = 0; i < GetColumnCount(); ++i)
+        if (!WriteSportCell(entry, i))
+            throw VReportException(m_sport.rowFailure, i);
+    EndEntryRow();
+    NewLine(1);
+}
+
+// ---- cells
+
+BOOL VShortSportReport::WriteSportCell(VEntry& entry, int index)
+{
+    if (WriteEntryCell(entry, index))
+        return TRUE;
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, m_sport.failureBase + 1);
+    const VColumn& column = ColumnForCell(index, m_sport.failureBase + 2);
+    return WriteOwnCell(document, entry, column, index);
+}
+
+BOOL VShortSportReport::WriteOwnCell(CKiroDoc& document, VEntry& entry, const VColumn& column, int index)
+{
+    for (int i = 0; i < m_sport.objectCellCount; ++i) {
+        const XObjectCell& cell = m_sport.objectCells[i];
+        if (cell.id == column.GetId()) {
+            const CString name = entry_report::ObjectName(document, cell.objectType, entry.GetObjectId(cell.objectType));
+            WriteText(column, name, cell.code, index);
+            return TRUE;
+        }
+    }
+    if (m_sport.averageSpeedCode && column.GetId() == kAverageSpeedColumn) {
+        WriteText(column, entry_report::SpeedText(entry.GetDistance(m_nSpeedUnit), entry.GetExerciseTime()), m_sport.averageSpeedCode,
+                  index);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void VShortSportReport::WriteText(const VColumn& column, const CString& text, int code, int index)
+{
+    if (!WriteCell(column, text))
+        throw VReportException(code, index);
+}
+
+// ---- summary lines
+
+void VShortSportReport::WriteSportTotals()
+{
+    WriteTotals(m_statistics, totalCount | totalExerciseTime | totalTrainingTime);
+    AddDistanceTotalLine();
+}
+
+void VShortSportReport::AddDistanceTotalLine()
+{
+    CString line;
+    line.Format("Total training distance : %s %s", (LPCTSTR)entry_report::TwoDecimals(m_statistics.GetDistance(m_nDistanceUnit)),
+                m_setup.GetUnitName(VSetup::UnitDistance));
+    AddSummaryLine(line);
+}

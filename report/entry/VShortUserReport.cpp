@@ -1,0 +1,203 @@
+#include "report/entry/VShortUserReport.h"
+
+#include "app/CKiroDoc.h"
+#include "core/VFormat.h"
+#include "log/VUserSport.h"
+#include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
+
+IMPLEMENT_SERIAL(VShortUserReport, VShortSportReport, 1)
+
+namespace short_user_detail {
+
+const VShortSportReport::XSport kSport = {
+    32, 0, 911, 4800, 4804, 4800, RUNTIME_CLASS(VEntryUser), FALSE, FALSE, FALSE, nullptr, 0, 0,
+};
+
+const VReportTypeRegistration g_shortUserType(kSport.reportType, RUNTIME_CLASS(VShortUserReport));
+
+// The cells of the catalogue objects: the object kind and the field flag that enables it.
+struct XUserObjectCell {
+    WORD id;
+    int objectType;
+    int field;
+    int code;
+};
+const XUserObjectCell kObjectCells[] = {
+    {161, ObjectTypeTrail, VUserSport::fieldTrail, 4802},
+    {162, ObjectTypeTraining, VUserSport::fieldTraining, 4803},
+    {163, ObjectTypeRating, VUserSport::fieldRating, 4804},
+    {164, ObjectTypeRoadCondition, VUserSport::fieldRoadCondition, 4805},
+    {165, ObjectTypeWeather, VUserSport::fieldWeather, 4806},
+};
+
+enum UserColumn : int { idObject = 168, idDistance = 140, idAccumDistance = 151, idDistanceDiff = 317 };
+
+enum MissingObject : int { notAUserEntry = 4803, notAUserList = 4805 };
+
+const CString kNotAvailable = "n/a";
+
+} // namespace short_user_detail
+
+namespace sud = short_user_detail;
+
+VShortUserReport::VShortUserReport() : VShortSportReport(sud::kSport) {}
+
+VShortUserReport::VShortUserReport(const VShortUserReport& other)
+    : VShortSportReport(other), m_nUserSport(other.m_nUserSport)
+{
+}
+
+void VShortUserReport::CopyFrom(const VReport& other)
+{
+    VShortSportReport::CopyFrom(other);
+    if (const auto* report = dynamic_cast<const VShortUserReport*>(&other))
+        m_nUserSport = report->m_nUserSport;
+}
+
+void VShortUserReport::Serialize(CArchive& ar)
+{
+    VShortSportReport::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (WORD)m_nUserSport;
+    } else {
+        WORD sport;
+        ar >> sport;
+        m_nUserSport = sport;
+    }
+}
+
+// ---- the run
+
+BOOL VShortUserReport::Run(LPCTSTR fileName)
+{
+    if (GetColumnCount() < 1 || !m_pDocument || m_nUserSport == 0)
+        throw VReportException(m_sport.cannotRun, 0);
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, m_sport.wrongDocument);
+    auto* entries = dynamic_cast<VEntryUserList*>(document.GetEntryList(m_nUserSport));
+    if (!entries)
+        throw VReportException(VReportException::codeMissingObject, sud::notAUserList);
+    m_pEntryList = entries;
+    m_pSport = &entries->GetSport();
+    // The statistics are kept in the units of the run.
+    TakeUnitsFromSettings();
+    CollectTotals();
+    // Opened without the column report's run: no leading header line in delimited output.
+    if (!VReport::Run(fileName))
+        return FALSE;
+    SetSportIndex(m_nUserSport);
+    WriteEntryTable();
+    Close(FALSE);
+    return TRUE;
+}
+
+void VShortUserReport::CollectTotals()
+{
+    // Each run starts clean: a field that an earlier run's entries used says nothing now.
+    m_wFieldUse = 0;
+    ResetSummary(m_statistics);
+    m_statistics.EnableStatistics(TRUE);
+    m_statistics.SetSportType(m_nUserSport);
+    for (POSITION pos = m_pEntryList->GetHeadPosition(); pos;) {
+        auto* entry = dynamic_cast<VEntryUser*>(VEntryList::EntryAt(m_pEntryList->GetNext(pos)));
+        if (!entry)
+            throw VReportException(VReportException::codeMissingObject, sud::notAUserEntry);
+        if (!entry->IsSelected())
+            continue;
+        m_wFieldUse |= entry->GetFieldFlags();
+        m_statistics.Add(*entry);
+    }
+}
+
+void VShortUserReport::WriteEntryTable()
+{
+    SetRepeatHeadings(TRUE);
+    WriteHeadings(nullptr);
+    ResetSummary(m_runningTotals);
+    WriteRows();
+    EndEntryTable();
+}
+
+void VShortUserReport::WriteEntryRow(VEntry& entry)
+{
+    const BOOL html = IsHtmlOutput();
+    if (html)
+        Write("<TR>");
+    for (int i = 0; i < GetColumnCount(); ++i)
+        if (!WriteSportCell(entry, i))
+            throw VReportException(m_sport.rowFailure, i);
+    if (html)
+        Write("</TR>");
+    NewLine(1);
+}
+
+// ---- cells
+
+BOOL VShortUserReport::WriteSportCell(VEntry& entry, int index)
+{
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, m_sport.failureBase + 1);
+    const VColumn& column = ColumnForCell(index, m_sport.failureBase + 2);
+    return WriteUserCell(document, entry, column, index) || WriteEntryCell(entry, index);
+}
+
+BOOL VShortUserReport::WriteUserCell(CKiroDoc& document, VEntry& entry, const VColumn& column, int index)
+{
+    using namespace short_user_detail;
+    const int id = column.GetId();
+    // An object the entry names shows only when the written entries use that kind of object.
+    const auto objectText = [&](int objectType, int field) {
+        const WORD objectId = entry.GetObjectId(objectType);
+        const VKiroObject* object = objectId ? document.FindObject(objectType, objectId) : nullptr;
+        if (!object)
+            return CString(" ");
+        return Uses(field) ? object->GetName() : kNotAvailable;
+    };
+    if (id == idObject) {
+        WriteText(column, objectText(m_pSport->GetObjectType(), VUserSport::fieldObject), 4801, index);
+        return TRUE;
+    }
+    for (const XUserObjectCell& cell : kObjectCells) {
+        if (cell.id == id) {
+            WriteText(column, objectText(cell.objectType, cell.field), cell.code, index);
+            return TRUE;
+        }
+    }
+    const BOOL distance = Uses(VUserSport::fieldDistance);
+    switch (id) {
+    case idDistance:
+        WriteText(column, distance ? entry_report::TwoDecimals(entry.GetDistance(m_nDistanceUnit)) : kNotAvailable, 4807, index);
+        return TRUE;
+    case idDistanceDiff:
+        WriteText(column, distance ? DistanceDiffText(entry) : kNotAvailable, 4808, index);
+        return TRUE;
+    case idAccumDistance:
+        WriteText(column, distance ? entry_report::TwoDecimals(m_runningTotals.GetDistance(m_nDistanceUnit)) : kNotAvailable, 4809,
+                  index);
+        return TRUE;
+    case kAverageSpeedColumn:
+        WriteText(column, distance ? entry_report::SpeedText(entry.GetDistance(m_nSpeedUnit), entry.GetExerciseTime()) : kNotAvailable,
+                  4810, index);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+CString VShortUserReport::DistanceDiffText(const VEntry& entry) const
+{
+    const int count = m_statistics.GetSportCount(m_nUserSport);
+    if (count <= 0)
+        return sud::kNotAvailable;
+    // The average minus the entry: a shorter entry shows "+".
+    float difference = m_statistics.GetDistance(m_nDistanceUnit) / (float)count - entry.GetDistance(m_nDistanceUnit);
+    if (difference == 0)
+        difference = 0;   // no "-0.00"
+    return FormatNumber(difference, -2, TRUE);
+}
+
+void VShortUserReport::WriteSportTotals()
+{
+    WriteTotals(m_statistics, totalCount | totalExerciseTime | totalTrainingTime);
+    if (Uses(VUserSport::fieldDistance))
+        AddDistanceTotalLine();
+}
