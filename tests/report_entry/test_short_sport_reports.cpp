@@ -76,6 +76,16 @@ TEST_F(ShortBikingTest, AnEmptySelectionWritesHeadingsAndZeroTotals)
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+// With custom sort the Eddington numbers come from the document's selected rides: one ride of
+// 12.5 km, then two days of it.
+TEST_F(ShortBikingTest, EddingtonNumbersWithCustomSort)
+{
+    VShortBikingReport report;
+    SetUpTemplate(report, {VReport::flagDelimited, VReport::flagSortCriteria}, {{23, "Date", 10}, {800, "Eddington", 3}});
+    report.GetSortCriteria()->Add(VSortCriteria(VSortCriteria::keyDate, 1, FALSE));
+    EXPECT_EQ(Output(report), "Date;Eddington\n05.06.2018;2\n04.06.2018;1\n");
+}
+
 TEST_F(ShortBikingTest, AColumnNoWriterKnowsStopsTheRun)
 {
     AddColumns(m_report, {{308, "Sets", 4}});
