@@ -9,6 +9,8 @@
 #include "report/entry/VShortBikingReport.h"
 #include "report/entry/VUsageReportFrame.h"
 
+class VEquipment;
+
 class VBikeUsageReport : public VUsageReportFrame<VShortBikingReport> {
     DECLARE_DYNAMIC(VBikeUsageReport)
 public:
