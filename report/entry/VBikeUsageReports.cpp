@@ -256,7 +256,11 @@ void VTireUsageReport::WriteObjects(VBaseList& objects, BOOL all)
             auto* ride = dynamic_cast<VEntryBiking*>(VEntryList::EntryAt(m_pEntryList->GetNext(pos)));
             if (!ride)
                 throw VReportException(VReportException::codeMissingObject, bud::notARide);
-            const BYTE position = ride->GetTireId(TRUE) == tire.GetID() ? 1 : ride->GetTireId(FALSE) == tire.GetID() ? 2 : 0;
+            BYTE position = 0;
+            if (ride->GetTireId(TRUE) == tire.GetID())
+                position = 1;
+            else if (ride->GetTireId(FALSE) == tire.GetID())
+                position = 2;
             ride->SetSelected(position);
             used += position != 0;
         }

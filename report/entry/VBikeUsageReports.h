@@ -64,7 +64,13 @@ class VEquipmentUsageReport : public VBikeUsageReport {
     DECLARE_SERIAL(VEquipmentUsageReport)
 public:
     // The option bytes (string table 24044).
-    enum Option : int { optionType = 0, optionStatus = 1, optionAttachedTo = 2, optionNoOverrides = 3, optionCount = 4 };
+    enum Option : int {
+        optionType = 0,
+        optionStatus = 1,
+        optionAttachedTo = 2,
+        optionNoOverrides = 3,
+        optionCount = 4,
+    };
 
     // Every option set.
     VEquipmentUsageReport();

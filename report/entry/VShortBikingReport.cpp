@@ -182,17 +182,20 @@ BOOL VShortBikingReport::WriteTireCell(CKiroDoc& document, const VEntryBiking& r
 
 void VShortBikingReport::WriteSportTotals()
 {
-    WriteTotals(m_statistics, totalCount | totalExerciseTime | totalTrainingTime);
+    using namespace entry_report;
     using S = VEntrySummary;
+    WriteTotals(m_statistics, totalCount | totalExerciseTime | totalTrainingTime);
+    const auto exerciseTime = [&](int kind) {
+        return sbd::Duration(m_statistics.GetStatistic(S::statExerciseTime, kind));
+    };
     // Over no rides the minimum is the empty statistic's mark, which is no time.
     const BOOL anyTime = m_statistics.GetStatistic(S::statExerciseTime, S::kindCount) > 0;
-    const CString minimum = anyTime ? sbd::Duration(m_statistics.GetStatistic(S::statExerciseTime, S::kindMinimum)) : sbd::kNotAvailable;
-    AddSummaryLine("Minimum exercise time : " + minimum);
+    AddSummaryLine("Minimum exercise time : " + (anyTime ? exerciseTime(S::kindMinimum) : sbd::kNotAvailable));
     AddSummaryLine("Average exercise time : " + sbd::Duration(m_statistics.GetAverageExeTime()));
-    AddSummaryLine("Maximum exercise time : " + sbd::Duration(m_statistics.GetStatistic(S::statExerciseTime, S::kindMaximum)));
+    AddSummaryLine("Maximum exercise time : " + exerciseTime(S::kindMaximum));
     AddDistanceTotalLine();
-    const CString distanceUnit = m_setup.GetUnitName(VSetup::UnitDistance);
-    AddSummaryLine("Total ODO distance : " + entry_report::TwoDecimals(m_statistics.GetOdoDistance(m_nDistanceUnit)) + " " + distanceUnit);
-    AddSummaryLine("Total accumulated altitude : " + entry_report::OneDecimal(m_statistics.GetAltitude(m_nHeightUnit)) + " " +
-                   m_setup.GetUnitName(VSetup::UnitHeight));
+    const CString odometer = TwoDecimals(m_statistics.GetOdoDistance(m_nDistanceUnit));
+    AddSummaryLine("Total ODO distance : " + odometer + " " + m_setup.GetUnitName(VSetup::UnitDistance));
+    const CString altitude = OneDecimal(m_statistics.GetAltitude(m_nHeightUnit));
+    AddSummaryLine("Total accumulated altitude : " + altitude + " " + m_setup.GetUnitName(VSetup::UnitHeight));
 }

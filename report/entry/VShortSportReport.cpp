@@ -129,14 +129,14 @@ BOOL VShortSportReport::WriteOwnCell(CKiroDoc& document, VEntry& entry, const VC
     for (int i = 0; i < m_sport.objectCellCount; ++i) {
         const XObjectCell& cell = m_sport.objectCells[i];
         if (cell.id == column.GetId()) {
-            const CString name = entry_report::ObjectName(document, cell.objectType, entry.GetObjectId(cell.objectType));
-            WriteText(column, name, cell.code, index);
+            const WORD id = entry.GetObjectId(cell.objectType);
+            WriteText(column, entry_report::ObjectName(document, cell.objectType, id), cell.code, index);
             return TRUE;
         }
     }
     if (m_sport.averageSpeedCode && column.GetId() == kAverageSpeedColumn) {
-        WriteText(column, entry_report::SpeedText(entry.GetDistance(m_nSpeedUnit), entry.GetExerciseTime()), m_sport.averageSpeedCode,
-                  index);
+        const CString speed = entry_report::SpeedText(entry.GetDistance(m_nSpeedUnit), entry.GetExerciseTime());
+        WriteText(column, speed, m_sport.averageSpeedCode, index);
         return TRUE;
     }
     return FALSE;
@@ -158,8 +158,6 @@ void VShortSportReport::WriteSportTotals()
 
 void VShortSportReport::AddDistanceTotalLine()
 {
-    CString line;
-    line.Format("Total training distance : %s %s", (LPCTSTR)entry_report::TwoDecimals(m_statistics.GetDistance(m_nDistanceUnit)),
-                m_setup.GetUnitName(VSetup::UnitDistance));
-    AddSummaryLine(line);
+    const CString distance = entry_report::TwoDecimals(m_statistics.GetDistance(m_nDistanceUnit));
+    AddSummaryLine("Total training distance : " + distance + " " + m_setup.GetUnitName(VSetup::UnitDistance));
 }

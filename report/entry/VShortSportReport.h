@@ -31,7 +31,8 @@ public:
         int reportType;
         int sportType;            // 1 to 5; the user-sport report's is its sport number
         int cannotRun;            // the code of a template without columns or a run without document
-        int failureBase;          // 9/base: an entry of another class; base + 1, base + 2: the cells' document and column
+        // 9/base: an entry of another class; 9/base + 1, 9/base + 2: the cells' document and column
+        int failureBase;
         int wrongDocument;        // 9/id: the document of the run is not the program's
         int rowFailure;           // a column no cell writer knows, with the index as id
         const CRuntimeClass* entryClass;

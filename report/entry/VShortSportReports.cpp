@@ -26,21 +26,32 @@ const XObjectCell kSkiingCells[] = {
 const XObjectCell kSwimmingCells[] = {{162, ObjectTypeTraining, 4601}, {163, ObjectTypeRating, 4602}};
 const XObjectCell kWeightliftingCells[] = {{163, ObjectTypeRating, 4903}};
 
-const XSport kRunning = {8,    VEntry::SportRunning, 908, 4000, 4003, 4000, RUNTIME_CLASS(VEntryRunning), TRUE, TRUE, FALSE,
-                         kRunningCells, (int)std::size(kRunningCells), 4007};
-const XSport kSkiing = {10,   VEntry::SportSkiing, 909, 4300, 4303, 4300, RUNTIME_CLASS(VEntrySkiing), TRUE, TRUE, FALSE,
-                        kSkiingCells, (int)std::size(kSkiingCells), 4307};
+// In the order of XSport: type, sport, cannot run, failure base, wrong document, row failure, entry
+// class, sorted, reference, document first, object cells, average speed.
+const XSport kRunning = {
+    8, VEntry::SportRunning, 908, 4000, 4003, 4000, RUNTIME_CLASS(VEntryRunning), TRUE, TRUE, FALSE,
+    kRunningCells, (int)std::size(kRunningCells), 4007,
+};
+const XSport kSkiing = {
+    10, VEntry::SportSkiing, 909, 4300, 4303, 4300, RUNTIME_CLASS(VEntrySkiing), TRUE, TRUE, FALSE,
+    kSkiingCells, (int)std::size(kSkiingCells), 4307,
+};
 // Swimming has no average-speed cell: the column is refused.
-const XSport kSwimming = {12, VEntry::SportSwimming, 910, 4600, 4603, 4600, RUNTIME_CLASS(VEntrySwimming), TRUE, FALSE, FALSE,
-                          kSwimmingCells, (int)std::size(kSwimmingCells), 0};
+const XSport kSwimming = {
+    12, VEntry::SportSwimming, 910, 4600, 4603, 4600, RUNTIME_CLASS(VEntrySwimming), TRUE, FALSE, FALSE,
+    kSwimmingCells, (int)std::size(kSwimmingCells), 0,
+};
 // The weightlifting report checks the document first and has no custom sort.
-const XSport kWeightlifting = {34, VEntry::SportWeight, 912, 4900, 4903, 4900, RUNTIME_CLASS(VEntryWeight), FALSE, FALSE, TRUE,
-                               kWeightliftingCells, (int)std::size(kWeightliftingCells), 0};
+const XSport kWeightlifting = {
+    34, VEntry::SportWeight, 912, 4900, 4903, 4900, RUNTIME_CLASS(VEntryWeight), FALSE, FALSE, TRUE,
+    kWeightliftingCells, (int)std::size(kWeightliftingCells), 0,
+};
 
 const VReportTypeRegistration g_runningType(kRunning.reportType, RUNTIME_CLASS(VShortRunningReport));
 const VReportTypeRegistration g_skiingType(kSkiing.reportType, RUNTIME_CLASS(VShortSkiingReport));
 const VReportTypeRegistration g_swimmingType(kSwimming.reportType, RUNTIME_CLASS(VShortSwimmingReport));
-const VReportTypeRegistration g_weightliftingType(kWeightlifting.reportType, RUNTIME_CLASS(VShortWeightliftingReport));
+const VReportTypeRegistration g_weightliftingType(kWeightlifting.reportType,
+                                                  RUNTIME_CLASS(VShortWeightliftingReport));
 
 enum WeightliftingColumn : int { idSets = 308, idSetTimes = 323 };
 

@@ -36,7 +36,8 @@ WORD* SportGroupsOf(VReport& report, int& count)
 }
 
 const VReportListHooks kListHooks = {.getSportSelectGroups = SportGroupsOf};
-const VReportTypeRegistration g_shortTrainingType(VReport::typeShortTraining, RUNTIME_CLASS(VShortTrainingReport), &kListHooks);
+const VReportTypeRegistration g_shortTrainingType(VReport::typeShortTraining, RUNTIME_CLASS(VShortTrainingReport),
+                                                  &kListHooks);
 
 bool IsSport(int sportType) { return sportType >= VEntry::SportBiking && sportType <= VShortTrainingReport::kSports; }
 

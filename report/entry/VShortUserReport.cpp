@@ -162,25 +162,36 @@ BOOL VShortUserReport::WriteUserCell(CKiroDoc& document, VEntry& entry, const VC
             return TRUE;
         }
     }
+    // Without distances in the written entries every distance figure is "n/a".
     const BOOL distance = Uses(VUserSport::fieldDistance);
+    CString text = kNotAvailable;
+    int code;
     switch (id) {
     case idDistance:
-        WriteText(column, distance ? entry_report::TwoDecimals(entry.GetDistance(m_nDistanceUnit)) : kNotAvailable, 4807, index);
-        return TRUE;
+        code = 4807;
+        if (distance)
+            text = entry_report::TwoDecimals(entry.GetDistance(m_nDistanceUnit));
+        break;
     case idDistanceDiff:
-        WriteText(column, distance ? DistanceDiffText(entry) : kNotAvailable, 4808, index);
-        return TRUE;
+        code = 4808;
+        if (distance)
+            text = DistanceDiffText(entry);
+        break;
     case idAccumDistance:
-        WriteText(column, distance ? entry_report::TwoDecimals(m_runningTotals.GetDistance(m_nDistanceUnit)) : kNotAvailable, 4809,
-                  index);
-        return TRUE;
+        code = 4809;
+        if (distance)
+            text = entry_report::TwoDecimals(m_runningTotals.GetDistance(m_nDistanceUnit));
+        break;
     case kAverageSpeedColumn:
-        WriteText(column, distance ? entry_report::SpeedText(entry.GetDistance(m_nSpeedUnit), entry.GetExerciseTime()) : kNotAvailable,
-                  4810, index);
-        return TRUE;
+        code = 4810;
+        if (distance)
+            text = entry_report::SpeedText(entry.GetDistance(m_nSpeedUnit), entry.GetExerciseTime());
+        break;
     default:
         return FALSE;
     }
+    WriteText(column, text, code, index);
+    return TRUE;
 }
 
 CString VShortUserReport::DistanceDiffText(const VEntry& entry) const

@@ -164,9 +164,9 @@ TEST_F(EquipmentUsageTest, OverrideRulesChangeTheWrittenRidesOnly)
 {
     m_report.SetOption(VEquipmentUsageReport::optionNoOverrides, TRUE);
     const std::string stored = Output(m_report);
-    for (const char* line : {"Equipment   : Lamp", "Type        : Lights", "Status      : Enabled",
-                             "Attached to : Road bike", "Overrides   : Not defined", "04.06.2018  20.00 01:00:00        ",
-                             "06.06.2018  10.00 00:30:00        "})
+    for (const char* line :
+         {"Equipment   : Lamp", "Type        : Lights", "Status      : Enabled", "Attached to : Road bike",
+          "Overrides   : Not defined", "04.06.2018  20.00 01:00:00        ", "06.06.2018  10.00 00:30:00        "})
         EXPECT_NE(stored.find(line), std::string::npos) << line << "\n" << stored;
 
     m_report.SetOption(VEquipmentUsageReport::optionNoOverrides, FALSE);

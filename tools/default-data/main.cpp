@@ -20,6 +20,7 @@
 #include "equipment/VMaintenance.h"
 #include "log/VAccount.h"
 #include "report/engine/VReportList.h"
+#include "tools/default-data/std_reports_entry.h"
 #include "tools/default-data/std_reports_period.h"
 
 namespace {
@@ -109,6 +110,7 @@ std::vector<BYTE> StandardTemplates()
 {
     XOwnedList<VReportList> templates;
     AddPeriodReportTemplates(templates);
+    AddEntryReportTemplates(templates);
     return FileBytes(templates);
 }
 
@@ -124,7 +126,10 @@ std::vector<BYTE> Kiro3Templates()
     };
     WORD id = kFirstKiro3TemplateId;
     for (const auto& [type, name] : kTemplates) {
+        // The types whose classes have a body get their columns; the others stay base records.
         VReport* report = NewKiro3PeriodTemplate(type);
+        if (!report)
+            report = NewKiro3EntryTemplate(type);
         if (!report) {
             report = new VReport(type);
             report->GetPageEscape().Add(VReport::kDefaultPageEscape);

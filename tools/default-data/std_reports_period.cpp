@@ -4,32 +4,26 @@
 #include "report/engine/VReportStatistics.h"
 #include "report/entry/VPeriodReports.h"
 #include "report/entry/VSummaryReports.h"
+#include "tools/default-data/template_columns.h"
 
 namespace period_templates {
 
-struct XColumn {
-    WORD id;
-    const char* title;
-    WORD width;
-    int alignment;
-};
+using namespace default_data;
 
-constexpr int L = VColumn::alignLeft;
-constexpr int R = VColumn::alignRight;
 // The editor's catalogue entries: short heading (or heading) and width.
-constexpr XColumn kMonth = {28, "Month", 9, L};
-constexpr XColumn kWeek = {25, "Week", 4, R};
-constexpr XColumn kWeekRange = {26, "Week range", 21, L};
-constexpr XColumn kWeekday = {29, "Weekday", 10, L};
-constexpr XColumn kObjectName = {271, "Object name", 12, L};
-constexpr XColumn kCreated = {21, "Created", 10, L};
-constexpr XColumn kCount = {203, "Cnt.", 4, R};
-constexpr XColumn kExerciseTime = {102, "Exe. time", 11, R};
-constexpr XColumn kDistance = {140, "Dst.", 9, R};
-constexpr XColumn kOdometer = {202, "ODO dst.", 9, R};
-constexpr XColumn kSpeed = {145, "Asp.", 4, R};
-constexpr XColumn kAverageDistance = {156, "Avg. dst", 8, R};
-constexpr XColumn kAltitude = {148, "Alt.", 8, R};
+constexpr XColumnSpec kMonth = {28, "Month", 9, L};
+constexpr XColumnSpec kWeek = {25, "Week", 4, R};
+constexpr XColumnSpec kWeekRange = {26, "Week range", 21, L};
+constexpr XColumnSpec kWeekday = {29, "Weekday", 10, L};
+constexpr XColumnSpec kObjectName = {271, "Object name", 12, L};
+constexpr XColumnSpec kCreated = {21, "Created", 10, L};
+constexpr XColumnSpec kCount = {203, "Cnt.", 4, R};
+constexpr XColumnSpec kExerciseTime = {102, "Exe. time", 11, R};
+constexpr XColumnSpec kDistance = {140, "Dst.", 9, R};
+constexpr XColumnSpec kOdometer = {202, "ODO dst.", 9, R};
+constexpr XColumnSpec kSpeed = {145, "Asp.", 4, R};
+constexpr XColumnSpec kAverageDistance = {156, "Avg. dst", 8, R};
+constexpr XColumnSpec kAltitude = {148, "Alt.", 8, R};
 
 // The shipped templates name themselves and the database in their header.
 template <class Report>
@@ -40,15 +34,6 @@ Report* NewTemplate(const char* name)
     report->SetFlag(VReport::flagTemplateName, TRUE);
     report->SetFlag(VReport::flagDatabaseName, TRUE);
     return report;
-}
-
-void AddColumns(VColumnReport& report, std::initializer_list<XColumn> columns)
-{
-    for (const XColumn& def : columns) {
-        auto* column = new VColumn(def.id, def.title, def.width);
-        column->SetAlignment(def.alignment);
-        report.AddColumn(column);
-    }
 }
 
 enum Sport { biking, running, skiing, swimming, userSport };
@@ -108,10 +93,9 @@ VReportStatistics* NewStatisticsTemplate()
 
 } // namespace period_templates
 
-using namespace period_templates;
-
 void AddPeriodReportTemplates(VReportList& templates)
 {
+    using namespace period_templates;
     VReport* const kTemplates[] = {
         NewPeriodTemplate<VMonthlyBikingReport>("Monthly biking", biking),
         NewPeriodTemplate<VMonthlyRunningReport>("Monthly running", running),
@@ -140,6 +124,7 @@ void AddPeriodReportTemplates(VReportList& templates)
 
 VReport* NewKiro3PeriodTemplate(int type)
 {
+    using namespace period_templates;
     switch (type) {
     case 0: return NewPeriodTemplate<VMonthlyBikingReport>("", biking);
     case 1: return NewPeriodTemplate<VWeeklyBikingReport>("", biking);
