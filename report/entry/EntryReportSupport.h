@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "afx/CString.h"
+#include "core/VBaseList.h"
+#include "report/engine/VEntryColumnReport.h"
 
 class CKiroDoc;
-class VEntrySummary;
-class VReport;
 
 namespace entry_report {
 
@@ -31,5 +31,41 @@ CString LowerCase(const CString& text);
 // "Total of n <sport> entries written." for every sport (1 to 14) that the totals counted; the
 // function names the sport.
 void AddSportCountLines(VReport& report, const VEntrySummary& totals, const std::function<CString(int sport)>& nameOf);
+
+// One row of the entry: the HTML row tags (the row styled by the colouring rules when the entry
+// to style by is given), every column's cell through the writer, which answers FALSE for a
+// column it cannot write (the failure code with the column index), and the line end.
+template <class WriteCell>
+void WriteEntryCells(VEntryColumnReport& report, VEntry* styleEntry, int failure, WriteCell writeCell)
+{
+    report.BeginEntryRow(styleEntry);
+    for (int i = 0; i < report.GetColumnCount(); ++i)
+        if (!writeCell(i))
+            throw VReportException(failure, i);
+    report.EndEntryRow();
+    report.NewLine(1);
+}
+
+// Empties a run's list when the scope ends, also when a failure leaves it: a list that shares the
+// entries of the document's lists lets go of them, a list of copies deletes them.
+class XListEmptier {
+public:
+    enum Entries { sharedEntries, ownedEntries };
+
+    XListEmptier(VBaseList& list, Entries entries) : m_list(list), m_entries(entries) {}
+    ~XListEmptier()
+    {
+        if (m_entries == ownedEntries)
+            m_list.DeleteAll();
+        else
+            m_list.RemoveAll();
+    }
+    XListEmptier(const XListEmptier&) = delete;
+    XListEmptier& operator=(const XListEmptier&) = delete;
+
+private:
+    VBaseList& m_list;
+    Entries m_entries;
+};
 
 } // namespace entry_report

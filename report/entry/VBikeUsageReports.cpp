@@ -37,19 +37,6 @@ constexpr int codeFlatCell = 3251;
 
 LPCTSTR EnabledText(BOOL enabled) { return enabled ? "Enabled" : "Disabled"; }
 
-// Copies the item's rules made of the rides; they go when the item's table is written, also when
-// it fails.
-class XOverrideCopies {
-public:
-    explicit XOverrideCopies(VEntryBikingList& copies) : m_copies(copies) {}
-    ~XOverrideCopies() { m_copies.DeleteAll(); }
-    XOverrideCopies(const XOverrideCopies&) = delete;
-    XOverrideCopies& operator=(const XOverrideCopies&) = delete;
-
-private:
-    VEntryBikingList& m_copies;
-};
-
 } // namespace bike_usage_detail
 
 namespace bud = bike_usage_detail;
@@ -170,7 +157,8 @@ void VEquipmentUsageReport::WriteObjects(VBaseList& objects, BOOL all)
             WriteNeverUsed(item.GetName() + " has never been used.");
             return;
         }
-        bud::XOverrideCopies copies(m_overrides);
+        // The copies the item's rules make of the rides go with its table, also when it fails.
+        entry_report::XListEmptier copies(m_overrides, entry_report::XListEmptier::ownedEntries);
         PrepareEntries(document, item);
         WriteEntryTable();
     });

@@ -37,19 +37,6 @@ enum MissingObject : int {
     wrongDocumentInRow = 5007,
 };
 
-// The entries gathered for one monitor stay in their sports' lists; the gathering list is emptied
-// when the run ends, also when it fails.
-class XCollectedEntries {
-public:
-    explicit XCollectedEntries(VEntryList& list) : m_list(list) {}
-    ~XCollectedEntries() { m_list.RemoveAll(); }
-    XCollectedEntries(const XCollectedEntries&) = delete;
-    XCollectedEntries& operator=(const XCollectedEntries&) = delete;
-
-private:
-    VEntryList& m_list;
-};
-
 } // namespace hrm_usage_detail
 
 namespace hud = hrm_usage_detail;
@@ -117,7 +104,8 @@ BOOL VHrmUsageReport::Run(LPCTSTR fileName)
     // Opened without the column report's run: no leading header line in delimited output.
     if (!VReport::Run(fileName))
         return FALSE;
-    hud::XCollectedEntries collected(m_collected);
+    // The entries gathered for a monitor stay in their sports' lists.
+    entry_report::XListEmptier collected(m_collected, entry_report::XListEmptier::sharedEntries);
     ForEachObject<VMonitor>(monitors, all, hud::notAMonitor, [this](VMonitor& monitor) {
         BeginBlock(14, 40, 5);
         AddBlockRow("Monitor name", monitor.GetName());
@@ -199,22 +187,17 @@ void VHrmUsageReport::WriteEntryTable()
 
 void VHrmUsageReport::WriteEntryRow(VEntry& entry)
 {
-    const BOOL html = IsHtmlOutput();
-    if (html)
-        Write("<TR>");
-    for (int i = 0; i < GetColumnCount(); ++i) {
+    entry_report::WriteEntryCells(*this, nullptr, hud::codeUnknownCell, [&](int i) {
         if (WriteEntryCell(entry, i))
-            continue;
+            return TRUE;
         const VColumn& column = ColumnForCell(i, hud::missingColumn);
         if (column.GetId() != kSportTypeColumn)
-            throw VReportException(hud::codeUnknownCell, i);
+            return FALSE;
         CKiroDoc& document = entry_report::KiroDocumentOf(*this, hud::wrongDocumentInRow);
         if (!WriteCell(column, document.GetSportName(entry.GetSportType())))
             throw VReportException(hud::codeSportTypeCell, i);
-    }
-    if (html)
-        Write("</TR>");
-    NewLine(1);
+        return TRUE;
+    });
 }
 
 void VHrmUsageReport::WriteSportTotals()

@@ -2,6 +2,7 @@
 
 #include "core/VFormat.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VRaceBikingReport, VShortBikingReport, 1)
 
@@ -44,20 +45,11 @@ void VRaceBikingReport::WriteEntryTable()
 
 void VRaceBikingReport::WriteEntryRow(VEntry& entry)
 {
-    const BOOL html = IsHtmlOutput();
-    if (html)
-        Write("<TR>");
-    for (int i = 0; i < GetColumnCount(); ++i) {
+    // Only rides with a result are written.
+    entry_report::WriteEntryCells(*this, nullptr, codeUnknownCell, [&](int i) {
         const VColumn& column = ColumnForCell(i, missingRaceColumn);
-        if (WriteSportCell(entry, i))
-            continue;
-        // Only rides with a result are written.
-        if (!WriteRaceCell(*entry.GetResult(), column, i))
-            throw VReportException(codeUnknownCell, i);
-    }
-    if (html)
-        Write("</TR>");
-    NewLine(1);
+        return WriteSportCell(entry, i) || WriteRaceCell(*entry.GetResult(), column, i);
+    });
 }
 
 BOOL VRaceBikingReport::WriteRaceCell(const VEntryResult& result, const VColumn& column, int index)

@@ -105,12 +105,7 @@ void VShortSportReport::EndEntryTable()
 
 void VShortSportReport::WriteEntryRow(VEntry& entry)
 {
-    BeginEntryRow(&entry);
-    for (int i = 0; i < GetColumnCount(); ++i)
-        if (!WriteSportCell(entry, i))
-            throw VReportException(m_sport.rowFailure, i);
-    EndEntryRow();
-    NewLine(1);
+    entry_report::WriteEntryCells(*this, &entry, m_sport.rowFailure, [&](int i) { return WriteSportCell(entry, i); });
 }
 
 // ---- cells

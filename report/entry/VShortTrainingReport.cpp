@@ -41,19 +41,6 @@ const VReportTypeRegistration g_shortTrainingType(VReport::typeShortTraining, RU
 
 bool IsSport(int sportType) { return sportType >= VEntry::SportBiking && sportType <= VShortTrainingReport::kSports; }
 
-// The merged list shares the document's entries; it is emptied when the run ends, also when it
-// fails.
-class XMergedEntries {
-public:
-    explicit XMergedEntries(VEntryList& list) : m_list(list) { m_list.RemoveAll(); }
-    ~XMergedEntries() { m_list.RemoveAll(); }
-    XMergedEntries(const XMergedEntries&) = delete;
-    XMergedEntries& operator=(const XMergedEntries&) = delete;
-
-private:
-    VEntryList& m_list;
-};
-
 } // namespace short_training_detail
 
 namespace trd = short_training_detail;
@@ -137,7 +124,9 @@ BOOL VShortTrainingReport::Run(LPCTSTR fileName)
     // Opened without the column report's run: no leading header line in delimited output.
     if (!VReport::Run(fileName))
         return FALSE;
-    trd::XMergedEntries merged(m_merged);
+    // The merged list shares the document's entries.
+    m_merged.RemoveAll();
+    entry_report::XListEmptier merged(m_merged, entry_report::XListEmptier::sharedEntries);
     ResetSummary(m_statistics);
     m_statistics.EnableStatistics(TRUE);
     for (int sport = VEntry::SportBiking; sport <= kSports; ++sport)
@@ -215,12 +204,8 @@ void VShortTrainingReport::WriteEntryTable()
 
 void VShortTrainingReport::WriteEntryRow(VEntry& entry)
 {
-    BeginEntryRow(&entry);
-    for (int i = 0; i < GetColumnCount(); ++i)
-        if (!WriteEntryCell(entry, i))
-            throw VReportException(trd::codeUnknownCell, i);
-    EndEntryRow();
-    NewLine(1);
+    entry_report::WriteEntryCells(*this, &entry, trd::codeUnknownCell,
+                                  [&](int i) { return WriteEntryCell(entry, i) != 0; });
 }
 
 int VShortTrainingReport::WriteEntryCell(VEntry& entry, int index)

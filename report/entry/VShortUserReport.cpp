@@ -120,15 +120,7 @@ void VShortUserReport::WriteEntryTable()
 
 void VShortUserReport::WriteEntryRow(VEntry& entry)
 {
-    const BOOL html = IsHtmlOutput();
-    if (html)
-        Write("<TR>");
-    for (int i = 0; i < GetColumnCount(); ++i)
-        if (!WriteSportCell(entry, i))
-            throw VReportException(m_sport.rowFailure, i);
-    if (html)
-        Write("</TR>");
-    NewLine(1);
+    entry_report::WriteEntryCells(*this, nullptr, m_sport.rowFailure, [&](int i) { return WriteSportCell(entry, i); });
 }
 
 // ---- cells
