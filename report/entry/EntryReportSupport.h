@@ -6,6 +6,7 @@
 
 #include "afx/CString.h"
 #include "core/VBaseList.h"
+#include "log/VEntryList.h"
 #include "report/engine/VEntryColumnReport.h"
 
 class CKiroDoc;
@@ -31,6 +32,19 @@ CString LowerCase(const CString& text);
 // "Total of n <sport> entries written." for every sport (1 to 14) that the totals counted; the
 // function names the sport.
 void AddSportCountLines(VReport& report, const VEntrySummary& totals, const std::function<CString(int sport)>& nameOf);
+
+// Calls visit(entry) for every entry of the list, from the first to the last when ascending, else
+// from the last to the first; each must be of the class, else code 9 with the id.
+template <class Entry, class Visit>
+void ForEachEntry(VEntryList& entries, BOOL ascending, const CRuntimeClass* entryClass, int wrongClassId, Visit visit)
+{
+    for (POSITION pos = ascending ? entries.GetHeadPosition() : entries.GetTailPosition(); pos;) {
+        CObject* element = ascending ? entries.GetNext(pos) : entries.GetPrev(pos);
+        if (!element->IsKindOf(entryClass))
+            throw VReportException(VReportException::codeMissingObject, wrongClassId);
+        visit(*static_cast<Entry*>(element));
+    }
+}
 
 // One row of the entry: the HTML row tags (the row styled by the colouring rules when the entry
 // to style by is given), every column's cell through the writer, which answers FALSE for a

@@ -205,16 +205,15 @@ void VEquipmentUsageReport::PrepareEntries(CKiroDoc& document, const VEquipment&
     if (!UsesOverrides(item))
         return;
     const XRuleContext context = document.GetRuleContext();
-    for (POSITION pos = rides.GetHeadPosition(); pos;) {
-        auto* ride = dynamic_cast<VEntryBiking*>(VEntryList::EntryAt(rides.GetNext(pos)));
-        if (!ride)
-            throw VReportException(VReportException::codeMissingObject, bud::notARideCopy);
-        if (!ride->IsSelected())
-            continue;
-        VEntry* copy = item.GetRuleSetList()->MakeOverriddenCopy(*ride, context);
+    const auto copyOverridden = [&](VEntryBiking& ride) {
+        if (!ride.IsSelected())
+            return;
+        VEntry* copy = item.GetRuleSetList()->MakeOverriddenCopy(ride, context);
         copy->SetSelected(1);
         m_overrides.AddTail(copy);
-    }
+    };
+    entry_report::ForEachEntry<VEntryBiking>(rides, TRUE, RUNTIME_CLASS(VEntryBiking), bud::notARideCopy,
+                                             copyOverridden);
     m_pEntryList = &m_overrides;
 }
 
@@ -240,18 +239,17 @@ void VTireUsageReport::WriteObjects(VBaseList& objects, BOOL all)
 
         // A ride on the tire at the front and at the back counts once, at the front.
         int used = 0;
-        for (POSITION pos = m_pEntryList->GetHeadPosition(); pos;) {
-            auto* ride = dynamic_cast<VEntryBiking*>(VEntryList::EntryAt(m_pEntryList->GetNext(pos)));
-            if (!ride)
-                throw VReportException(VReportException::codeMissingObject, bud::notARide);
+        const auto markPosition = [&](VEntryBiking& ride) {
             BYTE position = 0;
-            if (ride->GetTireId(TRUE) == tire.GetID())
+            if (ride.GetTireId(TRUE) == tire.GetID())
                 position = 1;
-            else if (ride->GetTireId(FALSE) == tire.GetID())
+            else if (ride.GetTireId(FALSE) == tire.GetID())
                 position = 2;
-            ride->SetSelected(position);
+            ride.SetSelected(position);
             used += position != 0;
-        }
+        };
+        entry_report::ForEachEntry<VEntryBiking>(*m_pEntryList, TRUE, RUNTIME_CLASS(VEntryBiking), bud::notARide,
+                                                 markPosition);
         if (used == 0) {
             WriteNeverUsed("The tire has never been used.");
             return;

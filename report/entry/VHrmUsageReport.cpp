@@ -140,15 +140,11 @@ int VHrmUsageReport::CollectEntries(const VMonitor& monitor)
     m_collected.RemoveAll();
     int taken = 0;
     for (VEntryList* list : m_pSportLists) {
-        for (POSITION pos = list->GetHeadPosition(); pos;) {
-            CObject* element = list->GetNext(pos);
-            if (!element->IsKindOf(RUNTIME_CLASS(VEntry)))
-                throw VReportException(VReportException::codeMissingObject, hud::notAnEntry);
-            auto* entry = static_cast<VEntry*>(element);
-            const BOOL take = entry->GetMonitorId() == monitor.GetID() && IsInPeriod(entry->GetDateTime().GetDate());
-            entry->SetSelected(take ? 1 : 0);
+        entry_report::ForEachEntry<VEntry>(*list, TRUE, RUNTIME_CLASS(VEntry), hud::notAnEntry, [&](VEntry& entry) {
+            const BOOL take = entry.GetMonitorId() == monitor.GetID() && IsInPeriod(entry.GetDateTime().GetDate());
+            entry.SetSelected(take ? 1 : 0);
             taken += take;
-        }
+        });
         // Entries of different sports may share an id: the gathering list keeps them as they are.
         m_collected.AddFromList(list, TRUE);
     }
@@ -164,18 +160,16 @@ void VHrmUsageReport::WriteEntryTable()
     ResetSummary(m_statistics);
     m_statistics.EnableStatistics(TRUE);
     m_statistics.AddSelected(m_collected);
+    const auto writeRow = [this](VEntry& entry) {
+        if (!entry.IsSelected())
+            return;
+        m_hrmTotals.Add(entry);
+        AddToRunningTotals(entry);
+        WriteEntryRow(entry);
+    };
     const BOOL ascending = IsFlagSet(flagAscending);
-    for (POSITION pos = ascending ? m_collected.GetHeadPosition() : m_collected.GetTailPosition(); pos;) {
-        CObject* element = ascending ? m_collected.GetNext(pos) : m_collected.GetPrev(pos);
-        if (!element->IsKindOf(RUNTIME_CLASS(VEntry)))
-            throw VReportException(VReportException::codeMissingObject, hud::notACollectedEntry);
-        auto* entry = static_cast<VEntry*>(element);
-        if (!entry->IsSelected())
-            continue;
-        m_hrmTotals.Add(*entry);
-        AddToRunningTotals(*entry);
-        WriteEntryRow(*entry);
-    }
+    entry_report::ForEachEntry<VEntry>(m_collected, ascending, RUNTIME_CLASS(VEntry), hud::notACollectedEntry,
+                                       writeRow);
     if (IsFlagSet(flagMinAvgMax))
         WriteStatisticRows();
     SetRepeatHeadings(FALSE);

@@ -32,14 +32,10 @@ BOOL VRaceBikingReport::Run(LPCTSTR fileName)
 
 void VRaceBikingReport::WriteEntryTable()
 {
-    for (POSITION pos = m_pEntryList->GetHeadPosition(); pos;) {
-        CObject* element = m_pEntryList->GetNext(pos);
-        if (!element->IsKindOf(RUNTIME_CLASS(VEntry)))
-            throw VReportException(VReportException::codeMissingObject, notAnEntry);
-        auto* entry = static_cast<VEntry*>(element);
-        if (entry->IsSelected() && !entry->GetResult())
-            entry->SetSelected(FALSE);
-    }
+    entry_report::ForEachEntry<VEntry>(*m_pEntryList, TRUE, RUNTIME_CLASS(VEntry), notAnEntry, [](VEntry& entry) {
+        if (entry.IsSelected() && !entry.GetResult())
+            entry.SetSelected(FALSE);
+    });
     VShortBikingReport::WriteEntryTable();
 }
 

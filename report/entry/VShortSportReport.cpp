@@ -72,17 +72,14 @@ void VShortSportReport::WriteEntryTable()
 
 void VShortSportReport::WriteRows()
 {
+    const auto writeRow = [this](VEntry& entry) {
+        if (!entry.IsSelected())
+            return;
+        AddToRunningTotals(entry);
+        WriteEntryRow(entry);
+    };
     const BOOL ascending = IsFlagSet(flagAscending);
-    VEntryList& entries = *m_pEntryList;
-    for (POSITION pos = ascending ? entries.GetHeadPosition() : entries.GetTailPosition(); pos;) {
-        VEntry* entry = VEntryList::EntryAt(ascending ? entries.GetNext(pos) : entries.GetPrev(pos));
-        if (!entry->IsKindOf(m_sport.entryClass))
-            throw VReportException(VReportException::codeMissingObject, m_sport.failureBase);
-        if (!entry->IsSelected())
-            continue;
-        AddToRunningTotals(*entry);
-        WriteEntryRow(*entry);
-    }
+    entry_report::ForEachEntry<VEntry>(*m_pEntryList, ascending, m_sport.entryClass, m_sport.failureBase, writeRow);
 }
 
 void VShortSportReport::EndEntryTable()

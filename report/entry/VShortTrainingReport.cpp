@@ -168,22 +168,20 @@ void VShortTrainingReport::WriteEntryTable()
     SetRepeatHeadings(TRUE);
     WriteHeadings(nullptr);
     const BOOL html = IsHtmlOutput();
-    const BOOL ascending = IsFlagSet(flagAscending);
-    for (POSITION pos = ascending ? m_merged.GetHeadPosition() : m_merged.GetTailPosition(); pos;) {
-        CObject* element = ascending ? m_merged.GetNext(pos) : m_merged.GetPrev(pos);
-        if (!element->IsKindOf(RUNTIME_CLASS(VEntry)))
-            throw VReportException(VReportException::codeMissingObject, trd::notAnEntry);
-        auto* entry = static_cast<VEntry*>(element);
-        AddToRunningTotals(*entry);
+    // Every entry of the merged list is written, whatever its selection flag.
+    const auto writeRow = [&](VEntry& entry) {
+        AddToRunningTotals(entry);
         try {
-            WriteEntryRow(*entry);
+            WriteEntryRow(entry);
         } catch (...) {
             // The page stays a closed table.
             if (html)
                 Write("</TABLE>\n");
             throw;
         }
-    }
+    };
+    const BOOL ascending = IsFlagSet(flagAscending);
+    entry_report::ForEachEntry<VEntry>(m_merged, ascending, RUNTIME_CLASS(VEntry), trd::notAnEntry, writeRow);
     if (IsFlagSet(flagMinAvgMax))
         WriteStatisticRows();
     SetRepeatHeadings(FALSE);

@@ -98,15 +98,13 @@ void VShortUserReport::CollectTotals()
     ResetSummary(m_statistics);
     m_statistics.EnableStatistics(TRUE);
     m_statistics.SetSportType(m_nUserSport);
-    for (POSITION pos = m_pEntryList->GetHeadPosition(); pos;) {
-        auto* entry = dynamic_cast<VEntryUser*>(VEntryList::EntryAt(m_pEntryList->GetNext(pos)));
-        if (!entry)
-            throw VReportException(VReportException::codeMissingObject, sud::notAUserEntry);
-        if (!entry->IsSelected())
-            continue;
-        m_wFieldUse |= entry->GetFieldFlags();
-        m_statistics.Add(*entry);
-    }
+    const auto collect = [this](VEntryUser& entry) {
+        if (!entry.IsSelected())
+            return;
+        m_wFieldUse |= entry.GetFieldFlags();
+        m_statistics.Add(entry);
+    };
+    entry_report::ForEachEntry<VEntryUser>(*m_pEntryList, TRUE, RUNTIME_CLASS(VEntryUser), sud::notAUserEntry, collect);
 }
 
 void VShortUserReport::WriteEntryTable()
