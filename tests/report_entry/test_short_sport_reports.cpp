@@ -158,4 +158,24 @@ TEST_F(OtherSportsTest, AUserSportShowsOnlyTheFieldsItsEntriesUse)
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
 }
 
+// The totals of a user sport are collected before the output opens, in the units of the run: a
+// trip of 16.09 km in a database that counts in miles is 10 miles in its row and in the
+// statistics rows alike.
+TEST_F(OtherSportsTest, AUserSportCountsItsStatisticsInTheUnitsOfTheRun)
+{
+    m_doc.GetSetup().SetUnit(VSetup::UnitDistance, 0);
+    VEntryUserList& paddles = AddUserSport(0, "Kayaking", 1 << VUserSport::fieldDistance);
+    VEntryUser* trip = AddEntry<VEntryUser>(paddles, VDate(3, 6, 2018), 16.09344f, 60);
+    trip->SetFieldFlags(1 << VUserSport::fieldDistance);
+    VShortUserReport user;
+    user.SetSportType(6);
+    SetUpTemplate(user, kText, {{23, "Date", 10}, {140, "Distance", 8, VColumn::alignRight}});
+    user.SetFlag(VReport::flagMinAvgMax, TRUE);
+    const std::vector<std::string> lines = SplitLines(Output(user));
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[2], "03.06.2018    10.00");
+    EXPECT_EQ(lines[4], "Minimum       10.00");
+    EXPECT_EQ(lines[6], "Maximum       10.00");
+}
+
 } // namespace
