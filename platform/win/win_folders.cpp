@@ -1,8 +1,11 @@
 #include "win/win_folders.h"
 
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -109,6 +112,24 @@ CString AfxGetPluginFolder()
 void AfxSetDataFolder(LPCTSTR folder) { g_dataFolderOverride = folder; }
 
 void AfxSetPluginFolder(LPCTSTR folder) { g_pluginFolderOverride = folder; }
+
+std::vector<CString> AfxGetRootFolders()
+{
+    std::vector<CString> folders = {CString("/")};
+    auto add = [&folders](QString path) {
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        CString folder(path.toStdString());
+        if (!path.isEmpty() && QFileInfo(path).isDir() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    };
+    add(QString::fromStdString(AfxGetHomeFolder().str()));
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            add(volume.rootPath());
+    }
+    return folders;
+}
 
 CString AfxGetHomeFolder()
 {

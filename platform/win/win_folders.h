@@ -7,6 +7,8 @@
 #include "afx/CFile.h"
 #include "afx/CString.h"
 
+#include <vector>
+
 // The environment variable's value, empty when it is not set.
 CString AfxGetEnv(LPCSTR name);
 
@@ -30,6 +32,11 @@ CString AfxGetUserStateFolder();
 CString AfxGetUserDataFolder();
 // $XDG_RUNTIME_DIR; empty when it is not set.
 CString AfxGetUserRuntimeFolder();
+
+// The machine's top-level folders as a folder tree shows them in place of the drives: "/", the
+// home folder, then each other mounted volume whose root is a folder, each once, in the order
+// the system lists the volumes.
+std::vector<CString> AfxGetRootFolders();
 
 // Maps a Windows default path (one with a drive letter) to its place on this system: a log
 // file goes to the user's state folder ($XDG_STATE_HOME/kiro32/<name>.log, created so the log

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "win/win.h"
 #include "win_test_support.h"
 
@@ -56,6 +59,21 @@ TEST(Folders, UserFoldersFollowXdgAndIgnoreRelativeValues)
     EXPECT_EQ(CString("/home/runner/.local/state"), AfxGetUserStateFolder());
     EXPECT_EQ(CString("/home/runner/.local/share"), AfxGetUserDataFolder());
     EXPECT_EQ(CString(""), AfxGetUserRuntimeFolder());
+}
+
+TEST(Folders, RootFoldersStartWithTheRootAndTheHomeFolderEachOnce)
+{
+    TempFolder home;
+    ScopedEnv homeEnv("HOME", home.path() + "/");
+    std::vector<CString> roots = AfxGetRootFolders();
+    ASSERT_GE(roots.size(), 2u);
+    EXPECT_EQ(CString("/"), roots[0]);
+    EXPECT_EQ(CString(home.path()), roots[1]);
+    for (size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_TRUE(std::filesystem::is_directory(roots[i].str())) << roots[i].str();
+        EXPECT_EQ(1, std::count(roots.begin(), roots.end(), roots[i])) << roots[i].str();
+        EXPECT_TRUE(i == 0 || !roots[i].view().ends_with('/')) << roots[i].str();
+    }
 }
 
 TEST(Folders, WindowsDefaultPathsMapToTheUsersFolders)
