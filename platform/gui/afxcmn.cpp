@@ -177,6 +177,7 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
             SendNotify(this, &nm.hdr, TVN_SELCHANGING);
             NMTREEVIEW done = nm;
             SendNotify(this, &done.hdr, TVN_SELCHANGED);
+            SingleExpand(now, old);
         });
     });
     auto expanded = [this](QTreeWidgetItem* item, UINT action) {
@@ -194,6 +195,27 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
     };
     connect(this, &QTreeWidget::itemExpanded, this, [expanded](QTreeWidgetItem* item) { expanded(item, TVE_EXPAND); });
     connect(this, &QTreeWidget::itemCollapsed, this, [expanded](QTreeWidgetItem* item) { expanded(item, TVE_COLLAPSE); });
+}
+
+// TVS_SINGLEEXPAND: the item the user selects opens, and the branch left closes up to the item
+// both share (unless Ctrl is held), so that one branch stays open.
+void TreeView::SingleExpand(QTreeWidgetItem* now, QTreeWidgetItem* old)
+{
+    AfxWndInfo* info = InfoOf(this);
+    if (!info || !(info->style & TVS_SINGLEEXPAND))
+        return;
+    auto holds = [](QTreeWidgetItem* branch, QTreeWidgetItem* item) {
+        for (; item; item = item->parent())
+            if (item == branch)
+                return true;
+        return false;
+    };
+    if (old && old->treeWidget() == this && !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        for (QTreeWidgetItem* up = old; up && !holds(up, now); up = up->parent())
+            up->setExpanded(false);
+    }
+    if (now && now->childCount() > 0)
+        now->setExpanded(true);
 }
 
 // As the list control: getting the focus selects nothing.
@@ -219,8 +241,12 @@ void TreeView::keyPressEvent(QKeyEvent* e)
 
 void TreeView::mouseReleaseEvent(QMouseEvent* e)
 {
+    QTreeWidgetItem* current = currentItem();
     QTreeWidget::mouseReleaseEvent(e);
     Guard([&] {
+        // A click on the selected item opens it again under TVS_SINGLEEXPAND.
+        if (e->button() == Qt::LeftButton && current && current == itemAt(e->position().toPoint()) && !current->isExpanded())
+            SingleExpand(current, nullptr);
         NMHDR hdr = {};
         bool right = e->button() == Qt::RightButton;
         if (SendNotify(this, &hdr, right ? NM_RCLICK : NM_CLICK) == 0 && right) {
@@ -370,13 +396,16 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
     QTreeWidgetItem* item = ToItem(hItem);
     // Windows sends the expand notifications for the program's expansions too (the directory tree
     // fills its folders from them).
+    // As on Windows, only an item's first expansion notifies, until TVE_COLLAPSERESET lets it
+    // notify again (the directory tree reads a folder anew that way).
     UINT action = nCode & 3;
     bool expand = action == TVE_EXPAND || (action == TVE_TOGGLE && !item->isExpanded());
     if (expand && !item->isExpanded()) {
+        bool notify = !(item->data(0, RoleState).toUInt() & TVIS_EXPANDEDONCE);
         NMTREEVIEW nm = {};
         nm.action = TVE_EXPAND;
         FillTvItem(nm.itemNew, item);
-        if (SendNotify(t, &nm.hdr, TVN_ITEMEXPANDING) != 0)
+        if (notify && SendNotify(t, &nm.hdr, TVN_ITEMEXPANDING) != 0)
             return FALSE;
         {
             ProgramChange change(t);
@@ -386,7 +415,8 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
         NMTREEVIEW done = {};
         done.action = TVE_EXPAND;
         FillTvItem(done.itemNew, item);
-        SendNotify(t, &done.hdr, TVN_ITEMEXPANDED);
+        if (notify)
+            SendNotify(t, &done.hdr, TVN_ITEMEXPANDED);
     } else if (!expand) {
         ProgramChange change(t);
         item->setExpanded(false);

@@ -668,8 +668,10 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case CB_GETDROPPEDWIDTH:
         return std::max(c->droppedWidth, c->width());
     case CB_GETDROPPEDCONTROLRECT: {
+        // The box's size in a template does not depend on its items: its list is as high as the
+        // rows it shows at most.
         QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
-        int listHeight = std::min(c->count(), c->maxVisibleItems()) * std::max(c->fontMetrics().height() + 4, 16);
+        int listHeight = c->maxVisibleItems() * std::max(c->fontMetrics().height() + 4, 16);
         *reinterpret_cast<RECT*>(lParam) = {g.left(), g.top(), g.left() + std::max(c->droppedWidth, g.width()),
                                             g.top() + g.height() + listHeight};
         return TRUE;

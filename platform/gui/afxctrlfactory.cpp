@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QStyle>
@@ -458,6 +459,57 @@ void DialogWidget::reject()
         Guard([&] { dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0); });
 }
 
+// ---- windows with window scroll bars
+
+ScrollWindow::ScrollWindow(QWidget* parent, DWORD style, DWORD exStyle) : QAbstractScrollArea(parent)
+{
+    bool edge = (style & WS_BORDER) || (exStyle & WS_EX_CLIENTEDGE);
+    setFrameStyle(edge ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
+    setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    setProperty("afxClientIsViewport", true);
+    for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        QScrollBar* bar = orientation == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, orientation](int action) {
+            static const std::pair<int, UINT> codes[] = {
+                {QAbstractSlider::SliderSingleStepSub, SB_LINEUP},   {QAbstractSlider::SliderSingleStepAdd, SB_LINEDOWN},
+                {QAbstractSlider::SliderPageStepSub, SB_PAGEUP},     {QAbstractSlider::SliderPageStepAdd, SB_PAGEDOWN},
+                {QAbstractSlider::SliderToMinimum, SB_TOP},          {QAbstractSlider::SliderToMaximum, SB_BOTTOM},
+                {QAbstractSlider::SliderMove, SB_THUMBTRACK},
+            };
+            for (const auto& [qtAction, code] : codes)
+                if (qtAction == action)
+                    Guard([&] { Scrolled(orientation, code); });
+        });
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this, orientation] {
+            Guard([&] { Scrolled(orientation, SB_THUMBPOSITION); });
+        });
+    }
+}
+
+void ScrollWindow::Scrolled(Qt::Orientation orientation, UINT code)
+{
+    if (IsProgramChange(this))
+        return;
+    QScrollBar* bar = orientation == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
+    UINT message = orientation == Qt::Vertical ? WM_VSCROLL : WM_HSCROLL;
+    SendWindowMessage(this, message, MAKEWPARAM(code, (WORD)bar->sliderPosition()), 0);
+    if (code == SB_THUMBTRACK)
+        return;   // the thumb follows the mouse while it is dragged
+    SendWindowMessage(this, message, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    if (CWnd* wnd = CWnd::FromHandle(HandleOf(this))) {
+        ProgramChange change(this);
+        bar->setSliderPosition(wnd->GetScrollPos(orientation == Qt::Vertical ? SB_VERT : SB_HORZ));
+    }
+}
+
+QWidget* ClientSurface(QWidget* widget)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    return area && area->property("afxClientIsViewport").toBool() ? area->viewport() : widget;
+}
+
 // ---- the up-down control
 
 UpDown::UpDown(QWidget* parent, bool horizontal) : QWidget(parent)
@@ -881,6 +933,9 @@ QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* c
     case AfxCtl::Custom: {
         AfxControlFactory factory = AfxFindControlClass(className);
         w = factory ? factory(parent, style) : nullptr;
+        // A window of the program's own class with scroll bars (the program subclasses it).
+        if (!w && (style & (WS_VSCROLL | WS_HSCROLL)))
+            w = new ScrollWindow(parent, style, 0);
         if (!w) {
             auto* frame = new QFrame(parent);
             frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -166,6 +166,9 @@ QFont CFont::ToQFont() const
         f.setStyleHint(QFont::Serif);
     else if ((m_logFont.lfPitchAndFamily & 0xF0) == FF_MODERN)
         f.setStyleHint(QFont::Monospace);
+    // A missing face falls back on a fixed-pitch one when the font asks for fixed pitch.
+    if ((m_logFont.lfPitchAndFamily & 3) == FIXED_PITCH)
+        f.setFixedPitch(true);
     return f;
 }
 

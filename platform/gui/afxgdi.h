@@ -69,6 +69,16 @@ HICON LoadIcon(HINSTANCE hInstance, LPCTSTR lpIconName);
 HICON AfxLoadIcon(UINT nID);
 HICON AfxIconHandle(const QPixmap& pixmap);
 const QPixmap* AfxIconPixmap(HICON hIcon);
+// Icons live as long as the process (the shell's file icons are shared): nothing to free.
+inline BOOL DestroyIcon(HICON hIcon) { return hIcon != nullptr; }
+
+// ---- cursors: the system cursors (IDC_*) are Qt's cursor shapes
+typedef struct HCURSOR__* HCURSOR;
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName);
 
 // ---- fonts (LOGFONT is also a stored 60-byte record: keep the field order and widths)
 #define LF_FACESIZE 32

@@ -70,7 +70,14 @@ private:
     QPointer<QWidget> m_widget;
 };
 bool InUserInput(const QWidget* widget);
+// The modifier keys and mouse buttons of the keyboard or mouse event being handled (what
+// GetKeyState reports, as Windows reports the state of the message being processed); false
+// outside such an event.
+bool CurrentInputState(Qt::KeyboardModifiers* modifiers, Qt::MouseButtons* buttons);
 
+// The window a control notifies: a child control its parent, a pop-up control (a drop-down
+// tree) its owner, which Windows takes for the parent of a pop-up. Null for other windows.
+HWND NotifyTarget(const AfxWndInfo* info);
 // The control's notifications to its parent, as Windows sends them (with reflection). Callers
 // that react to Qt signals check IsProgramChange first.
 LRESULT SendCommandNotify(QWidget* control, UINT code);
@@ -128,6 +135,10 @@ void PostToQueue(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Files dropped on a window: WM_DROPFILES with the local files among the URLs; false when there
 // is none.
 bool DropUrls(QWidget* window, const QList<QUrl>& urls, QPoint at);
+
+// The widget that is a window's client area: the viewport of a window with window scroll bars
+// (ScrollWindow), else the widget itself.
+QWidget* ClientSurface(QWidget* widget);
 
 // Dialog units of the dialog font (4 horizontal units per average character, 8 per line).
 QSize DialogUnitsToPixels(const QWidget* reference, int cx, int cy);

@@ -154,6 +154,7 @@
 #define TVS_LINESATROOT 0x0004
 #define TVS_EDITLABELS 0x0008
 #define TVS_SHOWSELALWAYS 0x0020
+#define TVS_SINGLEEXPAND 0x0400
 #define TVS_CHECKBOXES 0x0100
 
 #define TCS_TABS 0x0000
@@ -211,6 +212,11 @@
 #define SWP_FRAMECHANGED 0x0020
 #define SWP_SHOWWINDOW 0x0040
 #define SWP_HIDEWINDOW 0x0080
+
+// Window class styles (AfxRegisterWndClass).
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+#define CS_DBLCLKS 0x0008
 
 // RedrawWindow.
 #define RDW_INVALIDATE 0x0001

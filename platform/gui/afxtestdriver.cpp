@@ -2,17 +2,17 @@
 // and the fake clock's timers.
 #include <QAction>
 #include <QApplication>
-#include <QImage>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QToolTip>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QToolTip>
 #include <cstdio>
 
 #include "afx/CFile.h"
@@ -84,10 +84,13 @@ void Activate(CWnd* window)
     if (!w)
         return;
     QWidget* top = w->window();
-    if (!top->isActiveWindow()) {
-        top->activateWindow();
-        QApplication::setActiveWindow(top);
+    // The window or a pop-up it owns (a drop-down tree) keeps the activation it has.
+    for (QWidget* active = QApplication::activeWindow(); active; active = active->parentWidget()) {
+        if (active == top)
+            return;
     }
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
 }
 
 std::string Format(const char* fmt, UINT a, const char* b = "")
@@ -125,26 +128,27 @@ int QtKeyOf(UINT vk)
     }
 }
 
-// A key pressed and let go; a key that types a character carries it as its text.
-void SendKey(QWidget* target, int key, QString text = QString())
+// A key pressed and let go with its modifiers; a key that types a character carries it as its text.
+void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QString text = QString())
 {
     if (!target)
         return;
-    if (text.isEmpty() && key == Qt::Key_Space)
+    if (key == Qt::Key_Space && text.isEmpty())
         text = QStringLiteral(" ");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(target, &release);
 }
 
 // The widget that takes the mouse at a client point of a control (an item view's viewport, a
-// header ...) and the point in its coordinates.
+// header, the client area of a window that draws itself ...) and the point in its coordinates.
 QWidget* MouseTarget(QWidget* control, QPoint client, QPoint* local)
 {
-    QWidget* child = control->childAt(client);
-    QWidget* target = child ? child : control;
-    *local = target->mapFrom(control, client);
+    QWidget* surface = ClientSurface(control);
+    QWidget* child = surface->childAt(client);
+    QWidget* target = child ? child : surface;
+    *local = target->mapFrom(surface, client);
     return target;
 }
 
@@ -156,11 +160,27 @@ QWidget* PointMouseAt(CWnd* control, int x, int y, QPoint* local)
     return target;
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
+QMouseEvent MouseEvent(QEvent::Type type, QWidget* target, QPoint local, Qt::MouseButton button,
+                       Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QPoint global = target->mapToGlobal(local);
-    QMouseEvent e(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &e);
+    return QMouseEvent(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, buttons, modifiers);
+}
+
+// The left button goes down at a point of the widget, the mouse moves through the points and the
+// button comes up at the last. The events a drag detection may take are posted before the button
+// goes down and delivered after it, as a user's come in order.
+void PressLeftButton(QWidget* target, QPoint at, const std::vector<QPoint>& moves, QPoint release,
+                     Qt::KeyboardModifiers modifiers)
+{
+    for (QPoint p : moves)
+        QCoreApplication::postEvent(target, new QMouseEvent(MouseEvent(QEvent::MouseMove, target, p, Qt::NoButton,
+                                                                       Qt::LeftButton, modifiers)));
+    QCoreApplication::postEvent(target, new QMouseEvent(MouseEvent(QEvent::MouseButtonRelease, target, release,
+                                                                   Qt::LeftButton, Qt::NoButton, modifiers)));
+    QMouseEvent press = MouseEvent(QEvent::MouseButtonPress, target, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendPostedEvents(target, QEvent::MouseMove);
+    QCoreApplication::sendPostedEvents(target, QEvent::MouseButtonRelease);
 }
 
 // The list control's click notifications, as ListView sends them for the mouse.
@@ -802,21 +822,42 @@ AfxDialogScript& AfxDialogScript::MoveMouse(UINT id, int x, int y)
         }
         QPoint local;
         QWidget* target = PointMouseAt(c, x, y, &local);
-        SendMouse(target, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+        QMouseEvent move = MouseEvent(QEvent::MouseMove, target, local, Qt::NoButton, Qt::NoButton);
+        QCoreApplication::sendEvent(target, &move);
     });
 }
 
-AfxDialogScript& AfxDialogScript::ClickAt(UINT id, int x, int y)
+AfxDialogScript& AfxDialogScript::ClickAt(UINT id, int x, int y, UINT keys)
 {
     AfxTestDriver* d = m_driver;
-    return Add("ClickAt", [d, id, x, y](AfxDialogView& v) {
+    return Add("ClickAt", [d, id, x, y, keys](AfxDialogView& v) {
         CWnd* c = Focused(v, d, id, "click");
         if (!c)
             return;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (keys & MK_SHIFT)
+            modifiers |= Qt::ShiftModifier;
+        if (keys & MK_CONTROL)
+            modifiers |= Qt::ControlModifier;
         QPoint local;
         QWidget* target = PointMouseAt(c, x, y, &local);
-        SendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
-        SendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+        PressLeftButton(target, local, {}, local, modifiers);
+    });
+}
+
+AfxDialogScript& AfxDialogScript::DragMouse(UINT id, int fromX, int fromY, int toX, int toY)
+{
+    AfxTestDriver* d = m_driver;
+    return Add("DragMouse", [d, id, fromX, fromY, toX, toY](AfxDialogView& v) {
+        CWnd* c = Focused(v, d, id, "drag in");
+        if (!c)
+            return;
+        QPoint start;
+        QWidget* target = PointMouseAt(c, fromX, fromY, &start);
+        QPoint end = target->mapFrom(ClientSurface(c->GetWidget()), QPoint(toX, toY));
+        // The first move leaves the drag distance (a drag detection takes it), the second arrives.
+        PressLeftButton(target, start, {end, end}, end, Qt::NoModifier);
+        QCursor::setPos(target->mapToGlobal(end));
     });
 }
 
@@ -836,23 +877,50 @@ AfxDialogScript& AfxDialogScript::Key(UINT id, UINT vk)
     });
 }
 
+AfxDialogScript& AfxDialogScript::Keys(UINT id, const char* keys)
+{
+    AfxTestDriver* d = m_driver;
+    QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys ? keys : ""), QKeySequence::PortableText);
+    return Add("Keys", [d, id, sequence](AfxDialogView& v) {
+        CWnd* c = Focused(v, d, id, "press keys in");
+        if (!c)
+            return;
+        if (sequence.isEmpty())
+            d->Fail(Format("control %u: the keys are not known to the driver", id));
+        for (int i = 0; i < sequence.count(); ++i)
+            SendKey(c->GetWidget(), sequence[i].key(), sequence[i].keyboardModifiers());
+    });
+}
+
+// The key that types a character: Backspace, Tab, Enter and Escape for their control characters;
+// Qt's keys of the other ASCII characters are their upper-case codes.
+static int TypedKey(QChar ch)
+{
+    switch (ch.unicode()) {
+    case '\b': return Qt::Key_Backspace;
+    case '\t': return Qt::Key_Tab;
+    case '\r': return Qt::Key_Return;
+    case 0x1B: return Qt::Key_Escape;
+    default: break;
+    }
+    QChar upper = ch.toUpper();
+    return upper.unicode() >= 0x20 && upper.unicode() < 0x7F ? upper.unicode() : Qt::Key_unknown;
+}
+
 AfxDialogScript& AfxDialogScript::Type(UINT id, const char* text)
 {
     AfxTestDriver* d = m_driver;
-    std::string t = text ? text : "";
-    return Add("Type", [d, id, t](AfxDialogView& v) {
+    QString typed = QString::fromUtf8(text ? text : "");
+    return Add("Type", [d, id, typed](AfxDialogView& v) {
         CWnd* c = Focused(v, d, id, "type into");
         if (!c)
             return;
+        // The keys go to the part of the control that has the focus (a combo box's edit ...).
+        QWidget* control = c->GetWidget();
         QWidget* focus = QApplication::focusWidget();
-        QWidget* target = focus && (focus == c->GetWidget() || c->GetWidget()->isAncestorOf(focus)) ? focus : c->GetWidget();
-        for (QChar ch : QString::fromStdString(t)) {
-            int key = Qt::Key_unknown;
-            if (ch == QLatin1Char('\b'))
-                key = Qt::Key_Backspace;
-            else if (ch.unicode() < 0x80)
-                key = ch.toUpper().unicode();   // Qt's keys of ASCII characters are their codes
-            SendKey(target, key, QString(ch));
+        QWidget* target = focus && (focus == control || control->isAncestorOf(focus)) ? focus : control;
+        for (QChar ch : typed) {
+            SendKey(target, TypedKey(ch), ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(ch));
             AfxPumpPostedMessages();
         }
     });
@@ -1229,7 +1297,7 @@ UINT AfxTestDriver::RunPopupMenu(QMenu* menu)
 {
     std::vector<AfxShownMenuItem> items;
     for (QAction* a : menu->actions())
-        items.push_back({a->isSeparator() ? 0u : a->data().toUInt(), FromQt(a->text()), a->isEnabled()});
+        items.push_back({a->isSeparator() || a->menu() ? 0u : a->data().toUInt(), FromQt(a->text()), a->isEnabled()});
     m_menus.push_back(std::move(items));
     AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Menu, "pop-up menu");
     if (!s || s->m_cancel)

@@ -72,7 +72,8 @@ public:
     using Step = std::function<void(AfxDialogView&)>;
 
     AfxDialogScript& SetText(UINT id, const char* text);
-    // Types the characters one key at a time at the caret, as a user would ('\b' is Backspace).
+    // Types the characters one key at a time where the control's focus is, as a user would
+    // (upper case with Shift; '\b', '\t', '\r' and '\x1b' are Backspace, Tab, Enter and Escape).
     AfxDialogScript& Type(UINT id, const char* text);
     AfxDialogScript& Click(UINT id);
     // A check box clicked until it shows the state; a radio button clicked.
@@ -91,12 +92,17 @@ public:
     // A list control column's divider dragged until the column has the width (the header may
     // refuse it).
     AfxDialogScript& ResizeColumn(UINT id, int column, int width);
-    // The mouse moved to, or clicked with the left button at, a client point of a control (the
-    // cursor goes there too).
+    // The mouse at client points of a control (the cursor goes there too): moved there, a click of
+    // the left button with MK_SHIFT or MK_CONTROL held, and a drag (the button goes down at the
+    // first point, the mouse moves past the drag distance to the second, the button comes up there).
     AfxDialogScript& MoveMouse(UINT id, int x, int y);
-    AfxDialogScript& ClickAt(UINT id, int x, int y);
+    AfxDialogScript& ClickAt(UINT id, int x, int y, UINT keys = 0);
+    AfxDialogScript& DragMouse(UINT id, int fromX, int fromY, int toX, int toY);
     // A key on a control: VK_SPACE, VK_INSERT, VK_DELETE, VK_F2 ...
     AfxDialogScript& Key(UINT id, UINT vk);
+    // Keys with their modifiers, as Qt writes them ("Shift+Right", "Ctrl+End", "Insert"), one
+    // after the other when separated by ", ".
+    AfxDialogScript& Keys(UINT id, const char* keys);
     AfxDialogScript& SelectTab(UINT id, int index);
     AfxDialogScript& SelectPage(int index);
     AfxDialogScript& SetDate(UINT id, int year, int month, int day);
@@ -194,7 +200,7 @@ struct AfxMenuItemState {
     CString text;
 };
 
-// An item of a pop-up menu that was shown (separators have id 0 and no text).
+// An item of a pop-up menu that was shown (separators and sub-menus have id 0; separators no text).
 struct AfxShownMenuItem {
     UINT id;
     CString text;
@@ -250,7 +256,7 @@ public:
     // The sounds (MessageBeep types) in the order they came.
     const std::vector<UINT>& Beeps() const { return m_beeps; }
     void ClearBeeps() { m_beeps.clear(); }
-    // The items of every pop-up menu shown, in the order the menus came.
+    // The items of every pop-up menu shown, top level, in the order the menus came.
     const std::vector<std::vector<AfxShownMenuItem>>& PopupMenus() const { return m_menus; }
     const std::vector<std::pair<DWORD_PTR, UINT>>& HelpCalls() const { return m_helpCalls; }
     std::vector<UINT> DialogsRun() const { return m_dialogsRun; }

@@ -158,6 +158,7 @@ public:
     explicit TreeView(QWidget* parent);
 
 protected:
+    void SingleExpand(QTreeWidgetItem* now, QTreeWidgetItem* old);
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -185,6 +186,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A window the program draws itself, with window scroll bars (WS_VSCROLL, WS_HSCROLL): its
+// client area is the viewport; the bars show what SetScrollInfo gave them, and a user's action
+// on a bar comes to the window as WM_VSCROLL or WM_HSCROLL, after which the bar shows the
+// position the program keeps (as a Windows scroll bar moves only when the program moves it).
+class ScrollWindow : public QAbstractScrollArea {
+public:
+    ScrollWindow(QWidget* parent, DWORD style, DWORD exStyle);
+
+protected:
+    void scrollContentsBy(int, int) override {}   // the program scrolls its own drawing
+
+private:
+    void Scrolled(Qt::Orientation orientation, UINT code);
 };
 
 // The dialog window: Enter, Escape and the title-bar close as the Windows dialog manager handles

@@ -1,6 +1,6 @@
 // The window layer of the class library in one include: windows, message maps, dialogs, property
 // sheets, controls, common dialogs, message boxes, the resource tables, drawing, menus, control
-// bars, frames, documents and views, printing, the application object and the clipboard.
+// bars, frames, documents and views, printing, the application object, the clipboard and the shell's file icons.
 #pragma once
 
 #include "afx/afx.h"
@@ -23,3 +23,4 @@
 #include "gui/afxframe.h"
 #include "gui/afxapp.h"
 #include "gui/afxole.h"
+#include "gui/afxshell.h"

@@ -1,6 +1,7 @@
 // CWnd on a QWidget: attachment, text and state, navigation, geometry and message dispatch with
 // reflection to controls.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,16 +9,15 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QAbstractScrollArea>
 #include <QTabBar>
 #include <cstdio>
-#include <set>
 #include <string>
 
 #include "afx/afx_exceptions.h"
@@ -25,6 +25,7 @@
 #include "gui/afxapp.h"
 #include "gui/afxdlg.h"
 #include "gui/afximpl.h"
+#include "gui/afxwidgets.h"
 
 using namespace afxgui;
 
@@ -32,6 +33,7 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 const CWnd CWnd::wndTop;
 const CWnd CWnd::wndTopMost;
+const CWnd CWnd::wndNoTopMost;
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
@@ -195,13 +197,72 @@ void CWnd::PostNcDestroy() {}
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
-QWidget* CWnd::CreateWidget(LPCTSTR lpszClassName, DWORD dwStyle, DWORD, QWidget* parent)
+// ---- window classes
+
+namespace {
+
+struct WindowClass {
+    HCURSOR cursor;
+    HBRUSH background;
+};
+
+std::map<std::string, WindowClass>& WindowClasses()
+{
+    static std::map<std::string, WindowClass> classes;
+    return classes;
+}
+
+// A cursor handle carries its Qt shape.
+HCURSOR CursorHandle(Qt::CursorShape shape) { return reinterpret_cast<HCURSOR>((ULONG_PTR)shape + 1); }
+Qt::CursorShape CursorShapeOf(HCURSOR cursor) { return (Qt::CursorShape)((ULONG_PTR)cursor - 1); }
+
+// A window of a registered class, or of a class nobody registered.
+QWidget* CreatePlainWindow(LPCTSTR lpszClassName, DWORD dwStyle, DWORD dwExStyle, QWidget* parent)
+{
+    if (dwStyle & (WS_VSCROLL | WS_HSCROLL))
+        return new ScrollWindow(parent, dwStyle, dwExStyle);
+    auto* w = new QWidget(parent);
+    auto it = WindowClasses().find(lpszClassName ? lpszClassName : "");
+    if (it == WindowClasses().end())
+        return w;
+    if (it->second.background && !CBrush::FromHandle(it->second.background)->m_bNull) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, AfxColorToQt(CBrush::FromHandle(it->second.background)->m_color));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    if (it->second.cursor && CursorShapeOf(it->second.cursor) != Qt::ArrowCursor)
+        w->setCursor(CursorShapeOf(it->second.cursor));
+    return w;
+}
+
+}   // namespace
+
+HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
+{
+    switch ((ULONG_PTR)lpCursorName) {
+    case 32512: return CursorHandle(Qt::ArrowCursor);
+    case 32513: return CursorHandle(Qt::IBeamCursor);
+    case 32514: return CursorHandle(Qt::WaitCursor);
+    case 32515: return CursorHandle(Qt::CrossCursor);
+    default: return nullptr;
+    }
+}
+
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+{
+    char name[96];
+    std::snprintf(name, sizeof(name), "Afx:%x:%zx:%zx:%zx", nClassStyle, (size_t)(ULONG_PTR)hCursor,
+                  (size_t)(ULONG_PTR)hbrBackground, (size_t)(ULONG_PTR)hIcon);
+    auto it = WindowClasses().emplace(name, WindowClass{hCursor, hbrBackground}).first;
+    return it->first.c_str();
+}
+
+QWidget* CWnd::CreateWidget(LPCTSTR lpszClassName, DWORD dwStyle, DWORD dwExStyle, QWidget* parent)
 {
     AfxCtl kind = KindFromClassName(lpszClassName, dwStyle);
-    if (kind == AfxCtl::Custom && !AfxFindControlClass(lpszClassName)) {
-        auto* w = new QWidget(parent);
-        return w;
-    }
+    if (kind == AfxCtl::Custom && !AfxFindControlClass(lpszClassName))
+        return CreatePlainWindow(lpszClassName, dwStyle, dwExStyle, parent);
     return CreateControl(kind, dwStyle, "", lpszClassName, parent);
 }
 
@@ -498,8 +559,11 @@ CWnd* CWnd::SetFocus()
 {
     CWnd* old = GetFocus();
     if (QWidget* w = GetWidget()) {
-        if (QWidget* top = w->window(); top && !top->isActiveWindow() && top->isVisible())
+        // The window's top-level window becomes the active one at once, as on Windows.
+        if (QWidget* top = w->window(); top && QApplication::activeWindow() != top && top->isVisible()) {
             top->activateWindow();
+            QApplication::setActiveWindow(top);
+        }
         w->setFocus(Qt::OtherFocusReason);
     }
     return old;
@@ -785,6 +849,24 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
 
 void CWnd::MoveWindow(LPCRECT r, BOOL bRepaint) { MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint); }
 
+// The z-order of a dialog's controls is their tab order: a control put after a sibling comes
+// after it in both (the layer's creation order and Qt's focus chain).
+static void PlaceAfterSibling(QWidget* w, QWidget* sibling)
+{
+    w->stackUnder(sibling);
+    AfxWndInfo* info = InfoOf(w);
+    AfxWndInfo* other = InfoOf(sibling);
+    if (!info || !other || !info->hwndParent || info->hwndParent != other->hwndParent)
+        return;
+    std::vector<QWidget*> order = ChildControls(info->hwndParent);
+    order.erase(std::remove(order.begin(), order.end(), w), order.end());
+    order.insert(std::find(order.begin(), order.end(), sibling) + 1, w);
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i]->setProperty("afxOrder", (int)i);
+    if (w->window() == sibling->window())
+        QWidget::setTabOrder(sibling, w);
+}
+
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
 {
     QWidget* w = GetWidget();
@@ -799,10 +881,12 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     if (!(nFlags & SWP_NOZORDER)) {
         if (pWndInsertAfter == &wndTopMost && w->isWindow())
             w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (pWndInsertAfter == &wndNoTopMost && w->isWindow())
+            w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
         if (pWndInsertAfter == &wndTop || pWndInsertAfter == &wndTopMost)
             w->raise();
         else if (pWndInsertAfter && pWndInsertAfter->GetWidget())
-            w->stackUnder(pWndInsertAfter->GetWidget());
+            PlaceAfterSibling(w, pWndInsertAfter->GetWidget());
     }
     if (nFlags & SWP_SHOWWINDOW)
         ShowWindow((nFlags & SWP_NOACTIVATE) ? SW_SHOWNOACTIVATE : SW_SHOW);
@@ -812,6 +896,30 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
 }
 
 static CRect ToCRect(const QRect& r) { return CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+
+BOOL AfxTakeLayoutPlace(CWnd* pWnd, CWnd* pControl)
+{
+    QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
+    QWidget* control = pControl ? pControl->GetWidget() : nullptr;
+    if (!w || !control)
+        return FALSE;
+    for (QWidget* holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
+        QLayout* layout = holder->layout();
+        if (!layout)
+            continue;
+        w->setSizePolicy(control->sizePolicy());
+        w->setMinimumSize(w->minimumSize().expandedTo(
+            QSize(control->minimumSizeHint().width(), control->sizeHint().height())));
+        std::unique_ptr<QLayoutItem> old(layout->replaceWidget(control, w, Qt::FindChildrenRecursively));
+        if (old) {
+            w->setGeometry(control->geometry());
+            if (QLayout* top = w->window()->layout())
+                top->activate();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
 
 void CWnd::GetWindowRect(LPRECT lpRect) const
 {
@@ -825,13 +933,13 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     *lpRect = CRect();
-    if (QWidget* w = GetWidget())
+    if (QWidget* w = ClientSurface(GetWidget()))
         *lpRect = CRect(0, 0, w->width(), w->height());
 }
 
 void CWnd::ScreenToClient(LPPOINT p) const
 {
-    if (QWidget* w = GetWidget()) {
+    if (QWidget* w = ClientSurface(GetWidget())) {
         QPoint q = w->mapFromGlobal(QPoint(p->x, p->y));
         p->x = q.x();
         p->y = q.y();
@@ -848,7 +956,7 @@ void CWnd::ScreenToClient(LPRECT r) const
 
 void CWnd::ClientToScreen(LPPOINT p) const
 {
-    if (QWidget* w = GetWidget()) {
+    if (QWidget* w = ClientSurface(GetWidget())) {
         QPoint q = w->mapToGlobal(QPoint(p->x, p->y));
         p->x = q.x();
         p->y = q.y();
@@ -979,11 +1087,6 @@ BOOL ReleaseCapture()
     return TRUE;
 }
 
-BOOL CWnd::DragDetect(POINT) const { return FALSE; }
-void CWnd::CreateSolidCaret(int, int) {}   // Qt edits draw their own caret
-void CWnd::ShowCaret() {}
-void CWnd::HideCaret() {}
-void CWnd::SetCaretPos(POINT) {}
 
 void CWnd::DragAcceptFiles(BOOL bAccept)
 {
@@ -1002,18 +1105,15 @@ BOOL CWnd::EnableToolTips(BOOL bEnable)
 
 INT_PTR CWnd::OnToolHitTest(CPoint, TOOLINFO*) const { return -1; }
 
-LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
-{
-    static std::set<std::string>* names = new std::set<std::string>;
-    char name[96];
-    std::snprintf(name, sizeof(name), "Afx:%x:%p:%p:%p", nClassStyle, (void*)hCursor, (void*)hbrBackground,
-                  (void*)hIcon);
-    return names->insert(name).first->c_str();
-}
-
+// The state that came with the input event being handled, else the state now.
 short GetKeyState(int nVirtKey)
 {
-    Qt::KeyboardModifiers mods = QApplication::queryKeyboardModifiers();
+    Qt::KeyboardModifiers mods;
+    Qt::MouseButtons buttons;
+    if (!CurrentInputState(&mods, &buttons)) {
+        mods = QApplication::queryKeyboardModifiers();
+        buttons = QApplication::mouseButtons();
+    }
     bool down = false;
     if (nVirtKey == VK_SHIFT)
         down = mods & Qt::ShiftModifier;
@@ -1022,9 +1122,9 @@ short GetKeyState(int nVirtKey)
     else if (nVirtKey == VK_MENU)
         down = mods & Qt::AltModifier;
     else if (nVirtKey == VK_LBUTTON)
-        down = QApplication::mouseButtons() & Qt::LeftButton;
+        down = buttons & Qt::LeftButton;
     else if (nVirtKey == VK_RBUTTON)
-        down = QApplication::mouseButtons() & Qt::RightButton;
+        down = buttons & Qt::RightButton;
     return down ? (short)0x8000 : 0;
 }
 

@@ -66,6 +66,7 @@ public:
     HWND m_hWnd = nullptr;
     static const CWnd wndTop;
     static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
 
     // ---- creation and attachment
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -176,11 +177,18 @@ public:
     // ---- input
     CWnd* SetCapture();
     static CWnd* GetCapture();
+    // Called while the left button goes down (from WM_LBUTTONDOWN): takes the mouse until it
+    // leaves the drag distance around pt (screen coordinates) and returns TRUE, or until the
+    // button comes up or Escape is pressed and returns FALSE. The mouse messages on the way are
+    // taken, as on Windows. FALSE at once outside a button-down event.
     BOOL DragDetect(POINT pt) const;
+    // The caret: one for the application, a block inverting the client area under it. A new one
+    // starts hidden; ShowCaret and HideCaret of its window count (a caret shows at count 0).
     void CreateSolidCaret(int nWidth, int nHeight);
     void ShowCaret();
     void HideCaret();
     static void SetCaretPos(POINT point);
+    static CPoint GetCaretPos();
     void DragAcceptFiles(BOOL bAccept = TRUE);
     // While the mouse rests on a window with tooltips enabled, OnToolHitTest names the tool under
     // it (the tool's window, id, rectangle and text); LPSTR_TEXTCALLBACK asks the tool's window
@@ -292,12 +300,6 @@ protected:
     BOOL m_bInModalLoop = FALSE;
 };
 
-// A window class for CreateEx with its class style, cursor, background and icon. The name is kept
-// for the life of the process; a window of such a class is a plain widget that its owner paints.
-typedef HICON HCURSOR;
-LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
-                            HICON hIcon = nullptr);
-
 // Message boxes: every box of the program goes through AfxShowMessageBox (afx/afx_msgbox.h), which
 // the window layer serves with a Qt box and the test driver answers.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
@@ -305,6 +307,28 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 // The caption of boxes without one: the application title (string 57344).
 CString AfxGetAppTitle();
 void MessageBeep(UINT type);
+
+// Destroys the caret, whichever window made it.
+BOOL DestroyCaret();
+// The caret's window (null without a caret), its rectangle in the window's client coordinates
+// and whether it is shown (hide count 0; blinking aside), as GetGUIThreadInfo reports it.
+struct AfxCaretInfo {
+    HWND hwndCaret;
+    RECT rcCaret;
+    BOOL bVisible;
+};
+AfxCaretInfo AfxGetCaretInfo();
+
+// Window classes for windows the program draws itself: the class's windows get the background
+// brush and the cursor (CS_DBLCLKS and the redraw styles are how Qt works anyway). The name
+// stays valid for the life of the process.
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
+                            HICON hIcon = nullptr);
+
+// Qt lays dialogs out: a window the program makes in place of a dialog control (at its
+// rectangle, after it in the z-order, before destroying it) takes the control's cell in the
+// layout, size hints and size policy here, so that it moves and stretches as the control did.
+BOOL AfxTakeLayoutPlace(CWnd* pWnd, CWnd* pControl);
 
 // Keyboard and mouse state.
 short GetKeyState(int nVirtKey);

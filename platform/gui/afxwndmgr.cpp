@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -47,7 +48,38 @@ std::vector<CurrentMessage*>& MessageStack()
 
 std::exception_ptr g_pendingException;
 
+// The keyboard and mouse state of the input event being handled, innermost last.
+struct InputState {
+    Qt::KeyboardModifiers modifiers;
+    Qt::MouseButtons buttons;
+};
+std::vector<InputState>& InputStates()
+{
+    static std::vector<InputState> states;
+    return states;
+}
+
+class InputStateScope {
+public:
+    InputStateScope(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+    {
+        InputStates().push_back({modifiers, buttons});
+    }
+    ~InputStateScope() { InputStates().pop_back(); }
+    InputStateScope(const InputStateScope&) = delete;
+    InputStateScope& operator=(const InputStateScope&) = delete;
+};
+
 }   // namespace
+
+bool CurrentInputState(Qt::KeyboardModifiers* modifiers, Qt::MouseButtons* buttons)
+{
+    if (InputStates().empty())
+        return false;
+    *modifiers = InputStates().back().modifiers;
+    *buttons = InputStates().back().buttons;
+    return true;
+}
 
 AfxWndInfo* InfoOf(const QWidget* widget)
 {
@@ -234,7 +266,7 @@ bool EventBridge::Dispatch(QWidget* owner, QObject* target, QEvent* ev, UINT msg
 void EventBridge::FocusNotify(QWidget* owner, bool gained)
 {
     AfxWndInfo* info = InfoOf(owner);
-    if (!info || !info->isControl)
+    if (!info || !NotifyTarget(info))
         return;
     UINT code = 0;
     switch (info->kind) {
@@ -274,14 +306,25 @@ bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
         text = QString(QChar(ke->key() - Qt::Key_A + 1));
     else if (ctrl)
         text.clear();
-    // Backspace is a character too (8), as the edits that filter their input expect.
-    if (ke->key() == Qt::Key_Backspace && !ctrl)
-        text = QString(QChar(VK_BACK));
-    bool hasChar = !text.isEmpty() && !alt && (ctrl || text.at(0).unicode() >= 0x20 || vk == VK_BACK);
+    // Backspace, Tab, Enter and Escape come as characters too, as Windows translates them.
+    WPARAM controlChar = vk == VK_BACK ? 8 : vk == VK_TAB ? 9 : vk == VK_RETURN ? 13 : vk == VK_ESCAPE ? 27 : 0;
+    if (controlChar && !ctrl)
+        text = QString(QChar((ushort)controlChar));
+    bool hasChar = !text.isEmpty() && !alt && (ctrl || controlChar || text.at(0).unicode() >= 0x20);
     bool keyHandler = vk && HandlesMessage(owner, downMsg);
     bool charHandler = hasChar && HandlesMessage(owner, WM_CHAR);
     if (!keyHandler && !charHandler)
         return false;
+    // In a dialog, Tab, Enter and Escape belong to the dialog unless the control asks for them
+    // (WM_GETDLGCODE), as the dialog manager decides.
+    if ((vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE) && qobject_cast<QDialog*>(owner->window())) {
+        QPoint cursor = QCursor::pos();
+        MSG m = {HandleOf(owner), downMsg, vk, keyData, AfxClockTicks(), {cursor.x(), cursor.y()}};
+        LRESULT code = 0;
+        Guard([&] { code = SendWindowMessage(owner, WM_GETDLGCODE, vk, (LPARAM)&m); });
+        if (!(code & DLGC_WANTALLKEYS) && !(vk == VK_TAB && (code & DLGC_WANTTAB)))
+            return false;
+    }
     // Qt's own handling runs once, and only when every handler asked for the default.
     bool allowed = true;
     if (keyHandler) {
@@ -293,14 +336,16 @@ bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
         if (!charHandler)
             return true;   // Default() already ran Qt's handling when asked
     }
-    if (charHandler && allowed && InfoOf(owner)) {
+    // The character comes whatever the key's handler did, as Windows translates the key before
+    // dispatching it; Qt handles the key only when both handlers asked for the default.
+    if (charHandler && InfoOf(owner)) {
         QByteArray utf8 = text.toUtf8();
         WPARAM ch = (BYTE)utf8.at(0);
         if (utf8.size() > 1) {
             std::u32string u = text.toStdU32String();
             ch = u.empty() ? 0 : (WPARAM)u[0];
         }
-        CurrentMessage cur = {WM_CHAR, ch, keyData, target, ke, false};
+        CurrentMessage cur = {WM_CHAR, ch, keyData, target, allowed ? ke : nullptr, false};
         PushMessage(&cur);
         Guard([&] { InfoOf(owner)->pPermanent->WindowProc(WM_CHAR, ch, keyData); });
         PopMessage();
@@ -340,10 +385,13 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
             return true;
         }
         UserInput input(owner);
+        InputStateScope state(ke->modifiers(), QApplication::mouseButtons());
         return KeyPress(owner, obj, ke);
     }
     case QEvent::KeyRelease: {
-        UINT vk = VirtualKeyOf(static_cast<QKeyEvent*>(ev));
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        UINT vk = VirtualKeyOf(ke);
+        InputStateScope state(ke->modifiers(), QApplication::mouseButtons());
         return vk && Dispatch(owner, obj, ev, WM_KEYUP, vk, MAKELPARAM(1, 0));
     }
     case QEvent::MouseButtonPress:
@@ -354,6 +402,8 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
         QPoint pos = me->position().toPoint();
         if (obj != owner)
             pos = static_cast<QWidget*>(obj)->mapTo(owner, pos);
+        if (QWidget* client = ClientSurface(owner); client != owner)
+            pos = client->mapFrom(owner, pos);
         bool right = me->button() == Qt::RightButton;
         UINT msg = WM_MOUSEMOVE;
         if (ev->type() == QEvent::MouseButtonPress)
@@ -364,6 +414,7 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
             msg = right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK;
         WPARAM flags = MouseKeyFlags(me->buttons() | me->button(), me->modifiers());
         LPARAM lp = PointParam(pos);
+        InputStateScope state(me->modifiers(), me->buttons() | me->button());
         if (PreTranslate(owner, msg, flags, lp, me->globalPosition().toPoint()))
             return true;
         UserInput input(owner);
@@ -493,6 +544,13 @@ bool InUserInput(const QWidget* widget)
 
 // ---- sending
 
+HWND NotifyTarget(const AfxWndInfo* info)
+{
+    if (!info || info->kind == AfxCtl::Custom)
+        return nullptr;
+    return info->isControl ? info->hwndParent : info->hwndOwner;
+}
+
 LRESULT SendWindowMessage(QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* wnd = CWnd::FromHandle(HandleOf(widget));
@@ -502,9 +560,10 @@ LRESULT SendWindowMessage(QWidget* widget, UINT message, WPARAM wParam, LPARAM l
 LRESULT SendCommandNotify(QWidget* control, UINT code)
 {
     AfxWndInfo* info = InfoOf(control);
-    if (!info || !info->hwndParent)
+    HWND target = info && info->hwndParent ? info->hwndParent : NotifyTarget(info);
+    if (!target)
         return 0;
-    CWnd* parent = CWnd::FromHandle(info->hwndParent);
+    CWnd* parent = CWnd::FromHandle(target);
     if (!parent)
         return 0;
     return parent->SendMessage(WM_COMMAND, MAKEWPARAM(info->id, code), (LPARAM)control);
@@ -513,12 +572,13 @@ LRESULT SendCommandNotify(QWidget* control, UINT code)
 LRESULT SendNotify(QWidget* control, NMHDR* hdr, UINT code)
 {
     AfxWndInfo* info = InfoOf(control);
-    if (!info || !info->hwndParent)
+    HWND target = info && info->hwndParent ? info->hwndParent : NotifyTarget(info);
+    if (!target)
         return 0;
     hdr->hwndFrom = HandleOf(control);
     hdr->idFrom = info->id;
     hdr->code = code;
-    CWnd* parent = CWnd::FromHandle(info->hwndParent);
+    CWnd* parent = CWnd::FromHandle(target);
     if (!parent)
         return 0;
     return parent->SendMessage(WM_NOTIFY, (WPARAM)info->id, (LPARAM)hdr);
