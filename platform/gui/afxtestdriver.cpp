@@ -880,15 +880,22 @@ AfxDialogScript& AfxDialogScript::Key(UINT id, UINT vk)
 AfxDialogScript& AfxDialogScript::Keys(UINT id, const char* keys)
 {
     AfxTestDriver* d = m_driver;
-    QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys ? keys : ""), QKeySequence::PortableText);
-    return Add("Keys", [d, id, sequence](AfxDialogView& v) {
+    std::vector<QKeyCombination> combinations;
+    bool known = true;
+    for (const QString& part : QString::fromUtf8(keys ? keys : "").split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        QKeySequence sequence = QKeySequence::fromString(part, QKeySequence::PortableText);
+        known = known && sequence.count() == 1;
+        if (sequence.count() == 1)
+            combinations.push_back(sequence[0]);
+    }
+    return Add("Keys", [d, id, combinations, known](AfxDialogView& v) {
         CWnd* c = Focused(v, d, id, "press keys in");
         if (!c)
             return;
-        if (sequence.isEmpty())
+        if (!known || combinations.empty())
             d->Fail(Format("control %u: the keys are not known to the driver", id));
-        for (int i = 0; i < sequence.count(); ++i)
-            SendKey(c->GetWidget(), sequence[i].key(), sequence[i].keyboardModifiers());
+        for (QKeyCombination key : combinations)
+            SendKey(c->GetWidget(), key.key(), key.keyboardModifiers());
     });
 }
 

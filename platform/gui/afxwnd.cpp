@@ -1035,8 +1035,11 @@ void CWnd::InvalidateRect(LPCRECT r, BOOL bErase)
 
 void CWnd::UpdateWindow()
 {
-    if (QWidget* w = GetWidget())
+    if (QWidget* w = GetWidget()) {
         w->repaint();
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            area->viewport()->repaint();
+    }
 }
 
 BOOL CWnd::RedrawWindow(LPCRECT r, HRGN, UINT flags)
