@@ -294,7 +294,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     QWidget* w = CreateWidget(cs.lpszClass, (DWORD)cs.style, cs.dwExStyle, child ? parentWidget : nullptr);
     if (!child) {
         Qt::WindowFlags flags = (cs.style & WS_POPUP) ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window;
-        if (cs.style & WS_CAPTION)
+        if ((cs.style & WS_CAPTION) == WS_CAPTION)
             flags = Qt::Window;
         if (cs.dwExStyle & WS_EX_TOPMOST)
             flags |= Qt::WindowStaysOnTopHint;
@@ -332,8 +332,11 @@ BOOL CWnd::DestroyWindow()
     SendMessage(WM_DESTROY);
     w->hide();
     w->deleteLater();
-    // The object forgets the window at once; the widget goes when Qt returns to its loop.
+    // The object forgets the window at once, and so does its parent (GetDlgItem, the tab order);
+    // the widget goes when Qt returns to its loop.
     if (AfxWndInfo* info = InfoOf(w)) {
+        info->hwndParent = nullptr;
+        info->id = 0;
         KillWindowTimers(m_hWnd);
         if (info->pPermanent == this) {
             info->pPermanent = nullptr;
@@ -446,7 +449,14 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     if (nCmdShow == SW_HIDE) {
         if (info)
             info->style &= ~(DWORD)WS_VISIBLE;
+        bool wasActive = w->isWindow() && QApplication::activeWindow() == w;
         w->setVisible(false);
+        // As on Windows, the owner of a hidden active window becomes the active one at once.
+        QWidget* owner = info && info->hwndOwner ? WidgetOf(info->hwndOwner)->window() : nullptr;
+        if (wasActive && owner && owner->isVisible()) {
+            owner->activateWindow();
+            QApplication::setActiveWindow(owner);
+        }
         return wasVisible;
     }
     if (info)
@@ -863,8 +873,23 @@ static void PlaceAfterSibling(QWidget* w, QWidget* sibling)
     order.insert(std::find(order.begin(), order.end(), sibling) + 1, w);
     for (size_t i = 0; i < order.size(); ++i)
         order[i]->setProperty("afxOrder", (int)i);
-    if (w->window() == sibling->window())
-        QWidget::setTabOrder(sibling, w);
+    if (w->window() != sibling->window())
+        return;
+    // Qt chains only widgets that take the focus: the window and its own controls (the parts of a
+    // compound control) follow the last of them at or before the sibling.
+    QWidget* previous = sibling;
+    while (previous->focusPolicy() == Qt::NoFocus && previous->previousInFocusChain() != sibling)
+        previous = previous->previousInFocusChain();
+    std::vector<QWidget*> moved = {w};
+    for (QWidget* part : w->findChildren<QWidget*>())
+        if (part->window() == w->window())
+            moved.push_back(part);
+    for (QWidget* next : moved) {
+        if (next->focusPolicy() != Qt::NoFocus && previous->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
@@ -881,7 +906,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     if (!(nFlags & SWP_NOZORDER)) {
         if (pWndInsertAfter == &wndTopMost && w->isWindow())
             w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (pWndInsertAfter == &wndNoTopMost && w->isWindow())
+        if (pWndInsertAfter == &wndNoTopMost && w->isWindow() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
             w->setWindowFlag(Qt::WindowStaysOnTopHint, false);
         if (pWndInsertAfter == &wndTop || pWndInsertAfter == &wndTopMost)
             w->raise();

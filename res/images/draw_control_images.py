@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the pictures of the program's own controls into this folder: the marker of the current
 item of an object combo box (object_marker.png, 10 x 10, a blue pointer on the white of the
-box's items) and the help button's question mark, up, pressed and focused (help_up.png,
-help_down.png, help_focus.png, 16 x 16 on a clear background).
+box's items), the help button's question mark, up, pressed and focused (help_up.png,
+help_down.png, help_focus.png, 16 x 16 on a clear background), and the tree combo box's drop-down
+button, normal (treecombo_button.png, bitmap 518) and pressed (treecombo_button_pressed.png,
+bitmap 517), an arrow pointing down on a clear background, 12 x 14.
 
 Run it after changing a picture; the build compiles the PNG files in.
 """
@@ -50,9 +52,20 @@ def help_picture(face, shift=0):
     return c
 
 
+def drop_arrow(pressed):
+    c = Canvas(12, 14, CLEAR)
+    shift = 1 if pressed else 0
+    # A filled triangle, seven pixels wide at the top, pointing down.
+    for row in range(4):
+        c.line(2 + row + shift, 5 + row + shift, 8 - row + shift, 5 + row + shift, 'k')
+    return c
+
+
 if __name__ == '__main__':
     here = os.path.dirname(os.path.abspath(__file__))
     object_marker().save(os.path.join(here, 'object_marker.png'))
     help_picture('w').save(os.path.join(here, 'help_up.png'))
     help_picture('s', 1).save(os.path.join(here, 'help_down.png'))
     help_picture('y').save(os.path.join(here, 'help_focus.png'))
+    drop_arrow(False).save(os.path.join(here, 'treecombo_button.png'))
+    drop_arrow(True).save(os.path.join(here, 'treecombo_button_pressed.png'))

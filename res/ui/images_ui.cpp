@@ -5,7 +5,10 @@
 #include "res_images/help_focus.png.h"
 #include "res_images/help_up.png.h"
 #include "res_images/object_marker.png.h"
+#include "res_images/treecombo_button.png.h"
+#include "res_images/treecombo_button_pressed.png.h"
 #include "ui/CKiroHelpButton.h"
+#include "ui/TreeCombo.h"
 #include "ui/UiResourceIds.h"
 
 namespace kiro_ui_control_images {
@@ -15,6 +18,9 @@ const AfxImageResource kImages[] = {
     {IDB_HELP_UP, nullptr, kImage_help_up, sizeof(kImage_help_up), nullptr, CLR_NONE},
     {IDB_HELP_DOWN, nullptr, kImage_help_down, sizeof(kImage_help_down), nullptr, CLR_NONE},
     {IDB_HELP_FOCUS, nullptr, kImage_help_focus, sizeof(kImage_help_focus), nullptr, CLR_NONE},
+    {IDB_TREECOMBO_BUTTON, nullptr, kImage_treecombo_button, sizeof(kImage_treecombo_button), nullptr, CLR_NONE},
+    {IDB_TREECOMBO_BUTTON_PRESSED, nullptr, kImage_treecombo_button_pressed, sizeof(kImage_treecombo_button_pressed),
+     nullptr, CLR_NONE},
 };
 
 const KiroUiArea g_controlImageArea({.images = kImages});

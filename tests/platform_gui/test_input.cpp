@@ -273,6 +273,12 @@ TEST(Input, APopupControlNotifiesItsOwner)
             dlg.popup.SelectItem(item);
             dlg.GetDlgItem(IDC_INPUT_FIRST)->SetFocus();
             EXPECT_EQ(dlg.notes, (std::vector<std::string>{"popup setfocus", "popup selchanged", "popup killfocus"}));
+            // Hidden while it is the active window, the pop-up gives the activation back to its owner.
+            dlg.notes.clear();
+            dlg.popup.SetFocus();
+            dlg.popup.ShowWindow(SW_HIDE);
+            EXPECT_EQ(QApplication::activeWindow(), dlg.GetWidget());
+            EXPECT_EQ(dlg.notes, (std::vector<std::string>{"popup setfocus", "popup killfocus"}));
         })
         .Click(IDOK);
     CInputDlg dlg;
@@ -296,6 +302,7 @@ TEST(Input, AWindowPutInAControlsPlaceTakesItsTabPlaceAndLayoutCell)
             replacement.SetWindowPos(place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
             EXPECT_TRUE(AfxTakeLayoutPlace(&replacement, place));
             place->DestroyWindow();
+            EXPECT_EQ(v.Window()->GetDlgItem(IDC_INPUT_PLACE), &replacement);
             EXPECT_EQ(v.Window()->GetNextDlgTabItem(first), &replacement);
             EXPECT_EQ(v.Window()->GetNextDlgTabItem(&replacement), last);
 
