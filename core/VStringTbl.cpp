@@ -69,22 +69,9 @@ LPCTSTR VStringTbl::GetItem(int n)
 
 // ---- CSortStringArray
 
-BOOL CSortStringArray::CompareAndSwap(INT_PTR index)
-{
-    CString& left = ElementAt(index);
-    CString& right = ElementAt(index + 1);
-    if (AfxStrICmp(left, right) <= 0)
-        return FALSE;
-    std::swap(left, right);
-    return TRUE;
-}
-
+// The order of passes of neighbour exchanges (equal elements keep their order), in n log n: a
+// folder of thousands of entries sorts at once.
 void CSortStringArray::Sort()
 {
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (INT_PTR i = 0; i + 1 < GetSize(); ++i)
-            exchanged = CompareAndSwap(i) || exchanged;
-    }
+    AfxStableSort(GetData(), GetSize(), [](const CString& a, const CString& b) { return AfxStrICmp(a, b) < 0; });
 }

@@ -40,9 +40,6 @@ class CSortStringArray : public CStringArray {
     DECLARE_DYNAMIC(CSortStringArray)
 public:
     CSortStringArray() = default;
-    // Case-insensitive, by passes of neighbour exchanges: equal elements keep their order.
+    // Case-insensitive and stable: equal elements keep their order.
     void Sort();
-
-private:
-    BOOL CompareAndSwap(INT_PTR index);
 };
