@@ -359,10 +359,13 @@ COLORREF AfxDialogView::TextColor(UINT id) const
 
 std::vector<CString> AfxDialogView::TreeItems(UINT id) const
 {
-    std::vector<CString> out;
     auto* tree = dynamic_cast<CTreeCtrl*>(Control(id));
-    if (!tree)
-        return out;
+    return tree ? AfxTreeItemTexts(tree) : std::vector<CString>();
+}
+
+std::vector<CString> AfxTreeItemTexts(CTreeCtrl* tree)
+{
+    std::vector<CString> out;
     std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
         for (; item; item = tree->GetNextSiblingItem(item)) {
             out.push_back(CString(' ', depth * 2) + tree->GetItemText(item));

@@ -302,5 +302,9 @@ private:
 
 // The window as it looks now (offscreen too).
 QImage AfxRenderWindow(CWnd* pWnd);
+// A tree's item texts in depth-first order, indented by two blanks per level (also a pop-up tree
+// that is no dialog control).
+class CTreeCtrl;
+std::vector<CString> AfxTreeItemTexts(CTreeCtrl* tree);
 // Makes the printer write a PDF file.
 void AfxPrintToPdf(QPrinter* printer, const CString& path);

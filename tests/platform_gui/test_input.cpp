@@ -122,31 +122,34 @@ public:
     }
 };
 
-TEST(Input, WindowScrollBarsSendScrollMessagesAndKeepTheWindowsPosition)
+// Runs the dialog: the checks act on it while it runs, then OK ends it.
+void WithInputDialog(const std::function<void(CInputDlg&, AfxDialogView&)>& checks)
 {
     AfxTestDriver driver;
-    driver.OnDialog(IDD_TEST_INPUT)
-        .Do([](AfxDialogView& v) {
-            auto& dlg = *static_cast<CInputDlg*>(v.Window());
-            auto* area = qobject_cast<QAbstractScrollArea*>(dlg.area.GetWidget());
-            ASSERT_NE(area, nullptr);
-            SCROLLINFO si = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 100, 10, 0, 0};
-            dlg.area.SetScrollInfo(SB_VERT, &si);
-            // The client area is the part inside the frame and beside the bar.
-            CRect client;
-            dlg.area.GetClientRect(&client);
-            EXPECT_EQ(client.Width(), area->viewport()->width());
-            EXPECT_LT(client.Width(), area->width() - area->verticalScrollBar()->width() + 1);
-
-            area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            EXPECT_EQ(area->verticalScrollBar()->value(), 10);
-            area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            EXPECT_EQ(area->verticalScrollBar()->value(), 10);   // the window did not move it
-            EXPECT_EQ(dlg.area.log, (std::vector<std::string>{"scroll 3 10", "scroll 8 0", "scroll 1 11", "scroll 8 0"}));
-        })
-        .Click(IDOK);
+    driver.OnDialog(IDD_TEST_INPUT).Do([&](AfxDialogView& v) { checks(*static_cast<CInputDlg*>(v.Window()), v); }).Click(IDOK);
     CInputDlg dlg;
     dlg.DoModal();
+}
+
+TEST(Input, WindowScrollBarsSendScrollMessagesAndKeepTheWindowsPosition)
+{
+    WithInputDialog([](CInputDlg& dlg, AfxDialogView&) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(dlg.area.GetWidget());
+        ASSERT_NE(area, nullptr);
+        SCROLLINFO si = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 100, 10, 0, 0};
+        dlg.area.SetScrollInfo(SB_VERT, &si);
+        // The client area is the part inside the frame and beside the bar.
+        CRect client;
+        dlg.area.GetClientRect(&client);
+        EXPECT_EQ(client.Width(), area->viewport()->width());
+        EXPECT_LT(client.Width(), area->width() - area->verticalScrollBar()->width() + 1);
+
+        area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 10);
+        area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 10);   // the window did not move it
+        EXPECT_EQ(dlg.area.log, (std::vector<std::string>{"scroll 3 10", "scroll 8 0", "scroll 1 11", "scroll 8 0"}));
+    });
 }
 
 TEST(Input, MouseClicksAndDragsComeInClientCoordinatesWithTheirKeyState)
@@ -217,155 +220,127 @@ TEST(Input, TypedTextAndKeysWithModifiers)
 
 TEST(Input, TheCaretShowsAtCountZeroAndInvertsTheWindowUnderIt)
 {
-    AfxTestDriver driver;
-    driver.OnDialog(IDD_TEST_INPUT)
-        .Do([](AfxDialogView& v) {
-            auto& dlg = *static_cast<CInputDlg*>(v.Window());
-            CWnd& area = dlg.area;
-            area.CreateSolidCaret(4, 10);
-            EXPECT_EQ(AfxGetCaretInfo().hwndCaret, area.m_hWnd);
-            EXPECT_FALSE(AfxGetCaretInfo().bVisible);   // a new caret is hidden
-            CWnd::SetCaretPos(CPoint(20, 5));
-            area.ShowCaret();
-            EXPECT_TRUE(AfxGetCaretInfo().bVisible);
-            EXPECT_EQ(CRect(AfxGetCaretInfo().rcCaret), CRect(20, 5, 24, 15));
-            EXPECT_EQ(CWnd::GetCaretPos(), CPoint(20, 5));
+    WithInputDialog([](CInputDlg& dlg, AfxDialogView&) {
+        CWnd& area = dlg.area;
+        area.CreateSolidCaret(4, 10);
+        EXPECT_EQ(AfxGetCaretInfo().hwndCaret, area.m_hWnd);
+        EXPECT_FALSE(AfxGetCaretInfo().bVisible);   // a new caret is hidden
+        CWnd::SetCaretPos(CPoint(20, 5));
+        area.ShowCaret();
+        EXPECT_TRUE(AfxGetCaretInfo().bVisible);
+        EXPECT_EQ(CRect(AfxGetCaretInfo().rcCaret), CRect(20, 5, 24, 15));
+        EXPECT_EQ(CWnd::GetCaretPos(), CPoint(20, 5));
 
-            // The caret block shows the area's background inverted.
-            QImage image = AfxRenderWindow(&area);
-            QWidget* client = qobject_cast<QAbstractScrollArea*>(area.GetWidget())->viewport();
-            QPoint inside = client->mapTo(area.GetWidget(), QPoint(21, 8));
-            QPoint beside = client->mapTo(area.GetWidget(), QPoint(30, 8));
-            QColor under = image.pixelColor(beside);
-            QColor caret = image.pixelColor(inside);
-            EXPECT_EQ(caret.red(), 255 - under.red());
-            EXPECT_EQ(caret.green(), 255 - under.green());
+        // The caret block shows the area's background inverted.
+        QImage image = AfxRenderWindow(&area);
+        QWidget* client = qobject_cast<QAbstractScrollArea*>(area.GetWidget())->viewport();
+        QPoint inside = client->mapTo(area.GetWidget(), QPoint(21, 8));
+        QPoint beside = client->mapTo(area.GetWidget(), QPoint(30, 8));
+        QColor under = image.pixelColor(beside);
+        QColor caret = image.pixelColor(inside);
+        EXPECT_EQ(caret.red(), 255 - under.red());
+        EXPECT_EQ(caret.green(), 255 - under.green());
 
-            // Hides count; another window cannot show or hide it.
-            area.HideCaret();
-            area.HideCaret();
-            area.ShowCaret();
-            EXPECT_FALSE(AfxGetCaretInfo().bVisible);
-            dlg.GetDlgItem(IDC_INPUT_FIRST)->ShowCaret();
-            EXPECT_FALSE(AfxGetCaretInfo().bVisible);
-            area.ShowCaret();
-            EXPECT_TRUE(AfxGetCaretInfo().bVisible);
-            EXPECT_TRUE(DestroyCaret());
-            EXPECT_EQ(AfxGetCaretInfo().hwndCaret, nullptr);
-            EXPECT_FALSE(DestroyCaret());
-        })
-        .Click(IDOK);
-    CInputDlg dlg;
-    dlg.DoModal();
+        // Hides count; another window cannot show or hide it.
+        area.HideCaret();
+        area.HideCaret();
+        area.ShowCaret();
+        EXPECT_FALSE(AfxGetCaretInfo().bVisible);
+        dlg.GetDlgItem(IDC_INPUT_FIRST)->ShowCaret();
+        EXPECT_FALSE(AfxGetCaretInfo().bVisible);
+        area.ShowCaret();
+        EXPECT_TRUE(AfxGetCaretInfo().bVisible);
+        EXPECT_TRUE(DestroyCaret());
+        EXPECT_EQ(AfxGetCaretInfo().hwndCaret, nullptr);
+        EXPECT_FALSE(DestroyCaret());
+    });
 }
 
 TEST(Input, APopupControlNotifiesItsOwner)
 {
-    AfxTestDriver driver;
-    driver.OnDialog(IDD_TEST_INPUT)
-        .Do([](AfxDialogView& v) {
-            auto& dlg = *static_cast<CInputDlg*>(v.Window());
-            ASSERT_TRUE(dlg.popup.CreateEx(0, WC_TREEVIEW, nullptr, WS_POPUP | WS_BORDER | TVS_HASBUTTONS,
-                                           CRect(10, 10, 110, 110), &dlg, 0));
-            HTREEITEM item = dlg.popup.InsertItem("Folder");
-            dlg.popup.ShowWindow(SW_SHOW);
-            dlg.popup.SetFocus();
-            dlg.popup.SelectItem(item);
-            dlg.GetDlgItem(IDC_INPUT_FIRST)->SetFocus();
-            EXPECT_EQ(dlg.notes, (std::vector<std::string>{"popup setfocus", "popup selchanged", "popup killfocus"}));
-            // Hidden while it is the active window, the pop-up gives the activation back to its owner.
-            dlg.notes.clear();
-            dlg.popup.SetFocus();
-            dlg.popup.ShowWindow(SW_HIDE);
-            EXPECT_EQ(QApplication::activeWindow(), dlg.GetWidget());
-            EXPECT_EQ(dlg.notes, (std::vector<std::string>{"popup setfocus", "popup killfocus"}));
-        })
-        .Click(IDOK);
-    CInputDlg dlg;
-    dlg.DoModal();
+    WithInputDialog([](CInputDlg& dlg, AfxDialogView&) {
+        ASSERT_TRUE(dlg.popup.CreateEx(0, WC_TREEVIEW, nullptr, WS_POPUP | WS_BORDER | TVS_HASBUTTONS,
+                                       CRect(10, 10, 110, 110), &dlg, 0));
+        HTREEITEM item = dlg.popup.InsertItem("Folder");
+        dlg.popup.ShowWindow(SW_SHOW);
+        dlg.popup.SetFocus();
+        dlg.popup.SelectItem(item);
+        dlg.GetDlgItem(IDC_INPUT_FIRST)->SetFocus();
+        EXPECT_EQ(dlg.notes, (std::vector<std::string>{"popup setfocus", "popup selchanged", "popup killfocus"}));
+        // Hidden while it is the active window, the pop-up gives the activation back to its owner.
+        dlg.notes.clear();
+        dlg.popup.SetFocus();
+        dlg.popup.ShowWindow(SW_HIDE);
+        EXPECT_EQ(QApplication::activeWindow(), dlg.GetWidget());
+        EXPECT_EQ(dlg.notes, (std::vector<std::string>{"popup setfocus", "popup killfocus"}));
+    });
 }
 
 TEST(Input, AWindowPutInAControlsPlaceTakesItsTabPlaceAndLayoutCell)
 {
-    AfxTestDriver driver;
     CWnd replacement;
-    driver.OnDialog(IDD_TEST_INPUT)
-        .Do([&](AfxDialogView& v) {
-            CWnd* place = v.Control(IDC_INPUT_PLACE);
-            CWnd* first = v.Control(IDC_INPUT_FIRST);
-            CWnd* last = v.Control(IDC_INPUT_LAST);
-            CRect r;
-            place->GetWindowRect(&r);
-            v.Window()->ScreenToClient(&r);
-            ASSERT_TRUE(replacement.CreateEx(0, AfxRegisterWndClass(0, nullptr, (HBRUSH)GetStockObject(WHITE_BRUSH)),
-                                             nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, r, v.Window(), IDC_INPUT_PLACE));
-            replacement.SetWindowPos(place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-            EXPECT_TRUE(AfxTakeLayoutPlace(&replacement, place));
-            place->DestroyWindow();
-            EXPECT_EQ(v.Window()->GetDlgItem(IDC_INPUT_PLACE), &replacement);
-            EXPECT_EQ(v.Window()->GetNextDlgTabItem(first), &replacement);
-            EXPECT_EQ(v.Window()->GetNextDlgTabItem(&replacement), last);
+    WithInputDialog([&](CInputDlg&, AfxDialogView& v) {
+        CWnd* place = v.Control(IDC_INPUT_PLACE);
+        CWnd* first = v.Control(IDC_INPUT_FIRST);
+        CWnd* last = v.Control(IDC_INPUT_LAST);
+        CRect r;
+        place->GetWindowRect(&r);
+        v.Window()->ScreenToClient(&r);
+        ASSERT_TRUE(replacement.CreateEx(0, AfxRegisterWndClass(0, nullptr, (HBRUSH)GetStockObject(WHITE_BRUSH)),
+                                         nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, r, v.Window(), IDC_INPUT_PLACE));
+        replacement.SetWindowPos(place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        EXPECT_TRUE(AfxTakeLayoutPlace(&replacement, place));
+        place->DestroyWindow();
+        EXPECT_EQ(v.Window()->GetDlgItem(IDC_INPUT_PLACE), &replacement);
+        EXPECT_EQ(v.Window()->GetNextDlgTabItem(first), &replacement);
+        EXPECT_EQ(v.Window()->GetNextDlgTabItem(&replacement), last);
 
-            // Laid out where the box was: in the column of the edits, between them.
-            QImage image = v.Render();
-            QRect at = replacement.GetWidget()->geometry();
-            EXPECT_EQ(at.left(), first->GetWidget()->geometry().left());
-            EXPECT_GT(at.top(), first->GetWidget()->geometry().top());
-            EXPECT_LT(at.bottom(), last->GetWidget()->geometry().top());
-            EXPECT_GE(at.height(), first->GetWidget()->height() - 4);
-            // The class's background brush fills it.
-            QPoint centre = replacement.GetWidget()->mapTo(v.Window()->GetWidget(), QPoint(at.width() / 2, at.height() / 2));
-            EXPECT_EQ(image.pixelColor(centre), QColor(Qt::white));
-        })
-        .Click(IDOK);
-    CInputDlg dlg;
-    dlg.DoModal();
+        // Laid out where the box was: in the column of the edits, between them.
+        QImage image = v.Render();
+        QRect at = replacement.GetWidget()->geometry();
+        EXPECT_EQ(at.left(), first->GetWidget()->geometry().left());
+        EXPECT_GT(at.top(), first->GetWidget()->geometry().top());
+        EXPECT_LT(at.bottom(), last->GetWidget()->geometry().top());
+        EXPECT_GE(at.height(), first->GetWidget()->height() - 4);
+        // The class's background brush fills it.
+        QPoint centre = replacement.GetWidget()->mapTo(v.Window()->GetWidget(), QPoint(at.width() / 2, at.height() / 2));
+        EXPECT_EQ(image.pixelColor(centre), QColor(Qt::white));
+    });
 }
 
 TEST(Input, AnEmptyBoxDropsDownAsHighAsItsVisibleRows)
 {
-    AfxTestDriver driver;
-    driver.OnDialog(IDD_TEST_INPUT)
-        .Do([](AfxDialogView& v) {
-            auto* box = static_cast<CComboBox*>(v.Control(IDC_INPUT_PLACE));
-            CRect control, dropped;
-            box->GetWindowRect(&control);
-            box->GetDroppedControlRect(&dropped);
-            EXPECT_EQ(dropped.top, control.top);
-            EXPECT_GE(dropped.Height(), control.Height() + 10 * 16);
-            box->AddString("one");
-            CRect withItem;
-            box->GetDroppedControlRect(&withItem);
-            EXPECT_EQ(withItem, dropped);
-        })
-        .Click(IDOK);
-    CInputDlg dlg;
-    dlg.DoModal();
+    WithInputDialog([](CInputDlg&, AfxDialogView& v) {
+        auto* box = static_cast<CComboBox*>(v.Control(IDC_INPUT_PLACE));
+        CRect control, dropped;
+        box->GetWindowRect(&control);
+        box->GetDroppedControlRect(&dropped);
+        EXPECT_EQ(dropped.top, control.top);
+        EXPECT_GE(dropped.Height(), control.Height() + 10 * 16);
+        box->AddString("one");
+        CRect withItem;
+        box->GetDroppedControlRect(&withItem);
+        EXPECT_EQ(withItem, dropped);
+    });
 }
 
 TEST(Input, ProgramExpansionsNotifyOnceUntilACollapseReset)
 {
-    AfxTestDriver driver;
-    driver.OnDialog(IDD_TEST_INPUT)
-        .Do([](AfxDialogView& v) {
-            auto& dlg = *static_cast<CInputDlg*>(v.Window());
-            CTreeCtrl* tree = dlg.Tree();
-            HTREEITEM folder = tree->InsertItem("Folder");
-            tree->InsertItem("Child", folder);
-            tree->Expand(folder, TVE_EXPAND);
-            tree->Expand(folder, TVE_COLLAPSE);
-            tree->Expand(folder, TVE_EXPAND);   // expanded once already: no notification
-            EXPECT_TRUE(tree->GetItemState(folder, TVIS_EXPANDEDONCE));
-            tree->Expand(folder, TVE_COLLAPSE | TVE_COLLAPSERESET);
-            EXPECT_EQ(tree->GetChildItem(folder), nullptr);
-            EXPECT_FALSE(tree->GetItemState(folder, TVIS_EXPANDEDONCE));
-            tree->InsertItem("New", folder);
-            tree->Expand(folder, TVE_EXPAND);
-            EXPECT_EQ(dlg.notes, (std::vector<std::string>{"tree expanded Folder open", "tree expanded Folder open"}));
-        })
-        .Click(IDOK);
-    CInputDlg dlg;
-    dlg.DoModal();
+    WithInputDialog([](CInputDlg& dlg, AfxDialogView&) {
+        CTreeCtrl* tree = dlg.Tree();
+        HTREEITEM folder = tree->InsertItem("Folder");
+        tree->InsertItem("Child", folder);
+        tree->Expand(folder, TVE_EXPAND);
+        tree->Expand(folder, TVE_COLLAPSE);
+        tree->Expand(folder, TVE_EXPAND);   // expanded once already: no notification
+        EXPECT_TRUE(tree->GetItemState(folder, TVIS_EXPANDEDONCE));
+        tree->Expand(folder, TVE_COLLAPSE | TVE_COLLAPSERESET);
+        EXPECT_EQ(tree->GetChildItem(folder), nullptr);
+        EXPECT_FALSE(tree->GetItemState(folder, TVIS_EXPANDEDONCE));
+        tree->InsertItem("New", folder);
+        tree->Expand(folder, TVE_EXPAND);
+        EXPECT_EQ(dlg.notes, (std::vector<std::string>{"tree expanded Folder open", "tree expanded Folder open"}));
+    });
 }
 
 TEST(Input, SingleExpandOpensTheSelectedItemAndClosesTheOneLeft)

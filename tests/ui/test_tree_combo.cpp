@@ -98,19 +98,6 @@ public:
 
 CFolderDlg& Dlg(AfxDialogView& v) { return *static_cast<CFolderDlg*>(v.Window()); }
 
-std::vector<CString> TreeTexts(CTreeCtrl* tree)
-{
-    std::vector<CString> out;
-    std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
-        for (; item; item = tree->GetNextSiblingItem(item)) {
-            out.push_back(CString(' ', depth * 2) + tree->GetItemText(item));
-            walk(tree->GetChildItem(item), depth + 1);
-        }
-    };
-    walk(tree->GetRootItem(), 0);
-    return out;
-}
-
 QPoint Centre(CWnd* wnd)
 {
     CRect r;
@@ -213,7 +200,7 @@ TEST_F(TreeComboTest, PathsMakeTheirFoldersOnceAndNamesCompareExactly)
         EXPECT_EQ(folder.AddString(""), nullptr);
         EXPECT_NE(folder.AddString("a/B"), nullptr);
         EXPECT_NE(folder.AddString("A/b"), nullptr);
-        EXPECT_EQ(TreeTexts(dlg.Tree()), (std::vector<CString>{"Reports", "  Bikes", "  Runs", "Templates", "A", "  B",
+        EXPECT_EQ(AfxTreeItemTexts(dlg.Tree()), (std::vector<CString>{"Reports", "  Bikes", "  Runs", "Templates", "A", "  B",
                                                                 "  C", "  b", "a", "  B"}));
         EXPECT_EQ(folder.SelectString("A/C"), c);
         EXPECT_EQ(folder.GetCurSel(), c);
