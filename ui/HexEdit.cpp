@@ -639,7 +639,6 @@ bool CHexEdit::PointToByte(int x, int y, Hit& hit) const
     int first = m_nTop + row * m_nBytesPerRow;
     int h = m_nHexStart / m_nCharWidth;
     int k = m_nCharStart / m_nCharWidth;
-    hit.row = row;
     if (m_bShowAddress && c <= (m_bWideAddress ? 8 : 4)) {
         hit = {first, ModeAddress, 0, row};
     } else if (m_bShowHex && c < h + 3 * m_nBytesPerRow) {
