@@ -206,12 +206,14 @@ TEST(Input, TypedTextAndKeysWithModifiers)
 {
     AfxTestDriver driver;
     driver.OnDialog(IDD_TEST_INPUT)
-        .Type(IDC_INPUT_AREA, "aB")
+        .Do([](AfxDialogView& v) { static_cast<CInputDlg*>(v.Window())->area.dlgCode = DLGC_WANTALLKEYS; })
+        .Type(IDC_INPUT_AREA, "aB\t\r\x1b\b")
         .Keys(IDC_INPUT_AREA, "Ctrl+End, Shift+Right")
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(static_cast<CInputDlg*>(v.Window())->area.log,
-                      (std::vector<std::string>{"key 65", "char 97", "key 66 shift", "char 66", "key 35 ctrl",
-                                                "key 39 shift"}));
+                      (std::vector<std::string>{"key 65", "char 97", "key 66 shift", "char 66", "key 9", "char 9",
+                                                "key 13", "char 13", "key 27", "char 27", "key 8", "char 8",
+                                                "key 35 ctrl", "key 39 shift"}));
         })
         .Click(IDOK);
     CInputDlg dlg;
