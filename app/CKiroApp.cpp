@@ -307,11 +307,11 @@ int CKiroApp::ShellOpenFile(LPCTSTR path)
 {
     int result = (int)(INT_PTR)ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
     if (result == SE_ERR_NOASSOC) {
-        MessageBox1(IDS_NO_ASSOCIATED_PROGRAM, "", MB_ICONEXCLAMATION);
+        KiroApp().MessageBox1(IDS_NO_ASSOCIATED_PROGRAM, "", MB_ICONEXCLAMATION);
     } else if (result <= 32) {
         CString code;
         code.Format("%d", result);
-        MessageBox1(IDS_ERROR_STARTING_PROGRAM, code, MB_ICONEXCLAMATION);
+        KiroApp().MessageBox1(IDS_ERROR_STARTING_PROGRAM, code, MB_ICONEXCLAMATION);
     }
     return result;
 }

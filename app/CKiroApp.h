@@ -29,7 +29,7 @@ public:
 
     // Opens the file with the program the desktop associates with it; a failure (a result of 32
     // or below) is shown. Returns the shell's result.
-    int ShellOpenFile(LPCTSTR path);
+    static int ShellOpenFile(LPCTSTR path);
     // Element index (modulo the count) of a comma-separated list of numbers in the profile; the
     // default for an empty value or one that ends before that element.
     int GetProfileListInt(LPCTSTR section, LPCTSTR key, int index, int defaultValue);

@@ -9,9 +9,7 @@
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
 #include "app/CKiroApp.h"
-#include "app/CMainFrame.h"
 #include "app/DocumentStringIds.h"
-#include "app/OptionsIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VKiroObject.h"
@@ -26,6 +24,11 @@
 
 IMPLEMENT_DYNCREATE(CKiroDoc, CDocument)
 
+// A report command of the Reports menu: counted, launched and enabled through its row of the
+// report command table (KiroDocReports.cpp).
+#define ON_REPORT_COMMAND(id) \
+    ON_COMMAND_EX(id, OnReportCommand) ON_UPDATE_COMMAND_UI(id, OnUpdateReportCommand)
+
 BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
     ON_COMMAND(ID_FILE_PURGE, OnPurge)
     ON_UPDATE_COMMAND_UI(ID_FILE_PURGE, OnUpdateBackupCommand)
@@ -38,6 +41,69 @@ BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
     ON_COMMAND(ID_OPTIONS_GENERAL, OnOptionsGeneral)
     ON_COMMAND(ID_OPTIONS_ENTRY, OnOptionsEntry)
     ON_COMMAND(ID_OPTIONS_MEASURING, OnOptionsMeasuring)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_REPORT_COMMAND(ID_REPORT_SUMMARY_BIKING)
+    ON_REPORT_COMMAND(ID_REPORT_SUMMARY_RUNNING)
+    ON_REPORT_COMMAND(ID_REPORT_SUMMARY_SKIING)
+    ON_REPORT_COMMAND(ID_REPORT_SUMMARY_SWIMMING)
+    ON_REPORT_COMMAND(ID_REPORT_MONTHLY_BIKING)
+    ON_REPORT_COMMAND(ID_REPORT_MONTHLY_RUNNING)
+    ON_REPORT_COMMAND(ID_REPORT_MONTHLY_SKIING)
+    ON_REPORT_COMMAND(ID_REPORT_MONTHLY_SWIMMING)
+    ON_REPORT_COMMAND(ID_REPORT_MONTHLY_USER_SPORT)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKLY_BIKING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKLY_RUNNING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKLY_SKIING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKLY_SWIMMING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKLY_USER_SPORT)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKDAY_BIKING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKDAY_RUNNING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKDAY_SKIING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKDAY_SWIMMING)
+    ON_REPORT_COMMAND(ID_REPORT_WEEKDAY_USER_SPORT)
+    ON_REPORT_COMMAND(ID_REPORT_FULL_BIKING)
+    ON_REPORT_COMMAND(ID_REPORT_SHORT_BIKING)
+    ON_REPORT_COMMAND(ID_REPORT_RACE_BIKING)
+    ON_REPORT_COMMAND(ID_REPORT_FULL_RUNNING)
+    ON_REPORT_COMMAND(ID_REPORT_SHORT_RUNNING)
+    ON_REPORT_COMMAND(ID_REPORT_FULL_SKIING)
+    ON_REPORT_COMMAND(ID_REPORT_SHORT_SKIING)
+    ON_REPORT_COMMAND(ID_REPORT_FULL_SWIMMING)
+    ON_REPORT_COMMAND(ID_REPORT_SHORT_SWIMMING)
+    ON_REPORT_COMMAND(ID_REPORT_FULL_WEIGHT)
+    ON_REPORT_COMMAND(ID_REPORT_SHORT_WEIGHT)
+    ON_REPORT_COMMAND(ID_REPORT_FULL_USER_SPORT)
+    ON_REPORT_COMMAND(ID_REPORT_SHORT_USER_SPORT)
+    ON_REPORT_COMMAND(ID_REPORT_TRAINING)
+    ON_REPORT_COMMAND(ID_REPORT_CHECKPOINT)
+    ON_REPORT_COMMAND(ID_REPORT_STATISTIC)
+    ON_REPORT_COMMAND(ID_REPORT_COMBINED_WEEKLY)
+    ON_REPORT_COMMAND(ID_REPORT_DAILY)
+    ON_REPORT_COMMAND(ID_REPORT_FITNESS)
+    ON_REPORT_COMMAND(ID_REPORT_MAINT_GENERAL)
+    ON_REPORT_COMMAND(ID_REPORT_MAINT_LAST)
+    ON_REPORT_COMMAND(ID_REPORT_MAINT_SCHEDULE)
+    ON_REPORT_COMMAND(ID_REPORT_MAINT_TYPE)
+    ON_REPORT_COMMAND(ID_REPORT_OBJECT)
+    ON_REPORT_COMMAND(ID_REPORT_TRAIL)
+    ON_REPORT_COMMAND(ID_REPORT_TRAIL_SECTION)
+    ON_REPORT_COMMAND(ID_REPORT_TRAIL_COMPARE)
+    ON_REPORT_COMMAND(ID_REPORT_TRAINING_TYPE)
+    ON_REPORT_COMMAND(ID_REPORT_BIKE)
+    ON_REPORT_COMMAND(ID_REPORT_COMPUTER_USAGE)
+    ON_REPORT_COMMAND(ID_REPORT_EQUIPMENT_USAGE)
+    ON_REPORT_COMMAND(ID_REPORT_MONITOR_USAGE)
+    ON_REPORT_COMMAND(ID_REPORT_TIRE_USAGE)
+    ON_REPORT_COMMAND(ID_REPORT_WHEEL_USAGE)
+    ON_REPORT_COMMAND(ID_REPORT_ACCOUNT)
+    ON_REPORT_COMMAND(ID_REPORT_EVENT)
+    ON_REPORT_COMMAND(ID_REPORT_GENERAL_NOTES)
+    ON_REPORT_COMMAND(ID_REPORT_GOAL_ANALYSE)
+    ON_REPORT_COMMAND(ID_REPORT_USER_INFORMATION)
+    ON_REPORT_COMMAND(ID_REPORT_RULE)
+    ON_REPORT_COMMAND(ID_REPORT_GROUP)
+    ON_REPORT_COMMAND(ID_REPORT_DATABASE)
+    ON_REPORT_COMMAND(ID_REPORT_TEMPLATE)
 END_MESSAGE_MAP()
 
 namespace kirodoc_detail {
@@ -46,8 +112,6 @@ namespace kirodoc_detail {
 constexpr int kIdentityRange = 32000;
 // The archive buffer of databases; it changes how often the file is touched, never the bytes.
 constexpr int kDatabaseBuffer = 8192;
-// The value store counts command uses under this first key, with the command id second.
-constexpr WORD kCommandUseKey = 1;
 // Lets the windows repaint after a file was read.
 constexpr DWORD kAfterReadMs = 100;
 
@@ -136,8 +200,7 @@ void CKiroDoc::SetModifiedAndRedraw(BOOL updateViews)
         if (!window->IsIconic())
             view->Invalidate(TRUE);
     }
-    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        frame->OnStatusChanged();
+    UpdateSelectCountPane();
 }
 
 void CKiroDoc::SetCurrentDate(const VDate& date)
@@ -145,18 +208,6 @@ void CKiroDoc::SetCurrentDate(const VDate& date)
     m_dateCurrent = date;
     if (VViewOption* option = m_viewOptions.GetCurrentOption())
         option->SetViewDate(date);
-}
-
-void CKiroDoc::LogCommand(UINT commandId)
-{
-    m_values.IncrementCount(kirodoc_detail::kCommandUseKey, (WORD)commandId);
-    // The prompt is the menu text's status-bar line, before its tooltip.
-    CString prompt;
-    prompt.LoadString(commandId);
-    int tooltip = prompt.Find('\n');
-    if (tooltip >= 0)
-        prompt = prompt.Left(tooltip);
-    KiroApp().LogResource(LOG_INFORMATION, IDS_COMMAND_USED, (LPCTSTR)prompt);
 }
 
 // ---- opening and saving
@@ -175,7 +226,7 @@ BOOL CKiroDoc::OnOpenDocument(LPCTSTR lpszPathName)
     BOOL read = ReadDatabase(file, lpszPathName);
     file.Close();
     if (!m_bRestoring)
-        m_values.IncrementCount(kirodoc_detail::kCommandUseKey, ID_FILE_OPEN);
+        CountCommand(ID_FILE_OPEN);
     CKiroApp::Wait(kirodoc_detail::kAfterReadMs, TRUE);
     UpdateObjectLastUse();
     m_reports.RecountSubreportRefs();
@@ -224,7 +275,7 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     KiroApp().LogResource(LOG_INFORMATION, IDS_SAVING_FILE, lpszPathName, "database");
     if (m_pDocInfo)
         m_pDocInfo->UpdateOpenPeriod();
-    m_values.IncrementCount(kirodoc_detail::kCommandUseKey, ID_FILE_SAVE);
+    CountCommand(ID_FILE_SAVE);
     m_setup.SetDatabaseDirectory(lpszPathName);
 
     CSafeFile file;
@@ -239,6 +290,7 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     m_bDeleteAutosave = TRUE;
     RecountBackups();
     UpdateAllViews(nullptr);
+    UpdateModePane();
     m_setup.SetAutosaveSuspended(FALSE);
     return written;
 }

@@ -4,6 +4,7 @@
 // runs read it through the report engine's document interface.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "afx/CArchive.h"
@@ -501,12 +502,181 @@ public:
     // FALSE (after the message) for a damaged file.
     BOOL Import3xData(CFile& file);
 
-    // ==== the option sheets, the measuring units and the information dialogs
-    // (KiroDocOptions.cpp)
+    // ==== the document's commands (KiroDocCommands.cpp)
+    //
+    // Every menu command that runs a dialog on the database goes through one pattern, so that
+    // adding a command is a row, a handler and, where the command has one, an update rule:
+    //
+    //  1. a row in kCommandRows (KiroDocCommands.cpp): the command id, the steps it asks for
+    //     (XCommandRow::Step) and what the records its dialog deletes are to leave (XDeletion,
+    //     at most two kinds, in the order they are told);
+    //  2. a handler that builds the dialog on its stack and hands RunCommand a function that
+    //     gives the dialog the document's lists and the run's deleted-ids arrays, runs it, and
+    //     copies the dialog's flags into the run:
+    //
+    //         void CKiroDoc::OnManageWheels()
+    //         {
+    //             DlgCtrlWheel dialog;
+    //             XCommandRun run;
+    //             RunCommand(ID_MANAGE_WHEELS, run, [&] {
+    //                 dialog.m_pWheels = &m_wheels;   // ... the lists the dialog declares
+    //                 dialog.m_pDeletedIds = &run.deleted[0];
+    //                 run.result = dialog.DoModal();
+    //                 run.bModified = dialog.m_bModified;
+    //                 run.bEntriesChanged = dialog.m_bEntriesChanged;
+    //             });
+    //         }
+    //
+    //  3. ON_COMMAND, and ON_UPDATE_COMMAND_UI with the command's rule, in the message map
+    //     (CKiroDoc.cpp). A command gets both only once its dialog exists: a command without a
+    //     handler stays disabled.
+    //
+    // RunCommand counts and logs the command, keeps the ids of the selected biking entries, runs
+    // the function, and then brings the document up to date in a fixed order: the modified flag
+    // (with the deletion steps inside it, unless they run always), the biking selection set back
+    // and the rule groups run again, the internal-setting check. The run stays the handler's,
+    // so that it adds steps of its own behind (after IDOK, say).
 public:
+    // What the records a dialog deleted are to leave behind.
+    struct XDeletion {
+        enum Target : int {
+            targetNone = 0,
+            // the report templates (record kind), the equipment rules and the select group rules
+            // (object code)
+            targetRecords,
+            // as targetRecords without the equipment rules
+            targetRecordsNoEquipment,
+            // the report templates only (record kind)
+            targetTemplateRecords,
+            // the report templates as objects of the kind
+            targetObjects,
+        };
+        Target target = targetNone;
+        int kind = 0;
+        int objectCode = 0;
+    };
+    struct XCommandRow {
+        enum Step : UINT {
+            stepNoLog = 0x01,               // the use is neither counted nor logged
+            stepKeepBikingSelection = 0x02, // entries changed: the biking selection comes back
+            stepRules = 0x04,               // ... and the rule groups run again
+            stepRedraw = 0x08,              // modified: SetModifiedAndRedraw (TRUE), not SetModified
+            stepDeletionAlways = 0x10,      // the deletion steps run after Cancel too
+            stepCheck = 0x20,               // CheckInternalSetting at the end
+            // the selections of all sports are kept (no restore flags) and set back afterwards,
+            // as far as the dialog flagged them (the views)
+            stepViewSelections = 0x40,
+        };
+        UINT id;
+        UINT steps;
+        XDeletion deletions[2];
+    };
+    // One run of a command's dialog, as its handler reports it.
+    struct XCommandRun {
+        INT_PTR result = IDCANCEL;
+        BOOL bModified = FALSE;
+        BOOL bRedraw = FALSE;           // the dialog asks for SetModifiedAndRedraw (TRUE) itself
+        BOOL bEntriesChanged = FALSE;   // the dialog changed the biking entries or their marks
+        CWordArray deleted[2];          // the ids the dialog deleted, one array per deletion
+    };
+
+    // The row of a command; null for a command that has none.
+    static const XCommandRow* FindCommandRow(UINT commandId);
+    // Both return the dialog's result.
+    INT_PTR RunCommand(UINT commandId, XCommandRun& run, const std::function<void()>& runDialog);
+    INT_PTR RunCommand(const XCommandRow& row, XCommandRun& run, const std::function<void()>& runDialog);
+
+    // Counts a use of the menu command in the value store.
+    void CountCommand(UINT commandId);
     // Counts a use of the menu command and logs its prompt.
     void LogCommand(UINT commandId);
 
+    // ---- the data flags
+    // Recomputes the three flags from the entry lists.
+    void UpdateDataFlags();
+    BOOL HasHrmData() const { return m_bHasHrmData; }
+    BOOL HasRaceResults() const { return m_bHasResults; }
+    BOOL HasUserSports() const { return m_bUserSports; }
+    // At least one of the fourteen entry lists holds an entry.
+    BOOL HasEntries() const;
+
+    // ---- the main frame's status panes
+    // "biking entries/selected biking entries".
+    void UpdateSelectCountPane();
+    // "RW ", with "!" once autosaves were written since the last save.
+    void UpdateModePane();
+
+    afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
+
+private:
+    void ApplyDeletion(const XDeletion& deletion, const CWordArray& ids);
+    // The sport's marks from the kept ids, with the count, the biking dates and the pane.
+    void RestoreSportSelection(int sport, const CWordArray& ids);
+    // The pane of the indicator in the main window's status bar; nothing without one.
+    static void SetStatusPane(UINT indicatorId, LPCTSTR text);
+
+    // ==== the report commands and the launchers (KiroDocReports.cpp)
+public:
+    // What a launcher hands the "Create report" sheet and what the user chose in it.
+    struct XReportSheet {
+        int nType = 0;                          // the type whose templates the File page offers
+        int nSport = 0;                         // the Entries page's sport; 0: the File page only
+        WORD wTemplateId = 0;                   // the template preselected; 0 none
+        BOOL bTypeInCaption = TRUE;             // "Create report: " and the type's name
+        // The Entries page keeps the marks of the sport here before it changes them.
+        CWordArray* pSavedSelection = nullptr;
+
+        VReport* pTemplate = nullptr;           // the chosen template (the list keeps it)
+        CString strFile;                        // the File page's file name
+        BOOL bViewFile = FALSE;                 // "&View file"
+        BOOL bSelectAll = FALSE;                // "Select &all" on the Entries page
+        BOOL bSelectionChanged = FALSE;         // the Entries page changed the sport's marks
+    };
+
+    // The launchers of the report commands, the template manager and the pathfinder: the sheet
+    // for the type (template id 0: none preselected), the entries of the report marked, the file
+    // written and viewed when asked, and the template at the front of the recent list when the
+    // file was made. Sport reports have the Entries page; a multi-sport report keeps and sets
+    // back the selections of the sports of the mask (bit n - 1 for sport n, 0xFFFF all).
+    void CreateSportReport(int type, int sport, WORD templateId);
+    void CreateReport(int type, WORD templateId);
+    void CreateMultiSportReport(int type, WORD sportMask, WORD templateId);
+    // Runs the template into the file behind the wait window, shows what failed and opens the
+    // file when asked (a group report when its flag 1 asks); TRUE when the file was created and,
+    // when it was to be opened, opened.
+    BOOL WriteReport(VReport* report, const CString& path, BOOL open);
+    // The callback of the template manager and the pathfinder: the launcher of the type.
+    static void OnCreateReportFromTemplate(CDocument* document, int type, WORD templateId);
+    // Runs a template of the recent list again into its most recent file, with the entries of
+    // its sport marked as the sheet would, and opens it. The recent list stays as it is.
+    void RunRecentReport(WORD templateId);
+
+    // The enabling condition of a report command; FALSE for another command.
+    BOOL CanCreateReport(UINT commandId);
+
+    afx_msg BOOL OnReportCommand(UINT commandId);
+    afx_msg void OnUpdateReportCommand(CCmdUI* pCmdUI);
+
+protected:
+    // The "Create report" sheet: IDOK or IDCANCEL. Until the sheet is part of the program it is
+    // never shown: it answers IDCANCEL, and the report commands stay disabled.
+    virtual INT_PTR RunReportSheet(XReportSheet& sheet);
+    virtual BOOL HasReportSheet() const;
+
+private:
+    void LaunchReport(int type, WORD templateId);
+    // WriteReport on the sheet's choice; a template whose file was made joins the recent list.
+    void WriteChosenReport(const XReportSheet& sheet);
+    // The marks of the template's sport as the report covers them: every entry with flag 11,
+    // else the members of its select group (TRUE: a group was applied). With a saved array that
+    // is still empty, the marks go there first.
+    BOOL MarkReportEntries(const VReport& report, CWordArray* saved);
+    // TRUE when the template's sport has marked entries or the user wants the report anyway.
+    BOOL ConfirmReportEntries(const VReport& report);
+
+    // ==== the option sheets, the measuring units and the information dialogs
+    // (KiroDocOptions.cpp)
+public:
     afx_msg void OnOptionsGeneral();
     afx_msg void OnOptionsEntry();
     afx_msg void OnOptionsMeasuring();

@@ -279,4 +279,5 @@ void CKiroDoc::FinishTransfer()
     // An older file is saved again in the current layout when it is closed.
     if (m_wRevision < VRevisionLevel::CurrentRevision)
         SetModifiedFlag(TRUE);
+    UpdateSelectCountPane();
 }

@@ -81,6 +81,29 @@ VViewOption& CKiroView::PrinterOption()
     return option ? *option : CurrentOption();
 }
 
+// The recent-report items of the right-click menu carry the place in the recent list; they are
+// always enabled.
+BOOL CKiroView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    const UINT code = (UINT)nCode;
+    if (nID < ID_REPORT_RECENT_FIRST || nID > ID_REPORT_RECENT_LAST ||
+        (code != CN_COMMAND && code != CN_UPDATE_COMMAND_UI))
+        return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (code == CN_UPDATE_COMMAND_UI) {
+        static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        return TRUE;
+    }
+    if (pHandlerInfo) {
+        pHandlerInfo->pTarget = this;
+        return TRUE;
+    }
+    const CWordArray& recent = GetDocument()->GetReportTemplateList().GetRecentIds();
+    const INT_PTR index = nID - ID_REPORT_RECENT_FIRST;
+    if (index < recent.GetSize() && recent[index] != 0)
+        GetDocument()->RunRecentReport(recent[index]);
+    return TRUE;
+}
+
 // ---- life cycle
 
 void CKiroView::OnInitialUpdate()
@@ -132,6 +155,8 @@ void CKiroView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDea
     if (!bActivate)
         return;
     doc->PublishSportNames();
+    doc->UpdateSelectCountPane();
+    doc->UpdateModePane();
     if (!m_bActivatedOnce) {
         m_bActivatedOnce = TRUE;
         doc->RunStartupChecks();
@@ -180,8 +205,6 @@ void CKiroView::ShowMonthOf(const VDate& date)
 {
     GoToDate(date);
     GetDocument()->SetCurrentDate(m_date);
-    if (auto* mainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        mainFrame->OnStatusChanged();
 }
 
 void CKiroView::MoveDays(int days)

@@ -23,8 +23,6 @@ public:
     static int GetPaneIndex(UINT indicatorId);
     // The name of the current view option in the name pane.
     void SetNamePane(const VBaseName* record);
-    // The document and the view call this after they redraw; nothing needs it yet.
-    void OnStatusChanged() {}
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
     CToolBar& GetToolBar() { return m_wndToolBar; }
 

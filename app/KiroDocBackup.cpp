@@ -198,10 +198,11 @@ void CKiroDoc::Autosave()
     m_timeLastChange = CTime::GetCurrentTime();
     m_timeLastSave = m_timeLastChange;
     m_bChangedSinceAutosave = FALSE;
-    if (written) {
+    if (written)
         ++m_nAutosaveCount;
+    UpdateModePane();
+    if (written)
         KiroApp().LogResource(LOG_INFORMATION, IDS_NOTE, "Database autosaved");
-    }
 }
 
 BOOL CKiroDoc::WriteAutosaveFile()

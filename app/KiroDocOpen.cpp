@@ -73,6 +73,8 @@ void CKiroDoc::FinishOpening()
     LoadExternalHrmFiles();
 
     PublishSportNames();
+    UpdateModePane();
+    UpdateDataFlags();
     UpdateEntryDateRange();
     UpdateCheckpointFlags();
     ApplyRuleGroups();
@@ -177,6 +179,7 @@ void CKiroDoc::ApplyDefaultGroupsAtOpen()
     VBaseList* recordLists[] = {&m_accounts, &m_fitness, &m_maintEntries, &m_generalNotes};
     for (int kind = 0; kind < (int)std::size(recordLists); ++kind)
         ApplyDefaultRecordGroup(recordLists[kind], kind);
+    UpdateSelectCountPane();
     UpdateSelectionDates();
     m_goals.SelectByState(0);
 }

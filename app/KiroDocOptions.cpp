@@ -1,6 +1,6 @@
 // The document's commands of the option sheets, the measuring units and the information
-// dialogs: each runs its dialog on the document's records and brings the document up to date
-// after OK.
+// dialogs: each runs its dialog on the document's records through the command pattern and
+// brings the document up to date after OK.
 #include <array>
 #include <memory>
 
@@ -51,24 +51,28 @@ void CKiroDoc::ApplyReportPageResults(BOOL directoryChanged, int recentSize)
 void CKiroDoc::OnOptionsGeneral()
 {
     DlgSheetGeneralOptions sheet("General options");
-    LogCommand(ID_OPTIONS_GENERAL);
     const int stackSize = m_setup.GetTemplateStackSize();
     int menuSize = m_reports.GetRecentSize();
     const CString oldFolder = m_setup.GetReportDirectory();
-    sheet.m_pDocSetup = &m_setup;
-    sheet.m_pReportMenuSize = &menuSize;
-    if (sheet.DoModal() != IDOK)
+    XCommandRun run;
+    RunCommand(ID_OPTIONS_GENERAL, run, [&] {
+        sheet.m_pDocSetup = &m_setup;
+        sheet.m_pReportMenuSize = &menuSize;
+        run.result = sheet.DoModal();
+        if (run.result != IDOK)
+            return;
+        sheet.ApplyChanges();
+        ApplyReportPageResults(sheet.m_bReportDirectoryChanged, menuSize);
+        if (m_setup.GetTemplateStackSize() != stackSize)
+            m_reports.SetOutputFileCount(m_setup.GetTemplateStackSize());
+        const CString& newFolder = m_setup.GetReportDirectory();
+        if (newFolder != oldFolder && !m_reports.IsEmpty() &&
+            KiroApp().MessageBox1(IDS_UPDATE_REPORT_TEMPLATES, "", MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) == IDYES)
+            m_reports.ReplaceOutputFolder(oldFolder, newFolder);
+        run.bModified = TRUE;
+    });
+    if (run.result != IDOK)
         return;
-
-    sheet.ApplyChanges();
-    ApplyReportPageResults(sheet.m_bReportDirectoryChanged, menuSize);
-    if (m_setup.GetTemplateStackSize() != stackSize)
-        m_reports.SetOutputFileCount(m_setup.GetTemplateStackSize());
-    const CString& newFolder = m_setup.GetReportDirectory();
-    if (newFolder != oldFolder && !m_reports.IsEmpty() &&
-        KiroApp().MessageBox1(IDS_UPDATE_REPORT_TEMPLATES, "", MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2) == IDYES)
-        m_reports.ReplaceOutputFolder(oldFolder, newFolder);
-    SetModifiedAndRedraw(TRUE);
     m_setup.Touch();
     PublishSportNames();
 }
@@ -76,7 +80,6 @@ void CKiroDoc::OnOptionsGeneral()
 void CKiroDoc::OnOptionsEntry()
 {
     DlgSheetEntryOptions sheet("Training entry options");
-    LogCommand(ID_OPTIONS_ENTRY);
     // The sheet edits copies; a sport without options gets no page.
     std::array<std::unique_ptr<VEntryOptions>, kSportTypes> copies;
     for (int sport = 1; sport < kSportTypes; ++sport)
@@ -101,12 +104,16 @@ void CKiroDoc::OnOptionsEntry()
             page.m_pUserSport = &m_userEntries[sport - kFirstUserSport].GetSport();
         sheet.AddPage(&page);
     }
-    if (sheet.DoModal() != IDOK)
-        return;
-    for (int sport = 1; sport < kSportTypes; ++sport)
-        if (copies[sport])
-            *m_entryOptions.GetByID((WORD)sport) = *copies[sport];
-    SetModifiedAndRedraw(TRUE);
+    XCommandRun run;
+    RunCommand(ID_OPTIONS_ENTRY, run, [&] {
+        run.result = sheet.DoModal();
+        if (run.result != IDOK)
+            return;
+        for (int sport = 1; sport < kSportTypes; ++sport)
+            if (copies[sport])
+                *m_entryOptions.GetByID((WORD)sport) = *copies[sport];
+        run.bModified = TRUE;
+    });
 }
 
 void CKiroDoc::FindRecordsInCurrentUnits(BOOL exists[4]) const
@@ -142,45 +149,52 @@ void CKiroDoc::FindRecordsInCurrentUnits(BOOL exists[4]) const
 void CKiroDoc::OnOptionsMeasuring()
 {
     DlgMeasuring dialog;
-    LogCommand(ID_OPTIONS_MEASURING);
-    FindRecordsInCurrentUnits(dialog.m_bDataExists);
-    dialog.m_pSetup = &m_setup;
-    // The dialog writes the units into the settings on OK only.
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_setup.Touch();
-    const BYTE distance = (BYTE)m_setup.GetUnit(VSetup::UnitDistance);
-    const BYTE weight = (BYTE)m_setup.GetUnit(VSetup::UnitWeight);
-    if (dialog.m_bConvert[DlgMeasuring::ConvertGoals])
-        m_goals.ConvertUnits(distance);
-    if (dialog.m_bConvert[DlgMeasuring::ConvertTrails])
-        m_trails.SetUnitsAll(distance, m_setup.GetUnit(VSetup::UnitHeight));
-    if (dialog.m_bConvert[DlgMeasuring::ConvertFitness])
-        m_fitness.ConvertUnits(weight, (BYTE)m_setup.GetUnit(VSetup::UnitWidth));
-    if (dialog.m_bConvert[DlgMeasuring::ConvertWeightTypes])
-        m_trainings.SetWeightUnits(weight);
-    SetModified();
+    XCommandRun run;
+    RunCommand(ID_OPTIONS_MEASURING, run, [&] {
+        FindRecordsInCurrentUnits(dialog.m_bDataExists);
+        dialog.m_pSetup = &m_setup;
+        // The dialog writes the units into the settings on OK only.
+        run.result = dialog.DoModal();
+        if (run.result != IDOK)
+            return;
+        m_setup.Touch();
+        const BYTE distance = (BYTE)m_setup.GetUnit(VSetup::UnitDistance);
+        const BYTE weight = (BYTE)m_setup.GetUnit(VSetup::UnitWeight);
+        if (dialog.m_bConvert[DlgMeasuring::ConvertGoals])
+            m_goals.ConvertUnits(distance);
+        if (dialog.m_bConvert[DlgMeasuring::ConvertTrails])
+            m_trails.SetUnitsAll(distance, m_setup.GetUnit(VSetup::UnitHeight));
+        if (dialog.m_bConvert[DlgMeasuring::ConvertFitness])
+            m_fitness.ConvertUnits(weight, (BYTE)m_setup.GetUnit(VSetup::UnitWidth));
+        if (dialog.m_bConvert[DlgMeasuring::ConvertWeightTypes])
+            m_trainings.SetWeightUnits(weight);
+        run.bModified = TRUE;
+    });
 }
 
 void CKiroDoc::OnDatabaseInfo()
 {
     DlgDocumentInfo dialog;
-    dialog.m_pRevision = &m_revision;
-    dialog.m_wFileRevision = m_wRevision;
-    dialog.m_strPath = GetPathName();
-    if (EditOptionalRecord(m_pDocInfo, [&dialog](VDocInfo* info) {
+    XCommandRun run;
+    RunCommand(ID_FILE_DATABASE_INFO, run, [&] {
+        dialog.m_pRevision = &m_revision;
+        dialog.m_wFileRevision = m_wRevision;
+        dialog.m_strPath = GetPathName();
+        run.bModified = EditOptionalRecord(m_pDocInfo, [&](VDocInfo* info) {
             dialog.m_pDocInfo = info;
-            return dialog.DoModal();
-        }))
-        SetModifiedAndRedraw(TRUE);
+            return run.result = dialog.DoModal();
+        });
+    });
 }
 
 void CKiroDoc::OnPersonalInfo()
 {
     DlgPersonalInfo dialog;
-    if (EditOptionalRecord(m_pPersonal, [&dialog](VPersonal* personal) {
+    XCommandRun run;
+    RunCommand(ID_FILE_PERSONAL_INFO, run, [&] {
+        run.bModified = EditOptionalRecord(m_pPersonal, [&](VPersonal* personal) {
             dialog.m_pPersonal = personal;
-            return dialog.DoModal();
-        }))
-        SetModifiedAndRedraw(TRUE);
+            return run.result = dialog.DoModal();
+        });
+    });
 }

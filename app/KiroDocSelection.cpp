@@ -87,8 +87,10 @@ void CKiroDoc::RestoreSelections()
             m_wSelCount[sport] = (WORD)m_pEntryLists[sport]->SelectByIDs(m_aSavedSel[sport]);
         m_aSavedSel[sport].RemoveAll();
     }
-    if (m_bRestoreSel[VEntry::SportBiking])
+    if (m_bRestoreSel[VEntry::SportBiking]) {
         UpdateSelectionDates();
+        UpdateSelectCountPane();
+    }
 }
 
 // ---- select groups

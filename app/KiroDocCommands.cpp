@@ -1,0 +1,178 @@
+// The pattern every dialog command of the document runs through (the rows of the commands and
+// what follows a dialog), the counting and logging of command use, the data flags and the two
+// status panes the document writes.
+#include <algorithm>
+#include <iterator>
+
+#include "app/CKiroDoc.h"
+#include "app/CMainFrame.h"
+#include "app/OptionsIds.h"
+#include "core/KiroServices.h"
+#include "gui/afxbars.h"
+#include "res/ui/KiroResourceIds.h"
+
+namespace kirodoccmd_detail {
+
+using Row = CKiroDoc::XCommandRow;
+
+// The value store counts command uses under this first key, with the command id second.
+constexpr WORD kCommandUseKey = 1;
+constexpr WORD kAllSports = 0xFFFF;
+// A recording shorter than this is no heart-rate data.
+constexpr float kMinHrmTime = 0.1f;
+
+// One row per command that runs a dialog, in the order of the menu. A command of a later dialog
+// joins with its handler.
+const Row kCommandRows[] = {
+    {ID_FILE_DATABASE_INFO, Row::stepNoLog | Row::stepRedraw, {}},
+    {ID_FILE_PERSONAL_INFO, Row::stepNoLog | Row::stepRedraw, {}},
+    {ID_OPTIONS_GENERAL, Row::stepRedraw, {}},
+    {ID_OPTIONS_ENTRY, Row::stepRedraw, {}},
+    {ID_OPTIONS_MEASURING, 0, {}},
+};
+
+} // namespace kirodoccmd_detail
+
+using namespace kirodoccmd_detail;
+
+// ---- the pattern
+
+const CKiroDoc::XCommandRow* CKiroDoc::FindCommandRow(UINT commandId)
+{
+    auto row = std::find_if(std::begin(kCommandRows), std::end(kCommandRows),
+                            [commandId](const Row& r) { return r.id == commandId; });
+    return row == std::end(kCommandRows) ? nullptr : row;
+}
+
+INT_PTR CKiroDoc::RunCommand(UINT commandId, XCommandRun& run, const std::function<void()>& runDialog)
+{
+    const XCommandRow* row = FindCommandRow(commandId);
+    ASSERT(row);
+    return RunCommand(row ? *row : XCommandRow{commandId, 0, {}}, run, runDialog);
+}
+
+INT_PTR CKiroDoc::RunCommand(const XCommandRow& row, XCommandRun& run, const std::function<void()>& runDialog)
+{
+    const auto has = [&row](UINT step) { return (row.steps & step) != 0; };
+    if (!has(Row::stepNoLog))
+        LogCommand(row.id);
+    CWordArray biking;
+    if (has(Row::stepKeepBikingSelection))
+        m_bikingEntries.GetSelectedIDs(biking, FALSE, 0);
+    // The views flag the sports whose selections they change.
+    if (has(Row::stepViewSelections))
+        SaveSelections(kAllSports, FALSE);
+
+    runDialog();
+
+    if (run.bModified) {
+        if (has(Row::stepRedraw) || run.bRedraw)
+            SetModifiedAndRedraw(TRUE);
+        else
+            SetModified();
+    }
+    if (run.bModified || has(Row::stepDeletionAlways))
+        for (size_t i = 0; i < std::size(row.deletions); ++i)
+            ApplyDeletion(row.deletions[i], run.deleted[i]);
+    if (run.bEntriesChanged) {
+        if (has(Row::stepKeepBikingSelection))
+            RestoreSportSelection(VEntry::SportBiking, biking);
+        if (has(Row::stepRules))
+            ApplyRuleGroups();
+    }
+    if (has(Row::stepViewSelections))
+        RestoreSelections();
+    if (has(Row::stepCheck))
+        CheckInternalSetting();
+    return run.result;
+}
+
+void CKiroDoc::ApplyDeletion(const XDeletion& deletion, const CWordArray& ids)
+{
+    switch (deletion.target) {
+    case XDeletion::targetNone: return;
+    case XDeletion::targetObjects:
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+            m_reports.OnDeleteObject(deletion.kind, ids[i]);
+        return;
+    case XDeletion::targetTemplateRecords: m_reports.OnDeleteRecords(deletion.kind, ids); return;
+    case XDeletion::targetRecords:
+    case XDeletion::targetRecordsNoEquipment:
+        m_reports.OnDeleteRecords(deletion.kind, ids);
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            if (deletion.target == XDeletion::targetRecords)
+                m_equipment.RemoveRuleReferences(ids[i], deletion.objectCode);
+            m_entryGroups.RemoveObjectFromRules(ids[i], deletion.objectCode);
+        }
+        return;
+    }
+}
+
+// ---- command use
+
+void CKiroDoc::CountCommand(UINT commandId) { m_values.IncrementCount(kCommandUseKey, (WORD)commandId); }
+
+void CKiroDoc::LogCommand(UINT commandId)
+{
+    CountCommand(commandId);
+    // The prompt is the menu text's status-bar line, before its tooltip.
+    CString prompt;
+    prompt.LoadString(commandId);
+    int tooltip = prompt.Find('\n');
+    if (tooltip >= 0)
+        prompt = prompt.Left(tooltip);
+    KiroApp().LogResource(LOG_INFORMATION, IDS_COMMAND_USED, (LPCTSTR)prompt);
+}
+
+// ---- data flags
+
+void CKiroDoc::UpdateDataFlags()
+{
+    m_bUserSports = FALSE;
+    for (const VEntryUserList& list : m_userEntries)
+        m_bUserSports = m_bUserSports || !list.IsEmpty();
+    // The weight-lifting entries have neither recordings nor results.
+    const int lastSport = m_bUserSports ? kSportTypes - 1 : kBuiltInSports - 1;
+    auto anyEntry = [&](auto test) {
+        for (int sport = VEntry::SportBiking; sport <= lastSport; ++sport) {
+            if (sport == VEntry::SportWeight)
+                continue;
+            const VEntryList& list = *m_pEntryLists[sport];
+            for (POSITION pos = list.GetHeadPosition(); pos;)
+                if (test(*VEntryList::EntryAt(list.GetNext(pos))))
+                    return TRUE;
+        }
+        return FALSE;
+    };
+    m_bHasHrmData = anyEntry([](const VEntry& entry) { return entry.GetHrmTotalTime() > kMinHrmTime; });
+    m_bHasResults = anyEntry([](const VEntry& entry) { return entry.GetResult() != nullptr; });
+}
+
+BOOL CKiroDoc::HasEntries() const
+{
+    return std::any_of(m_pEntryLists + 1, m_pEntryLists + kSportTypes,
+                       [](const VEntryList* list) { return !list->IsEmpty(); });
+}
+
+// ---- status panes
+
+void CKiroDoc::SetStatusPane(UINT indicatorId, LPCTSTR text)
+{
+    CWnd* mainWindow = AfxGetMainWnd();
+    const int index = CMainFrame::GetPaneIndex(indicatorId);
+    if (!mainWindow || index < 0)
+        return;
+    if (auto* bar = dynamic_cast<CStatusBar*>(mainWindow->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE)))
+        bar->SetPaneText(index, text);
+}
+
+void CKiroDoc::UpdateSelectCountPane()
+{
+    CString text;
+    text.Format("%d/%d", (int)m_bikingEntries.GetCount(), (int)m_wSelCount[VEntry::SportBiking]);
+    SetStatusPane(ID_INDICATOR_SELCOUNT, text);
+}
+
+void CKiroDoc::UpdateModePane() { SetStatusPane(ID_INDICATOR_REC, m_nAutosaveCount > 0 ? "RW !" : "RW "); }
+
+void CKiroDoc::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(IsModified()); }

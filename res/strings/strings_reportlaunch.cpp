@@ -1,0 +1,20 @@
+// The texts of the report launchers: the question and the log line of a report without entries,
+// and what a run that failed or succeeded says.
+#include "app/ReportLaunchStringIds.h"
+#include "res/strings/KiroStrings.h"
+
+namespace {
+
+const AfxStringEntry kReportLaunchStrings[] = {
+    {IDS_REPORT_RUN_FAILED,
+     "Error creating report file %s\nfrom template %s.\nError code =  %d, Error ID = %d."},
+    {IDS_NO_ENTRIES_CONTINUE,
+     "Warning: No training entries selected for report processing.\nDo you want to continue?"},
+    {IDS_REPORT_NOT_CREATED, "Error: Could not create the report file."},
+    {IDS_REPORT_CREATED, "Report \"%s\" created."},
+    {IDS_NO_ENTRIES_FOR_REPORT, "Warning: No entries selected for creating report %s."},
+};
+
+const KiroStringArea g_reportLaunchStringArea(kReportLaunchStrings);
+
+} // namespace
