@@ -60,6 +60,7 @@ BEGIN_MESSAGE_MAP(CKiroView, CView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_CLEAR_BOOKMARKS, OnUpdateBookmarkCommand)
     ON_COMMAND(ID_FILE_PRINT, OnPrintCalendar)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_COMMAND_RANGE(ID_REPORT_RECENT_FIRST, ID_REPORT_RECENT_LAST, OnRecentReport)
 END_MESSAGE_MAP()
 
 CKiroView::CKiroView() = default;
@@ -79,29 +80,6 @@ VViewOption& CKiroView::PrinterOption()
 {
     VViewOption* option = GetDocument()->GetViewOptionList().GetPrinterOption();
     return option ? *option : CurrentOption();
-}
-
-// The recent-report items of the right-click menu carry the place in the recent list; they are
-// always enabled.
-BOOL CKiroView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
-    const UINT code = (UINT)nCode;
-    if (nID < ID_REPORT_RECENT_FIRST || nID > ID_REPORT_RECENT_LAST ||
-        (code != CN_COMMAND && code != CN_UPDATE_COMMAND_UI))
-        return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    if (code == CN_UPDATE_COMMAND_UI) {
-        static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-        return TRUE;
-    }
-    if (pHandlerInfo) {
-        pHandlerInfo->pTarget = this;
-        return TRUE;
-    }
-    const CWordArray& recent = GetDocument()->GetReportTemplateList().GetRecentIds();
-    const INT_PTR index = nID - ID_REPORT_RECENT_FIRST;
-    if (index < recent.GetSize() && recent[index] != 0)
-        GetDocument()->RunRecentReport(recent[index]);
-    return TRUE;
 }
 
 // ---- life cycle
@@ -311,6 +289,15 @@ void CKiroView::RepaintDay(const CCalendarDay& day)
     CClientDC dc(this);
     OnPrepareDC(&dc);
     m_page.DrawDay(&dc, day);
+}
+
+// The right-click menu's recent-report items carry the place in the recent list.
+void CKiroView::OnRecentReport(UINT commandId)
+{
+    const CWordArray& recent = GetDocument()->GetReportTemplateList().GetRecentIds();
+    const INT_PTR index = (INT_PTR)(commandId - ID_REPORT_RECENT_FIRST);
+    if (index < recent.GetSize() && recent[index] != 0)
+        GetDocument()->RunRecentReport(recent[index]);
 }
 
 void CKiroView::OnToggleBookmark()

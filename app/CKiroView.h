@@ -53,7 +53,6 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
@@ -92,6 +91,7 @@ public:
     afx_msg void OnWeekBack();
     afx_msg void OnDayForward();
     afx_msg void OnWeekForward();
+    afx_msg void OnRecentReport(UINT commandId);
     afx_msg void OnToggleBookmark();
     afx_msg void OnNextBookmark();
     afx_msg void OnPreviousBookmark();
