@@ -177,6 +177,19 @@ const XReportCommand kReportCommands[] = {
     {ID_REPORT_TEMPLATE, VReport::typeTemplateReport, Always},
 };
 
+// The selections of the sports of the mask, kept while the object lives; they come back also
+// when a run throws.
+class XKeptSelections {
+public:
+    XKeptSelections(CKiroDoc& doc, WORD sportMask) : m_doc(doc) { doc.SaveSelections(sportMask, TRUE); }
+    ~XKeptSelections() { m_doc.RestoreSelections(); }
+    XKeptSelections(const XKeptSelections&) = delete;
+    XKeptSelections& operator=(const XKeptSelections&) = delete;
+
+private:
+    CKiroDoc& m_doc;
+};
+
 const XReportCommand* FindReportCommand(UINT id)
 {
     auto command = std::find_if(std::begin(kReportCommands), std::end(kReportCommands),
@@ -247,7 +260,8 @@ void CKiroDoc::CreateSportReport(int type, int sport, WORD templateId)
         return;
     VReport* report = sheet.pTemplate;
     const BOOL groupApplied = !sheet.bSelectAll && MarkReportEntries(*report, &saved);
-    // The user's own marks come back after a group took their place; those of flag 11 stay.
+    // The user's own marks come back after a group took their place, also when the run throws;
+    // those of flag 11 stay.
     const BOOL restore = sheet.bSelectionChanged || groupApplied;
     const int reportSport = report->GetSportType();
     try {
@@ -280,14 +294,8 @@ void CKiroDoc::CreateMultiSportReport(int type, WORD sportMask, WORD templateId)
     sheet.wTemplateId = templateId;
     if (RunReportSheet(sheet) != IDOK || !sheet.pTemplate)
         return;
-    SaveSelections(sportMask, TRUE);
-    try {
-        WriteChosenReport(sheet);
-    } catch (...) {
-        RestoreSelections();
-        throw;
-    }
-    RestoreSelections();
+    XKeptSelections kept(*this, sportMask);
+    WriteChosenReport(sheet);
 }
 
 void CKiroDoc::WriteChosenReport(const XReportSheet& sheet)
@@ -408,14 +416,8 @@ void CKiroDoc::RunRecentReport(WORD templateId)
     if (!report->GetOutputFile(0, file) && report->GetReportType() != VReport::typeGroup)
         return;
     const XTypeLaunch launch = LaunchOf(report->GetReportType());
-    SaveSelections(launch.recentMask, TRUE);
+    XKeptSelections kept(*this, launch.recentMask);
     if (launch.recentMarks)
         MarkReportEntries(*report, nullptr);
-    try {
-        WriteReport(report, file, TRUE);
-    } catch (...) {
-        RestoreSelections();
-        throw;
-    }
-    RestoreSelections();
+    WriteReport(report, file, TRUE);
 }

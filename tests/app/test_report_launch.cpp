@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "equipment/VTire.h"
@@ -63,6 +64,8 @@ public:
             return FALSE;
         if (m_fail)
             throw VReportException(VReportException::codeNotRunning, 7);
+        if (m_crash)
+            throw std::bad_alloc();
         Write("Report");
         Close(FALSE);
         return TRUE;
@@ -73,6 +76,7 @@ public:
     int m_runs = 0;
     BOOL m_answer = TRUE;
     BOOL m_fail = FALSE;
+    BOOL m_crash = FALSE;   // an error that is no report failure
     std::function<void()> m_onRun;
 };
 
@@ -106,6 +110,8 @@ public:
     {
         AfxSetShellOpener(nullptr);
         KiroApp().CloseLog();
+        // While the test's message boxes are still recorded.
+        m_doc.DeleteContents();
         DocumentTest::TearDown();
     }
 
@@ -397,6 +403,30 @@ TEST_F(ReportLaunchTest, FailuresKeepTheTemplateOutOfTheRecentList)
     EXPECT_EQ(ShownBoxes().size(), 3u);
     EXPECT_TRUE(Recent().empty());
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(ReportLaunchTest, AnotherErrorPassesOnAfterTheMarksAndSelectionsCameBack)
+{
+    std::vector<VEntry*> rides = Rides(2);
+    rides[0]->SetSelected(1);
+    TestReport* report = AddTemplate(4, VEntry::SportBiking);
+    report->SetSelectGroup(AddGroup(VEntry::SportBiking, {rides[1]})->GetID());
+    report->m_crash = TRUE;
+    Choose(report, m_folder + "crash.txt", TRUE);
+    EXPECT_THROW(m_doc.CreateSportReport(4, VEntry::SportBiking, 0), std::bad_alloc);
+    // The caller that caught it ends the run.
+    report->Close(TRUE);
+    EXPECT_EQ(Marked(m_doc.GetBikingEntryList()), IdsOf({rides[0]}));
+
+    TestReport* usage = AddTemplate(26, 0);
+    usage->m_crash = TRUE;
+    usage->m_onRun = [&] { m_doc.GetBikingEntryList().SelectAll(TRUE); };
+    Choose(usage, m_folder + "usage.txt", TRUE);
+    EXPECT_THROW(m_doc.CreateMultiSportReport(26, 0x0001, 0), std::bad_alloc);
+    usage->Close(TRUE);
+    EXPECT_EQ(Marked(m_doc.GetBikingEntryList()), IdsOf({rides[0]}));
+    EXPECT_TRUE(Recent().empty());
+    EXPECT_TRUE(m_opened.empty());
 }
 
 TEST_F(ReportLaunchTest, ATemplateAlreadyInTheRecentListKeepsItsPlace)
