@@ -103,10 +103,7 @@ BOOL VTrailSection::SetSideFileName(const CString& name)
 
 CString VTrailSection::GetSideFilePath() const
 {
-    CString path = AfxPathNormalize(m_strSideFile);
-    if (AfxPathIsAbsolute(path))
-        return path;
-    return AfxPathJoin(KiroApp().GetSetup()->GetDatabaseDirectory(), path);
+    return AfxPathResolve(KiroApp().GetSetup()->GetDatabaseDirectory(), m_strSideFile);
 }
 
 void VTrailSection::SetProfileModified(BOOL modified)

@@ -45,9 +45,7 @@ void CAttachmentMenu::SetBaseDirectory(const VSetup& setup)
 
 CString CAttachmentMenu::GetFullPath(const CString& fileName) const
 {
-    if (AfxPathIsAbsolute(fileName))
-        return fileName;
-    return AfxPathNormalize(m_strBaseDirectory + fileName);
+    return AfxPathResolve(m_strBaseDirectory, fileName);
 }
 
 BOOL CAttachmentMenu::ShowPopupMenu(VObjectAttachmentList& attachments, CWnd* owner)

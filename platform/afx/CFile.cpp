@@ -788,6 +788,15 @@ bool AfxPathIsAbsolute(const CString& path)
     return path.GetLength() >= 2 && AfxIsAlpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
 
+CString AfxPathResolve(const CString& folder, const CString& name)
+{
+    // A drive-letter name names nothing here; it stays as the user knows it.
+    if (AfxPathIsAbsolute(name) && !afd::IsSeparator(name[0]))
+        return name;
+    const CString path = AfxPathNormalize(name);
+    return AfxPathIsAbsolute(path) ? path : AfxPathJoin(folder, path);
+}
+
 CString AfxGetTempFolder()
 {
     for (const char* variable : {"TEMP", "TMP", "TMPDIR"}) {

@@ -216,6 +216,9 @@ CString AfxPathFolder(const CString& path);       // up to the last separator, w
 CString AfxPathFileName(const CString& path);     // after the last separator
 CString AfxPathNormalize(const CString& path);    // '\' becomes '/'
 bool AfxPathIsAbsolute(const CString& path);      // starts with '/', or a stored drive-letter path
+// A stored file name as a path: a drive-letter name unchanged; otherwise separators normalised,
+// an absolute name as it stands, any other joined to the folder.
+CString AfxPathResolve(const CString& folder, const CString& name);
 
 // The folder for temporary output: TEMP, TMP, then TMPDIR, then /tmp; it ends with '/'.
 CString AfxGetTempFolder();

@@ -241,6 +241,9 @@ public:
     // character references, and CR LF as one line end. A "<" that starts a plain link (<A HREF=
     // one value>text</A>) copies the link unchanged. Other outputs: the text as it is.
     CString HtmlEscape(const CString& text) const;
+    // Text for an attribute value or inside a link the program writes itself: markup characters
+    // and the double quote as entities, characters outside ASCII as references.
+    static CString HtmlAttributeText(const CString& text);
     // The font list of the wanted pitch (or the default list) as a FONT FACE tag; returns TRUE.
     BOOL WriteFontFace(BOOL fixed);
     // The colour index of header colour 0..3 on the page's background; -1 when the background is

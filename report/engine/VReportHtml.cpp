@@ -148,6 +148,8 @@ CString VReport::HtmlEscape(const CString& text) const
     return IsHtmlOutput() ? rhd::EscapeHtml(text.view(), false) : text;
 }
 
+CString VReport::HtmlAttributeText(const CString& text) { return rhd::EscapeHtml(text.view(), true); }
+
 // ---- head and end of the page
 
 void VReport::WriteHtmlHead()

@@ -361,6 +361,11 @@ TEST(AfxPathTest, HelpersAcceptStoredBackslashPaths)
     EXPECT_TRUE(AfxPathIsAbsolute("\\\\server\\share"));
     EXPECT_FALSE(AfxPathIsAbsolute("data/x.kro"));
     EXPECT_FALSE(AfxPathIsAbsolute(""));
+    EXPECT_EQ(AfxPathResolve("/db/", "maps\\a.gif"), "/db/maps/a.gif");
+    EXPECT_EQ(AfxPathResolve("/db", "maps/a.gif"), "/db/maps/a.gif");
+    EXPECT_EQ(AfxPathResolve("/db/", "/x/a.gif"), "/x/a.gif");
+    EXPECT_EQ(AfxPathResolve("/db/", "E:\\x.pdf"), "E:\\x.pdf");
+    EXPECT_EQ(AfxPathResolve("/db/", "\\\\server\\a.gif"), "//server/a.gif");
 }
 
 TEST(AfxPathTest, TempFolderOrder)

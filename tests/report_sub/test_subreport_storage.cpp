@@ -1,6 +1,10 @@
 // Sub-report templates in the database file and in the template editor's view: a database that
 // holds a full report and a template of each class reads back to the same bytes with the
 // references counted, and each type's column catalogue is found by its type.
+#include "report/sub/VSubReportAttachments.h"
+#include "report/sub/VSubReportCheckpoints.h"
+#include "report/sub/VSubReportExternalRefs.h"
+#include "report/sub/VSubReportTrailSection.h"
 #include "tests/report_sub/report_sub_test_support.h"
 
 using namespace report_sub_test;
@@ -19,6 +23,10 @@ TEST_F(SubreportStorageTest, DatabaseWithAFullReportAndATemplateOfEachClassRound
         &AddTemplate<VSubReportHrmZones>({115, 116, 107}, "Zones"),
         &AddTemplate<VSubReportCurHrmZones>({115, 116, 355}, "Target zones"),
         &AddTemplate<VSubReportHrmSamples>({355, 380, 381}, "Samples"),
+        &AddTemplate<VSubReportCheckpoints>({300, 205, 340}, "Checkpoints"),
+        &AddTemplate<VSubReportAttachments>({300, 203}, "Attachments"),
+        &AddTemplate<VSubReportExternalRefs>({900, 271}, "Connections"),
+        &AddTemplate<VSubReportTrailSection>({140, 326}, "Profile"),
     };
     templates[4]->SetFlag(VReport::flagPageNumbers, TRUE);
     VReportSubdata& placement = *templates[6]->GetSubdata();
@@ -29,26 +37,26 @@ TEST_F(SubreportStorageTest, DatabaseWithAFullReportAndATemplateOfEachClassRound
 
     auto* report = new EntryReport({VReport::flagHtml}, "Everything");
     report->Field(VFullReport::idShortDate, "Date");
-    const WORD fieldIds[] = {1026, 1009, 1005, 1003, 1001, 1016, 1020};
+    const WORD fieldIds[] = {1026, 1009, 1005, 1003, 1001, 1016, 1020, 1000, 1002, 1021, 1015};
     for (size_t i = 0; i < templates.size(); ++i)
         report->SubreportField(fieldIds[i], *templates[i]).SetFlag(VReportData::flagBold, TRUE);
     report->SubreportField(1001, *templates[4]);
     VReportList& list = m_doc.GetReportTemplateList();
     list.Insert(report);
-    EXPECT_EQ(list.RecountSubreportRefs(), 8);
+    EXPECT_EQ(list.RecountSubreportRefs(), 12);
 
     const std::vector<BYTE> saved = doc_test::SaveToBytes(m_doc);
     CKiroDoc reread;
     doc_test::LoadFromBytes(reread, saved);
     VReportList& rereadList = reread.GetReportTemplateList();
-    ASSERT_EQ(rereadList.GetCount(), 8);
+    ASSERT_EQ(rereadList.GetCount(), 12);
     for (VReport* subreport : templates) {
         const VReport* loaded = rereadList.FindReportById(subreport->GetID());
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->GetRuntimeClass(), subreport->GetRuntimeClass());
         EXPECT_EQ(loaded->GetRefCount(), subreport == templates[4] ? 2 : 1) << loaded->GetName().GetString();
     }
-    EXPECT_EQ(rereadList.RecountSubreportRefs(), 8);
+    EXPECT_EQ(rereadList.RecountSubreportRefs(), 12);
     EXPECT_EQ(doc_test::SaveToBytes(reread), saved);
 
     const auto* samples = dynamic_cast<const VSubReportHrmSamples*>(rereadList.FindReportById(templates[6]->GetID()));
@@ -65,7 +73,8 @@ TEST_F(SubreportStorageTest, CatalogueOfEachTypeFoundByItsType)
         WORD lastId;
     };
     for (const Case& c : {Case{526, 6, 200}, Case{509, 8, 304}, Case{505, 5, 355}, Case{502, 6, 355},
-                          Case{501, 10, 355}, Case{516, 10, 355}, Case{520, 11, 317}}) {
+                          Case{501, 10, 355}, Case{516, 10, 355}, Case{520, 11, 317},
+                          Case{500, 16, 346}, Case{503, 7, 355}, Case{521, 8, 304}, Case{515, 7, 326}}) {
         const VCatalogueColumn* catalogue = VReportFactory::GetColumnCatalogue(c.type);
         ASSERT_NE(catalogue, nullptr) << c.type;
         int rows = 0;
