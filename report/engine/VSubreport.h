@@ -22,6 +22,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "report/engine/VColumnReport.h"
 #include "report/engine/VReportSubdata.h"
@@ -99,6 +100,14 @@ protected:
     void WriteTable(Rows&& rows)
     {
         this->WriteHeadings(nullptr);
+        WriteTableRows(std::forward<Rows>(rows));
+    }
+
+    // The same under headings the sub-report wrote itself (the entry tables write them with their
+    // statistics).
+    template <class Rows>
+    void WriteTableRows(Rows&& rows)
+    {
         const BOOL html = this->IsHtmlOutput();
         try {
             rows();

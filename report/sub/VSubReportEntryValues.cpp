@@ -72,7 +72,8 @@ VSubreportCell VSubReportEntryValues::CellOf(int id, int index, const VUserValue
     }
 }
 
-CString VSubReportEntryValues::FormatValue(const VUserValue& definition, const VUserValRef& value)
+CString VSubReportEntryValues::FormatValue(const VUserValue& definition, const VUserValRef& value,
+                                           LPCTSTR unknownType)
 {
     const VUserTypedValue& stored = value.GetValue();
     switch (definition.GetValueType()) {
@@ -85,6 +86,6 @@ CString VSubReportEntryValues::FormatValue(const VUserValue& definition, const V
     case VUserTypedValue::typeBoolean:
         return stored.GetShort() != 0 ? "On" : "Off";
     default:
-        return "*Err*";
+        return unknownType;
     }
 }

@@ -32,8 +32,9 @@ public:
     void Run(VReport& parent, const ValueArray& values);
 
     // The value as the definition's type shows it: a percentage, an integer, a float with the
-    // definition's decimals, "On"/"Off"; "*Err*" for any other type.
-    static CString FormatValue(const VUserValue& definition, const VUserValRef& value);
+    // definition's decimals, "On"/"Off"; the unknown-type text for any other type.
+    static CString FormatValue(const VUserValue& definition, const VUserValRef& value,
+                               LPCTSTR unknownType = "*Err*");
 
 private:
     void WriteBody(const VUserValueList& definitions);

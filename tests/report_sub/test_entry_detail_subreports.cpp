@@ -2,8 +2,10 @@
 // groups that hold it, the equipment a ride used and the lines of a weightlifting entry.
 #include "equipment/VTraining.h"
 #include "tests/report_sub/report_sub_test_support.h"
+#include "tests/report_sub/user_value_test_support.h"
 
 using namespace report_sub_test;
+using user_value_test::AddValue;
 
 namespace {
 
@@ -11,18 +13,7 @@ class EntryDetailTest : public SubreportTest {
 protected:
     VUserValue& AddDefinition(const CString& name, WORD type)
     {
-        auto* definition = new VUserValue;
-        definition->SetName(name);
-        definition->SetValueType(type);
-        m_doc.GetUserValueList().Insert(definition);
-        return *definition;
-    }
-    static void AddValue(VEntry& entry, const VUserValue& definition, VUserTypedValue value)
-    {
-        VUserValRef reference;
-        reference.SetId(definition.GetID());
-        reference.SetValue(value);
-        entry.GetUserValues().Add(reference);
+        return user_value_test::AddDefinition(m_doc, name, type);
     }
     VSelectGroup& AddGroup(const CString& name, int sport, std::initializer_list<WORD> members)
     {
