@@ -21,6 +21,7 @@
 #include "log/VAccount.h"
 #include "report/engine/VReportList.h"
 #include "tools/default-data/std_reports_entry.h"
+#include "tools/default-data/std_reports_other.h"
 #include "tools/default-data/std_reports_period.h"
 
 namespace {
@@ -111,6 +112,7 @@ std::vector<BYTE> StandardTemplates()
     XOwnedList<VReportList> templates;
     AddPeriodReportTemplates(templates);
     AddEntryReportTemplates(templates);
+    AddOtherReportTemplates(templates);
     return FileBytes(templates);
 }
 

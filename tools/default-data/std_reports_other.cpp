@@ -1,0 +1,60 @@
+#include "tools/default-data/std_reports_other.h"
+
+#include "report/engine/VColumn.h"
+#include "report/engine/VReportFactory.h"
+#include "report/engine/VReportList.h"
+#include "report/other/VUserVariableReport.h"
+#include "report/sub/VSubReportUserValEntries.h"
+
+namespace other_templates {
+
+// The labels line up in a column of this width.
+constexpr int kLabelWidth = 12;
+
+// The sub-report's columns from its type's catalogue, as the template editor adds them.
+void AddCatalogueColumns(VColumnReport& report, std::initializer_list<WORD> ids)
+{
+    for (WORD id : ids)
+        for (const VCatalogueColumn* row = VReportFactory::GetColumnCatalogue(report.GetReportType()); row->id; ++row)
+            if (row->id == id)
+                report.AddColumn(CreateCatalogueColumn(*row));
+}
+
+VReportData* NewField(WORD id, const char* label)
+{
+    auto* field = new VReportData(id, label);
+    field->SetTextWidth(kLabelWidth);
+    return field;
+}
+
+} // namespace other_templates
+
+using namespace other_templates;
+
+void AddOtherReportTemplates(VReportList& templates)
+{
+    auto* usage = new VSubReportUserValEntries;
+    usage->SetName("Where used");
+    usage->GetSubdata()->SetLeadingText("Where used:");
+    AddCatalogueColumns(*usage, {23, 201, 162, 102, 140, 803, 804});
+    const WORD usageId = templates.Insert(usage);
+
+    auto* report = new VUserVariableReport;
+    report->SetName("User-defined information");
+    report->SetFlag(VReport::flagTemplateName, TRUE);
+    report->SetFlag(VReport::flagDatabaseName, TRUE);
+    // The editor's names of the fields are their labels.
+    const std::pair<WORD, const char*> kFields[] = {
+        {300, "Name"},       {201, "Sports"},     {802, "Type"},       {804, "Unit"},
+        {805, "Flags"},      {808, "Desimals"},   {807, "Min. value"}, {806, "Max. value"},
+        {803, "Def. value"}, {813, "Description"}, {279, "Ref. count"},
+    };
+    for (const auto& [id, label] : kFields)
+        report->AddField(NewField(id, label));
+    auto* whereUsed = new VReportData(1027, "");
+    whereUsed->SetSubreportId(usageId);
+    report->AddField(whereUsed);
+    usage->AdjustRefCount(TRUE);
+    report->AddField(new VReportData(VFullReport::idRule, ""));
+    templates.Insert(report);
+}
