@@ -173,6 +173,40 @@ TEST_F(DatabaseSubreportTest, TemplatesButSubreportsFoldersAndTheDefault)
     EXPECT_EQ(RunDatabaseField(1018, reports), expected);
 }
 
+TEST_F(DatabaseSubreportTest, FieldsOfAFullReportAndColumnsOfATable)
+{
+    VSubReportFields& fields = AddTemplate<VSubReportFields>({355, 300, 936, 937, 938});
+    EntryReport full({}, "Full");
+    VReportData& date = full.Field(VFullReport::idShortDate, "Date");
+    date.SetValueWidth(10);
+    date.SetColor(4);
+    // The colour word of a sub-report field names its template.
+    full.SubreportField(1001, fields).SetValueWidth(30);
+    VSubReportBookmarks& table = AddTemplate<VSubReportBookmarks>({355, 29});
+    table.GetColumn(1)->SetColor(12);
+    table.GetColumn(1)->SetAlignment(VReport::alignRight);
+
+    DatabaseReport report(DatabaseReport::kTemplateType, {VReport::flagContinuous, VReport::flagAppend});
+    report.SubreportField(1019, fields);
+    report.described = {&full, &table};
+    const std::string rule(40, '-'), end(40, '=');
+    const std::vector<std::string> expected{
+        "",
+        "    #    Name       Width Text co Alignment ",
+        "    " + rule,
+        "    1    Date       10    Navy    n/a       ",
+        "    2               n/a   n/a     n/a       ",
+        "    " + end,
+        "",
+        "    #    Name       Width Text co Alignment ",
+        "    " + rule,
+        "    1    #          5     Black   Left      ",
+        "    2    Day        10    Blue    Right     ",
+        "    " + end,
+    };
+    EXPECT_EQ(SplitLines(Run(report, "fields.txt")), expected);
+}
+
 TEST_F(DatabaseSubreportTest, BookmarksInStoredOrderAndNothingWithoutThem)
 {
     VSubReportBookmarks& bookmarks = AddTemplate<VSubReportBookmarks>({355, 23, 24, 25, 29});

@@ -9,7 +9,7 @@
 namespace other_templates {
 
 // The labels line up in a column of this width.
-constexpr int kLabelWidth = 12;
+constexpr int kLabelWidth = 14;
 
 // The sub-report's columns from its type's catalogue, as the template editor adds them.
 void AddCatalogueColumns(VColumnReport& report, std::initializer_list<WORD> ids)
