@@ -52,6 +52,14 @@ const LPCTSTR kOptionNames[] = {"Required", "Check limit", "Use unit", "Default 
 
 const CString kNotAvailable = "n/a";
 
+// The sports and the options are lists joined by ", ".
+void AppendName(CString& names, LPCTSTR name)
+{
+    if (!names.IsEmpty())
+        names += ", ";
+    names += name;
+}
+
 // Every training entry of the 14 sports, selected or not.
 template <class Visit>
 void ForEachEntry(CKiroDoc& document, Visit&& visit)
@@ -246,13 +254,9 @@ BOOL VUserVariableReport::WriteValueField(CKiroDoc& document, const VUserValue& 
 CString VUserVariableReport::SportNames(CKiroDoc& document, const VUserValue& definition) const
 {
     CString names;
-    for (int sport = VUserValue::FirstSport; sport <= VUserValue::LastSport; ++sport) {
-        if (!definition.IsUsedBySport(sport))
-            continue;
-        if (!names.IsEmpty())
-            names += ", ";
-        names += document.GetSportName(sport);
-    }
+    for (int sport = VUserValue::FirstSport; sport <= VUserValue::LastSport; ++sport)
+        if (definition.IsUsedBySport(sport))
+            uvd::AppendName(names, document.GetSportName(sport));
     return names;
 }
 
@@ -287,12 +291,8 @@ CString VUserVariableReport::FormatLimit(const VUserValue& definition, double nu
 CString VUserVariableReport::OptionNames(const VUserValue& definition)
 {
     CString names;
-    for (int bit = 0; bit < (int)std::size(uvd::kOptionNames); ++bit) {
-        if (!definition.TestOption(bit))
-            continue;
-        if (!names.IsEmpty())
-            names += ", ";
-        names += uvd::kOptionNames[bit];
-    }
+    for (int bit = 0; bit < (int)std::size(uvd::kOptionNames); ++bit)
+        if (definition.TestOption(bit))
+            uvd::AppendName(names, uvd::kOptionNames[bit]);
     return names;
 }
