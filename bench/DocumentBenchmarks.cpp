@@ -1,0 +1,210 @@
+// The database document at a user's scale: opening the sample (the document's read path without
+// a window) against reading its bytes; saving it (temporary file, backup rotation, rename)
+// against writing as many bytes and renaming; the XML export against writing as many bytes; the
+// report classes against the XML export; and the peak memory of a process that opened it.
+//
+//   bench_document [--years N] [--ci] [Google Benchmark options]
+//   bench_document --measure-open-memory FILE   (the memory figure's own process)
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "afx/afx_clock.h"
+#include "bench/BenchSupport.h"
+#include "bench/ReportBenchmarks.h"
+#include "tools/sample-db/ToolEnvironment.h"
+
+using namespace kiro_bench;
+
+namespace {
+
+// The sample opened once, for the benchmarks that work on an open database.
+struct XOpenedSample {
+    explicit XOpenedSample(XBench& bench) : bench(bench) {}
+
+    CKiroDoc& Document()
+    {
+        if (!doc) {
+            doc = std::make_unique<CKiroDoc>();
+            if (!doc->OnOpenDocument(bench.GetSamplePath().c_str()))
+                throw std::runtime_error("the sample database does not open");
+        }
+        return *doc;
+    }
+    std::string Path(const char* name) const { return bench.GetWorkFolder() + "/" + name; }
+
+    XBench& bench;
+    std::unique_ptr<CKiroDoc> doc;
+};
+
+int CountEntries(CKiroDoc& doc)
+{
+    int count = 0;
+    for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport)
+        count += (int)doc.GetEntryList(sport)->GetCount();
+    return count;
+}
+
+void MeasureOpen(benchmark::State& state, XBench& bench)
+{
+    const std::string& path = bench.GetSamplePath();
+    const int expected = bench.GetSampleCounts().totalEntries;
+    for (auto _ : state) {
+        auto doc = std::make_unique<CKiroDoc>();
+        const BOOL opened = doc->OnOpenDocument(path.c_str());
+        state.PauseTiming();
+        const int entries = opened ? CountEntries(*doc) : -1;
+        // The next database opens beside this one; closing it is no part of opening.
+        doc.reset();
+        state.ResumeTiming();
+        if (!Check(state, entries == expected,
+                   "the opened sample holds " + std::to_string(entries) + " entries, not " + std::to_string(expected)))
+            break;
+    }
+    state.counters["MB"] = (double)FileSize(path) / 1e6;
+}
+
+void ReadFloor(benchmark::State& state, XBench& bench)
+{
+    const std::string& path = bench.GetSamplePath();
+    for (auto _ : state) {
+        std::vector<char> bytes = ReadWholeFile(path);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
+void MeasureSave(benchmark::State& state, XOpenedSample& sample)
+{
+    CKiroDoc& doc = sample.Document();
+    const std::string path = sample.Path("Saved.kro");
+    for (auto _ : state)
+        if (!Check(state, doc.OnSaveDocument(path.c_str()) != FALSE, "the sample could not be saved"))
+            break;
+    Check(state, FileSize(path) > 0, "the saved database is empty");
+}
+
+void WriteFloor(benchmark::State& state, const std::string& target, long long size)
+{
+    const std::vector<char> bytes((size_t)std::max(size, 0LL), 'k');
+    for (auto _ : state)
+        WriteAndReplace(target, bytes);
+}
+
+// The export must hold every training entry and every recording.
+void CheckExport(benchmark::State& state, XBench& bench, const std::string& path)
+{
+    const XSampleCounts& counts = bench.GetSampleCounts();
+    int entries = 0;
+    for (const char* element : {"<bike-entry>", "<running-entry>", "<ski-entry>", "<swimming-entry>", "<weight-entry>",
+                                "<entry>"})
+        entries += CountLinesStartingWith(path, element);
+    Check(state, entries == counts.totalEntries,
+          "the export holds " + std::to_string(entries) + " entries, not " + std::to_string(counts.totalEntries));
+    const int recordings = CountLinesStartingWith(path, "<monitor-data>");
+    Check(state, recordings == counts.recordings,
+          "the export holds " + std::to_string(recordings) + " recordings, not " + std::to_string(counts.recordings));
+    Check(state, CountLinesStartingWith(path, "<fitness-entry>") == counts.fitness, "the export lacks fitness records");
+}
+
+void MeasureExport(benchmark::State& state, XOpenedSample& sample)
+{
+    CKiroDoc& doc = sample.Document();
+    const std::string path = sample.Path("Export.xml");
+    for (auto _ : state)
+        if (!Check(state, doc.WriteXml(nullptr, path.c_str()) != FALSE, "the XML export failed"))
+            break;
+    CheckExport(state, sample.bench, path);
+    state.counters["MB"] = (double)FileSize(path) / 1e6;
+}
+
+void MeasureReport(benchmark::State& state, XOpenedSample& sample, const XReportBenchmark& report)
+{
+    CKiroDoc& doc = sample.Document();
+    const std::string path = sample.Path("Report.html");
+    for (auto _ : state)
+        if (!Check(state, report.write(doc, path.c_str()) != FALSE, std::string("the report failed: ") + report.name))
+            break;
+    Check(state, FileSize(path) > 0, std::string("the report is empty: ") + report.name);
+}
+
+// The peak resident memory of this process before and after it opened the database, in bytes.
+long long PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atoll(line.c_str() + 6) * 1024;
+    return -1;
+}
+
+int MeasureOpenMemory(int argc, char** argv)
+{
+    XToolEnvironment environment(argc, argv);
+    AfxClockSetFake(CTime(2026, 1, 2, 12, 0, 0).GetTime());
+    const long long base = PeakResidentBytes();
+    CKiroDoc doc;
+    if (!doc.OnOpenDocument(argv[2]))
+        return 1;
+    std::printf("%lld %lld %d\n", base, PeakResidentBytes(), CountEntries(doc));
+    return 0;
+}
+
+void MeasureMemory(benchmark::State& state, XBench& bench)
+{
+    const std::string& path = bench.GetSamplePath();
+    for (auto _ : state) {
+        long long base = 0, peak = 0;
+        int entries = 0;
+        const std::string output = RunAndRead({SelfPath(), "--measure-open-memory", path});
+        if (std::sscanf(output.c_str(), "%lld %lld %d", &base, &peak, &entries) != 3 ||
+            !Check(state, entries == bench.GetSampleCounts().totalEntries, "the measured process did not open the sample"))
+            break;
+        SetMemoryCounters(state, (double)peak, (double)base, (double)FileSize(path));
+    }
+}
+
+void RegisterDocumentBenchmarks(XBench& bench)
+{
+    auto sample = std::make_shared<XOpenedSample>(bench);
+    XBench* b = &bench;
+    bench.Register({"Open the database", "read its bytes", [b](benchmark::State& s) { MeasureOpen(s, *b); },
+                    [b](benchmark::State& s) { ReadFloor(s, *b); }, {XGoal::time, 500, 10}});
+    bench.Register({"Save the database", "write as many bytes and rename",
+                    [sample](benchmark::State& s) { MeasureSave(s, *sample); },
+                    [sample, b](benchmark::State& s) {
+                        WriteFloor(s, sample->Path("Floor.kro"), FileSize(b->GetSamplePath()));
+                    },
+                    {XGoal::time, 500, 10}});
+    bench.Register({"Export to XML", "write as many bytes and rename",
+                    [sample](benchmark::State& s) { MeasureExport(s, *sample); },
+                    [sample](benchmark::State& s) {
+                        // As many bytes as the export writes.
+                        const std::string path = sample->Path("Export.xml");
+                        if (FileSize(path) <= 0)
+                            sample->Document().WriteXml(nullptr, path.c_str());
+                        WriteFloor(s, sample->Path("Floor.xml"), FileSize(path));
+                    },
+                    {XGoal::time, 0, 5}});
+    for (const XReportBenchmark& report : GetReportBenchmarks())
+        bench.Register({std::string("Report: ") + report.name, "the XML export",
+                        [sample, &report](benchmark::State& s) { MeasureReport(s, *sample, report); },
+                        [sample](benchmark::State& s) { MeasureExport(s, *sample); }, {XGoal::time, 0, 0}});
+    XFigure memory{"Peak memory after opening", "the file's size", [b](benchmark::State& s) { MeasureMemory(s, *b); },
+                   nullptr, {XGoal::memory, 0, 4}};
+    memory.iterations = 1;
+    bench.Register(memory);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--measure-open-memory") == 0)
+        return MeasureOpenMemory(argc, argv);
+    XBench bench(argc, argv);
+    RegisterDocumentBenchmarks(bench);
+    return bench.Run();
+}
