@@ -88,7 +88,10 @@ struct XResult {
 
 class XFloorReporter : public benchmark::ConsoleReporter {
 public:
-    explicit XFloorReporter(const std::vector<XFigure>& figures) : m_figures(figures) {}
+    XFloorReporter(const std::vector<XFigure>& figures, bool colour)
+        : ConsoleReporter(colour ? OO_Defaults : OO_Tabular), m_figures(figures)
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -213,10 +216,16 @@ XBench::XBench(int& argc, char** argv)
     m_environment = std::make_unique<XToolEnvironment>(argc, argv);
     // Google Benchmark reads its own options; ours leave the list first.
     std::vector<char*> rest = {argv[0]};
+    m_bColour = ::isatty(STDOUT_FILENO);
     bool yearsGiven = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ci") == 0) {
             m_bShortPass = true;
+        } else if (std::strncmp(argv[i], "--benchmark_color=", 18) == 0) {
+            // The reporter here is ours: it takes the choice, which Google Benchmark leaves to
+            // its own.
+            const std::string choice = argv[i] + 18;
+            m_bColour = choice == "true" || choice == "yes" || (choice == "auto" && ::isatty(STDOUT_FILENO));
         } else if (std::strcmp(argv[i], "--years") == 0 && i + 1 < argc) {
             m_spec.years = std::atoi(argv[++i]);
             yearsGiven = true;
@@ -288,7 +297,7 @@ void XBench::Register(const XFigure& figure)
 int XBench::Run()
 {
     {
-        detail::XFloorReporter reporter(m_figures);
+        detail::XFloorReporter reporter(m_figures, m_bColour);
         benchmark::RunSpecifiedBenchmarks(&reporter);
     }
     // What the benchmarks hold (documents, files) goes while the environment is still there.

@@ -68,6 +68,7 @@ private:
     std::unique_ptr<XToolEnvironment> m_environment;
     XSampleSpec m_spec;
     bool m_bShortPass = false;
+    bool m_bColour = false;
     std::string m_samplePath;
     XSampleCounts m_counts;
     std::vector<XFigure> m_figures;
