@@ -1,6 +1,8 @@
 #include "afx/afx_text.h"
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
@@ -242,6 +244,15 @@ bool AfxIsValidUtf8(const char* bytes, size_t length)
 {
     std::string_view text(bytes, length);
     for (size_t pos = 0; pos < text.size();) {
+        // Runs of ASCII, the most of every file, are passed over eight bytes at a time.
+        uint64_t eight;
+        if (text.size() - pos >= sizeof eight) {
+            std::memcpy(&eight, bytes + pos, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                pos += sizeof eight;
+                continue;
+            }
+        }
         bool valid;
         text_detail::decodeUtf8(text, pos, valid);
         if (!valid)

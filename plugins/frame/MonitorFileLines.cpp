@@ -1,5 +1,7 @@
 #include "plugins/frame/MonitorFileLines.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,15 +15,46 @@ namespace monitor_lines {
 
 namespace detail {
 
-// A line longer than maxChars characters becomes several list entries.
-void AppendPieces(std::string_view line, int maxChars, CStringArray& lines)
-{
-    do {
-        const int cut = AfxCharToByte(line, maxChars);
-        lines.Add(CString(line.substr(0, (size_t)cut)));
-        line.remove_prefix((size_t)cut);
-    } while (!line.empty());
-}
+// Fills a line list from its start. The elements a list keeps from an earlier read are written
+// over, so that their room serves again: a long recording has tens of thousands of lines, and
+// making each anew (and freeing the old ones) would cost more than reading them.
+class XLineStore {
+public:
+    // Room for the expected number of lines is made at once when the list is shorter.
+    XLineStore(CStringArray& lines, INT_PTR expected) : m_lines(lines) { lines.SetSize(lines.GetSize(), expected); }
+    XLineStore(const XLineStore&) = delete;
+    XLineStore& operator=(const XLineStore&) = delete;
+    // The list ends with the last line stored.
+    ~XLineStore() { m_lines.SetSize(m_count); }
+
+    // A line longer than maxChars characters becomes several list entries.
+    void AddPieces(std::string_view line, int maxChars)
+    {
+        // No more bytes than maxChars means no more characters either: the line stays whole.
+        if (line.size() <= (size_t)maxChars) {
+            Add(line);
+            return;
+        }
+        do {
+            const int cut = AfxCharToByte(line, maxChars);
+            Add(line.substr(0, (size_t)cut));
+            line.remove_prefix((size_t)cut);
+        } while (!line.empty());
+    }
+
+private:
+    // The entry holds the line's text up to a NUL, as a C string gives it.
+    void Add(std::string_view line)
+    {
+        line = line.substr(0, line.find('\0'));
+        if (m_count == m_lines.GetSize())
+            m_lines.SetSize(m_count + 1);
+        std::memcpy(m_lines[m_count++].GetBufferSetLength((int)line.size()), line.data(), line.size());
+    }
+
+    CStringArray& m_lines;
+    INT_PTR m_count = 0;
+};
 
 std::string ReadWholeFile(const CString& path)
 {
@@ -29,6 +62,7 @@ std::string ReadWholeFile(const CString& path)
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
         throw plugin_errors::kOpenFailed;
     std::string bytes;
+    bytes.reserve((size_t)file.GetLength());
     char buffer[65536];
     for (;;) {
         const UINT got = file.Read(buffer, sizeof buffer);
@@ -44,29 +78,27 @@ std::string ReadWholeFile(const CString& path)
 
 void SplitMonitorText(const char* bytes, size_t size, int maxChars, CStringArray& lines)
 {
-    lines.RemoveAll();
     const CString decoded = AfxDecodeText(bytes, size);
     const std::string_view text(decoded.str());
-    size_t pos = 0;
-    for (;;) {
-        size_t end = pos;
-        size_t lineEnd = 0;
-        while (end < text.size()) {
-            if (text[end] == '\n') {
-                lineEnd = 1;
-                break;
-            }
-            // A CR alone is a line end only at the end of the file; inside a line it is text.
-            if (text[end] == '\r' && (end + 1 == text.size() || text[end + 1] == '\n')) {
-                lineEnd = end + 1 == text.size() ? 1 : 2;
-                break;
-            }
-            ++end;
-        }
-        detail::AppendPieces(text.substr(pos, end - pos), maxChars, lines);
-        if (lineEnd == 0)
+    detail::XLineStore store(lines, (INT_PTR)std::count(text.begin(), text.end(), '\n') + 1);
+    for (size_t pos = 0;;) {
+        const size_t feed = text.find('\n', pos);
+        if (feed == std::string_view::npos) {
+            // The last line. A CR at the very end of the file ends it as a line end would, and
+            // an empty line follows it then.
+            std::string_view rest = text.substr(pos);
+            const bool endsWithCr = rest.ends_with('\r');
+            if (endsWithCr)
+                rest.remove_suffix(1);
+            store.AddPieces(rest, maxChars);
+            if (endsWithCr)
+                store.AddPieces(std::string_view(), maxChars);
             break;
-        pos = end + lineEnd;
+        }
+        // A CR before the LF belongs to the line end; a CR anywhere else in a line is text.
+        const size_t end = feed > pos && text[feed - 1] == '\r' ? feed - 1 : feed;
+        store.AddPieces(text.substr(pos, end - pos), maxChars);
+        pos = feed + 1;
     }
 }
 
