@@ -1,5 +1,6 @@
 #include "afx/afx_text.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -350,7 +351,15 @@ double AfxStrToD(const char* s, const char** end)
     }
     if (end)
         *end = p;
-    // Only the decimal text checked above reaches strtod, so no hex, inf or nan can slip in.
+    // Only the decimal text checked above is converted, so no hex, inf or nan can slip in.
+    // from_chars rounds as strtod does and needs neither a copy nor a locale; what it does not
+    // take whole (a value beyond the range of a double) goes to strtod, which gives the
+    // infinity or zero of before.
+    const char* digits = *start == '+' ? start + 1 : start;
+    double value = 0;
+    const std::from_chars_result converted = std::from_chars(digits, p, value);
+    if (converted.ec == std::errc() && converted.ptr == p)
+        return value;
     std::string number(start, p);
     return strtod_l(number.c_str(), nullptr, text_detail::classicLocale());
 }

@@ -1,17 +1,15 @@
 #include "plugins/frame/VFieldTokenizer.h"
 
-BOOL VFieldTokenizer::SetText(const CString& line, char separator)
+BOOL VFieldTokenizer::SetText(std::string_view line, char separator)
 {
-    m_fields.clear();
-    const std::string& text = line.str();
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        if (end == std::string::npos) {
-            m_fields.push_back(text.substr(start));
+    m_nFields = 0;
+    for (size_t start = 0;;) {
+        const size_t end = line.find(separator, start);
+        if (m_nFields == m_fields.size())
+            m_fields.emplace_back();
+        m_fields[m_nFields++].assign(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
             break;
-        }
-        m_fields.push_back(text.substr(start, end - start));
         start = end + 1;
     }
     m_bValid = TRUE;
@@ -20,7 +18,7 @@ BOOL VFieldTokenizer::SetText(const CString& line, char separator)
 
 LPCTSTR VFieldTokenizer::GetField(int n) const
 {
-    if (!m_bValid || n < 0 || n >= (int)m_fields.size())
+    if (!m_bValid || n < 0 || n >= (int)m_nFields)
         return nullptr;
     return m_fields[(size_t)n].c_str();
 }

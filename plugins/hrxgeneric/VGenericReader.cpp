@@ -1,5 +1,8 @@
 #include "plugins/hrxgeneric/VGenericReader.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "afx/afx_text.h"
 #include "core/KiroMath.h"
 #include "log/VHrMonitorData.h"
@@ -20,6 +23,8 @@ const char* const kKeyNames[] = {
     "recovery_time", "recovery_value", "sample_fields", "sample_data_count", "sample",
 };
 
+// The longest name with an index appended.
+constexpr size_t kMaxKeyLength = 48;
 constexpr int kSampleFieldsLength = 6;
 constexpr int kBikeFlagsLength = 5;
 constexpr int kRowFields = 6;
@@ -47,28 +52,36 @@ VGenericReader::VGenericReader(const CStringArray& lines, VHrMonitorData& data)
 {
 }
 
-CString VGenericReader::GetKeyValue(int key, int index) const
+std::string_view VGenericReader::FindValue(int key, int index) const
 {
     if (key < keyVersion || key > keySample)
-        return CString();
-    CString name = kKeyNames[key];
+        return std::string_view();
+    // The name with the index appended, as "%d" writes it.
+    char name[kMaxKeyLength];
+    const std::string_view base = kKeyNames[key];
+    std::memcpy(name, base.data(), base.size());
+    char* end = name + base.size();
     if (index >= 0)
-        name.AppendFormat("%d", index);
-    const int line = m_index.FindFirst(name.str());
+        end = std::to_chars(end, name + sizeof name, index).ptr;
+    const int line = m_index.FindFirst(std::string_view(name, (size_t)(end - name)));
     if (line < 0)
-        return CString();
-    const CString& text = m_lines[line];
-    const int equals = text.Find('=');
-    return equals < 0 ? CString() : text.Mid(equals + 1);
+        return std::string_view();
+    const std::string_view text = m_lines[line].view();
+    const size_t equals = text.find('=');
+    return equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
 }
 
-CString VGenericReader::RequireValue(int code, int key, int index) const
+CString VGenericReader::GetKeyValue(int key, int index) const { return CString(FindValue(key, index)); }
+
+std::string_view VGenericReader::RequireView(int code, int key, int index) const
 {
-    CString value = GetKeyValue(key, index);
-    if (value.IsEmpty())
+    const std::string_view value = FindValue(key, index);
+    if (value.empty())
         throw code;
     return value;
 }
+
+CString VGenericReader::RequireValue(int code, int key, int index) const { return CString(RequireView(code, key, index)); }
 
 BOOL VGenericReader::ParseDateText(const CString& text, VDate& date)
 {
@@ -175,14 +188,13 @@ void VGenericReader::ReadSwaps()
     }
 }
 
-void VGenericReader::SplitRow(const CString& row, int rowCode, int fieldCode, CString (&fields)[6]) const
+void VGenericReader::SplitRow(std::string_view row, int rowCode, int fieldCode, CString (&fields)[6])
 {
-    VFieldTokenizer tokenizer;
-    tokenizer.SetText(row, ',');
-    if (tokenizer.GetSeparatorCount() != kRowFields - 1)
+    m_tokenizer.SetText(row, ',');
+    if (m_tokenizer.GetSeparatorCount() != kRowFields - 1)
         throw rowCode;
     for (int n = 0; n < kRowFields; ++n) {
-        fields[n] = tokenizer.GetField(n);
+        fields[n] = m_tokenizer.GetField(n);
         // An empty field is as good as a missing one: it holds no value to read.
         if (fields[n].IsEmpty())
             throw fieldCode + n;
@@ -194,7 +206,7 @@ void VGenericReader::ReadLaps()
     const int count = ReadInt(RequireValue(errLapCountEmpty, keyLapCount));
     for (int i = 1; i <= count; ++i) {
         CString fields[kRowFields];
-        SplitRow(RequireValue(errLapEmpty, keyLap, i), errLapFields, errLapField, fields);
+        SplitRow(RequireView(errLapEmpty, keyLap, i), errLapFields, errLapField, fields);
         VHrmLapData lap;
         lap.SetTime(ClampToFloat(ReadDecimal(fields[0])));
         lap.SetDistance(ClampToFloat(ReadDecimal(fields[1])));
@@ -212,7 +224,7 @@ void VGenericReader::ReadSamples()
     const int count = ReadInt(RequireValue(errSamplesCountEmpty, keySampleCount));
     for (int i = 1; i <= count; ++i) {
         CString fields[kRowFields];
-        SplitRow(RequireValue(errSampleEmpty, keySample, i), errSampleRowFields, errSampleField, fields);
+        SplitRow(RequireView(errSampleEmpty, keySample, i), errSampleRowFields, errSampleField, fields);
         // Channels the recording does not keep take nothing.
         const int sample = i - 1;
         m_data.SetHeartRate(sample, (WORD)ReadInt(fields[0]));

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "afx/afx_coll.h"
+#include <string_view>
+
 #include "plugins/frame/MonitorDataOptions.h"
+#include "plugins/frame/VFieldTokenizer.h"
 #include "plugins/hrxgeneric/VLinePrefixIndex.h"
 
 class VDate;
@@ -57,8 +60,11 @@ public:
     static BOOL ParseDateText(const CString& text, VDate& date);
 
 private:
+    // The value's text in the line list; empty when there is none.
+    std::string_view FindValue(int key, int index) const;
     // The key's value; throws code when it is empty.
     CString RequireValue(int code, int key, int index = -1) const;
+    std::string_view RequireView(int code, int key, int index) const;
     void ReadZones();
     void ReadSwaps();
     void ReadLaps();
@@ -66,9 +72,11 @@ private:
     void ReadCycloData();
     // The six fields of a lap or sample row; throws rowCode when the row has another number of
     // fields and fieldCode + n when field n is empty.
-    void SplitRow(const CString& row, int rowCode, int fieldCode, CString (&fields)[6]) const;
+    void SplitRow(std::string_view row, int rowCode, int fieldCode, CString (&fields)[6]);
 
     const CStringArray& m_lines;
     VLinePrefixIndex m_index;
     VHrMonitorData& m_data;
+    // One for every row, so that its fields' room serves again.
+    VFieldTokenizer m_tokenizer;
 };

@@ -2,51 +2,64 @@
 
 #include <algorithm>
 
-VLinePrefixIndex::VLinePrefixIndex(const CStringArray& lines) : m_lines(lines)
+VLinePrefixIndex::VLinePrefixIndex(const CStringArray& lines)
 {
     const int count = (int)lines.GetSize();
-    m_sorted.resize((size_t)count);
+    m_sorted.reserve((size_t)count);
     for (int i = 0; i < count; ++i)
-        m_sorted[(size_t)i] = i;
+        m_sorted.emplace_back(lines[i].view(), i);
     // Equal texts are ordered by line, which makes the order total.
-    std::sort(m_sorted.begin(), m_sorted.end(), [&lines](int a, int b) {
-        const int order = lines[a].str().compare(lines[b].str());
-        return order != 0 ? order < 0 : a < b;
-    });
+    std::sort(m_sorted.begin(), m_sorted.end());
     m_minTree.resize(2 * (size_t)count);
     for (int i = 0; i < count; ++i)
-        m_minTree[(size_t)(count + i)] = m_sorted[(size_t)i];
+        m_minTree[(size_t)(count + i)] = m_sorted[(size_t)i].second;
     for (int node = count - 1; node > 0; --node)
         m_minTree[(size_t)node] = std::min(m_minTree[(size_t)(2 * node)], m_minTree[(size_t)(2 * node + 1)]);
 }
 
-std::string_view VLinePrefixIndex::LineAt(int sortedPosition) const
+size_t VLinePrefixIndex::LowerBound(std::string_view prefix) const
 {
-    return m_lines[m_sorted[(size_t)sortedPosition]].str();
+    const auto before = [](const Entry& line, std::string_view text) { return line.first < text; };
+    const size_t count = m_sorted.size();
+    // Steps of 1, 2, 4 ... from the hint bracket the place; a binary search finds it inside.
+    size_t low = 0, high = count;
+    size_t at = std::min(m_hint, count);
+    if (at < count && before(m_sorted[at], prefix)) {
+        low = at + 1;
+        for (size_t step = 1; low < count && before(m_sorted[low], prefix); step *= 2) {
+            at = low;
+            low = std::min(count, low + step);
+        }
+        high = std::min(count, low + 1);
+        low = at + 1;
+    } else {
+        high = at;
+        for (size_t step = 1; high > 0 && !before(m_sorted[high - 1], prefix); step *= 2) {
+            at = high;
+            high = high > step ? high - step : 0;
+        }
+        low = high;
+        high = at;
+    }
+    const auto found = std::lower_bound(m_sorted.begin() + (std::ptrdiff_t)low, m_sorted.begin() + (std::ptrdiff_t)high,
+                                        prefix, before);
+    m_hint = (size_t)(found - m_sorted.begin());
+    return m_hint;
 }
 
 int VLinePrefixIndex::FindFirst(std::string_view prefix) const
 {
-    const int count = (int)m_sorted.size();
-    // The first line not before prefix, then the run of lines that begin with it.
-    int low = 0, high = count;
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (LineAt(mid) < prefix)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    const int first = low;
-    high = count;
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (LineAt(mid).starts_with(prefix))
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return first < low ? TopmostInRange(first, low) : -1;
+    // The first line not before prefix, then the run of lines that begin with it; the runs of
+    // the keys are short.
+    const size_t first = LowerBound(prefix);
+    const auto begins = [prefix](const Entry& line) { return line.first.starts_with(prefix); };
+    size_t end = first;
+    while (end < m_sorted.size() && end - first < 16 && begins(m_sorted[end]))
+        ++end;
+    if (end < m_sorted.size() && end - first == 16)
+        end = (size_t)(std::partition_point(m_sorted.begin() + (std::ptrdiff_t)end, m_sorted.end(), begins) -
+                       m_sorted.begin());
+    return first < end ? TopmostInRange((int)first, (int)end) : -1;
 }
 
 int VLinePrefixIndex::TopmostInRange(int from, int to) const

@@ -1,10 +1,13 @@
 // Finds the first line (from the top) that begins with a text. The generic monitor file is read
 // by one such lookup per key, lap and sample; scanning the whole file for each of them would make
 // a long recording take minutes. The lines are sorted once: the lines that begin with a text
-// follow each other in that order, and a range-minimum tree gives the topmost of them.
+// follow each other in that order, and a range-minimum tree gives the topmost of them. The reader
+// asks for keys one after the other ("sample1", "sample2", ...), which lie close together in
+// that order, so each search starts where the last one ended.
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "afx/afx_coll.h"
@@ -18,10 +21,15 @@ public:
     int FindFirst(std::string_view prefix) const;
 
 private:
-    std::string_view LineAt(int sortedPosition) const;
+    using Entry = std::pair<std::string_view, int>;
+
+    // The first entry not before prefix, searched outwards from the last one found.
+    size_t LowerBound(std::string_view prefix) const;
     int TopmostInRange(int from, int to) const;
 
-    const CStringArray& m_lines;
-    std::vector<int> m_sorted;     // line indexes in the order of their texts
-    std::vector<int> m_minTree;    // m_minTree[n + i] = m_sorted[i]; inner nodes the smaller child
+    // The lines' texts in order, each with its line index; the lines are not changed while the
+    // index lives, so the views stay valid.
+    std::vector<Entry> m_sorted;
+    std::vector<int> m_minTree;    // m_minTree[n + i] = line of m_sorted[i]; inner nodes the smaller child
+    mutable size_t m_hint = 0;     // where the last search ended
 };
