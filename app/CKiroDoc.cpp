@@ -111,7 +111,8 @@ namespace kirodoc_detail {
 // The identity words are pseudo-random numbers below this.
 constexpr int kIdentityRange = 32000;
 // The archive buffer of databases; it changes how often the file is touched, never the bytes.
-constexpr int kDatabaseBuffer = 8192;
+// A recording's sample channels (a few thousand values each) fit in it.
+constexpr int kDatabaseBuffer = 65536;
 // Lets the windows repaint after a file was read.
 constexpr DWORD kAfterReadMs = 100;
 

@@ -332,17 +332,14 @@ void SetMemoryCounters(benchmark::State& state, double peakBytes, double baseByt
     state.counters["file"] = fileBytes;
 }
 
-std::vector<char> ReadWholeFile(const std::string& path)
+size_t ReadWholeFile(const std::string& path, std::vector<char>& buffer)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         detail::ThrowErrno(path);
-    struct stat status {};
-    ::fstat(fd, &status);
-    std::vector<char> bytes((size_t)status.st_size);
     size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    while (done < buffer.size()) {
+        const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -350,7 +347,13 @@ std::vector<char> ReadWholeFile(const std::string& path)
         done += (size_t)got;
     }
     ::close(fd);
-    bytes.resize(done);
+    return done;
+}
+
+std::vector<char> ReadWholeFile(const std::string& path)
+{
+    std::vector<char> bytes((size_t)std::max(FileSize(path), 0LL));
+    bytes.resize(ReadWholeFile(path, bytes));
     return bytes;
 }
 

@@ -86,6 +86,9 @@ void SetMemoryCounters(benchmark::State& state, double peakBytes, double baseByt
 // ---- floors
 // The file's bytes into memory.
 std::vector<char> ReadWholeFile(const std::string& path);
+// The file's bytes into a buffer of the file's size made before, so that the figure is the
+// reading alone; returns the number of bytes read.
+size_t ReadWholeFile(const std::string& path, std::vector<char>& buffer);
 // The bytes written to a new file beside the path, synced, renamed over it and the folder synced:
 // what the program's complete replacement of a file must at least do.
 void WriteAndReplace(const std::string& path, const std::vector<char>& bytes);

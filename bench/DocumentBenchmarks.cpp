@@ -69,10 +69,9 @@ void MeasureOpen(benchmark::State& state, XBench& bench)
 void ReadFloor(benchmark::State& state, XBench& bench)
 {
     const std::string& path = bench.GetSamplePath();
-    for (auto _ : state) {
-        std::vector<char> bytes = ReadWholeFile(path);
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    std::vector<char> buffer((size_t)FileSize(path));
+    for (auto _ : state)
+        Check(state, ReadWholeFile(path, buffer) == buffer.size(), "the sample could not be read");
 }
 
 void MeasureSave(benchmark::State& state, XOpenedSample& sample)

@@ -191,10 +191,9 @@ void MeasureImport(benchmark::State& state, XImportFiles& files, const XImportCa
 void ReadFloor(benchmark::State& state, XImportFiles& files, const XImportCase& c)
 {
     const std::string& path = files.PathOf(c);
-    for (auto _ : state) {
-        std::vector<char> bytes = ReadWholeFile(path);
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    std::vector<char> buffer((size_t)FileSize(path));
+    for (auto _ : state)
+        Check(state, ReadWholeFile(path, buffer) == buffer.size(), "the file could not be read");
     state.SetBytesProcessed(state.iterations() * FileSize(path));
 }
 

@@ -1,8 +1,10 @@
 #include "core/VDate.h"
 
+#include <ctime>
 #include <string>
 
 #include "afx/CArchive.h"
+#include "afx/afx_clock.h"
 #include "core/KiroMath.h"
 #include "core/VXmlWriter.h"
 
@@ -46,9 +48,26 @@ VDate::VDate(int day, int month, int year)
     m_nDay = (int)number;
 }
 
-VDate::VDate(const CTime& time) : VDate(time.GetDay(), time.GetMonth(), time.GetYear()) {}
+VDate::VDate(const CTime& time)
+{
+    struct tm local;
+    time.GetLocalTm(&local);
+    *this = VDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+}
 
-VDate VDate::Today() { return VDate(CTime::GetCurrentTime()); }
+VDate VDate::Today()
+{
+    // Every record is stamped with today when it is made, tens of thousands of them while a
+    // database is read: within one second of the clock the day is the one worked out last.
+    static thread_local time_t second = -1;
+    static thread_local VDate today;
+    const time_t now = AfxClockNow();
+    if (now != second) {
+        today = VDate(CTime(now));
+        second = now;
+    }
+    return today;
+}
 
 BOOL VDate::IsLeapYear(int year) { return (year % 400 == 0) || (year % 4 == 0 && year % 100 != 0); }
 

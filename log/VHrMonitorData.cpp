@@ -16,6 +16,14 @@ constexpr WORD kRevisionFileList = 134;
 // The flag words: a file written by the program always holds two.
 constexpr int kFlagWords = 2;
 
+// The file time of a recording read from no file: the start of 1971, local time. Every training
+// entry holds a recording, so it is worked out once, not for each entry a database reads.
+const CTime& NoFileTime()
+{
+    static const CTime time(1971, 1, 1, 0, 0, 0);
+    return time;
+}
+
 template <class T, class A>
 void SetSample(CArray<T, A>& channel, int index, T value)
 {
@@ -100,7 +108,7 @@ void VHrmCycloData::Serialize(CArchive& ar)
 
 // ---- VHrMonitorData
 
-VHrMonitorData::VHrMonitorData() : m_fileTime(1971, 1, 1, 0, 0, 0) {}
+VHrMonitorData::VHrMonitorData() : m_fileTime(hrmdata_detail::NoFileTime()) {}
 
 VHrMonitorData::VHrMonitorData(const VHrMonitorData& other) : CObject()
 {

@@ -259,6 +259,14 @@ void CArchive::EnsureAvailable(ULONGLONG bytes)
         ThrowException(CArchiveException::writeOnly);
     if (bytes <= m_limit - m_pos)
         return;
+    // What fits in the buffer is read into it: those bytes come next anyway, and the file need
+    // not be asked for its length and position (two system calls) for every array.
+    if (m_pFile && bytes <= m_buffer.size()) {
+        FillBuffer();
+        if (bytes > m_limit - m_pos)
+            ThrowException(CArchiveException::endOfFile);
+        return;
+    }
     if (bytes > GetBytesLeft())
         ThrowException(CArchiveException::endOfFile);
 }
@@ -503,7 +511,11 @@ CArchive& operator>>(CArchive& ar, CString& text)
         ar.EnsureAvailable(length);
         std::string bytes(length, '\0');
         ar.ReadArray(bytes.data(), length);
-        text = AfxCp1252ToUtf8(bytes.data(), length);
+        // ASCII text, most of every file, is the same in UTF-8.
+        if (AfxAsciiPrefixLength(bytes) == length)
+            text = CString(std::move(bytes));
+        else
+            text = AfxCp1252ToUtf8(bytes.data(), length);
     }
     return ar;
 }

@@ -182,20 +182,40 @@ locale_t classicLocale()
 
 // ---- encodings
 
+size_t AfxAsciiPrefixLength(std::string_view text)
+{
+    size_t pos = 0;
+    for (uint64_t eight; text.size() - pos >= sizeof eight; pos += sizeof eight) {
+        std::memcpy(&eight, text.data() + pos, sizeof eight);
+        if (eight & 0x8080808080808080ull)
+            break;
+    }
+    while (pos < text.size() && (unsigned char)text[pos] < 0x80)
+        ++pos;
+    return pos;
+}
+
 CString AfxCp1252ToUtf8(const char* bytes, size_t length)
 {
-    std::string out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i)
+    // Runs of ASCII are the same bytes in both.
+    const size_t ascii = AfxAsciiPrefixLength(std::string_view(bytes, length));
+    std::string out(bytes, ascii);
+    if (ascii == length)
+        return CString(std::move(out));
+    out.reserve(length + length / 2);
+    for (size_t i = ascii; i < length; ++i)
         text_detail::appendUtf8(out, text_detail::cp1252ToCodePoint((unsigned char)bytes[i]));
     return CString(std::move(out));
 }
 
 bool AfxUtf8ToCp1252(std::string_view utf8, std::string& out)
 {
-    out.clear();
+    const size_t ascii = AfxAsciiPrefixLength(utf8);
+    out.assign(utf8.data(), ascii);
+    if (ascii == utf8.size())
+        return true;
     out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
+    for (size_t pos = ascii; pos < utf8.size();) {
         bool valid;
         char32_t cp = text_detail::decodeUtf8(utf8, pos, valid);
         int byte = valid ? text_detail::codePointToCp1252(cp) : -1;

@@ -15,6 +15,9 @@ bool AfxUtf8ToCp1252(std::string_view utf8, std::string& out);
 std::u16string AfxUtf8ToUtf16(std::string_view utf8);
 CString AfxUtf16ToUtf8(const char16_t* units, size_t count);
 bool AfxIsValidUtf8(const char* bytes, size_t length);
+// Length of the text's leading run of ASCII characters (the same bytes in UTF-8, Windows-1252 and
+// every other encoding the program reads); the whole length for ASCII text.
+size_t AfxAsciiPrefixLength(std::string_view text);
 // Text read from files the program did not write: UTF-8 when valid, otherwise Windows-1252.
 CString AfxDecodeText(const char* bytes, size_t length);
 // The code point that starts at pos, moving pos past it; an invalid sequence gives U+FFFD and
