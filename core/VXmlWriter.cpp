@@ -1,15 +1,27 @@
 #include "core/VXmlWriter.h"
 
 #include <string>
+#include <string_view>
 
 #include "afx/afx_text.h"
 
 namespace xml_writer_detail {
 
+// Whether the text is written as it is: ASCII without (when asked) the three markup characters.
+bool IsPlainAscii(std::string_view text, bool escapeMarkup)
+{
+    if (AfxAsciiPrefixLength(text) != text.size())
+        return false;
+    const auto absent = [text](char c) { return text.find(c) == std::string_view::npos; };
+    return !escapeMarkup || (absent('&') && absent('<') && absent('>'));
+}
+
 // The text with every character outside ASCII as "&#n;" and, when asked, the three markup
 // characters as entities.
 CString ToAsciiXml(const CString& text, bool escapeMarkup)
 {
+    if (IsPlainAscii(text.view(), escapeMarkup))
+        return text;
     std::string_view utf8 = text.view();
     std::string out;
     out.reserve(utf8.size());
@@ -89,7 +101,14 @@ void VXmlWriter::WriteElementLine(LPCTSTR name, const CString& escapedText)
     *this << "<" << name << ">" << escapedText << "</" << name << ">\n";
 }
 
-void VXmlWriter::WriteText(LPCTSTR name, const CString& text) { WriteElementLine(name, EscapeText(text)); }
+void VXmlWriter::WriteText(LPCTSTR name, const CString& text)
+{
+    // Most texts, and every list of sample values, need no escaping: they go out without a copy.
+    if (xml_writer_detail::IsPlainAscii(text.view(), true))
+        WriteElementLine(name, text);
+    else
+        WriteElementLine(name, EscapeText(text));
+}
 
 void VXmlWriter::WriteString(LPCTSTR name, LPCTSTR text) { WriteText(name, CString(text)); }
 

@@ -54,7 +54,9 @@ CString JoinValues(const CArray<T, A>& values, LPCTSTR format)
         else
             text.AppendFormat(format, (int)values[i]);
     }
-    return text.IsEmpty() ? text : text.Mid(1);
+    if (!text.IsEmpty())
+        text.Delete(0, 1);
+    return text;
 }
 
 template <class T, class A>

@@ -54,6 +54,8 @@ struct CFormatArg {
 // An argument of the wrong kind prints something harmless (%d of a text prints 0, %s of a
 // number prints nothing); a missing one counts as 0 or empty text.
 std::string AfxFormatArgs(const char* format, const CFormatArg* args, size_t count);
+// The same, appended to a text.
+void AfxAppendFormatArgs(std::string& out, const char* format, const CFormatArg* args, size_t count);
 
 class CString {
 public:
@@ -151,7 +153,7 @@ public:
     void AppendFormat(LPCTSTR format, const Args&... args)
     {
         const CFormatArg list[] = {CFormatArg(args)..., CFormatArg(0)};
-        m_str += AfxFormatArgs(format, list, sizeof...(Args));
+        AfxAppendFormatArgs(m_str, format, list, sizeof...(Args));
     }
 
     // Character-aware helpers (UTF-8 code points). Widths, truncation and padding that the user

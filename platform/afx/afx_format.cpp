@@ -118,25 +118,42 @@ const char* parseNumber(const char* p, int& value)
     return p;
 }
 
-// Length modifiers, longest first; the Windows run time's I64/I32 as well.
+// Length modifiers, longest first where one begins another; the Windows run time's I64/I32 as
+// well.
 const char* parseLength(const char* p, IntSize& size)
 {
-    static const struct {
-        const char* text;
-        IntSize size;
-    } kModifiers[] = {
-        {"hh", IntSize::k8}, {"h", IntSize::k16}, {"ll", IntSize::k64}, {"l", IntSize::k32},
-        {"I64", IntSize::k64}, {"I32", IntSize::k32}, {"I", IntSize::k64}, {"L", IntSize::k64},
-        {"q", IntSize::k64}, {"j", IntSize::k64}, {"z", IntSize::k64}, {"t", IntSize::k64},
-    };
-    for (const auto& m : kModifiers) {
-        const size_t length = std::strlen(m.text);
-        if (std::strncmp(p, m.text, length) == 0) {
-            size = m.size;
-            return p + length;
+    switch (*p) {
+    case 'h':
+        if (p[1] == 'h') {
+            size = IntSize::k8;
+            return p + 2;
         }
+        size = IntSize::k16;
+        return p + 1;
+    case 'l':
+        if (p[1] == 'l') {
+            size = IntSize::k64;
+            return p + 2;
+        }
+        size = IntSize::k32;
+        return p + 1;
+    case 'I':
+        if (p[1] == '6' && p[2] == '4') {
+            size = IntSize::k64;
+            return p + 3;
+        }
+        if (p[1] == '3' && p[2] == '2') {
+            size = IntSize::k32;
+            return p + 3;
+        }
+        size = IntSize::k64;
+        return p + 1;
+    case 'L': case 'q': case 'j': case 'z': case 't':
+        size = IntSize::k64;
+        return p + 1;
+    default:
+        return p;
     }
-    return p;
 }
 
 // Parses what follows a '%'; '*' takes the width or precision from the arguments.
@@ -183,6 +200,11 @@ const char* parseSpec(const char* p, Spec& spec, ArgReader& args)
 // between the prefix and the body.
 void appendField(std::string& out, const Spec& spec, std::string_view prefix, std::string_view body, bool zeroPad)
 {
+    // No width, nothing to count.
+    if (spec.width <= 0) {
+        out.append(prefix).append(body);
+        return;
+    }
     int padding = spec.width - AfxCharCount(prefix) - AfxCharCount(body);
     if (padding <= 0) {
         out.append(prefix).append(body);
@@ -222,12 +244,13 @@ unsigned long long truncateUnsigned(unsigned long long v, IntSize size)
 std::string digitsInBase(unsigned long long v, int base, bool upper)
 {
     const char* symbols = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string digits;
+    char digits[64];
+    char* first = std::end(digits);
     do {
-        digits.insert(digits.begin(), symbols[v % (unsigned)base]);
+        *--first = symbols[v % (unsigned)base];
         v /= (unsigned)base;
     } while (v);
-    return digits;
+    return std::string(first, std::end(digits));
 }
 
 void formatInteger(std::string& out, const Spec& spec, const CFormatArg* arg)
@@ -251,6 +274,13 @@ void formatInteger(std::string& out, const Spec& spec, const CFormatArg* arg)
     }
 
     const int base = c == 'o' ? 8 : (c == 'x' || c == 'X') ? 16 : 10;
+    // A plain decimal, the most common conversion of all.
+    if (base == 10 && spec.precision < 0 && spec.width <= 0) {
+        char decimal[24];
+        const char* end = std::to_chars(decimal, std::end(decimal), magnitude).ptr;
+        out.append(prefix).append(decimal, (size_t)(end - decimal));
+        return;
+    }
     std::string digits = spec.precision == 0 && magnitude == 0 ? "" : digitsInBase(magnitude, base, c == 'X');
     if (spec.precision > (int)digits.size())
         digits.insert(0, (size_t)spec.precision - digits.size(), '0');
@@ -292,13 +322,16 @@ Decimal exactDecimal(double magnitude)
         ++exponent;
     }
     const int places = exponent < 0 ? -exponent : 0;
-    std::string text(330 + (size_t)places, '\0');
-    auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, places);
-    text.resize((size_t)(result.ptr - text.data()));
+    // At most 309 digits before the point and 1074 after it.
+    char buffer[330 + 1100];
+    auto result = std::to_chars(buffer, std::end(buffer), magnitude, std::chars_format::fixed, places);
+    const std::string_view text(buffer, (size_t)(result.ptr - buffer));
 
     size_t dot = text.find('.');
     d.point = (int)(dot == std::string::npos ? text.size() : dot);
-    d.digits = dot == std::string::npos ? text : text.substr(0, dot) + text.substr(dot + 1);
+    d.digits.assign(text.substr(0, dot));
+    if (dot != std::string::npos)
+        d.digits.append(text.substr(dot + 1));
     size_t firstNonZero = d.digits.find_first_not_of('0');
     d.digits.erase(0, firstNonZero);
     d.point -= (int)firstNonZero;
@@ -397,6 +430,49 @@ std::string generalText(const Decimal& d, int precision, bool alternate, bool up
     return text;
 }
 
+// %f of a value below 10^18 with at most 9 decimals, worked out in integers: the value is
+// mantissa / 2^shift exactly, so mantissa x 10^precision / 2^shift rounded half away from zero
+// gives the same digits as the exact decimal expansion rounded so (fixedText). FALSE for the
+// values this does not cover.
+bool fixedTextInIntegers(double magnitude, int precision, bool alternate, std::string& text)
+{
+    constexpr unsigned long long kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                                   1000000000};
+    if (precision > 9 || !(magnitude < 1e18))
+        return false;
+    unsigned long long mantissa = 0;
+    int shift = 0;
+    if (magnitude > 0) {
+        int exponent;
+        mantissa = (unsigned long long)std::ldexp(std::frexp(magnitude, &exponent), 53);
+        shift = 53 - exponent;
+        // Integers from 2^53 on, and values so small that the shift leaves 128 bits.
+        if (shift < 0 || shift > 120)
+            return false;
+    }
+    const unsigned __int128 scaled = (unsigned __int128)mantissa * kPowersOfTen[precision];
+    unsigned __int128 rounded = scaled >> shift;
+    if (shift > 0 && (scaled & (((unsigned __int128)1 << shift) - 1)) >= ((unsigned __int128)1 << (shift - 1)))
+        ++rounded;
+    const auto integer = (unsigned long long)(rounded / kPowersOfTen[precision]);
+    const auto fraction = (unsigned long long)(rounded % kPowersOfTen[precision]);
+    char digits[48];
+    char* end = std::to_chars(digits, std::end(digits), integer).ptr;
+    if (precision > 0 || alternate)
+        *end++ = '.';
+    if (precision > 0) {
+        char* fractionStart = end;
+        end = std::to_chars(end, std::end(digits), fraction).ptr;
+        // Leading zeros of the decimals.
+        const int written = (int)(end - fractionStart);
+        std::memmove(fractionStart + (precision - written), fractionStart, (size_t)written);
+        std::memset(fractionStart, '0', (size_t)(precision - written));
+        end = fractionStart + precision;
+    }
+    text.assign(digits, end);
+    return true;
+}
+
 void formatDouble(std::string& out, const Spec& spec, double value)
 {
     const char c = spec.conversion;
@@ -407,8 +483,12 @@ void formatDouble(std::string& out, const Spec& spec, double value)
         return;
     }
     const int precision = spec.precision < 0 ? 6 : spec.precision;
-    const Decimal d = exactDecimal(std::fabs(value));
     std::string body;
+    if ((c == 'f' || c == 'F') && fixedTextInIntegers(std::fabs(value), precision, spec.alternate, body)) {
+        appendField(out, spec, prefix, body, spec.zero);
+        return;
+    }
+    const Decimal d = exactDecimal(std::fabs(value));
     if (c == 'f' || c == 'F')
         body = fixedText(d, precision, spec.alternate);
     else if (c == 'e' || c == 'E')
@@ -463,12 +543,24 @@ void formatOne(std::string& out, const Spec& spec, ArgReader& args)
 
 } // namespace format_detail
 
-std::string AfxFormatArgs(const char* format, const CFormatArg* args, size_t count)
+void AfxAppendFormatArgs(std::string& out, const char* format, const CFormatArg* args, size_t count)
 {
     using namespace format_detail;
-    std::string out;
     if (!format)
-        return out;
+        return;
+    // Text that lives in the output itself (or is the format) would move while the output grows.
+    const auto inOutput = [&out](const char* text) {
+        return text && text >= out.data() && text <= out.data() + out.capacity();
+    };
+    bool aliased = inOutput(format);
+    for (size_t i = 0; args && i < count && !aliased; ++i)
+        aliased = args[i].kind == CFormatArg::kString && inOutput(args[i].s);
+    if (aliased) {
+        std::string separate;
+        AfxAppendFormatArgs(separate, format, args, count);
+        out += separate;
+        return;
+    }
     ArgReader reader(args, count);
     for (const char* p = format; *p;) {
         const char* percent = std::strchr(p, '%');
@@ -484,5 +576,11 @@ std::string AfxFormatArgs(const char* format, const CFormatArg* args, size_t cou
         else
             out.append(percent, p);   // not a conversion: the text stays as written
     }
+}
+
+std::string AfxFormatArgs(const char* format, const CFormatArg* args, size_t count)
+{
+    std::string out;
+    AfxAppendFormatArgs(out, format, args, count);
     return out;
 }

@@ -166,6 +166,12 @@ afx_ofstream& afx_ofstream::operator<<(double value)
 // falls back to 0.
 void afx_ofstream::PutItem(std::string_view text)
 {
+    // Without a field width there is nothing to count.
+    if (m_width <= 0) {
+        m_width = 0;
+        PutRaw(text);
+        return;
+    }
     int padding = m_width - AfxCharCount(text);
     m_width = 0;
     if (padding <= 0) {
@@ -186,10 +192,13 @@ void afx_ofstream::PutRaw(std::string_view text)
         setstate(badbit);
         return;
     }
-    for (char ch : text) {
-        if (ch == '\n' && m_textMode)
-            m_buffer += '\r';
-        m_buffer += ch;
+    if (!m_textMode) {
+        m_buffer.append(text);
+    } else {
+        // Each line end goes out as CR LF; the text between them as it is.
+        for (size_t feed; (feed = text.find('\n')) != std::string_view::npos; text.remove_prefix(feed + 1))
+            m_buffer.append(text.substr(0, feed)).append("\r\n");
+        m_buffer.append(text);
     }
     if (m_buffer.size() >= asd::kChunkSize)
         WriteBuffer();

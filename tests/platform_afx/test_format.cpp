@@ -1,5 +1,9 @@
 // The printf engine against the Windows run time's output.
+#include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -83,6 +87,51 @@ TEST(Format, ExactTiesRoundHalfAwayFromZero)
         {fmt("%.1f", 999.75), "999.8"},
         {fmt("%.1e", 2.25), "2.3e+000"},
     });
+}
+
+// %.Nf of the exact decimal expansion (glibc prints it digit for digit), rounded half away from
+// zero by hand.
+std::string ExactFixed(double value, int precision)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.90f", std::fabs(value));
+    std::string text = buffer;
+    const size_t point = text.find_first_of(".,");
+    std::string digits = text.substr(0, point) + text.substr(point + 1);
+    const size_t keep = point + (size_t)precision;
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+        size_t i = keep;
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0)
+            digits.insert(0, "1");
+        else
+            ++digits[i - 1];
+    }
+    const size_t integerDigits = digits.size() - (size_t)precision;
+    std::string result = std::signbit(value) ? "-" : "";
+    result += digits.substr(0, integerDigits).erase(0, std::min(digits.find_first_not_of('0'), integerDigits - 1));
+    if (precision > 0)
+        result += "." + digits.substr(integerDigits);
+    return result;
+}
+
+TEST(Format, FixedNotationOfAnyValueIsItsExactExpansionRounded)
+{
+    std::mt19937_64 random(20260101);
+    std::vector<double> values = {0.0078125, 1.0 / 1024, 0.5, 1.5, 2.5, 1e-7, 5e-7, 4.9999999e-7, 123456789.0625,
+                                  9007199254740991.0, 9007199254740993.0, 1e17, 9.99999999999e17, 1e18, 1e300};
+    for (int i = 0; i < 4000; ++i) {
+        const double mantissa = (double)(random() >> 11) * 0x1.0p-53;
+        const double value = std::ldexp(mantissa, (int)(random() % 140) - 70) * (random() % 2 ? 1 : -1);
+        values.push_back(value);
+        values.push_back((double)(float)value);   // the recordings' samples are floats
+    }
+    for (double value : values)
+        for (int precision : {0, 1, 2, 3, 6, 9, 12})
+            ASSERT_EQ(fmt("%.*f", precision, value), ExactFixed(value, precision)) << value << " %." << precision << "f";
 }
 
 TEST(Format, ExponentsHaveAtLeastThreeDigits)
