@@ -1,5 +1,6 @@
 #include "core/VXmlWriter.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -67,8 +68,12 @@ void VXmlWriter::Close()
 
 void VXmlWriter::WriteIndent()
 {
-    for (size_t level = 0; level < m_openElements.size(); ++level)
-        *this << "  ";
+    static const std::string blanks(64, ' ');
+    for (size_t left = 2 * m_openElements.size(); left > 0;) {
+        const size_t now = std::min(left, blanks.size());
+        *this << CString(blanks.data(), (int)now);
+        left -= now;
+    }
 }
 
 void VXmlWriter::BeginElement(LPCTSTR name)

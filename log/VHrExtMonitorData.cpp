@@ -48,12 +48,7 @@ template <class T, class A>
 CString JoinValues(const CArray<T, A>& values, LPCTSTR format)
 {
     CString text;
-    for (INT_PTR i = 0; i < values.GetSize(); ++i) {
-        if constexpr (std::is_floating_point_v<T>)
-            text.AppendFormat(format, (double)values[i]);
-        else
-            text.AppendFormat(format, (int)values[i]);
-    }
+    text.AppendFormatEach(format, values.GetData(), (size_t)values.GetSize());
     if (!text.IsEmpty())
         text.Delete(0, 1);
     return text;

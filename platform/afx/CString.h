@@ -4,6 +4,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ struct CFormatArg {
 std::string AfxFormatArgs(const char* format, const CFormatArg* args, size_t count);
 // The same, appended to a text.
 void AfxAppendFormatArgs(std::string& out, const char* format, const CFormatArg* args, size_t count);
+// Appends the format once for each of count values, as AfxAppendFormatArgs with that one value
+// would, reading the format once: for long lists of numbers (" %d").
+void AfxAppendFormatEach(std::string& out, const char* format, size_t count,
+                         const std::function<CFormatArg(size_t)>& valueAt);
 
 class CString {
 public:
@@ -154,6 +159,12 @@ public:
     {
         const CFormatArg list[] = {CFormatArg(args)..., CFormatArg(0)};
         AfxAppendFormatArgs(m_str, format, list, sizeof...(Args));
+    }
+    // AppendFormat(format, values[i]) for every value, in order.
+    template <typename T>
+    void AppendFormatEach(LPCTSTR format, const T* values, size_t count)
+    {
+        AfxAppendFormatEach(m_str, format, count, [values](size_t i) { return CFormatArg(values[i]); });
     }
 
     // Character-aware helpers (UTF-8 code points). Widths, truncation and padding that the user

@@ -1,6 +1,7 @@
 // The printf engine of the layer. It formats every number itself, from the exact decimal value
 // of a double, so neither the process locale nor glibc's choices (two-digit exponents, ties
 // rounded to even, "(nil)") reach the program's text.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -258,6 +259,14 @@ void formatInteger(std::string& out, const Spec& spec, const CFormatArg* arg)
     const char c = spec.conversion;
     const bool isSigned = c == 'd' || c == 'i';
     const long long raw = argAsInteger(arg);
+    // A plain decimal, the most common conversion of all.
+    if ((isSigned || c == 'u') && spec.precision < 0 && spec.width <= 0 && !spec.plus && !spec.space) {
+        char decimal[24];
+        const char* end = isSigned ? std::to_chars(decimal, std::end(decimal), truncateSigned(raw, spec.size)).ptr
+                                   : std::to_chars(decimal, std::end(decimal), truncateUnsigned((unsigned long long)raw, spec.size)).ptr;
+        out.append(decimal, (size_t)(end - decimal));
+        return;
+    }
     unsigned long long magnitude;
     std::string prefix;
     if (isSigned) {
@@ -274,13 +283,6 @@ void formatInteger(std::string& out, const Spec& spec, const CFormatArg* arg)
     }
 
     const int base = c == 'o' ? 8 : (c == 'x' || c == 'X') ? 16 : 10;
-    // A plain decimal, the most common conversion of all.
-    if (base == 10 && spec.precision < 0 && spec.width <= 0) {
-        char decimal[24];
-        const char* end = std::to_chars(decimal, std::end(decimal), magnitude).ptr;
-        out.append(prefix).append(decimal, (size_t)(end - decimal));
-        return;
-    }
     std::string digits = spec.precision == 0 && magnitude == 0 ? "" : digitsInBase(magnitude, base, c == 'X');
     if (spec.precision > (int)digits.size())
         digits.insert(0, (size_t)spec.precision - digits.size(), '0');
@@ -575,6 +577,35 @@ void AfxAppendFormatArgs(std::string& out, const char* format, const CFormatArg*
             formatOne(out, spec, reader);
         else
             out.append(percent, p);   // not a conversion: the text stays as written
+    }
+}
+
+void AfxAppendFormatEach(std::string& out, const char* format, size_t count,
+                         const std::function<CFormatArg(size_t)>& valueAt)
+{
+    using namespace format_detail;
+    if (!format)
+        return;
+    // The text before the one conversion, the conversion and the text after it. A format that
+    // takes more than the one value (a '*' or a second conversion) is read for every value.
+    const char* percent = std::strchr(format, '%');
+    Spec spec;
+    ArgReader none(nullptr, 0);
+    const char* after = percent ? parseSpec(percent + 1, spec, none) : nullptr;
+    const bool single = percent && spec.conversion && spec.conversion != '%' &&
+                        std::find(percent, after, '*') == after && !std::strchr(after, '%');
+    const std::string_view before = single ? std::string_view(format, (size_t)(percent - format)) : std::string_view();
+    const std::string_view behind = single ? std::string_view(after) : std::string_view();
+    for (size_t i = 0; i < count; ++i) {
+        const CFormatArg value = valueAt(i);
+        if (!single) {
+            AfxAppendFormatArgs(out, format, &value, 1);
+            continue;
+        }
+        ArgReader reader(&value, 1);
+        out.append(before);
+        formatOne(out, spec, reader);
+        out.append(behind);
     }
 }
 

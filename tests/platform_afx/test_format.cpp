@@ -134,6 +134,26 @@ TEST(Format, FixedNotationOfAnyValueIsItsExactExpansionRounded)
             ASSERT_EQ(fmt("%.*f", precision, value), ExactFixed(value, precision)) << value << " %." << precision << "f";
 }
 
+TEST(Format, AFormatForEachValueIsTheFormatOfEachInTurn)
+{
+    const int numbers[] = {7, -42, 0, 65535};
+    const float decimals[] = {0.5f, -1.25f, 0.0078125f};
+    CString text;
+    text.AppendFormatEach(" %d", numbers, 4);
+    EXPECT_EQ(text.str(), " 7 -42 0 65535");
+    text.Empty();
+    text.AppendFormatEach("[%5.1f]", decimals, 3);
+    EXPECT_EQ(text.str(), "[  0.5][ -1.3][  0.0]");
+    // Formats that take more than the value, or none, are read for each value as they are.
+    for (const char* format : {"%*d|", "%d%%", "%%", "%d %d;", "no conversion "}) {
+        CString each, one;
+        each.AppendFormatEach(format, numbers, 4);
+        for (int number : numbers)
+            one.AppendFormat(format, number);
+        EXPECT_EQ(each, one) << format;
+    }
+}
+
 TEST(Format, ExponentsHaveAtLeastThreeDigits)
 {
     expectAll({
