@@ -1,5 +1,7 @@
 #include "equipment/VUsageObject.h"
 
+#include <algorithm>
+
 #include "core/VXmlWriter.h"
 
 IMPLEMENT_SERIAL(VUsageObject, VBaseName, 1)
@@ -22,9 +24,11 @@ void VUsageObject::ExportXml(VXmlWriter& writer) const
 {
     VBaseName::ExportXml(writer);
     writer.BeginElement("usage");
-    for (WORD id = 1; id < usage_detail::kExportedIdLimit; ++id)
-        if (m_usage.IsSet(id))
-            writer.WriteShort("id", id);
+    // A word holds two flags; no flag beyond the words is set.
+    const DWORD end = std::min<DWORD>(usage_detail::kExportedIdLimit, 2 * (DWORD)m_usage.GetWordCount());
+    for (DWORD id = 1; id < end; ++id)
+        if (m_usage.IsSet((WORD)id))
+            writer.WriteShort("id", (WORD)id);
     writer.EndElement();
 }
 

@@ -434,9 +434,9 @@ std::string generalText(const Decimal& d, int precision, bool alternate, bool up
 
 // %f of a value below 10^18 with at most 9 decimals, worked out in integers: the value is
 // mantissa / 2^shift exactly, so mantissa x 10^precision / 2^shift rounded half away from zero
-// gives the same digits as the exact decimal expansion rounded so (fixedText). FALSE for the
-// values this does not cover.
-bool fixedTextInIntegers(double magnitude, int precision, bool alternate, std::string& text)
+// gives the same digits as the exact decimal expansion rounded so (fixedText). The digits are
+// appended; FALSE, with nothing appended, for the values this does not cover.
+bool fixedTextInIntegers(double magnitude, int precision, bool alternate, std::string& out)
 {
     constexpr unsigned long long kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
                                                    1000000000};
@@ -471,7 +471,7 @@ bool fixedTextInIntegers(double magnitude, int precision, bool alternate, std::s
         std::memset(fractionStart, '0', (size_t)(precision - written));
         end = fractionStart + precision;
     }
-    text.assign(digits, end);
+    out.append(digits, (size_t)(end - digits));
     return true;
 }
 
@@ -486,9 +486,18 @@ void formatDouble(std::string& out, const Spec& spec, double value)
     }
     const int precision = spec.precision < 0 ? 6 : spec.precision;
     std::string body;
-    if ((c == 'f' || c == 'F') && fixedTextInIntegers(std::fabs(value), precision, spec.alternate, body)) {
-        appendField(out, spec, prefix, body, spec.zero);
-        return;
+    if (c == 'f' || c == 'F') {
+        // Without a field width the digits go straight to the output.
+        if (spec.width <= 0) {
+            const size_t start = out.size();
+            out.append(prefix);
+            if (fixedTextInIntegers(std::fabs(value), precision, spec.alternate, out))
+                return;
+            out.resize(start);
+        } else if (fixedTextInIntegers(std::fabs(value), precision, spec.alternate, body)) {
+            appendField(out, spec, prefix, body, spec.zero);
+            return;
+        }
     }
     const Decimal d = exactDecimal(std::fabs(value));
     if (c == 'f' || c == 'F')
