@@ -49,7 +49,9 @@ private:
         line = line.substr(0, line.find('\0'));
         if (m_count == m_lines.GetSize())
             m_lines.SetSize(m_count + 1);
-        std::memcpy(m_lines[m_count++].GetBufferSetLength((int)line.size()), line.data(), line.size());
+        char* text = m_lines[m_count++].GetBufferSetLength((int)line.size());
+        if (!line.empty())
+            std::memcpy(text, line.data(), line.size());
     }
 
     CStringArray& m_lines;
