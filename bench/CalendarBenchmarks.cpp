@@ -97,8 +97,10 @@ struct XCalendars {
     {
         Sample();
         if (!empty) {
-            auto doc = std::make_unique<CKiroDoc>();
-            doc->OnNewDocument();
+            // A new database as the wizard makes it, answered without a dialog.
+            std::unique_ptr<CKiroDoc> doc = std::make_unique<CSampleDoc>();
+            if (!doc->OnNewDocument())
+                throw std::runtime_error("the empty database could not be made");
             empty = std::make_unique<XCalendar>(std::move(doc));
         }
         return *empty;

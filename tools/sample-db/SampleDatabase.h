@@ -35,8 +35,8 @@ struct XSampleCounts {
 };
 
 // A new database as the database wizard makes it when the user takes the default data files
-// (ratings, maintenance types, account classes), metric units and backups. The standard report
-// templates are not among them: the program ships none yet.
+// (ratings, maintenance types, account classes), metric units and backups, answered without a
+// dialog. The standard report templates are left out: reports are not what a sample measures.
 class CSampleDoc : public CKiroDoc {
 protected:
     BOOL RunDatabaseWizard(XWizardAnswers& answers) override;
