@@ -21,6 +21,7 @@
 #include "log/VAccount.h"
 #include "report/engine/VReportList.h"
 #include "tools/default-data/std_reports_entry.h"
+#include "tools/default-data/std_reports_full.h"
 #include "tools/default-data/std_reports_other.h"
 #include "tools/default-data/std_reports_period.h"
 
@@ -112,6 +113,7 @@ std::vector<BYTE> StandardTemplates()
     XOwnedList<VReportList> templates;
     AddPeriodReportTemplates(templates);
     AddEntryReportTemplates(templates);
+    AddFullReportTemplates(templates);
     AddOtherReportTemplates(templates);
     return FileBytes(templates);
 }
@@ -132,6 +134,8 @@ std::vector<BYTE> Kiro3Templates()
         VReport* report = NewKiro3PeriodTemplate(type);
         if (!report)
             report = NewKiro3EntryTemplate(type);
+        if (!report)
+            report = NewKiro3FullTemplate(type);
         if (!report) {
             report = new VReport(type);
             report->GetPageEscape().Add(VReport::kDefaultPageEscape);
