@@ -206,6 +206,26 @@ TEST_F(FullSportReportTest, AFieldOfAnotherSportFailsWithTheEntryCode)
     ExpectFailure(Failure(unset), VReportException::codeMissingObject, VFullUserReport::notAUserSportList);
 }
 
+TEST_F(FullSportReportTest, OnlyTheProgramsDatabaseRuns)
+{
+    report_run_test::TestDocument other;
+    struct Case {
+        VReport& report;
+        int id;
+    };
+    const Case cases[] = {
+        {AddReport<VFullBikingReport>({{102, "Time"}}), 2003},
+        {AddReport<VFullRunningReport>({{102, "Time"}}), VEntryFullReport::notTheProgramDocument},
+        {AddReport<VFullWeightliftingReport>({{102, "Time"}}), 15653},
+    };
+    for (const Case& c : cases) {
+        VReportException failure;
+        const std::string path = m_folder + "/other" + std::to_string(++m_runs) + ".txt";
+        EXPECT_EQ(c.report.RunToFile(&other, path.c_str(), failure), VReport::runFailed);
+        ExpectFailure(failure, VReportException::codeMissingObject, c.id);
+    }
+}
+
 // ---- totals
 
 TEST_F(FullSportReportTest, TotalsInTheUnitsOfTheSettings)
