@@ -248,7 +248,7 @@ int VEntryFullReport::WriteEntryField(VEntry& entry, int index)
             return kNotAvailable;
         CString text = FormatNumber(degrees, -1, FALSE);
         if (field.IsFlagSet(VReportData::flagUnit))
-            text += CString(" ") + m_setup.GetUnitName(VSetup::UnitTemperature);
+            AppendUnitName(text, VSetup::UnitTemperature);
         return text;
     };
     CString text;
