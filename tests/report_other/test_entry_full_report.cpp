@@ -84,12 +84,23 @@ TEST_F(EntryFullReportTest, TheEndOfTheTrailLeavesTheListAlsoWhenTheTableFails)
 
 TEST_F(EntryFullReportTest, StatisticsColumnsNeedTwoTrainingsOnTheTrail)
 {
-    RunOnTrail(3);
+    VEntryRunning& first = RunOnTrail(3);
     auto& report = AddReport<VFullRunningReport>({{1000, "", Checkpoints({300, 340}).GetID()}});
-    const std::vector<std::string> rows = RowsFrom(Lines(report), "Bridge");
+    std::vector<std::string> rows = RowsFrom(Lines(report), "Bridge");
     ASSERT_GE(rows.size(), 4u);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Squeezed(rows[i]).find(':'), std::string::npos) << rows[i];
+        EXPECT_NE(rows[i].find("n/a"), std::string::npos) << rows[i];
+
+    // A second training on the same trail gives the averages.
+    VEntryRunning& second = RunEntry(4, 10, 50);
+    second.SetObjectId(ObjectTypeTrail, first.GetObjectId(ObjectTypeTrail));
+    for (POSITION pos = first.GetCheckPoints().GetHeadPosition(); pos;)
+        second.GetCheckPoints().AddTail(
+            new VTrailCheckPoint(*static_cast<VTrailCheckPoint*>(first.GetCheckPoints().GetNext(pos))));
+    rows = RowsFrom(Lines(report), "Bridge");
+    ASSERT_GE(rows.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rows[i].find("n/a"), std::string::npos) << rows[i];
 }
 
 TEST_F(EntryFullReportTest, HeartRateFieldsAndZones)
