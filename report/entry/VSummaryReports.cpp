@@ -2,6 +2,7 @@
 
 #include "app/CKiroDoc.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_DYNAMIC(VSummaryReport, VEntrySummaryReport)
 
@@ -23,14 +24,12 @@ VSummaryReport::VSummaryReport(int type, int sport, const int* objectTypes, int 
 
 BOOL VSummaryReport::Run(LPCTSTR fileName)
 {
-    auto* document = dynamic_cast<CKiroDoc*>(m_pDocument);
-    if (!document)
-        throw VReportException(VReportException::codeMissingObject, m_nMissingDocument);
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, m_nMissingDocument);
     if (!VEntrySummaryReport::Run(fileName))
         return FALSE;
-    SetEntryList(document->GetEntryList(m_nSport));
+    SetEntryList(document.GetEntryList(m_nSport));
     for (int slot = 0; slot < GetObjectSlotCount(); ++slot)
-        SetObjectList(slot, document->GetObjectList(m_pObjectTypes[slot]));
+        SetObjectList(slot, document.GetObjectList(m_pObjectTypes[slot]));
     WriteObjectReport();
     Close(FALSE);
     return TRUE;

@@ -7,6 +7,7 @@
 #include "core/VFormat.h"
 #include "report/engine/VReportFactory.h"
 #include "report/sub/VSubReportUserValEntries.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VUserVariableReport, VFullReport, 1)
 
@@ -154,10 +155,8 @@ BOOL VUserVariableReport::Run(LPCTSTR fileName)
 
 void VUserVariableReport::WriteValues()
 {
-    auto* document = dynamic_cast<CKiroDoc*>(m_pDocument);
-    if (!document)
-        throw VReportException(VReportException::codeMissingObject, missingDocument);
-    const VUserValueList& definitions = document->GetUserValueList();
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
+    const VUserValueList& definitions = document.GetUserValueList();
     const BOOL ascending = IsFlagSet(flagAscending);
     int place = 0;
     for (POSITION pos = ascending ? definitions.GetHeadPosition() : definitions.GetTailPosition(); pos; ++place) {
@@ -169,7 +168,7 @@ void VUserVariableReport::WriteValues()
         const WORD* first = m_valueIds.GetData();
         const WORD* last = first + m_valueIds.GetSize();
         if (first == last || std::find(first, last, id) != last)
-            WriteValue(*document, *definition, place);
+            WriteValue(document, *definition, place);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "report/engine/VFullReport.h"
 #include "report/engine/VHtmlBody.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VSubReportDbEntries, VColumnReport, 1)
 IMPLEMENT_SERIAL(VSubReportDbReports, VColumnReport, 1)
@@ -68,14 +69,6 @@ const VReportTypeRegistration g_bookmarks(VSubReportBookmarks::kType, RUNTIME_CL
 
 const CString kNotAvailable = "n/a";
 
-CKiroDoc& DocumentOf(const VReport& report, int missingId)
-{
-    auto* document = dynamic_cast<CKiroDoc*>(report.GetDocument());
-    if (!document)
-        throw VReportException(VReportException::codeMissingObject, missingId);
-    return *document;
-}
-
 } // namespace database_subreports_detail
 
 namespace dbsd = database_subreports_detail;
@@ -86,7 +79,7 @@ VSubReportDbEntries::VSubReportDbEntries() : VSubreport(kType) {}
 
 void VSubReportDbEntries::Run(VReport& parent)
 {
-    RunInParent(parent, [&] { WriteBody(dbsd::DocumentOf(*this, missingDocument)); });
+    RunInParent(parent, [&] { WriteBody(entry_report::KiroDocumentOf(*this, missingDocument)); });
 }
 
 void VSubReportDbEntries::WriteBody(CKiroDoc& document)
@@ -146,7 +139,7 @@ VSubReportDbReports::VSubReportDbReports() : VSubreport(kType) {}
 void VSubReportDbReports::Run(VReport& parent)
 {
     RunInParent(parent, [&] {
-        const VReportList& templates = dbsd::DocumentOf(*this, missingDocument).GetReportTemplateList();
+        const VReportList& templates = entry_report::KiroDocumentOf(*this, missingDocument).GetReportTemplateList();
         WriteTable([&] {
             for (POSITION pos = templates.GetHeadPosition(); pos;) {
                 const auto* report = DYNAMIC_DOWNCAST(VReport, templates.GetNext(pos));
@@ -300,7 +293,7 @@ VSubReportBookmarks::VSubReportBookmarks() : VSubreport(kType) {}
 void VSubReportBookmarks::Run(VReport& parent)
 {
     RunInParent(parent, [&] {
-        m_pBookmarks = &dbsd::DocumentOf(*this, missingDocument).GetBookmarks();
+        m_pBookmarks = &entry_report::KiroDocumentOf(*this, missingDocument).GetBookmarks();
         if (m_pBookmarks->GetSize() > 0)
             WriteBody();
     });

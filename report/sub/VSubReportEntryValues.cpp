@@ -3,6 +3,7 @@
 #include "app/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VSubReportEntryValues, VColumnReport, 1)
 
@@ -31,10 +32,8 @@ void VSubReportEntryValues::Run(VReport& parent, const ValueArray& values)
         return;
     RunInParent(parent, [&] {
         m_pValues = &values;
-        auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-        if (!document)
-            throw VReportException(VReportException::codeMissingObject, missingDocument);
-        WriteBody(document->GetUserValueList());
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
+        WriteBody(document.GetUserValueList());
     });
 }
 

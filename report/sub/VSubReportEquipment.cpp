@@ -2,6 +2,7 @@
 
 #include "app/CKiroDoc.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VSubReportEquipment, VColumnReport, 1)
 
@@ -26,11 +27,9 @@ VSubReportEquipment::VSubReportEquipment() : VSubreport(kType) {}
 void VSubReportEquipment::Run(VReport& parent, WORD entryId)
 {
     RunInParent(parent, [&] {
-        auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-        if (!document)
-            throw VReportException(VReportException::codeMissingObject, missingDocument);
-        m_pEquipment = &document->GetEquipmentList();
-        m_pTypes = &document->GetEquipmentTypeList();
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
+        m_pEquipment = &document.GetEquipmentList();
+        m_pTypes = &document.GetEquipmentTypeList();
         WriteBody(entryId);
     });
 }

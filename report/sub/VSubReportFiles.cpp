@@ -1,6 +1,7 @@
 #include "report/sub/VSubReportFiles.h"
 
 #include "app/CKiroDoc.h"
+#include "report/entry/EntryReportSupport.h"
 #include "win/win_folders.h"
 
 VReportedFile::VReportedFile(const CString& baseFolder, const CString& storedName)
@@ -34,13 +35,11 @@ CString VReportedFile::FormatAttributes() const
 
 CKiroDoc& VSubReportFiles::TakeDocument(int missingDocumentId)
 {
-    auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-    if (!document)
-        throw VReportException(VReportException::codeMissingObject, missingDocumentId);
-    m_strBaseFolder = AfxPathFolder(AfxPathNormalize(document->GetPathName()));
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocumentId);
+    m_strBaseFolder = AfxPathFolder(AfxPathNormalize(document.GetPathName()));
     if (m_strBaseFolder.IsEmpty())
         m_strBaseFolder = AfxMapWindowsPath("C:\\");
-    return *document;
+    return document;
 }
 
 VSubreportCell VSubReportFiles::FileCell(int id, const VReportedFile& file, int dateCode, int attributesCode) const

@@ -4,6 +4,7 @@
 #include "core/VFormat.h"
 #include "equipment/TrailUnits.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VSubReportTrailSection, VColumnReport, 1)
 
@@ -36,10 +37,8 @@ void VSubReportTrailSection::Run(VReport& parent, const VTrailTopography& topogr
     if (topography.GetSectionCount() <= 0)
         return;
     RunInParent(parent, [&] {
-        auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-        if (!document)
-            throw VReportException(VReportException::codeMissingObject, missingDocument);
-        m_pSections = &document->GetTrailSectionList();
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
+        m_pSections = &document.GetTrailSectionList();
         m_nDistanceUnit = m_setup.GetUnit(VSetup::UnitDistance);
         m_nHeightUnit = m_setup.GetUnit(VSetup::UnitHeight);
         WriteBody(topography);

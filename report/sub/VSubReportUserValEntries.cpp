@@ -6,6 +6,7 @@
 #include "report/engine/VReportFactory.h"
 #include "report/sub/VSubReportEntryColumns.h"
 #include "report/sub/VSubReportEntryValues.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VSubReportUserValEntries, VEntryColumnReport, 1)
 
@@ -27,10 +28,8 @@ VSubReportUserValEntries::VSubReportUserValEntries() : VSubreport(kType) {}
 void VSubReportUserValEntries::Run(VReport& parent, WORD valueId, VEntryList& entries)
 {
     RunInParent(parent, [&] {
-        auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-        if (!document)
-            throw VReportException(VReportException::codeMissingObject, missingDocument);
-        m_pValue = document->GetUserValueList().GetByID(valueId);
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
+        m_pValue = document.GetUserValueList().GetByID(valueId);
         if (!m_pValue)
             throw VReportException(VReportException::codeMissingObject, missingDefinition);
         m_pEntries = &entries;
@@ -87,9 +86,7 @@ int VSubReportUserValEntries::WriteEntryCell(VEntry& entry, int index)
             reference = &references[i];
     if (!reference)
         throw VReportException(codeMissingValue, 1, index);
-    auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-    if (!document)
-        throw VReportException(VReportException::codeMissingObject, missingCellDocument);
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingCellDocument);
     CString text;
     int code;
     switch (column.GetId()) {
@@ -112,7 +109,7 @@ int VSubReportUserValEntries::WriteEntryCell(VEntry& entry, int index)
         break;
     case uved::idTraining: {
         code = codeTrainingCell;
-        const VKiroObject* training = document->FindObject(ObjectTypeTraining, entry.GetObjectId(ObjectTypeTraining));
+        const VKiroObject* training = document.FindObject(ObjectTypeTraining, entry.GetObjectId(ObjectTypeTraining));
         text = training ? training->GetName() : uved::kBlank;
         break;
     }

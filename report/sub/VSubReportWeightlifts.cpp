@@ -4,6 +4,7 @@
 #include "core/VFormat.h"
 #include "core/VKiroObject.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VSubReportWeightlifts, VColumnReport, 1)
 
@@ -56,10 +57,8 @@ VSubreportCell VSubReportWeightlifts::CellOf(int id, const VSingleWorkout& line)
     case 102:
         return {FormatTime(line.GetTime(), FALSE, TRUE), codeTimeCell};
     case 162: {
-        auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-        if (!document)
-            throw VReportException(VReportException::codeMissingObject, missingDocument);
-        const VKiroObject* training = document->FindObject(ObjectTypeTraining, line.GetTypeId());
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
+        const VKiroObject* training = document.FindObject(ObjectTypeTraining, line.GetTypeId());
         if (!training)
             throw VReportException(VReportException::codeMissingObject, missingTraining);
         return {training->GetName(), codeTrainingCell};
