@@ -50,6 +50,14 @@ bool GroupWordCounts(int kind, int type)
     }
 }
 
+// The group word of these types names a select group of diary records, whose ids are
+// independent of the training-entry groups'.
+bool NamesDiaryGroup(int type)
+{
+    return type == VReport::typeAccounting || type == VReport::typeFitness ||
+           type == VReport::typeGeneralMaintenance || type == VReport::typeGeneralNote;
+}
+
 } // namespace reportlist_detail
 
 VReportList::VReportList()
@@ -360,7 +368,7 @@ int VReportList::OnDeleteSelectGroup(WORD groupId)
         const int type = report->GetReportType();
         if (type >= VReport::typeFirstSubreport)
             continue;
-        if (report->GetSelectGroup() == groupId) {
+        if (report->GetSelectGroup() == groupId && !reportlist_detail::NamesDiaryGroup(type)) {
             report->SetSelectGroup(0);
             ++cleared;
         }

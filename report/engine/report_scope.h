@@ -3,6 +3,8 @@
 // the heading row being written).
 #pragma once
 
+#include "core/VBaseList.h"
+
 template <class T>
 class VReportScopedValue {
 public:
@@ -14,4 +16,18 @@ public:
 private:
     T& m_value;
     T m_saved;
+};
+
+// The selection flags of a record list that a report borrows as its marks for one run, given back
+// when the scope ends, failures included. With setAll, every flag becomes 1 on the way.
+class VKeptSelection {
+public:
+    explicit VKeptSelection(VBaseList& list, BOOL setAll = FALSE) : m_list(list) { list.GetSelectedIDs(m_ids, setAll, 1); }
+    ~VKeptSelection() { m_list.SelectByIDs(m_ids); }
+    VKeptSelection(const VKeptSelection&) = delete;
+    VKeptSelection& operator=(const VKeptSelection&) = delete;
+
+private:
+    VBaseList& m_list;
+    CWordArray m_ids;
 };

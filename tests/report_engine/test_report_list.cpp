@@ -471,8 +471,11 @@ TEST_F(ReportListTest, SelectGroupUseAndDeletion)
         EXPECT_EQ(list.IsSelectGroupInUse(3, c.kind), c.uses) << c.kind;
     EXPECT_EQ(list.IsSelectGroupInUse(4, VReportList::groupAny), 1);
 
-    EXPECT_EQ(list.OnDeleteSelectGroup(3), 7);
-    EXPECT_EQ(list.IsSelectGroupInUse(3, VReportList::groupAny), 0);
+    // The group words of the diary-record reports name diary groups: they stay.
+    EXPECT_EQ(list.OnDeleteSelectGroup(3), 3);
+    EXPECT_EQ(list.IsSelectGroupInUse(3, VReportList::groupAny), 4);
+    for (int kind : {0, 1, 2, 3})
+        EXPECT_EQ(list.IsSelectGroupInUse(3, kind), 1) << kind;
     EXPECT_EQ(subreport->GetSelectGroup(), 3);
     EXPECT_EQ(training->groups[6], 4);
     EXPECT_TRUE(ShownBoxes().empty());

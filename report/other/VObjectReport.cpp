@@ -1,0 +1,294 @@
+#include "report/other/VObjectReport.h"
+
+#include <algorithm>
+
+#include "app/CKiroDoc.h"
+#include "core/VFormat.h"
+#include "equipment/VUserObject.h"
+#include "report/engine/VReportFactory.h"
+#include "report/sub/VSubReportAttachments.h"
+
+IMPLEMENT_SERIAL(VObjectReport, VFullReport, 1)
+
+namespace object_report_detail {
+
+// The fields the template editor offers.
+const VCatalogueColumn kFieldCatalogue[] = {
+    {300, "Object name", nullptr, 0, 0x01},
+    {271, "Object type", nullptr, 0, 0x01},
+    {24, "Creation date", nullptr, 0, 0x01},
+    {22, "Modification date", nullptr, 0, 0x01},
+    {301, "Modification count", nullptr, 0, 0x01},
+    {917, "Last used", nullptr, 0, 0x01},
+    {201, "Sport type", nullptr, 0, 0x01},
+    {200, "Description", nullptr, 0, 0x01},
+    {203, "Ref. count", nullptr, 0, 0x01},
+    {360, "Minimum exec. time", nullptr, 0, 0x01},
+    {361, "Average exec. time", nullptr, 0, 0x01},
+    {362, "Maximum exec. time", nullptr, 0, 0x01},
+    {363, "Minimum total time", nullptr, 0, 0x01},
+    {364, "Average total time", nullptr, 0, 0x01},
+    {365, "Maximum total time", nullptr, 0, 0x01},
+    {1002, "Attachments", nullptr, 0, 0x01},
+    {0, nullptr, nullptr, 0, 0},
+};
+
+const VReportTypeRegistration g_registration(VObjectReport::kType, RUNTIME_CLASS(VObjectReport), kFieldCatalogue);
+
+// The attachments sub-report asks for its rows and its heading, but never more than a few lines.
+constexpr int kMaxAttachmentLines = 7;
+
+} // namespace object_report_detail
+
+VObjectReport::VObjectReport() : VFullReport(kType) {}
+
+VObjectReport::VObjectReport(int type) : VFullReport(type) {}
+
+VObjectReport::VObjectReport(const VObjectReport& other) : VFullReport(other)
+{
+    for (int kind = 0; kind < kKindCount; ++kind)
+        m_objectIds[kind].Copy(other.m_objectIds[kind]);
+}
+
+void VObjectReport::CopyFrom(const VReport& other)
+{
+    const auto* full = dynamic_cast<const VFullReport*>(&other);
+    if (!full) {
+        VReport::CopyFrom(other);
+        return;
+    }
+    VFullReport::CopySettings(*full);
+    if (const auto* objects = dynamic_cast<const VObjectReport*>(&other); objects && objects != this)
+        CopySettings(*objects);
+}
+
+void VObjectReport::CopySettings(const VObjectReport& other)
+{
+    for (int kind = 0; kind < kKindCount; ++kind)
+        m_objectIds[kind].Copy(other.m_objectIds[kind]);
+}
+
+BOOL VObjectReport::OnDeleteObject(int kind, WORD id)
+{
+    if (kind < 0 || kind > ObjectTypeLastUser)
+        return FALSE;
+    CWordArray& ids = m_objectIds[std::min(kind, (int)kUserKind)];
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        if (ids[i] == id) {
+            ids.RemoveAt(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void VObjectReport::ClearObjectRefs()
+{
+    for (CWordArray& ids : m_objectIds)
+        ids.RemoveAll();
+}
+
+void VObjectReport::Serialize(CArchive& ar)
+{
+    VFullReport::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (int)kKindCount;
+        for (CWordArray& ids : m_objectIds)
+            ids.Serialize(ar);
+        return;
+    }
+    int count;
+    ar >> count;
+    if (count < 0 || count > kKindCount)
+        ar.ThrowException(CArchiveException::badIndex);
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (kind < count)
+            m_objectIds[kind].Serialize(ar);
+        else
+            m_objectIds[kind].RemoveAll();
+    }
+}
+
+CKiroDoc& VObjectReport::Document(int missingId) const
+{
+    auto* document = dynamic_cast<CKiroDoc*>(m_pDocument);
+    if (!document)
+        throw VReportException(VReportException::codeMissingObject, missingId);
+    return *document;
+}
+
+void VObjectReport::SelectOrAll(VBaseList& list, const CWordArray& ids, CWordArray& saved)
+{
+    list.GetSelectedIDs(saved, TRUE, 1);
+    if (list.SelectByIDs(ids) == 0)
+        list.SelectAll(TRUE);
+}
+
+// ---- the run
+
+BOOL VObjectReport::Run(LPCTSTR fileName)
+{
+    if (!VFullReport::Run(fileName))
+        return FALSE;
+    CKiroDoc& document = Document(missingDocument);
+    for (int type = ObjectTypeBike; type <= ObjectTypeLastUser; ++type) {
+        m_pObjects = document.GetObjectList(type);
+        m_nObjectType = type;
+        if (type >= ObjectTypeFirstUser) {
+            auto* users = dynamic_cast<VUserObjectList*>(m_pObjects);
+            if (!users)
+                throw VReportException(VReportException::codeMissingObject, notAUserObjectListAtRun);
+            if (!users->IsTypeDefined(type))
+                continue;
+        }
+        VKeptSelection kept(*m_pObjects, TRUE);
+        if (m_pObjects->SelectByIDs(m_objectIds[std::min(type, (int)kUserKind)]) == 0)
+            m_pObjects->SelectAll(TRUE);
+        WriteObjects();
+    }
+    Close(FALSE);
+    return TRUE;
+}
+
+void VObjectReport::WriteObjects()
+{
+    const BOOL ascending = IsFlagSet(flagAscending);
+    for (POSITION pos = ascending ? m_pObjects->GetHeadPosition() : m_pObjects->GetTailPosition(); pos;) {
+        CObject* element = ascending ? m_pObjects->GetNext(pos) : m_pObjects->GetPrev(pos);
+        auto* object = dynamic_cast<VKiroObject*>(element);
+        if (!object)
+            throw VReportException(VReportException::codeMissingObject, notAnObject);
+        if (object->IsSelected() && object->GetObjectType() == m_nObjectType)
+            WriteObject(*object);
+    }
+}
+
+void VObjectReport::WriteObject(VKiroObject& object)
+{
+    for (int i = 0; i < GetFieldCount(); ++i)
+        if (!WriteObjectField(object, i))
+            throw VReportException(codeUnknownField, i);
+    NewLine(2);
+}
+
+BOOL VObjectReport::WriteObjectField(VKiroObject& object, int index)
+{
+    // The standard fields see the object's id and revision; its record dates are its creation.
+    VBaseDate record;
+    record.CopyRevision(object);
+    record.SetID(object.GetID());
+    record.SetDate(object.GetCreated());
+    if (WriteStandardField(record, index))
+        return TRUE;
+    const VReportData& field = *GetField(index);
+    CString text;
+    int code;
+    switch (field.GetId()) {
+    case idUpdatedDate:
+        code = codeUpdatedField;
+        text = object.GetUpdated().Format(m_setup.GetDisplayDateFormat());
+        break;
+    case idDescription:
+        if (!field.IsFlagSet(VReportData::flagNoLeadingText) &&
+            !WriteText(field.GetText(), field.GetTextWidth(), field.IsFlagSet(VReportData::flagColon)))
+            throw VReportException(codeDescriptionField, index);
+        WriteTextField(field, object.GetDescription());
+        return TRUE;
+    case idSport:
+        code = codeSportField;
+        text = object.GetSportName();
+        break;
+    case idRefCount:
+        code = codeRefCountField;
+        text = FormatInt(CountObjectUse(object));
+        break;
+    case idObjectType:
+        code = codeTypeField;
+        if (m_nObjectType >= ObjectTypeFirstUser && m_nObjectType <= ObjectTypeLastUser) {
+            auto* users = dynamic_cast<VUserObjectList*>(Document(missingTypeDocument).GetObjectList(m_nObjectType));
+            if (!users)
+                throw VReportException(VReportException::codeMissingObject, notAUserObjectList);
+            text = users->GetTypeName(m_nObjectType);
+        } else {
+            text = object.GetTypeName();
+        }
+        break;
+    case idName:
+        code = codeNameField;
+        text = object.GetName();
+        break;
+    case idRevisions:
+        code = codeRevisionField;
+        text = FormatInt(object.GetRevisionCount());
+        break;
+    case idMinExercise:
+    case idAvgExercise:
+    case idMaxExercise:
+    case idMinTotal:
+    case idAvgTotal:
+    case idMaxTotal:
+        // Without entries summed for the object the fields stay empty.
+        if (!m_bSummaryValid)
+            return TRUE;
+        code = codeMinExerciseField + field.GetId() - idMinExercise;
+        text = SummaryTime(field.GetId());
+        break;
+    case idLastUsed:
+        code = codeLastUsedField;
+        text = object.GetLastUse().GetDate().Format(m_setup.GetDisplayDateFormat());
+        break;
+    case idAttachments:
+        WriteAttachments(object, field);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+    if (!WriteField(field, text))
+        throw VReportException(code, index);
+    return TRUE;
+}
+
+CString VObjectReport::SummaryTime(int id) const
+{
+    // An object no entry refers to has no minimum (a placeholder) and no average (a division by 0).
+    if (m_summary.GetCount() <= 0)
+        return "n/a";
+    const int statistic = id < idMinTotal ? VEntrySummary::statExerciseTime : VEntrySummary::statTotalTime;
+    float seconds;
+    switch (id) {
+    case idAvgExercise:
+        seconds = m_summary.GetAverageExeTime();
+        break;
+    case idAvgTotal:
+        seconds = m_summary.GetAverageTotalTime();
+        break;
+    case idMinExercise:
+    case idMinTotal:
+        seconds = m_summary.GetStatistic(statistic, VEntrySummary::kindMinimum);
+        break;
+    default:
+        seconds = m_summary.GetStatistic(statistic, VEntrySummary::kindMaximum);
+        break;
+    }
+    return FormatTime(seconds, TRUE, TRUE);
+}
+
+int VObjectReport::CountObjectUse(const VKiroObject& object) const
+{
+    CKiroDoc& document = Document(missingCountDocument);
+    int uses = 0;
+    for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport)
+        if (VEntryList* entries = document.GetEntryList(sport))
+            uses += entries->CountObjectUse(m_nObjectType, object.GetID(), FALSE);
+    return uses;
+}
+
+void VObjectReport::WriteAttachments(const VKiroObject& object, const VReportData& field)
+{
+    const VObjectAttachmentList& attachments = object.GetAttachments();
+    if (attachments.IsEmpty())
+        return;
+    const int lines = std::min((int)attachments.GetCount() + 3, object_report_detail::kMaxAttachmentLines);
+    RunSubreport<VSubReportAttachments>(field, lines, notAnAttachmentsSubreport,
+                                        [&](VSubReportAttachments& sub) { sub.Run(*this, attachments); });
+}
