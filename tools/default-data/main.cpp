@@ -22,6 +22,7 @@
 #include "report/engine/VReportList.h"
 #include "tools/default-data/std_reports_entry.h"
 #include "tools/default-data/std_reports_full.h"
+#include "tools/default-data/std_reports_object.h"
 #include "tools/default-data/std_reports_other.h"
 #include "tools/default-data/std_reports_period.h"
 
@@ -115,6 +116,7 @@ std::vector<BYTE> StandardTemplates()
     AddEntryReportTemplates(templates);
     AddFullReportTemplates(templates);
     AddOtherReportTemplates(templates);
+    AddObjectReportTemplates(templates);
     return FileBytes(templates);
 }
 
