@@ -252,6 +252,12 @@ BOOL VFullReport::WriteField(const VReportData& field, const CString& value)
     return TRUE;
 }
 
+BOOL VFullReport::WriteLeadingText(const VReportData& field)
+{
+    return field.IsFlagSet(VReportData::flagNoLeadingText) ||
+           WriteText(field.GetText(), field.GetTextWidth(), field.IsFlagSet(VReportData::flagColon));
+}
+
 int VFullReport::WriteTextField(const VReportData& field, const CString& text)
 {
     const BOOL html = IsHtmlOutput();

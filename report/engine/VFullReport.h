@@ -92,6 +92,8 @@ public:
     // that does not fit the rest of the line onto the next; FALSE when the line leaves no room
     // for wrapped text.
     BOOL WriteText(const CString& text, int width, BOOL colon);
+    // The field's label (with ": " when the field asks) before free text; FALSE when refused.
+    BOOL WriteLeadingText(const VReportData& field);
     // Free text (notes, descriptions) on lines of its own, indented, in the field's style.
     // Returns the column after it.
     int WriteTextField(const VReportData& field, const CString& text);

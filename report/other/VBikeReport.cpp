@@ -1,7 +1,6 @@
 #include "report/other/VBikeReport.h"
 
 #include "app/CKiroDoc.h"
-#include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
@@ -9,6 +8,7 @@
 #include "equipment/VWheel.h"
 #include "log/VEntryBiking.h"
 #include "report/engine/VReportFactory.h"
+#include "report/other/report_table_text.h"
 
 IMPLEMENT_SERIAL(VBikeReport, VObjectReport, 1)
 
@@ -46,13 +46,6 @@ const VReportTypeRegistration g_registration(VBikeReport::kType, RUNTIME_CLASS(V
 
 const CString kNotAvailable = "n/a";
 
-// The item of the string table, "n/a" for an index outside it.
-CString TableItem(UINT tableId, int index)
-{
-    VStringTbl table(tableId);
-    LPCTSTR item = index >= 0 ? table.GetItem(index) : nullptr;
-    return item ? CString(item) : kNotAvailable;
-}
 
 } // namespace bike_report_detail
 
@@ -103,8 +96,7 @@ BOOL VBikeReport::Run(LPCTSTR fileName)
     m_nObjectType = ObjectTypeBike;
     {
         VKeptSelection kept(*m_pObjects, TRUE);
-        if (m_pObjects->SelectByIDs(m_bikeIds) == 0)
-            m_pObjects->SelectAll(TRUE);
+        SelectIdsOrAll(*m_pObjects, m_bikeIds);
         WriteObjects();
     }
     Close(FALSE);
@@ -167,7 +159,7 @@ BOOL VBikeReport::WriteObjectField(VKiroObject& object, int index)
     }
     case idWheelClass:
         code = codeWheelClassField;
-        text = brd::TableItem(IDS_TBL_WHEEL_CLASSES, bike->GetWheelClass());
+        text = ReportTableText(IDS_TBL_WHEEL_CLASSES, bike->GetWheelClass());
         break;
     case idSerial:
         code = codeSerialField;
@@ -183,7 +175,7 @@ BOOL VBikeReport::WriteObjectField(VKiroObject& object, int index)
         break;
     case idBikeType:
         code = codeBikeTypeField;
-        text = brd::TableItem(IDS_TBL_BIKE_TYPES, bike->GetBikeType());
+        text = ReportTableText(IDS_TBL_BIKE_TYPES, bike->GetBikeType());
         break;
     default:
         return FALSE;

@@ -100,16 +100,12 @@ BOOL VCheckpointReport::Run(LPCTSTR fileName)
         VKeptSelection biking(document.GetBikingEntryList());
         VKeptSelection running(document.GetRunningEntryList());
         VKeptSelection skiing(document.GetSkiingEntryList());
-        for (int sport = 1; sport <= kEntryListCount; ++sport) {
-            VEntryList& entries = *document.GetEntryList(sport);
-            if (entries.SelectByIDs(m_entryIds[sport - 1]) == 0)
-                entries.SelectAll(1);
-        }
+        for (int sport = 1; sport <= kEntryListCount; ++sport)
+            SelectIdsOrAll(*document.GetEntryList(sport), m_entryIds[sport - 1]);
         m_pObjects = document.GetObjectList(ObjectTypeTrail);
         m_nObjectType = ObjectTypeTrail;
         VKeptSelection trails(*m_pObjects, TRUE);
-        if (m_pObjects->SelectByIDs(m_objectIds[ObjectTypeTrail]) == 0)
-            m_pObjects->SelectAll(1);
+        SelectIdsOrAll(*m_pObjects, m_objectIds[ObjectTypeTrail]);
         WriteObjects();
     }
     m_checkPoints.DeleteAll();

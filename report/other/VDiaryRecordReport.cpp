@@ -70,8 +70,7 @@ void VDiaryRecordReport::WriteRecord(VBaseDate& record)
 
 void VDiaryRecordReport::WriteNoteField(const VReportData& field, const CString& text, int code, int index)
 {
-    if (!field.IsFlagSet(VReportData::flagNoLeadingText) &&
-        !WriteText(field.GetText(), field.GetTextWidth(), field.IsFlagSet(VReportData::flagColon)))
+    if (!WriteLeadingText(field))
         throw VReportException(code, index);
     WriteTextField(field, text);
 }

@@ -2,11 +2,11 @@
 
 #include "app/CKiroDoc.h"
 #include "core/VFormat.h"
-#include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "log/VEvent.h"
 #include "log/VGeneralNote.h"
 #include "report/engine/VReportFactory.h"
+#include "report/other/report_table_text.h"
 
 IMPLEMENT_SERIAL(VEventReport, VDiaryRecordReport, 1)
 IMPLEMENT_SERIAL(VGeneralNoteReport, VDiaryRecordReport, 1)
@@ -42,13 +42,6 @@ const VCatalogueColumn kNoteFields[] = {
 const VReportTypeRegistration g_events(VEventReport::kType, RUNTIME_CLASS(VEventReport), kEventFields);
 const VReportTypeRegistration g_notes(VGeneralNoteReport::kType, RUNTIME_CLASS(VGeneralNoteReport), kNoteFields);
 
-// The item of the string table; "n/a" for an index outside it.
-CString TableItem(UINT tableId, int index)
-{
-    VStringTbl table(tableId);
-    LPCTSTR item = index >= 0 ? table.GetItem(index) : nullptr;
-    return item ? CString(item) : CString("n/a");
-}
 
 } // namespace event_report_detail
 
@@ -122,7 +115,7 @@ BOOL VEventReport::WriteRecordField(VBaseDate& record, int index)
         return TRUE;
     }
     case idStatus:
-        WriteValue(field, erd::TableItem(IDS_TBL_EVENT_STATUS, event.GetStatus()), codeStatusField, index);
+        WriteValue(field, ReportTableText(IDS_TBL_EVENT_STATUS, event.GetStatus()), codeStatusField, index);
         return TRUE;
     case idNotify:
         WriteValue(field, event.GetNotify() ? "Notify" : "No notify", codeNotifyField, index);
@@ -170,7 +163,7 @@ BOOL VGeneralNoteReport::WriteRecordField(VBaseDate& record, int index)
     const VReportData& field = *GetField(index);
     switch (field.GetId()) {
     case idType:
-        WriteValue(field, erd::TableItem(IDS_TBL_NOTE_TYPES, note.GetType()), codeTypeField, index);
+        WriteValue(field, ReportTableText(IDS_TBL_NOTE_TYPES, note.GetType()), codeTypeField, index);
         return TRUE;
     case idNote:
         WriteNoteField(field, note.GetText(), codeNoteField, index);

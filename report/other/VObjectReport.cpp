@@ -117,11 +117,10 @@ CKiroDoc& VObjectReport::Document(int missingId) const
     return *document;
 }
 
-void VObjectReport::SelectOrAll(VBaseList& list, const CWordArray& ids, CWordArray& saved)
+void VObjectReport::SelectIdsOrAll(VBaseList& list, const CWordArray& ids)
 {
-    list.GetSelectedIDs(saved, TRUE, 1);
     if (list.SelectByIDs(ids) == 0)
-        list.SelectAll(TRUE);
+        list.SelectAll(1);
 }
 
 // ---- the run
@@ -142,8 +141,7 @@ BOOL VObjectReport::Run(LPCTSTR fileName)
                 continue;
         }
         VKeptSelection kept(*m_pObjects, TRUE);
-        if (m_pObjects->SelectByIDs(m_objectIds[std::min(type, (int)kUserKind)]) == 0)
-            m_pObjects->SelectAll(TRUE);
+        SelectIdsOrAll(*m_pObjects, m_objectIds[std::min(type, (int)kUserKind)]);
         WriteObjects();
     }
     Close(FALSE);
@@ -189,8 +187,7 @@ BOOL VObjectReport::WriteObjectField(VKiroObject& object, int index)
         text = object.GetUpdated().Format(m_setup.GetDisplayDateFormat());
         break;
     case idDescription:
-        if (!field.IsFlagSet(VReportData::flagNoLeadingText) &&
-            !WriteText(field.GetText(), field.GetTextWidth(), field.IsFlagSet(VReportData::flagColon)))
+        if (!WriteLeadingText(field))
             throw VReportException(codeDescriptionField, index);
         WriteTextField(field, object.GetDescription());
         return TRUE;

@@ -112,9 +112,8 @@ protected:
     void WriteAttachments(const VKiroObject& object, const VReportData& field);
     // The program's document; code 9 with the id when the run has none.
     CKiroDoc& Document(int missingId) const;
-    // Saves the selection of the list (every flag set to 1 on the way) and selects the ids, or
-    // every record when none of them exists.
-    static void SelectOrAll(VBaseList& list, const CWordArray& ids, CWordArray& saved);
+    // Selects the records of the ids, or every record when none of them exists.
+    static void SelectIdsOrAll(VBaseList& list, const CWordArray& ids);
 
     // ---- stored
     CWordArray m_objectIds[kKindCount];
