@@ -33,7 +33,10 @@ protected:
         m_racer->SetFrontWheelID(shodId);
         m_racer->SetBackWheelID(bareId);
         m_racer->SetComputerID(computerId);
+        m_racer->SetBikeType(1);
+        m_racer->SetWheelClass(2);
         m_hack = &AddBike("Hack");   // no wheels, no computer, no rides
+        m_hack->SetBikeType(99);     // a type of a newer program
         for (auto [day, minutes] : {std::pair{3, 30}, {5, 50}}) {
             VEntryBiking& ride = AddRide(day);
             m_ride = &ride;
