@@ -22,7 +22,10 @@ private:
 // when the scope ends, failures included. With setAll, every flag becomes 1 on the way.
 class VKeptSelection {
 public:
-    explicit VKeptSelection(VBaseList& list, BOOL setAll = FALSE) : m_list(list) { list.GetSelectedIDs(m_ids, setAll, 1); }
+    explicit VKeptSelection(VBaseList& list, BOOL setAll = FALSE) : m_list(list)
+    {
+        list.GetSelectedIDs(m_ids, setAll, 1);
+    }
     ~VKeptSelection() { m_list.SelectByIDs(m_ids); }
     VKeptSelection(const VKeptSelection&) = delete;
     VKeptSelection& operator=(const VKeptSelection&) = delete;

@@ -145,7 +145,8 @@ void VAccountColumnReport::WriteBody()
         m_totals.RemoveAll();
         const BOOL ascending = IsFlagSet(flagAscending);
         for (POSITION pos = ascending ? m_pAccounts->GetHeadPosition() : m_pAccounts->GetTailPosition(); pos;) {
-            VAccount& record = *VAccountList::AccountAt(ascending ? m_pAccounts->GetNext(pos) : m_pAccounts->GetPrev(pos));
+            CObject* element = ascending ? m_pAccounts->GetNext(pos) : m_pAccounts->GetPrev(pos);
+            VAccount& record = *VAccountList::AccountAt(element);
             if (!record.IsSelected())
                 continue;
             m_totals.Add(record);

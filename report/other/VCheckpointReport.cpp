@@ -165,7 +165,9 @@ CString VCheckpointReport::CandidateStatistic(const VCheckPoint& candidate, int 
         return FormatInt((int)candidate.GetEntries().GetCount());
     if (!crd::HasPositiveTime(candidate))
         return "n/a";
-    const float seconds = row == 0 ? candidate.GetMinimum() : row == 1 ? candidate.GetAverage() : candidate.GetMaximum();
+    const float seconds = row == 0   ? candidate.GetMinimum()
+                          : row == 1 ? candidate.GetAverage()
+                                     : candidate.GetMaximum();
     return crd::Duration(seconds);
 }
 
@@ -224,7 +226,8 @@ void VCheckpointReport::WriteMatrixText()
     const int candidates = (int)m_checkPoints.GetCount();
     const int width = ColumnWidth(m_wLineLength, m_wLeftMargin, m_nLabelWidth, candidates);
     // The rules are exactly as wide as the matrix.
-    VReportScopedValue<WORD> lineLength(m_wLineLength, (WORD)(m_wLeftMargin + m_nLabelWidth + width * (candidates + 1)));
+    const WORD matrixEnd = (WORD)(m_wLeftMargin + m_nLabelWidth + width * (candidates + 1));
+    VReportScopedValue<WORD> lineLength(m_wLineLength, matrixEnd);
     if (m_wColumn > m_wLeftMargin)
         NewLine(1);
     NeedLines(4);
@@ -233,16 +236,18 @@ void VCheckpointReport::WriteMatrixText()
                      [&](const VCheckPoint& candidate) { WritePadded(DistanceText(candidate), width, TRUE); });
     NewLine(1);
     WritePadded("Date", m_nLabelWidth, FALSE);
-    ForEachCandidate(notACandidateTextNames,
-                     [&](const VCheckPoint& candidate) { WritePadded(candidate.GetName().Left(width - 1), width, TRUE); });
+    ForEachCandidate(notACandidateTextNames, [&](const VCheckPoint& candidate) {
+        WritePadded(candidate.GetName().Left(width - 1), width, TRUE);
+    });
     WritePadded("EOT", width, TRUE);
     NewLine(1);
     FillLine('-');
     VEntrySummary summary;
     ForEachMatrixEntry(notAnEntryTextRows, summary, [&](VEntry& entry) {
         WritePadded(entry.GetDateTime().Format(m_setup.GetDateFormatString()), m_nLabelWidth, FALSE);
-        ForEachCandidate(notACandidateTextCells,
-                         [&](const VCheckPoint& candidate) { WritePadded(PassingText(candidate, entry), width, TRUE); });
+        ForEachCandidate(notACandidateTextCells, [&](const VCheckPoint& candidate) {
+            WritePadded(PassingText(candidate, entry), width, TRUE);
+        });
         WritePadded(crd::Duration(entry.GetExerciseTime()), width, TRUE);
         NewLine(1);
     });

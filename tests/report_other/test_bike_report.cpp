@@ -107,7 +107,8 @@ TEST_F(BikeReportTest, BikeIdsRoundTripThroughTheDatabaseFile)
     const std::vector<BYTE> saved = doc_test::SaveToBytes(m_doc);
     CKiroDoc reread;
     doc_test::LoadFromBytes(reread, saved);
-    const auto* loaded = dynamic_cast<const VBikeReport*>(reread.GetReportTemplateList().FindReportById(report.GetID()));
+    const auto* loaded =
+        dynamic_cast<const VBikeReport*>(reread.GetReportTemplateList().FindReportById(report.GetID()));
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->GetBikeIds().GetSize(), 1);
     EXPECT_EQ(loaded->GetBikeIds()[0], m_racer->GetID());

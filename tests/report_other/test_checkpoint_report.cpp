@@ -41,7 +41,8 @@ protected:
         return entry;
     }
     // The entry with its exercise time and passings (name, seconds) at 2.5 km intervals.
-    void Ran(VEntryList& list, VEntry* entry, float seconds, std::initializer_list<std::pair<const char*, float>> passings)
+    void Ran(VEntryList& list, VEntry* entry, float seconds,
+             std::initializer_list<std::pair<const char*, float>> passings)
     {
         entry->SetExerciseTime(seconds);
         // An entry counts once in totals, as one read from the database does.
@@ -100,8 +101,12 @@ TEST_F(CheckpointReportTest, OnlyTheChosenEntriesNewestFirstWithoutFlag7)
     report.GetEntryIds(VEntry::SportBiking).Add(first->GetID());
     first->SetSelected(0);
     lines = Lines(report);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("Min.", 0) == 0; }), 0);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("0", 0) == 0; }), 1);
+    const auto starting = [&lines](const char* text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [text](const std::string& line) { return line.rfind(text, 0) == 0; });
+    };
+    EXPECT_EQ(starting("Min."), 0);
+    EXPECT_EQ(starting("0"), 1);   // one date row
     EXPECT_FALSE(first->IsSelected());
     EXPECT_TRUE(VEntryList::EntryAt(rides.GetTail())->IsSelected());
 }

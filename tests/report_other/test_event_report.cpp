@@ -129,7 +129,8 @@ TEST_F(EventReportTest, IncludeFlagsRoundTripAndDamagedArraysAreMended)
     const std::vector<BYTE> saved = doc_test::SaveToBytes(m_doc);
     CKiroDoc reread;
     doc_test::LoadFromBytes(reread, saved);
-    const auto* loaded = dynamic_cast<const VEventReport*>(reread.GetReportTemplateList().FindReportById(report.GetID()));
+    const auto* loaded =
+        dynamic_cast<const VEventReport*>(reread.GetReportTemplateList().FindReportById(report.GetID()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_FALSE(loaded->IsIncluded(VEventReport::includeOld));
     EXPECT_TRUE(loaded->IsIncluded(VEventReport::includeComing));

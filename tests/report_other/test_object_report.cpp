@@ -116,7 +116,8 @@ TEST_F(ObjectReportFamilyTest, IdListsRoundTripAndADamagedCountIsRefused)
     const std::vector<BYTE> saved = doc_test::SaveToBytes(m_doc);
     CKiroDoc reread;
     doc_test::LoadFromBytes(reread, saved);
-    const auto* loaded = dynamic_cast<const VObjectReport*>(reread.GetReportTemplateList().FindReportById(report.GetID()));
+    const auto* loaded =
+        dynamic_cast<const VObjectReport*>(reread.GetReportTemplateList().FindReportById(report.GetID()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetObjectIds(ObjectTypeBike)[0], m_tourer->GetID());
     EXPECT_EQ(loaded->GetObjectIds(VObjectReport::kUserKind)[0], m_blade->GetID());
