@@ -74,7 +74,7 @@ TEST_F(ObjectReportFamilyTest, ChosenObjectsUntilTheyAreDeletedOrGone)
 
     // The user kinds share one list, whatever kind the deleted object had.
     VReportList& templates = m_doc.GetReportTemplateList();
-    EXPECT_EQ(templates.OnDeleteObject(9, m_rope->GetID()), 1);
+    EXPECT_EQ(templates.OnDeleteObject(10, m_rope->GetID()), 1);
     EXPECT_EQ(templates.OnDeleteObject(ObjectTypeBike, m_tourer->GetID()), 1);
     EXPECT_EQ(templates.OnDeleteObject(ObjectTypeBike, m_tourer->GetID()), 0);
     EXPECT_EQ(templates.OnDeleteObject(101, 77), 0);   // an account class: not the report's business
