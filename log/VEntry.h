@@ -188,7 +188,9 @@ public:
     void SetSportType(int sportType) { m_nSportType = sportType; }
     // The sport's display name; one shared buffer that the next call overwrites.
     const CString& GetSportName() const;
+    // How many entries the record stands for: 1 for a stored entry, the sum for a total.
     int GetCount() const { return m_nCount; }
+    void SetCount(int count) { m_nCount = count; }
     BOOL IsBlank() const { return m_bBlank; }
     void SetBlank(BOOL blank) { m_bBlank = blank; }
 

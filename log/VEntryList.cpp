@@ -34,6 +34,9 @@ void VEntryList::SetSport(int sportType, LPCTSTR listName, const CRuntimeClass* 
 
 WORD VEntryList::AddEntry(VEntry* entry)
 {
+    // An entry in a list stands for one training, as it does once read back from the file; a new
+    // one made in memory would otherwise count as none in every total until then.
+    entry->SetCount(1);
     WORD id = Insert(entry);
     UpdateDateRange();
     return id;

@@ -47,6 +47,25 @@ TEST_F(EntryListTest, SportListsKnowTheirSportAndName)
     }
 }
 
+TEST_F(EntryListTest, AnEntryAddedInMemoryCountsOnceInTotals)
+{
+    RunningList list;
+    auto* entry = new VEntryRunning;
+    entry->SetDateTime(VDateTime(10, 5, 2018, 3600));
+    entry->SetExerciseTime(1800);
+    entry->SetBlank(FALSE);
+    ASSERT_EQ(entry->GetCount(), 0);
+    list.AddEntry(entry);
+    EXPECT_EQ(entry->GetCount(), 1);
+    VEntryRunning total;
+    total.Clear();
+    total.Add(*entry);
+    EXPECT_EQ(total.GetCount(), 1);
+    // Moving it keeps it one entry.
+    list.RepositionEntry(entry);
+    EXPECT_EQ(entry->GetCount(), 1);
+}
+
 TEST_F(EntryListTest, AddEntryHandsOutIdsAndKeepsStartOrder)
 {
     RunningList list;
