@@ -691,6 +691,17 @@ private:
     // of the settings (DlgMeasuring's conversions, in its order).
     void FindRecordsInCurrentUnits(BOOL exists[4]) const;
 
+    // ==== the training entries (KiroDocEntries.cpp)
+public:
+    afx_msg void OnTrainingEntries();
+    // Edits one entry of the sport in its sheet, without the manager's window (the calendar's
+    // record items). 0 when the sport has no such entry or the user cancelled.
+    int EditEntry(WORD entryId, int sportType);
+
+private:
+    // What follows a run of the entry manager.
+    void AfterEntryManager(BOOL modified, BOOL userSportsChanged);
+
 public:
     DECLARE_MESSAGE_MAP()
 

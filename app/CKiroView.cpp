@@ -61,6 +61,8 @@ BEGIN_MESSAGE_MAP(CKiroView, CView)
     ON_COMMAND(ID_FILE_PRINT, OnPrintCalendar)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
     ON_COMMAND_RANGE(ID_REPORT_RECENT_FIRST, ID_REPORT_RECENT_LAST, OnRecentReport)
+    ON_COMMAND_RANGE(ID_EDIT_RECORD_FIRST, ID_EDIT_RECORD_LAST, OnEditRecord)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_EDIT_RECORD_FIRST, ID_EDIT_RECORD_LAST, OnUpdateEditRecord)
 END_MESSAGE_MAP()
 
 CKiroView::CKiroView() = default;
@@ -448,6 +450,27 @@ int CKiroView::CreateDateObjectMenu(CMenu* menu, const VDate& date)
     AddDatedRecords(menu, doc->GetMaintEntryList(), date, "Edit maintenance: ", {RecordMaintenance, 0, 0}, withTime,
                     separated);
     return (int)m_popupRecords.size();
+}
+
+// The record items of the right-click menu: training entries open their sheet; the other
+// records wait for their editors, as do weight-lifting entries for their Workouts page.
+const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
+{
+    const size_t index = id - ID_EDIT_RECORD_FIRST;
+    return index < m_popupRecords.size() ? &m_popupRecords[index] : nullptr;
+}
+
+void CKiroView::OnUpdateEditRecord(CCmdUI* pCmdUI)
+{
+    const XPopupRecord* record = PopupRecord(pCmdUI->m_nID);
+    pCmdUI->Enable(record && record->kind == RecordEntry && record->sport != VEntry::SportWeight);
+}
+
+void CKiroView::OnEditRecord(UINT id)
+{
+    const XPopupRecord* record = PopupRecord(id);
+    if (record && record->kind == RecordEntry)
+        GetDocument()->EditEntry((WORD)record->id, record->sport);
 }
 
 // "n type: name" for each of the recently run templates.

@@ -48,6 +48,8 @@ public:
     const CCalendarMonth& GetPage() const { return m_page; }
     BOOL IsPreservingScaling() const { return m_bPreserveScaling; }
     const std::vector<XPopupRecord>& GetPopupRecords() const { return m_popupRecords; }
+    // The record of a record item of the right-click menu; null for another id.
+    const XPopupRecord* PopupRecord(UINT id) const;
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
@@ -92,6 +94,8 @@ public:
     afx_msg void OnDayForward();
     afx_msg void OnWeekForward();
     afx_msg void OnRecentReport(UINT commandId);
+    afx_msg void OnEditRecord(UINT id);
+    afx_msg void OnUpdateEditRecord(CCmdUI* pCmdUI);
     afx_msg void OnToggleBookmark();
     afx_msg void OnNextBookmark();
     afx_msg void OnPreviousBookmark();

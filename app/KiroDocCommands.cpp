@@ -29,6 +29,7 @@ const Row kCommandRows[] = {
     {ID_OPTIONS_GENERAL, Row::stepRedraw, {}},
     {ID_OPTIONS_ENTRY, Row::stepRedraw, {}},
     {ID_OPTIONS_MEASURING, 0, {}},
+    {ID_DATA_TRAINING_ENTRIES, Row::stepKeepBikingSelection | Row::stepRedraw | Row::stepCheck, {}},
 };
 
 } // namespace kirodoccmd_detail

@@ -1,0 +1,151 @@
+// "Training entries": the manager through which the user lists, creates, edits, copies and
+// deletes the training entries of one sport at a time, and the operations on single entries
+// around the entry sheet (creating the entry object, committing an edit or a new entry, and the
+// bookkeeping of wheels, tires, computers, equipment, select groups and objects that follows).
+// The calendar's edit of one entry uses the same object without showing its window.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/VDate.h"
+#include "core/VTimeParser.h"
+#include "ui/CKiroDialog.h"
+#include "ui/CKiroHelpButton.h"
+#include "ui/CKiroListCtrl.h"
+#include "ui/CLabel.h"
+
+class CKiroDoc;
+class VEntry;
+class VEntryList;
+class VKiroObject;
+class VObjectAttachment;
+class VSelectGroup;
+class VUserSport;
+
+// The item data of one row of the manager's list.
+class XRefEntry : public CObject {
+public:
+    VEntry* entry = nullptr;
+    VKiroObject* first = nullptr;
+    VKiroObject* second = nullptr;
+    int workouts = 0;
+};
+
+class DlgCtrlEntries : public CKiroDialog {
+    DECLARE_DYNAMIC(DlgCtrlEntries)
+public:
+    static constexpr int kSportTypes = 15;
+    static constexpr int kObjectKinds = 12;
+
+    explicit DlgCtrlEntries(CWnd* parent = nullptr);
+    ~DlgCtrlEntries() override;
+
+    // Inputs: the document whose lists the manager edits, the calendar's selected date and
+    // whether the manager keeps its state in the value store.
+    CKiroDoc* m_pDoc = nullptr;
+    VDate m_selectedDate;
+    BOOL m_bRestoreState = FALSE;
+
+    // Results.
+    BOOL m_bModified = FALSE;
+    BOOL m_bSelectionChanged = FALSE;
+    BOOL m_bUserSportsChanged = FALSE;
+
+    // Sport and user sport, without touching a control (the calendar's single-entry edit).
+    void SetSport(int sport);
+    int GetSport() const { return m_nSport; }
+    // Edits one stored entry through the sheet and commits it; TRUE when the user accepted.
+    BOOL EditEntry(VEntry* entry);
+    VEntryList* GetList();
+    // Builds and runs the entry sheet; TRUE after OK.
+    BOOL RunEntrySheet(VEntry* entry, int copyMode);
+
+    // ---- single entries
+    VEntry* CreateEntryObject(VEntry* source, BOOL copyAll);
+    int AddDefaultUserValues(VEntry* entry);
+    int CountUsedUserValues(VEntry* entry);
+    void CountUserValueUse(VEntry* entry, int amount);
+    void CopyLastWeightZones(VEntry* entry);
+    WORD AddEntry(VEntry* entry);
+    void UpdateWheelAndTireUsage(VEntry* entry, BOOL after);
+    void UpdateComputerUsage(VEntry* entry);
+    void UpdateSelectGroups(VEntry* entry, BOOL existing);
+    void NoteChangedGroup(VSelectGroup* group);
+    void RememberObjectIds(VEntry* entry);
+    void UpdateObjectsLastUse();
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnTabChange(NMHDR* header, LRESULT* result);
+    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
+    afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnItemChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnDoubleClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnListKey(NMHDR* header, LRESULT* result);
+    afx_msg void OnRightClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnCreate();
+    afx_msg void OnEdit();
+    afx_msg void OnCopy();
+    afx_msg void OnDelete();
+    afx_msg void OnToggleStartTime();
+    afx_msg void OnToggleSleep();
+    afx_msg void OnToggleCalories();
+    afx_msg void OnDeleteHrmData();
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL IsEditingLocked() const;
+    // The sport's name as the status line and the titles write it.
+    CString SportName() const;
+    void FillTabs();
+    void SelectSport(int sport, BOOL force);
+    void SetupColumns();
+    void FillList();
+    void UpdateButtons();
+    void UpdateStatus();
+    void UpdateTitle();
+    void Refresh();
+    std::vector<VEntry*> SelectedEntries() const;
+    void ToggleEntryFlag(int bit);
+    // Creates and commits a new entry (from the selected one for a copy).
+    void CreateNew(VEntry* source);
+    // The stored entry takes the accepted working copy's values, and only those.
+    void CommitEdit(VEntry& entry, VEntry& copy, const std::map<VObjectAttachment*, VObjectAttachment*>& origins);
+    CString CellText(const XRefEntry& row, int column) const;
+    static int CALLBACK CompareEntries(LPARAM left, LPARAM right, LPARAM info);
+
+    struct XSortInfo : ListSortInfo {
+        const DlgCtrlEntries* owner = nullptr;
+    };
+
+    int m_nSport = 1;
+    VUserSport* m_pUserSport = nullptr;
+    XSortInfo m_sort;
+    VEntry* m_pSelected = nullptr;
+    int m_tabSports[kSportTypes + 1] = {};
+    std::vector<std::unique_ptr<XRefEntry>> m_rows;
+    std::vector<int> m_columns;   // the column kinds of the shown sport
+    std::vector<VSelectGroup*> m_touchedGroups;
+    VClockParser m_clock;
+    BOOL m_bApplySelectGroups = TRUE;
+    // The puncture page's hand-over.
+    BOOL m_bFrontPunctured = FALSE;
+    BOOL m_bBackPunctured = FALSE;
+    float m_fFrontPunctureOdo = 0;
+    float m_fBackPunctureOdo = 0;
+    BOOL m_bUpdateWheelUsage = FALSE;
+    BOOL m_bUpdateTireUsage = FALSE;
+    BOOL m_bRemembered = FALSE;
+    std::vector<std::pair<int, WORD>> m_lastUseObjects;
+
+    CKiroListCtrl m_list;
+    CTabCtrl m_tabs;
+    CLabel m_status;
+    CKiroHelpButton m_helpButton;
+};

@@ -1,0 +1,474 @@
+// The manager's operations on single entries: the entry object of the sport, the sheet run, the
+// commit of an edit or a new entry, and the records that follow the entries (wheels, tires,
+// computers, equipment, select groups, objects' last use and user-defined values).
+#include <algorithm>
+#include <set>
+#include <typeinfo>
+
+#include "app/CKiroDoc.h"
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
+#include "core/VFormat.h"
+#include "core/VSetup.h"
+#include "entryedit/DlgCtrlEntries.h"
+#include "entryedit/DlgPageEntryGeneral.h"
+#include "entryedit/DlgSheetEntry.h"
+#include "equipment/VBike.h"
+#include "equipment/VComputer.h"
+#include "equipment/VEquipment.h"
+#include "equipment/VTire.h"
+#include "equipment/VTrail.h"
+#include "equipment/VUserObject.h"
+#include "equipment/VWheel.h"
+#include "log/VEntryBiking.h"
+#include "log/VEntryRunning.h"
+#include "log/VEntryWeight.h"
+#include "log/VHrmData.h"
+#include "log/VSelectList.h"
+#include "log/VUserSport.h"
+#include "log/VUserValue.h"
+
+namespace entry_commit_detail {
+
+// The settings' unit selectors the metric flags of a fresh entry follow.
+const int kUnitKinds[] = {0, 1, 2, 3, 4, 6};
+// A biking entry's ODO distance may differ from its distance field by this many times the field
+// before it is noted.
+constexpr float kOdoDifferenceFactor = 5.0f;
+
+} // namespace entry_commit_detail
+
+using namespace entry_commit_detail;
+
+// ---- the entry object
+
+VEntry* DlgCtrlEntries::CreateEntryObject(VEntry* source, BOOL copyAll)
+{
+    VEntry* entry = nullptr;
+    switch (m_nSport) {
+    case VEntry::SportBiking: entry = new VEntryBiking; break;
+    case VEntry::SportRunning: entry = new VEntryRunning; break;
+    case VEntry::SportSkiing: entry = new VEntrySkiing; break;
+    case VEntry::SportSwimming: entry = new VEntrySwimming; break;
+    case VEntry::SportWeight: entry = new VEntryWeight; break;
+    default: {
+        auto* user = new VEntryUser;
+        user->SetSportType(m_nSport);
+        user->Clear();
+        user->SetFieldFlags(m_pUserSport ? m_pUserSport->GetFlags() : 0);
+        entry = user;
+    }
+    }
+    BOOL copied = FALSE;
+    if (source) {
+        try {
+            if (copyAll)
+                entry->CopyValues(*source);
+            else
+                entry->CopyDefaults(*source);
+            copied = TRUE;
+            if (auto* user = dynamic_cast<VEntryUser*>(entry); user && m_pUserSport)
+                user->SetFieldFlags(m_pUserSport->GetFlags());
+        } catch (const std::bad_cast& failure) {
+            KiroApp().MessageBoxCaptioned(KiroApp().LogResource(LOG_ERROR, IDS_FAILED_TO, failure.what()),
+                                          MB_ICONERROR);
+        }
+    }
+    if (!copied) {
+        const VSetup& setup = m_pDoc->GetSetup();
+        for (int kind : kUnitKinds)
+            entry->SetMetric(kind, setup.GetUnit(kind));
+    }
+    return entry;
+}
+
+// ---- user-defined values
+
+int DlgCtrlEntries::AddDefaultUserValues(VEntry* entry)
+{
+    if (entry->GetID() != 0)
+        return 0;
+    int added = 0;
+    VUserValueList& values = m_pDoc->GetUserValueList();
+    for (POSITION pos = values.GetHeadPosition(); pos;) {
+        VUserValue* value = VUserValueList::ValueAt(values.GetNext(pos));
+        if (!value->IsUsedBySport(m_nSport) || !value->TestOption(VUserValue::optRequired) ||
+            value->TestOption(VUserValue::optDisabled))
+            continue;
+        VUserValRef reference;
+        reference.SetId(value->GetID());
+        // The reference still waits for the user's confirmation.
+        reference.SetUnset(TRUE);
+        reference.SetValue(value->FromDouble(value->TestOption(VUserValue::optDefault) ? value->GetDefaultValue() : 0));
+        entry->GetUserValues().Add(reference);
+        ++added;
+    }
+    return added;
+}
+
+int DlgCtrlEntries::CountUsedUserValues(VEntry* entry)
+{
+    if (entry->GetID() != 0)
+        return 0;
+    int count = 0;
+    const auto& references = entry->GetUserValues();
+    for (INT_PTR i = 0; i < references.GetSize(); ++i) {
+        const VUserValue* value = m_pDoc->GetUserValueList().GetByID(references[i].GetId());
+        if (references[i].IsUnset() && value && value->TestOption(VUserValue::optRequired))
+            ++count;
+    }
+    return count;
+}
+
+void DlgCtrlEntries::CountUserValueUse(VEntry* entry, int amount)
+{
+    const auto& references = entry->GetUserValues();
+    for (INT_PTR i = 0; i < references.GetSize(); ++i)
+        if (VUserValue* value = m_pDoc->GetUserValueList().GetByID(references[i].GetId()))
+            value->AddRefCount(amount);
+}
+
+void DlgCtrlEntries::CopyLastWeightZones(VEntry* entry)
+{
+    VEntryList& list = *m_pDoc->GetEntryList(VEntry::SportWeight);
+    for (POSITION pos = list.GetTailPosition(); pos;) {
+        const VEntry* last = VEntryList::EntryAt(list.GetPrev(pos));
+        const VHrmArray& zones = last->GetZones();
+        if (zones.GetSize() == 0)
+            continue;
+        for (INT_PTR i = 0; i < zones.GetSize(); ++i) {
+            const auto* zone = static_cast<const VHrmData*>(zones[i]);
+            auto* copy = new VHrmData;
+            copy->SetLimits(zone->GetLimit(FALSE), zone->GetLimit(TRUE));
+            entry->GetZones().Add(copy);
+        }
+        return;
+    }
+}
+
+// ---- the sheet
+
+BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
+{
+    XEntrySheetValues shared;
+    m_bFrontPunctured = m_bBackPunctured = FALSE;
+    m_fFrontPunctureOdo = m_fBackPunctureOdo = 0;
+    const VEntryOptions* options = m_pDoc->GetEntryOptionList().GetByID((WORD)m_nSport);
+    const BOOL isNew = entry->GetID() == 0;
+    if (isNew && options && options->TestFlag(VEntryOptions::FlagDefaultDate)) {
+        const VDate date =
+            options->GetDateSource() == VEntryOptions::DateSelected ? m_selectedDate : VDate::Today();
+        entry->SetDateTime(VDateTime(date, entry->GetDateTime().GetTime()));
+    }
+    CString title = isNew ? "New " : "Edit ";
+    CString sport = m_pDoc->GetSportName(m_nSport);
+    sport.MakeLower();
+    title += sport + " training";
+
+    DlgSheetEntry sheet(title, GetSafeHwnd() ? this : nullptr);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    DlgPageEntryGeneral general;
+    general.m_pDoc = m_pDoc;
+    general.m_nSport = m_nSport;
+    general.m_pUserSport = m_pUserSport;
+    general.m_pEntry = entry;
+    general.m_pShared = &shared;
+    general.SetCopyMode(copyMode);
+    sheet.AddPage(&general);
+    if (isNew)
+        entry->SetFlag(VEntry::FlagNoHrmData, TRUE);
+
+    // Select groups: the sheet shows the groups of the entry, or the default ones of a new entry.
+    VSelectList& groups = m_pDoc->GetSelectList();
+    groups.SelectAll(FALSE);
+    const BOOL defaults = isNew && options && options->TestFlag(VEntryOptions::FlagAddToDefaultGroups);
+    for (POSITION pos = groups.GetHeadPosition(); pos;) {
+        VSelectGroup* group = VSelectList::GroupAt(groups.GetNext(pos));
+        if (group->GetSportType() != m_nSport || group->TestFlag(VSelectGroup::flagRuleBased))
+            continue;
+        if (defaults ? group->TestFlag(VSelectGroup::flagDefault) : (!isNew && group->IsMember(entry->GetID())))
+            group->SetSelected(TRUE);
+    }
+
+    const int objectType = m_pUserSport ? m_pUserSport->GetObjectType() : 0;
+    const BOOL countsObject = m_pUserSport && !isNew && entry->GetObjectId(objectType);
+    if (countsObject)
+        m_pDoc->GetUserObjectList().AdjustTypeRefCount(objectType, -1);
+
+    const BOOL accepted = sheet.DoModal() == IDOK;
+    if (shared.objectsEdited)
+        m_bModified = TRUE;
+    m_bUpdateWheelUsage = m_bUpdateTireUsage = FALSE;
+    if (!accepted) {
+        if (countsObject)
+            m_pDoc->GetUserObjectList().AdjustTypeRefCount(objectType, 1);
+        return FALSE;
+    }
+
+    entry->SetCount(1);
+    if (m_pUserSport && entry->GetObjectId(objectType))
+        m_pDoc->GetUserObjectList().AdjustTypeRefCount(objectType, 1);
+    if (!shared.computer)
+        entry->SetFlag(VEntry::FlagNoComputer, TRUE);
+    if (auto* ride = dynamic_cast<VEntryBiking*>(entry)) {
+        if (!ride->TestFlag(VEntry::FlagNoComputer)) {
+            if (ride->GetOdo(FALSE) == 0 && ride->GetOdo(TRUE) == 0)
+                KiroApp().MessageBox1(IDS_BOTH_ODO_ZERO, "", MB_ICONINFORMATION);
+            const float distance = ride->GetRawDistance();
+            const float odoDistance = ride->GetOdoDistance(ride->IsMetric(0));
+            if (DiffersByMore(distance, odoDistance, kOdoDifferenceFactor))
+                KiroApp().MessageBox1(IDS_ODO_DISTANCE_DIFFERS, "", MB_ICONINFORMATION);
+        }
+        if (general.m_nUpdateWheelUsage || general.m_nUpdateTireUsage) {
+            m_bUpdateWheelUsage = general.m_nUpdateWheelUsage;
+            m_bUpdateTireUsage = general.m_nUpdateTireUsage;
+            if (isNew) {
+                if (m_fFrontPunctureOdo <= 0)
+                    m_fFrontPunctureOdo = ride->GetOdo(TRUE);
+                if (m_fBackPunctureOdo <= 0)
+                    m_fBackPunctureOdo = ride->GetOdo(TRUE);
+            }
+        }
+    }
+    return TRUE;
+}
+
+// ---- edit of a stored entry
+
+BOOL DlgCtrlEntries::EditEntry(VEntry* entry)
+{
+    // The sheet works on a copy, so Cancel leaves the entry as it was.
+    std::unique_ptr<VEntry> copy(CreateEntryObject(entry, TRUE));
+    if (!copy || typeid(*copy) != typeid(*entry)) {
+        KiroApp().MessageBoxCaptioned(KiroApp().LogResource(LOG_ERROR, IDS_FAILED_TO, "copy the training entry"),
+                                      MB_ICONERROR);
+        return FALSE;
+    }
+    copy->SetID(entry->GetID());
+    // Which attachment of the copy stands for which of the entry.
+    std::map<VObjectAttachment*, VObjectAttachment*> origins;
+    for (POSITION mine = entry->GetAttachments().GetHeadPosition(), theirs = copy->GetAttachments().GetHeadPosition();
+         mine && theirs;)
+        origins[copy->GetAttachments().GetNext(theirs)] = entry->GetAttachments().GetNext(mine);
+
+    CountUserValueUse(entry, -1);
+    const BOOL accepted = RunEntrySheet(copy.get(), 0);
+    if (accepted) {
+        const WORD id = entry->GetID();
+        auto* ride = dynamic_cast<VEntryBiking*>(entry);
+        WORD oldBike = 0, oldTires[2] = {};
+        if (ride) {
+            oldBike = ride->GetBikeID();
+            oldTires[0] = ride->GetTireId(TRUE);
+            oldTires[1] = ride->GetTireId(FALSE);
+            // The wheels that held the ride give it up before the ride's own wheels take it.
+            if (m_bUpdateWheelUsage)
+                m_pDoc->GetWheelList().ClearUsage(id);
+        }
+        std::vector<WORD> oldWheels;
+        for (POSITION pos = m_pDoc->GetWheelList().GetHeadPosition(); pos;) {
+            VUsageObject* wheel = VUsageObjectList::UsageAt(m_pDoc->GetWheelList().GetNext(pos));
+            if (wheel->IsUsedBy(id))
+                oldWheels.push_back(wheel->GetID());
+        }
+        // The objects the entry used before count for their last use as well as the new ones.
+        RememberObjectIds(entry);
+        CommitEdit(*entry, *copy, origins);
+        RememberObjectIds(entry);
+        UpdateObjectsLastUse();
+        GetList()->RepositionEntry(entry);
+        UpdateSelectGroups(entry, TRUE);
+        if (ride) {
+            UpdateComputerUsage(entry);
+            UpdateWheelAndTireUsage(entry, TRUE);
+            std::vector<WORD> newWheels;
+            for (POSITION pos = m_pDoc->GetWheelList().GetHeadPosition(); pos;) {
+                VUsageObject* wheel = VUsageObjectList::UsageAt(m_pDoc->GetWheelList().GetNext(pos));
+                if (wheel->IsUsedBy(id))
+                    newWheels.push_back(wheel->GetID());
+            }
+            const BOOL equipmentChanged = oldBike != ride->GetBikeID() || oldWheels != newWheels ||
+                                          oldTires[0] != ride->GetTireId(TRUE) || oldTires[1] != ride->GetTireId(FALSE);
+            if (equipmentChanged) {
+                VEquipmentList& equipment = m_pDoc->GetEquipmentList();
+                equipment.UnmarkEntry(*ride, &m_pDoc->GetEquipmentTypeList());
+                equipment.MarkEntry(*ride, &m_pDoc->GetEquipmentTypeList(), &m_pDoc->GetWheelList());
+            }
+            for (int i = 0; i < 2; ++i) {
+                const BOOL front = i == 0;
+                const WORD oldTire = oldTires[i];
+                if (!oldTire || oldTire == ride->GetTireId(front))
+                    continue;
+                VTire* tire = m_pDoc->GetTireList().GetByID(oldTire);
+                if (!tire || tire->GetPunctureOdo(id) < 0)
+                    continue;
+                const BOOL remove = !m_pDoc->GetSetup().IsOption(VSetup::OptNoviceUser) ||
+                                    KiroApp().MessageBox1(IDS_DELETE_OLD_PUNCTURE, front ? "Front" : "Back",
+                                                          MB_YESNO | MB_ICONQUESTION) == IDYES;
+                if (remove)
+                    tire->RemovePuncture(id);
+            }
+        }
+        m_bModified = TRUE;
+    }
+    CountUserValueUse(entry, 1);
+    return accepted;
+}
+
+void DlgCtrlEntries::CommitEdit(VEntry& entry, VEntry& copy,
+                                const std::map<VObjectAttachment*, VObjectAttachment*>& origins)
+{
+    // What the entry held of its lists goes first, so that it ends with exactly the copy's.
+    entry.DeleteCheckpoints();
+    if (auto* weight = dynamic_cast<VEntryWeight*>(&entry))
+        weight->DeleteWorkouts();
+    VObjectAttachmentList& attachments = entry.GetAttachments();
+    std::vector<VObjectAttachment*> originals(attachments.GetHeadPosition() ? 0 : 0);
+    for (POSITION pos = attachments.GetHeadPosition(); pos;)
+        originals.push_back(attachments.GetNext(pos));
+    attachments.RemoveAll();
+    if (!copy.GetResult())
+        entry.SetResult(nullptr);
+    entry.CopyValues(copy);
+    // An attachment that was there before keeps its creation date and open count.
+    POSITION mine = attachments.GetHeadPosition();
+    for (POSITION theirs = copy.GetAttachments().GetHeadPosition(); mine && theirs;) {
+        POSITION at = mine;
+        VObjectAttachment* made = attachments.GetNext(mine);
+        auto origin = origins.find(copy.GetAttachments().GetNext(theirs));
+        if (origin == origins.end())
+            continue;
+        VObjectAttachment* original = origin->second;
+        original->SetFileName(made->GetFileName());
+        original->SetDescription(made->GetDescription());
+        attachments.SetAt(at, original);
+        originals.erase(std::remove(originals.begin(), originals.end(), original), originals.end());
+        delete made;
+    }
+    for (VObjectAttachment* gone : originals)
+        delete gone;
+    entry.Touch();
+}
+
+// ---- a new entry
+
+WORD DlgCtrlEntries::AddEntry(VEntry* entry)
+{
+    const WORD id = GetList()->AddEntry(entry);
+    UpdateSelectGroups(entry, FALSE);
+    m_bModified = TRUE;
+    if (auto* ride = dynamic_cast<VEntryBiking*>(entry)) {
+        UpdateWheelAndTireUsage(entry, TRUE);
+        UpdateComputerUsage(entry);
+        // Conditionally attached equipment is not recorded until its dialog exists.
+        m_pDoc->GetEquipmentList().MarkEntry(*ride, &m_pDoc->GetEquipmentTypeList(), &m_pDoc->GetWheelList());
+    }
+    return id;
+}
+
+// ---- what follows the entries
+
+void DlgCtrlEntries::UpdateWheelAndTireUsage(VEntry* entry, BOOL after)
+{
+    auto* ride = dynamic_cast<VEntryBiking*>(entry);
+    if (!ride)
+        return;
+    if (!after) {
+        if (m_bUpdateWheelUsage)
+            m_pDoc->GetWheelList().ClearUsage(ride->GetID());
+        if (m_bUpdateTireUsage) {
+            ride->SetTireId(0, TRUE);
+            ride->SetTireId(0, FALSE);
+        }
+        return;
+    }
+    auto* trail = dynamic_cast<VTrail*>(m_pDoc->FindObject(ObjectTypeTrail, ride->GetTrailId()));
+    VBike* bike = m_pDoc->GetBikeList().GetByID(ride->GetBikeID());
+    if (!trail || !bike)
+        return;
+    for (BOOL front : {TRUE, FALSE}) {
+        if (!trail->TestFlag(front ? VTrail::flagFrontWheel : VTrail::flagBackWheel))
+            continue;
+        VWheel* wheel = m_pDoc->GetWheelList().GetByID(front ? bike->GetFrontWheelID() : bike->GetBackWheelID());
+        if (!wheel)
+            continue;
+        if (m_bUpdateWheelUsage)
+            wheel->SetUsage(ride->GetID(), TRUE);
+        if (m_bUpdateTireUsage)
+            ride->SetTireId(wheel->GetTireID(), front);
+        if (front ? m_bFrontPunctured : m_bBackPunctured)
+            if (VTire* tire = m_pDoc->GetTireList().GetByID(wheel->GetTireID()))
+                tire->AddPuncture(ride->GetID(), front ? m_fFrontPunctureOdo : m_fBackPunctureOdo);
+    }
+}
+
+void DlgCtrlEntries::UpdateComputerUsage(VEntry* entry)
+{
+    auto* ride = dynamic_cast<VEntryBiking*>(entry);
+    if (!ride)
+        return;
+    VComputerList& computers = m_pDoc->GetComputerList();
+    if (ride->TestFlag(VEntry::FlagNoComputer)) {
+        computers.ClearUsage(ride->GetID());
+        return;
+    }
+    if (VBike* bike = m_pDoc->GetBikeList().GetByID(ride->GetBikeID()))
+        computers.SetUsedBy(ride->GetID(), bike->GetComputerID());
+}
+
+void DlgCtrlEntries::UpdateSelectGroups(VEntry* entry, BOOL existing)
+{
+    VSelectList& groups = m_pDoc->GetSelectList();
+    const WORD id = entry->GetID();
+    if (m_bApplySelectGroups)
+        groups.RemoveEntryFromGroups(id, m_nSport);
+    const XRuleContext context = m_pDoc->GetRuleContext();
+    for (POSITION pos = groups.GetHeadPosition(); pos;) {
+        VSelectGroup* group = VSelectList::GroupAt(groups.GetNext(pos));
+        if (group->GetSportType() != m_nSport)
+            continue;
+        if (group->TestFlag(VSelectGroup::flagRuleBased)) {
+            if (existing && group->IsMember(id))
+                group->ClearMember(id);
+            group->ApplyRulesTo(*entry, context);
+        } else if (group->IsSelected()) {
+            group->SetMember(TRUE, id);
+            NoteChangedGroup(group);
+        }
+    }
+}
+
+void DlgCtrlEntries::NoteChangedGroup(VSelectGroup* group)
+{
+    if (std::find(m_touchedGroups.begin(), m_touchedGroups.end(), group) == m_touchedGroups.end())
+        m_touchedGroups.push_back(group);
+}
+
+void DlgCtrlEntries::RememberObjectIds(VEntry* entry)
+{
+    for (int kind = 0; kind < kObjectKinds; ++kind)
+        if (WORD id = entry->GetObjectId(kind))
+            if (std::find(m_lastUseObjects.begin(), m_lastUseObjects.end(), std::make_pair(kind, id)) ==
+                m_lastUseObjects.end())
+                m_lastUseObjects.emplace_back(kind, id);
+    m_bRemembered = TRUE;
+}
+
+void DlgCtrlEntries::UpdateObjectsLastUse()
+{
+    for (auto [kind, id] : m_lastUseObjects) {
+        VKiroObject* object = m_pDoc->FindObject(kind, id);
+        if (!object)
+            continue;
+        BOOL reset = TRUE;
+        for (int sport = 1; sport < kSportTypes; ++sport) {
+            VEntryList* list = m_pDoc->GetEntryList(sport);
+            if (!list)
+                continue;
+            object->UpdateLastUse(list, reset);
+            reset = FALSE;
+        }
+    }
+    m_lastUseObjects.clear();
+    m_bRemembered = FALSE;
+}

@@ -1,0 +1,420 @@
+// "&Training entries..." and the calendar's single-entry edit: the manager, the entry sheet with
+// its General page, and the commit of new and edited entries with what follows them.
+#include "app/CKiroDoc.h"
+#include "app/DlgSheetEntryOptions.h"
+#include "core/VRating.h"
+#include "entryedit/DlgCtrlEntries.h"
+#include "entryedit/EntryEditIds.h"
+#include "equipment/VBike.h"
+#include "equipment/VComputer.h"
+#include "equipment/VTire.h"
+#include "equipment/VTrail.h"
+#include "equipment/VTraining.h"
+#include "equipment/VWheel.h"
+#include "log/VEntryBiking.h"
+#include "log/VEntryOptions.h"
+#include "log/VGeneralNote.h"
+#include "log/VHrmData.h"
+#include "log/VEntryWeight.h"
+#include "log/VSelectList.h"
+#include "res/ui/KiroResourceIds.h"
+#include "tests/app/calendar_test_support.h"
+#include "ui/CheckMessageBox.h"
+
+using namespace calendar_test;
+
+namespace {
+
+// A database with two bikes, each with a cyclo-computer and two wheels with tires, a trail ridden
+// on both wheels, a training type, a rating and a select group of rides.
+class EntryEditingTest : public CalendarViewTest {
+protected:
+    void SetUp() override
+    {
+        CalendarViewTest::SetUp();
+        OpenWindow();
+        for (int i = 0; i < 2; ++i) {
+            auto* computer = new VComputer;
+            computer->SetName(i == 0 ? "Sigma" : "Cateye");
+            m_computer[i] = m_doc->GetComputerList().Insert(computer);
+            auto* bike = new VBike(i == 0 ? "Racer" : "Tourer");
+            bike->SetComputerID(m_computer[i]);
+            for (int w = 0; w < 2; ++w) {
+                auto* tire = new VTire(i == 0 ? (w == 0 ? "Front tire" : "Back tire") : (w == 0 ? "Tourer front" : "Tourer back"));
+                m_tire[i][w] = m_doc->GetTireList().Insert(tire);
+                auto* wheel = new VWheel(i == 0 ? (w == 0 ? "Front wheel" : "Back wheel") : (w == 0 ? "Tourer front wheel" : "Tourer back wheel"));
+                wheel->SetTireID(m_tire[i][w]);
+                m_wheel[i][w] = m_doc->GetWheelList().Insert(wheel);
+            }
+            bike->SetFrontWheelID(m_wheel[i][0]);
+            bike->SetBackWheelID(m_wheel[i][1]);
+            m_bike[i] = m_doc->GetBikeList().Insert(bike);
+        }
+        auto* trail = new VTrail("Loop");
+        trail->SetFlag(VTrail::flagFrontWheel, TRUE);
+        trail->SetFlag(VTrail::flagBackWheel, TRUE);
+        trail->SetFlag(VTrail::flagLengthKm, TRUE);
+        trail->SetLength(30);
+        m_trail = m_doc->GetTrailList().Insert(trail);
+        // Its one target zone is valid at any date.
+        auto* training = new VTraining("Endurance");
+        auto* zone = new VHrmData;
+        zone->Reset();
+        zone->SetLimits(150, 120);
+        training->GetZones().Add(zone);
+        m_training = m_doc->GetTrainingList().Insert(training);
+        m_rating = m_doc->GetRatingList().Insert(new VRating("Good"));
+        auto* group = new VSelectGroup;
+        group->SetName("Rides");
+        m_group = m_doc->GetSelectList().Insert(group);
+        Options().SetFlag(VEntryOptions::FlagCheckAverageSpeed, FALSE);
+    }
+
+    VEntryOptions& Options(int sport = 1) { return *m_doc->GetEntryOptionList().GetByID((WORD)sport); }
+    VEntryBikingList& Rides() { return m_doc->GetBikingEntryList(); }
+    VSelectGroup& Group() { return *m_doc->GetSelectList().GetByID(m_group); }
+    VWheel& Wheel(int bike, int w) { return *m_doc->GetWheelList().GetByID(m_wheel[bike][w]); }
+    void RunCommand(UINT id) { m_driver->SendCommand(Frame(), id); }
+    // A message box with the text (any text without one), answered.
+    void Box(const char* text = nullptr, int answer = 0) { m_driver->OnMessageBox(text).Answer(answer); }
+    // The program's own box (the questions and reports with a text of their own), answered.
+    void Ask(const char* text = nullptr, int answer = IDOK)
+    {
+        AfxDialogScript& box = m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX);
+        if (text)
+            box.Do([expected = CString(text)](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), expected); });
+        box.Answer(answer);
+    }
+
+    // Fills the General page of a new ride on the first bike: 1 hour, 30 km (the trail's).
+    static void FillRide(AfxDialogScript& sheet, const char* bike = "Racer")
+    {
+        sheet.Select(IDC_GENERAL_OBJECT, bike)
+            .Select(IDC_GENERAL_TRAIL, "Loop")
+            .Select(IDC_GENERAL_TRAINING, "Endurance")
+            .Select(IDC_GENERAL_RATING, "Good")
+            .Type(IDC_GENERAL_EXERCISE, "10000")
+            .Type(IDC_GENERAL_TOTAL, "11000");
+    }
+
+    // A stored ride on the first bike, as the manager would have made it.
+    VEntryBiking* StoredRide(const VDate& date = VDate(10, 11, 2018))
+    {
+        VEntryBiking* ride = Ride(date, 3600, 30);
+        ride->SetBikeID(m_bike[0]);
+        ride->SetTrailId(m_trail);
+        ride->SetTrainingTypeId(m_training);
+        ride->SetRatingId(m_rating);
+        ride->SetTireId(m_tire[0][0], TRUE);
+        ride->SetTireId(m_tire[0][1], FALSE);
+        ride->SetCount(1);
+        Wheel(0, 0).SetUsage(ride->GetID(), TRUE);
+        Wheel(0, 1).SetUsage(ride->GetID(), TRUE);
+        return ride;
+    }
+
+    WORD m_computer[2] = {};
+    WORD m_bike[2] = {};
+    WORD m_wheel[2][2] = {};
+    WORD m_tire[2][2] = {};
+    WORD m_trail = 0, m_training = 0, m_rating = 0, m_group = 0;
+};
+
+TEST_F(EntryEditingTest, ANewRideIsListedAndHeldByItsWheelsTiresComputerAndGroups)
+{
+    Options().SetFlag(VEntryOptions::FlagAddToDefaultGroups, TRUE);
+    Group().SetFlag(VSelectGroup::flagDefault, TRUE);
+    EXPECT_TRUE(m_driver->MenuItem(Frame(), ID_DATA_TRAINING_ENTRIES).enabled);
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Training entries: Bicycling");
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "0 bicycling training's out of 0 shown");
+            EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_EDIT));
+            EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_COPY));
+            EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_DELETE));
+            EXPECT_EQ(v.Columns(IDC_ENTRIES_LIST),
+                      (std::vector<CString>{"Date", "R", "C", "Bike", "Trail", "Exercise", "Samples"}));
+        })
+        .Click(IDC_ENTRIES_CREATE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowCount(IDC_ENTRIES_LIST), 1);
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "1 bicycling training's out of 1 shown, 1 selected");
+            EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 3), "Racer");
+            EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 5), "01:00:00");
+        })
+        .Click(IDOK);
+    AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
+    sheet.Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL), (std::vector<CString>{"General"}));
+        EXPECT_FALSE(v.IsEnabled(IDC_GENERAL_OBJECTS));
+    });
+    FillRide(sheet);
+    // The trail gives its length.
+    sheet.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GENERAL_DISTANCE), "30.00"); });
+    sheet.Click(IDOK);
+    Box("Note: Both ODO before and ODO after is 0.");
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+
+    ASSERT_EQ(Rides().GetCount(), 1);
+    auto* ride = static_cast<VEntryBiking*>(VEntryList::EntryAt(Rides().GetHead()));
+    const WORD id = ride->GetID();
+    EXPECT_EQ(ride->GetBikeID(), m_bike[0]);
+    EXPECT_EQ(ride->GetRawDistance(), 30.0f);
+    EXPECT_EQ(ride->GetExerciseTime(), 3600.0f);
+    EXPECT_EQ(ride->GetDateTime().GetDate(), VDate(14, 11, 2018));
+    EXPECT_EQ(ride->GetCount(), 1);
+    EXPECT_TRUE(Wheel(0, 0).IsUsedBy(id));
+    EXPECT_TRUE(Wheel(0, 1).IsUsedBy(id));
+    EXPECT_EQ(ride->GetTireId(TRUE), m_tire[0][0]);
+    EXPECT_EQ(ride->GetTireId(FALSE), m_tire[0][1]);
+    EXPECT_TRUE(m_doc->GetComputerList().IsUsedBy(id, m_computer[0]));
+    EXPECT_TRUE(Group().IsMember(id));
+    EXPECT_TRUE(m_doc->IsModified());
+
+    // It survives save and open.
+    const CString path = Path("rides.kdb");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    ASSERT_EQ(reopened.GetBikingEntryList().GetCount(), 1);
+    EXPECT_TRUE(reopened.GetWheelList().GetByID(m_wheel[0][0])->IsUsedBy(id));
+    EXPECT_TRUE(reopened.GetComputerList().IsUsedBy(id, m_computer[0]));
+    EXPECT_TRUE(reopened.GetSelectList().GetByID(m_group)->IsMember(id));
+}
+
+TEST_F(EntryEditingTest, ANewEntryTakesTheCalendarsDateAndKeepsItsTimeOfDay)
+{
+    Options().SetFlag(VEntryOptions::FlagDefaultDate, TRUE);
+    Options().SetDateSource(VEntryOptions::DateSelected);
+    m_doc->SetCurrentDate(VDate(3, 11, 2018));
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).Click(IDC_ENTRIES_CREATE).Click(IDOK);
+    AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
+    FillRide(sheet);
+    sheet.Key(IDC_GENERAL_START, VK_DELETE).Type(IDC_GENERAL_START, "730").Click(IDOK);
+    Box();
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    ASSERT_EQ(Rides().GetCount(), 1);
+    const VEntry* ride = VEntryList::EntryAt(Rides().GetHead());
+    EXPECT_EQ(ride->GetDateTime(), VDateTime(3, 11, 2018, 7.5f * 3600));
+    EXPECT_FALSE(ride->TestFlag(VEntry::FlagNoStartTime));
+}
+
+TEST_F(EntryEditingTest, TheCalendarEditsOneEntryAndCancelChangesNothing)
+{
+    VEntryBiking* ride = StoredRide();
+    const WORD id = ride->GetID();
+    m_driver->OnSheet("Edit bicycling training").Click(IDCANCEL);
+    EXPECT_EQ(m_doc->EditEntry(id, VEntry::SportBiking), 0);
+    EXPECT_EQ(ride->GetExerciseTime(), 3600.0f);
+    EXPECT_FALSE(m_doc->IsModified());
+
+    m_driver->OnSheet("Edit bicycling training").SetText(IDC_GENERAL_DISTANCE, "42").Click(IDOK);
+    Box();
+    EXPECT_EQ(m_doc->EditEntry(id, VEntry::SportBiking), 1);
+    EXPECT_EQ(ride->GetRawDistance(), 42.0f);
+    EXPECT_TRUE(m_doc->IsModified());
+    // Still held by its wheels, and only once in its list.
+    EXPECT_TRUE(Wheel(0, 0).IsUsedBy(id));
+    EXPECT_EQ(Rides().GetCount(), 1);
+
+    // A deleted entry opens nothing.
+    Rides().DeleteEntry(ride);
+    EXPECT_EQ(m_doc->EditEntry(id, VEntry::SportBiking), 0);
+    EXPECT_EQ(m_doc->EditEntry(id, 0), 0);
+}
+
+TEST_F(EntryEditingTest, TheCalendarsRecordItemOpensTheEntrysSheet)
+{
+    const VDate day(14, 11, 2018);
+    VEntryBiking* ride = StoredRide(day);
+    AddDated<VGeneralNote>(m_doc->GetGeneralNoteList(), day);
+    m_doc->BuildSportNames();
+    CMenu menu;
+    menu.CreatePopupMenu();
+    ASSERT_EQ(m_view->CreateDateObjectMenu(&menu, day), 2);
+    // The entry's item is enabled, the note's waits for its editor.
+    EXPECT_EQ(m_view->PopupRecord(ID_EDIT_RECORD_FIRST)->kind, (int)CKiroView::RecordEntry);
+    EXPECT_EQ(m_view->PopupRecord(ID_EDIT_RECORD_FIRST + 1)->kind, (int)CKiroView::RecordNote);
+    m_driver->OnSheet("Edit bicycling training").SetText(IDC_GENERAL_DISTANCE, "31").Click(IDOK);
+    Box();
+    RunCommand(ID_EDIT_RECORD_FIRST);
+    EXPECT_EQ(ride->GetRawDistance(), 31.0f);
+    EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(EntryEditingTest, ARideMovedToAnotherBikeMovesItsWheelUsageAndTires)
+{
+    VEntryBiking* ride = StoredRide();
+    const WORD id = ride->GetID();
+    m_doc->GetTireList().GetByID(m_tire[0][0])->AddPuncture(id, 100);
+    m_driver->OnSheet("Edit bicycling training").Select(IDC_GENERAL_OBJECT, "Tourer").Click(IDOK);
+    Box();
+    EXPECT_EQ(m_doc->EditEntry(id, VEntry::SportBiking), 1);
+    EXPECT_FALSE(Wheel(0, 0).IsUsedBy(id));
+    EXPECT_FALSE(Wheel(0, 1).IsUsedBy(id));
+    EXPECT_TRUE(Wheel(1, 0).IsUsedBy(id));
+    EXPECT_TRUE(Wheel(1, 1).IsUsedBy(id));
+    EXPECT_EQ(ride->GetTireId(TRUE), m_tire[1][0]);
+    EXPECT_EQ(ride->GetTireId(FALSE), m_tire[1][1]);
+    EXPECT_TRUE(m_doc->GetComputerList().IsUsedBy(id, m_computer[1]));
+    // Without the novice level the old tire's puncture goes without a question.
+    EXPECT_LT(m_doc->GetTireList().GetByID(m_tire[0][0])->GetPunctureOdo(id), 0.0f);
+}
+
+TEST_F(EntryEditingTest, AtNoviceLevelTheOldTiresPunctureIsAskedAbout)
+{
+    m_doc->GetSetup().SetOption(VSetup::OptNoviceUser, TRUE);
+    VEntryBiking* ride = StoredRide();
+    const WORD id = ride->GetID();
+    m_doc->GetTireList().GetByID(m_tire[0][0])->AddPuncture(id, 100);
+    m_driver->OnSheet("Edit bicycling training").Select(IDC_GENERAL_OBJECT, "Tourer").Click(IDOK);
+    Box();
+    Box("Front tire has been changed. Do you want to delete the puncture data for the old tire?", IDNO);
+    EXPECT_EQ(m_doc->EditEntry(id, VEntry::SportBiking), 1);
+    EXPECT_EQ(m_doc->GetTireList().GetByID(m_tire[0][0])->GetPunctureOdo(id), 100.0f);
+}
+
+TEST_F(EntryEditingTest, AnEditKeepsExactlyTheEntrysAttachmentsAndARemovedResultStaysRemoved)
+{
+    VEntryBiking* ride = StoredRide();
+    auto* attachment = new VObjectAttachment;
+    attachment->SetFileName("map.jpg");
+    attachment->IncrementOpenCount();
+    ride->GetAttachments().AddTail(attachment);
+    for (int edit = 0; edit < 2; ++edit) {
+        m_driver->OnSheet("Edit bicycling training").Click(IDOK);
+        Box();
+        EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
+    }
+    ASSERT_EQ(ride->GetAttachments().GetCount(), 1);
+    EXPECT_EQ(ride->GetAttachments().GetHead(), attachment);
+    EXPECT_EQ(attachment->GetOpenCount(), 1);
+
+    // The working copy that drops the result leaves the entry without one.
+    ride->SetResult(new VEntryResult);
+    DlgCtrlEntries manager;
+    manager.m_pDoc = m_doc;
+    manager.SetSport(VEntry::SportBiking);
+    std::unique_ptr<VEntry> copy(manager.CreateEntryObject(ride, TRUE));
+    EXPECT_TRUE(copy->HasRaceResult());
+}
+
+TEST_F(EntryEditingTest, DeletingARideAsksAndLeavesNoUsagePunctureOrMembership)
+{
+    m_doc->GetSetup().SetOption(VSetup::OptConfirmDeleteEntries, TRUE);
+    VEntryBiking* ride = StoredRide();
+    const WORD id = ride->GetID();
+    Group().SetMember(TRUE, id);
+    m_doc->GetComputerList().SetUsedBy(id, m_computer[0]);
+    m_doc->GetTireList().GetByID(m_tire[0][1])->AddPuncture(id, 50);
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .ClickRow(IDC_ENTRIES_LIST, 0)
+        .Click(IDC_ENTRIES_DELETE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowCount(IDC_ENTRIES_LIST), 0);
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "0 bicycling training's out of 0 shown");
+        })
+        .Click(IDOK);
+    Ask("You have selected 1 bicycling training entry.\nDo you want to delete them?", IDYES);
+    Ask("1 training entries deleted.");
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    EXPECT_TRUE(Rides().IsEmpty());
+    EXPECT_FALSE(Wheel(0, 0).IsUsedBy(id));
+    EXPECT_FALSE(m_doc->GetComputerList().IsUsedBy(id, m_computer[0]));
+    EXPECT_LT(m_doc->GetTireList().GetByID(m_tire[0][1])->GetPunctureOdo(id), 0.0f);
+    EXPECT_FALSE(Group().IsMember(id));
+    EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(EntryEditingTest, CopyTakesTheDefaultsOfTheSelectedRide)
+{
+    StoredRide();
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .ClickRow(IDC_ENTRIES_LIST, 0)
+        .Click(IDC_ENTRIES_COPY)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowCount(IDC_ENTRIES_LIST), 2); })
+        .Click(IDOK);
+    AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
+    sheet.Do([](AfxDialogView& v) {
+        // The copy brings the bike; the date and times are the user's to give.
+        EXPECT_EQ(v.Items(IDC_GENERAL_OBJECT)[v.Selection(IDC_GENERAL_OBJECT)], "Racer");
+    });
+    sheet.Type(IDC_GENERAL_EXERCISE, "10000").Type(IDC_GENERAL_TOTAL, "10000").Click(IDOK);
+    Box();
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    EXPECT_EQ(Rides().GetCount(), 2);
+}
+
+// The refusals of the General page in their order: the message and the field that gets the focus.
+TEST_F(EntryEditingTest, TheGeneralPageRefusesInOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(AfxDialogScript&)> fill;
+        const char* message;
+        UINT focus;
+    };
+    auto withBike = [](AfxDialogScript& s) { s.Select(IDC_GENERAL_OBJECT, "Racer"); };
+    auto withTrail = [=](AfxDialogScript& s) { withBike(s); s.Select(IDC_GENERAL_TRAIL, "Loop"); };
+    auto withTraining = [=](AfxDialogScript& s) { withTrail(s); s.Select(IDC_GENERAL_TRAINING, "Endurance"); };
+    auto withRating = [=](AfxDialogScript& s) { withTraining(s); s.Select(IDC_GENERAL_RATING, "Good"); };
+    auto withExercise = [=](AfxDialogScript& s) { withRating(s); s.Type(IDC_GENERAL_EXERCISE, "20000"); };
+    const Case cases[] = {
+        {"bike", [](AfxDialogScript&) {}, "You must select a bike.",
+         IDC_GENERAL_OBJECT},
+        {"trail", withBike, "You must select a trail", IDC_GENERAL_TRAIL},
+        {"training", withTrail, "You must select a training type", IDC_GENERAL_TRAINING},
+        {"rating", withTraining, "You must select a rating", IDC_GENERAL_RATING},
+        {"exercise", withRating, "Exercise time must be higher than 0.", IDC_GENERAL_EXERCISE},
+        {"total", withExercise, "Total time must be higher than 0.", IDC_GENERAL_TOTAL},
+        {"total below exercise", [=](AfxDialogScript& s) { withExercise(s); s.Type(IDC_GENERAL_TOTAL, "10000"); },
+         "Exercise training time is greater that\ntotal training time.", IDC_GENERAL_TOTAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_driver->OnDialog(IDD_ENTRY_MANAGER).Click(IDC_ENTRIES_CREATE).Click(IDOK);
+        AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
+        c.fill(sheet);
+        sheet.Click(IDOK)
+            .Do([&](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)c.focus);
+            })
+            .Click(IDCANCEL);
+        Box(c.message);
+        RunCommand(ID_DATA_TRAINING_ENTRIES);
+        EXPECT_TRUE(Rides().IsEmpty());
+    }
+}
+
+// 70 km/h passes the abnormal-speed check, 75 asks; a ride kept in miles is converted by its own
+// unit even under metric settings.
+TEST_F(EntryEditingTest, TheAbnormalSpeedCheckConvertsByTheEntrysUnit)
+{
+    Options().SetFlag(VEntryOptions::FlagCheckAverageSpeed, TRUE);
+    struct Case {
+        BOOL miles;
+        const char* distance;
+        bool asks;
+    };
+    const Case cases[] = {{FALSE, "70", false}, {FALSE, "75", true}, {TRUE, "43.4", false}, {TRUE, "46.6", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        VEntryBiking* ride = StoredRide();
+        ride->SetMetric(0, !c.miles);
+        m_driver->OnSheet("Edit bicycling training").SetText(IDC_GENERAL_DISTANCE, c.distance).Click(IDOK);
+        if (c.asks)
+            Box("The average speed value is abnormal.\nOK to continue?", IDYES);
+        Box("Note: Both ODO before and ODO after is 0.");
+        EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
+        Rides().DeleteEntry(ride);
+    }
+}
+
+TEST_F(EntryEditingTest, WeightLiftingWaitsForItsWorkoutsPage)
+{
+    VEntry* lift = AddTraining<VEntryWeight>(m_doc->GetWeightEntryList(), VDate(10, 11, 2018), 1800);
+    EXPECT_EQ(m_doc->EditEntry(lift->GetID(), VEntry::SportWeight), 0);
+}
+
+} // namespace
