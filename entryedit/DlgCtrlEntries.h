@@ -75,6 +75,11 @@ public:
     void NoteChangedGroup(VSelectGroup* group);
     void RememberObjectIds(VEntry* entry);
     void UpdateObjectsLastUse();
+    // The stored entry takes the accepted working copy's values, and only those: its checkpoints,
+    // workouts, attachments (origins: the copy's attachment of each of the entry's, which keeps
+    // its creation date and open count), user values and race result.
+    static void CommitEdit(VEntry& entry, VEntry& copy,
+                           const std::map<VObjectAttachment*, VObjectAttachment*>& origins);
 
     BOOL OnInitDialog() override;
 
@@ -115,8 +120,6 @@ private:
     void ToggleEntryFlag(int bit);
     // Creates and commits a new entry (from the selected one for a copy).
     void CreateNew(VEntry* source);
-    // The stored entry takes the accepted working copy's values, and only those.
-    void CommitEdit(VEntry& entry, VEntry& copy, const std::map<VObjectAttachment*, VObjectAttachment*>& origins);
     CString CellText(const XRefEntry& row, int column) const;
     static int CALLBACK CompareEntries(LPARAM left, LPARAM right, LPARAM info);
 

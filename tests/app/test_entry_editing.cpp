@@ -17,6 +17,8 @@
 #include "log/VHrmData.h"
 #include "log/VEntryWeight.h"
 #include "log/VSelectList.h"
+#include "log/VUserSport.h"
+#include "log/VUserValue.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/app/calendar_test_support.h"
 #include "ui/CheckMessageBox.h"
@@ -290,13 +292,115 @@ TEST_F(EntryEditingTest, AnEditKeepsExactlyTheEntrysAttachmentsAndARemovedResult
     EXPECT_EQ(ride->GetAttachments().GetHead(), attachment);
     EXPECT_EQ(attachment->GetOpenCount(), 1);
 
-    // The working copy that drops the result leaves the entry without one.
+    // A working copy without the result leaves the entry without one.
     ride->SetResult(new VEntryResult);
-    DlgCtrlEntries manager;
-    manager.m_pDoc = m_doc;
-    manager.SetSport(VEntry::SportBiking);
-    std::unique_ptr<VEntry> copy(manager.CreateEntryObject(ride, TRUE));
-    EXPECT_TRUE(copy->HasRaceResult());
+    VEntryBiking copy;
+    copy.CopyValues(*ride);
+    copy.SetResult(nullptr);
+    DlgCtrlEntries::CommitEdit(*ride, copy, {});
+    EXPECT_FALSE(ride->HasRaceResult());
+}
+
+TEST_F(EntryEditingTest, TheListSortsByItsHeaderAndTheKeysCreateAndDelete)
+{
+    StoredRide(VDate(1, 11, 2018));
+    StoredRide(VDate(5, 11, 2018));
+    const CString format = m_doc->GetSetup().GetDateFormatString();
+    auto firstRowOn = [format](const VDate& date) {
+        return [date, format](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 0).Find(date.Format(format)), 0); };
+    };
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .Do(firstRowOn(VDate(5, 11, 2018)))   // newest first until the user sorts
+        .HeaderClick(IDC_ENTRIES_LIST, 0)
+        .Do(firstRowOn(VDate(1, 11, 2018)))
+        .HeaderClick(IDC_ENTRIES_LIST, 3)
+        .Key(IDC_ENTRIES_LIST, VK_DELETE)   // nothing selected: nothing happens
+        .Key(IDC_ENTRIES_LIST, VK_INSERT)
+        .ClickRow(IDC_ENTRIES_LIST, 0)
+        .RightClickRow(IDC_ENTRIES_LIST, 0, ID_ENTRY_START_TIME)
+        .Click(IDOK);
+    m_driver->OnSheet("New bicycling training").Click(IDCANCEL);
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    EXPECT_EQ(Rides().GetCount(), 2);
+    // The pop-up's first item switched a ride's start time off.
+    EXPECT_EQ(Rides().CountByFlag(VEntry::FlagNoStartTime, TRUE), 1);
+    EXPECT_TRUE(m_doc->IsModified());
+    // The sort is kept for the next run.
+    EXPECT_EQ(m_doc->GetValueList().GetWord(1010, 2, 0), 3);
+}
+
+TEST_F(EntryEditingTest, AUserSportShowsTheColumnsOfItsFields)
+{
+    VUserSport& sport = m_doc->GetUserSportList(0).GetSport();
+    sport.SetName("Rowing");
+    sport.SetIcon(0);
+    sport.SetFlag(VUserSport::fieldObject, TRUE);
+    sport.SetFlag(VUserSport::fieldTrail, TRUE);
+    sport.SetObjectType(8);
+    m_doc->GetEntryOptionList().CreateOptions(CKiroDoc::kFirstUserSport);
+    // A disabled sport has no tab.
+    Options(VEntry::SportSwimming).SetFlag(VEntryOptions::FlagDisabled, TRUE);
+    m_doc->BuildSportNames();
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.TabTexts(IDC_ENTRIES_TABS),
+                      (std::vector<CString>{"Bicycling", "Running", "Skiing", "Weightlifting", "Rowing"}));
+        })
+        .SelectTab(IDC_ENTRIES_TABS, 4)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Columns(IDC_ENTRIES_LIST), (std::vector<CString>{"Date", "Object", "Trail", "Exercise"}));
+            EXPECT_EQ(v.Caption(), "Training entries: Rowing");
+        })
+        .SelectTab(IDC_ENTRIES_TABS, 3)
+        .Do([](AfxDialogView& v) {
+            // Weight lifting waits for its Workouts page.
+            EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_CREATE));
+            EXPECT_EQ(v.Columns(IDC_ENTRIES_LIST), (std::vector<CString>{"Date", "Rating", "Workouts", "Exercise",
+                                                                         "Samples"}));
+        })
+        .Click(IDOK);
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+}
+
+TEST_F(EntryEditingTest, StoredRidesWithOdometerReadingsAreCheckedAfterOK)
+{
+    VEntryBiking* ride = StoredRide();
+    ride->SetOdo(FALSE, 100);
+    ride->SetOdo(TRUE, 130);
+    // Its distance field agrees with the readings: no notice.
+    m_driver->OnSheet("Edit bicycling training").Click(IDOK);
+    EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
+    // No distance at all, but 30 km on the odometer.
+    m_driver->OnSheet("Edit bicycling training").SetText(IDC_GENERAL_DISTANCE, "0").Click(IDOK);
+    Box("The distance field is less or equival to zero\nOK to continue?", IDYES);
+    Box("Warning: The is a difference between the ODO distance and the distance field.");
+    EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
+}
+
+TEST_F(EntryEditingTest, ANewEntryGetsTheRequiredUserValuesAndNoDefaultGroupsWithoutTheOption)
+{
+    Group().SetFlag(VSelectGroup::flagDefault, TRUE);
+    Options().SetFlag(VEntryOptions::FlagAddToDefaultGroups, FALSE);
+    for (const char* name : {"Pulse", "Mood"}) {
+        auto* value = new VUserValue;
+        value->SetName(name);
+        value->SetValueType(VUserTypedValue::typeInteger);
+        value->SetSport(VEntry::SportBiking, TRUE);
+        value->SetOption(VUserValue::optRequired, TRUE);
+        m_doc->GetUserValueList().Insert(value);
+    }
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).Click(IDC_ENTRIES_CREATE).Click(IDOK);
+    AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
+    FillRide(sheet);
+    sheet.Click(IDOK);
+    Box();
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    ASSERT_EQ(Rides().GetCount(), 1);
+    VEntry* ride = VEntryList::EntryAt(Rides().GetHead());
+    ASSERT_EQ(ride->GetUserValues().GetSize(), 2);
+    EXPECT_TRUE(ride->GetUserValues()[0].IsUnset());
+    EXPECT_TRUE(ride->GetUserValues()[1].IsUnset());
+    EXPECT_FALSE(Group().IsMember(ride->GetID()));
 }
 
 TEST_F(EntryEditingTest, DeletingARideAsksAndLeavesNoUsagePunctureOrMembership)
