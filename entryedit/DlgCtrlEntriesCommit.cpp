@@ -323,7 +323,7 @@ void DlgCtrlEntries::CommitEdit(VEntry& entry, VEntry& copy,
     if (auto* weight = dynamic_cast<VEntryWeight*>(&entry))
         weight->DeleteWorkouts();
     VObjectAttachmentList& attachments = entry.GetAttachments();
-    std::vector<VObjectAttachment*> originals(attachments.GetHeadPosition() ? 0 : 0);
+    std::vector<VObjectAttachment*> originals;
     for (POSITION pos = attachments.GetHeadPosition(); pos;)
         originals.push_back(attachments.GetNext(pos));
     attachments.RemoveAll();
