@@ -491,6 +491,46 @@ TEST_F(EntryEditingTest, TheGeneralPageRefusesInOrder)
     }
 }
 
+TEST_F(EntryEditingTest, TheGeneralPageStoresTemperaturesCaloriesAndMarks)
+{
+    Options().SetFlag(VEntryOptions::FlagCheckTemperature, TRUE);
+    Options().SetFlag(VEntryOptions::FlagCheckFutureDate, TRUE);
+    VEntryBiking* ride = StoredRide();
+    // A date after today asks; the swap of the temperatures asks, and Yes stores them swapped.
+    m_driver->OnSheet("Edit bicycling training")
+        .SetDate(IDC_GENERAL_DATE, 2018, 11, 20)
+        .SetText(IDC_GENERAL_MAX_TEMP, "5")
+        .SetText(IDC_GENERAL_MIN_TEMP, "10")
+        .Check(IDC_GENERAL_DROPPED_OUT)
+        .Click(IDOK)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 0); })
+        .Click(IDOK);
+    Box("Date is in the future.\nOK to continue?", IDNO);
+    Box("Date is in the future.\nOK to continue?", IDYES);
+    Box("Maximum temperature lower than minimum temperature.\nOK to swap values?", IDYES);
+    Box();
+    EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
+    EXPECT_EQ(ride->GetDateTime().GetDate(), VDate(20, 11, 2018));
+    EXPECT_EQ(ride->GetMaxTemperature(TRUE), 10.0f);
+    EXPECT_EQ(ride->GetMinTemperature(TRUE), 5.0f);
+    EXPECT_TRUE(ride->TestFlag(VEntry::FlagDroppedOut));
+    // The list keeps its date order.
+    EXPECT_EQ(VEntryList::EntryAt(Rides().GetTail()), ride);
+
+    // "Not available" stores 999 for both and the mark; calories of 0 are none.
+    Options().SetFlag(VEntryOptions::FlagCheckFutureDate, FALSE);
+    ride->SetFlag(VEntry::FlagNoCalories, FALSE);
+    m_driver->OnSheet("Edit bicycling training")
+        .Check(IDC_GENERAL_NO_TEMPERATURE)
+        .SetText(IDC_GENERAL_CALORIES, "0")
+        .Click(IDOK);
+    Box();
+    EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
+    EXPECT_TRUE(ride->TestFlag(VEntry::FlagNoTemperature));
+    EXPECT_EQ(ride->GetMaxTemperature(TRUE), 999.0f);
+    EXPECT_TRUE(ride->TestFlag(VEntry::FlagNoCalories));
+}
+
 // 70 km/h passes the abnormal-speed check, 75 asks; a ride kept in miles is converted by its own
 // unit even under metric settings.
 TEST_F(EntryEditingTest, TheAbnormalSpeedCheckConvertsByTheEntrysUnit)
