@@ -10,6 +10,7 @@
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
 #include "equipment/VTrail.h"
+#include "equipment/VTrailSection.h"
 #include "equipment/VTraining.h"
 #include "equipment/VUserObject.h"
 #include "log/VEntry.h"
@@ -355,8 +356,16 @@ void DlgPageEntryGeneral::ShowTrailMark()
 
 float DlgPageEntryGeneral::GetTrailAltitude() const
 {
+    if (!m_pTrail)
+        return 0;
     const BOOL metres = m_pEntry->IsMetric(unitHeight);
-    return m_pTrail ? m_pTrail->GetAccAltitude(metres) : 0;
+    const double distance = m_distance.GetSafeHwnd() ? m_distance.GetDouble() : 0;
+    // A trail of sections knows its topography: the altitude gained over the distance ridden.
+    if (m_pTrail->IsComposed() && distance > 0)
+        return m_pTrail->GetTopography().GetAltitudeGain((float)distance, m_pEntry->IsMetric(unitDistance), metres,
+                                                         !m_pEntry->TestFlag(VEntry::FlagReverseTrail),
+                                                         m_pDoc->GetTrailSectionList());
+    return m_pTrail->GetAccAltitude(metres);
 }
 
 void DlgPageEntryGeneral::SetDistanceField(float distance)
