@@ -53,6 +53,9 @@ constexpr float kNoTemperature = 999;
 // The behaviour the numeric fields add to the kit's defaults.
 constexpr UINT kNumericFlags = 0xE000;
 
+// Property states of the objects.
+enum : int { stateTemperature = 1, stateStartTime = 3, stateSleep = 4, stateCalories = 6 };
+
 // Unit kinds of the settings.
 enum : int { unitDistance = 0, unitHeight = 1, unitSpeed = 2, unitTemperature = 3, unitCalories = 6 };
 
@@ -259,6 +262,10 @@ VKiroObject* DlgPageEntryGeneral::FillObjectCombo(VObjectComboBox& combo, VKiroO
     return selected;
 }
 
+BOOL DlgPageEntryGeneral::IsDisabledByObjects(int state) const { return m_pShared->properties.GetState(state) == 1; }
+
+void DlgPageEntryGeneral::SetProperty(int kind, VKiroObject* object) { m_pShared->properties.SetObject(kind, object); }
+
 void DlgPageEntryGeneral::FillObjectCombos()
 {
     auto id = [](VKiroObject* object) { return object ? object->GetID() : (WORD)0; };
@@ -305,6 +312,13 @@ void DlgPageEntryGeneral::FillObjectCombos()
         m_pWeather = FillObjectCombo(m_weather, m_pDoc->GetWeatherList(), id(m_pWeather), ObjectTypeWeather, 0);
     else
         Enable({IDC_GENERAL_WEATHER_LABEL, IDC_GENERAL_WEATHER}, FALSE);
+    if (UsesObject())
+        SetProperty(ObjectKind(), m_pObject);
+    SetProperty(ObjectTypeTrail, m_pTrail);
+    SetProperty(ObjectTypeTraining, m_pTraining);
+    SetProperty(ObjectTypeRating, m_pRating);
+    SetProperty(ObjectTypeRoadCondition, m_pRoad);
+    SetProperty(ObjectTypeWeather, m_pWeather);
 }
 
 // ---- field states
@@ -312,14 +326,20 @@ void DlgPageEntryGeneral::FillObjectCombos()
 void DlgPageEntryGeneral::UpdateFieldStates()
 {
     const BOOL stored = m_pEntry->GetID() != 0;
-    Enable({IDC_GENERAL_START_LABEL, IDC_GENERAL_START}, !stored || !m_pEntry->TestFlag(VEntry::FlagNoStartTime));
-    Enable({IDC_GENERAL_SLEEP_LABEL, IDC_GENERAL_SLEEP}, !stored || !m_pEntry->TestFlag(VEntry::FlagNoSleepTime));
-    const BOOL temperature = !IsChecked(IDC_GENERAL_NO_TEMPERATURE);
+    Enable({IDC_GENERAL_START_LABEL, IDC_GENERAL_START},
+           stored ? !m_pEntry->TestFlag(VEntry::FlagNoStartTime) : !IsDisabledByObjects(stateStartTime));
+    Enable({IDC_GENERAL_SLEEP_LABEL, IDC_GENERAL_SLEEP},
+           stored ? !m_pEntry->TestFlag(VEntry::FlagNoSleepTime) : !IsDisabledByObjects(stateSleep));
+    const BOOL group = !IsDisabledByObjects(stateTemperature);
+    GetDlgItem(IDC_GENERAL_TEMP_GROUP)->EnableWindow(group);
+    GetDlgItem(IDC_GENERAL_NO_TEMPERATURE)->EnableWindow(group);
+    const BOOL temperature = group && !IsChecked(IDC_GENERAL_NO_TEMPERATURE);
     Enable({IDC_GENERAL_MAX_TEMP_LABEL, IDC_GENERAL_MAX_TEMP, IDC_GENERAL_MAX_TEMP_UNIT, IDC_GENERAL_MIN_TEMP_LABEL,
             IDC_GENERAL_MIN_TEMP, IDC_GENERAL_MIN_TEMP_UNIT},
            temperature);
     m_bCaloriesEnabled = stored ? !m_pEntry->TestFlag(VEntry::FlagNoCalories)
                                 : (m_pOptions && m_pOptions->TestFlag(VEntryOptions::FlagCalories));
+    m_bCaloriesEnabled = m_bCaloriesEnabled && !IsDisabledByObjects(stateCalories);
     Enable({IDC_GENERAL_CALORIES_LABEL, IDC_GENERAL_CALORIES, IDC_GENERAL_CALORIES_UNIT}, m_bCaloriesEnabled);
 }
 
@@ -477,8 +497,12 @@ BOOL DlgPageEntryGeneral::OnSetActive()
         m_pShared->computer = bike ? m_pDoc->GetComputerList().GetByID(bike->GetComputerID()) : nullptr;
         SetExerciseFormat();
     }
-    m_start.SetTime(m_pEntry->TestFlag(VEntry::FlagNoStartTime) ? 0 : m_dateTime.GetTime());
-    m_sleep.SetTime(m_pEntry->TestFlag(VEntry::FlagNoSleepTime) ? 0 : m_pEntry->GetSleepTime());
+    m_start.SetTime(IsDisabledByObjects(stateStartTime) || m_pEntry->TestFlag(VEntry::FlagNoStartTime)
+                        ? 0
+                        : m_dateTime.GetTime());
+    m_sleep.SetTime(IsDisabledByObjects(stateSleep) || m_pEntry->TestFlag(VEntry::FlagNoSleepTime)
+                        ? 0
+                        : m_pEntry->GetSleepTime());
     m_exercise.SetTime(m_pEntry->GetExerciseTime());
     m_total.SetTime(m_pEntry->GetTotalTime());
     if (m_pEntry->GetID() == 0 && m_pTrail)
@@ -570,16 +594,18 @@ BOOL DlgPageEntryGeneral::OnKillActive()
 
     // 7.-10. The times.
     float start = 0, sleep = 0, exercise = 0, total = 0;
-    if (!m_start.GetTime(&start)) {
+    const BOOL startDisabled = IsDisabledByObjects(stateStartTime);
+    if (!startDisabled && !m_start.GetTime(&start)) {
         app.MessageBox1(IDS_ERROR_READING_TIME, "start", MB_ICONWARNING);
         return Refuse(IDC_GENERAL_START);
     }
-    const BOOL noStart = start <= 0 && m_start.IsUntouched();
-    if (!m_sleep.GetTime(&sleep)) {
+    const BOOL noStart = startDisabled || (start <= 0 && m_start.IsUntouched());
+    const BOOL sleepDisabled = IsDisabledByObjects(stateSleep);
+    if (!sleepDisabled && !m_sleep.GetTime(&sleep)) {
         app.MessageBox1(IDS_ERROR_READING_TIME, "sleep", MB_ICONWARNING);
         return Refuse(IDC_GENERAL_SLEEP);
     }
-    const BOOL noSleep = sleep <= 0 && m_sleep.IsUntouched();
+    const BOOL noSleep = sleepDisabled || (sleep <= 0 && m_sleep.IsUntouched());
     if (!m_exercise.GetTime(&exercise)) {
         app.MessageBox1(IDS_ERROR_READING_TIME, "exercise", MB_ICONWARNING);
         return Refuse(IDC_GENERAL_EXERCISE);
@@ -634,7 +660,7 @@ BOOL DlgPageEntryGeneral::OnKillActive()
     // 15. Temperatures.
     m_pEntry->SetFlag(VEntry::FlagNoTemperature, FALSE);
     float maxTemp = kNoTemperature, minTemp = kNoTemperature;
-    if (IsChecked(IDC_GENERAL_NO_TEMPERATURE)) {
+    if (IsChecked(IDC_GENERAL_NO_TEMPERATURE) || IsDisabledByObjects(stateTemperature)) {
         m_pEntry->SetFlag(VEntry::FlagNoTemperature, TRUE);
     } else {
         maxTemp = (float)m_maxTemp.GetDouble();
@@ -724,6 +750,7 @@ void DlgPageEntryGeneral::OnWeatherFocus() { m_nObjectKind = ObjectTypeWeather; 
 void DlgPageEntryGeneral::OnObjectChange()
 {
     m_pObject = Selected(m_object);
+    SetProperty(ObjectKind(), m_pObject);
     if (m_nSport == VEntry::SportBiking) {
         auto* bike = dynamic_cast<VBike*>(m_pObject);
         m_pShared->computer = bike ? m_pDoc->GetComputerList().GetByID(bike->GetComputerID()) : nullptr;
@@ -735,6 +762,7 @@ void DlgPageEntryGeneral::OnObjectChange()
 void DlgPageEntryGeneral::OnTrailChange()
 {
     m_pTrail = dynamic_cast<VTrail*>(Selected(m_trail));
+    SetProperty(ObjectTypeTrail, m_pTrail);
     if (m_pTrail) {
         ApplyTrail(TRUE);
         if (m_pEntry->HasCheckPoints() && m_pTrail->GetID() != m_pEntry->GetObjectId(ObjectTypeTrail) &&
@@ -757,6 +785,7 @@ void DlgPageEntryGeneral::OnTrailChange()
 void DlgPageEntryGeneral::OnTrainingChange()
 {
     m_pTraining = Selected(m_training);
+    SetProperty(ObjectTypeTraining, m_pTraining);
     if (m_pEntry->GetID() == 0)
         CheckTargetZones(FALSE);
     auto* training = dynamic_cast<VTraining*>(m_pTraining);
@@ -769,12 +798,14 @@ void DlgPageEntryGeneral::OnTrainingChange()
 void DlgPageEntryGeneral::OnRatingChange()
 {
     m_pRating = Selected(m_rating);
+    SetProperty(ObjectTypeRating, m_pRating);
     UpdateFieldStates();
 }
 
 void DlgPageEntryGeneral::OnRoadChange()
 {
     m_pRoad = Selected(m_road);
+    SetProperty(ObjectTypeRoadCondition, m_pRoad);
     if (m_pRoad)
         m_bRoadDefault = FALSE;
     UpdateFieldStates();
@@ -783,6 +814,7 @@ void DlgPageEntryGeneral::OnRoadChange()
 void DlgPageEntryGeneral::OnWeatherChange()
 {
     m_pWeather = Selected(m_weather);
+    SetProperty(ObjectTypeWeather, m_pWeather);
     if (m_pWeather)
         m_bWeatherDefault = FALSE;
     UpdateFieldStates();

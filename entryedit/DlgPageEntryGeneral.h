@@ -80,6 +80,9 @@ private:
     VKiroObject* FillObjectCombo(VObjectComboBox& combo, VKiroObjectList& list, WORD currentId, int kind, int sport,
                                  int objectType = -1);
     static VKiroObject* Selected(VObjectComboBox& combo);
+    // Whether the properties of the chosen objects resolve state n to "disabled".
+    BOOL IsDisabledByObjects(int state) const;
+    void SetProperty(int kind, VKiroObject* object);
     void UpdateFieldStates();
     void UpdateRoadAndWeather();
     void ShowTrailMark();

@@ -3,6 +3,7 @@
 // every page of it derives from CEntryPropertyPage, which knows whether the entry is a copy.
 #pragma once
 
+#include "core/VKiroObject.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroPropertySheet.h"
 
@@ -17,6 +18,7 @@ struct XEntrySheetValues {
     BOOL okAllowed = TRUE;           // the sheet's OK button may be pressed
     BOOL hrmChanged = FALSE;         // the heart-rate data was changed
     BOOL objectsEdited = FALSE;      // the objects manager changed something
+    VKiroPropertyList properties;    // the properties of the objects chosen, in their order
 };
 
 class CEntryPropertyPage : public CKiroPropertyPage {

@@ -2,6 +2,7 @@
 // its General page, and the commit of new and edited entries with what follows them.
 #include "app/CKiroDoc.h"
 #include "app/DlgSheetEntryOptions.h"
+#include "core/VKiroProperty.h"
 #include "core/VRating.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/EntryEditIds.h"
@@ -529,6 +530,29 @@ TEST_F(EntryEditingTest, TheGeneralPageStoresTemperaturesCaloriesAndMarks)
     EXPECT_TRUE(ride->TestFlag(VEntry::FlagNoTemperature));
     EXPECT_EQ(ride->GetMaxTemperature(TRUE), 999.0f);
     EXPECT_TRUE(ride->TestFlag(VEntry::FlagNoCalories));
+}
+
+TEST_F(EntryEditingTest, TheChosenObjectsPropertiesDisableStartTimeAndTemperature)
+{
+    VBike* racer = m_doc->GetBikeList().GetByID(m_bike[0]);
+    racer->SetPropertyState(VKiroProperty::disableStartTime, VKiroProperty::stateOn);
+    racer->SetPropertyState(VKiroProperty::disableTemperature, VKiroProperty::stateOn);
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).Click(IDC_ENTRIES_CREATE).Click(IDOK);
+    AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
+    sheet.Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDC_GENERAL_START)); });
+    FillRide(sheet);
+    sheet.Do([](AfxDialogView& v) {
+        EXPECT_FALSE(v.IsEnabled(IDC_GENERAL_START));
+        EXPECT_FALSE(v.IsEnabled(IDC_GENERAL_MAX_TEMP));
+        EXPECT_FALSE(v.IsEnabled(IDC_GENERAL_NO_TEMPERATURE));
+    });
+    sheet.Click(IDOK);
+    Box();
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    ASSERT_EQ(Rides().GetCount(), 1);
+    const VEntry* ride = VEntryList::EntryAt(Rides().GetHead());
+    EXPECT_TRUE(ride->TestFlag(VEntry::FlagNoStartTime));
+    EXPECT_TRUE(ride->TestFlag(VEntry::FlagNoTemperature));
 }
 
 // 70 km/h passes the abnormal-speed check, 75 asks; a ride kept in miles is converted by its own
