@@ -250,6 +250,7 @@ TEST_F(EntryEditingTest, ARideMovedToAnotherBikeMovesItsWheelUsageAndTires)
     VEntryBiking* ride = StoredRide();
     const WORD id = ride->GetID();
     m_doc->GetTireList().GetByID(m_tire[0][0])->AddPuncture(id, 100);
+    m_doc->GetBikeList().GetByID(m_bike[0])->SetLastUse(ride->GetDateTime());
     m_driver->OnSheet("Edit bicycling training").Select(IDC_GENERAL_OBJECT, "Tourer").Click(IDOK);
     Box();
     EXPECT_EQ(m_doc->EditEntry(id, VEntry::SportBiking), 1);
@@ -262,6 +263,9 @@ TEST_F(EntryEditingTest, ARideMovedToAnotherBikeMovesItsWheelUsageAndTires)
     EXPECT_TRUE(m_doc->GetComputerList().IsUsedBy(id, m_computer[1]));
     // Without the novice level the old tire's puncture goes without a question.
     EXPECT_LT(m_doc->GetTireList().GetByID(m_tire[0][0])->GetPunctureOdo(id), 0.0f);
+    // The old bike's last use is worked out again as well as the new one's.
+    EXPECT_EQ(m_doc->GetBikeList().GetByID(m_bike[1])->GetLastUse().GetDate(), VDate(10, 11, 2018));
+    EXPECT_LT(m_doc->GetBikeList().GetByID(m_bike[0])->GetLastUse().GetDate(), VDate(1, 1, 1900));
 }
 
 TEST_F(EntryEditingTest, AtNoviceLevelTheOldTiresPunctureIsAskedAbout)
