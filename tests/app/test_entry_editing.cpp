@@ -334,6 +334,24 @@ TEST_F(EntryEditingTest, TheListSortsByItsHeaderAndTheKeysCreateAndDelete)
     EXPECT_EQ(m_doc->GetValueList().GetWord(1010, 2, 0), 3);
 }
 
+TEST_F(EntryEditingTest, EntriesOutsideTheSelectionAreCountedButNotListed)
+{
+    StoredRide(VDate(1, 11, 2018))->SetSelected(FALSE);
+    StoredRide(VDate(5, 11, 2018))->SetSelected(TRUE);
+    m_doc->GetSetup().SetOption(VSetup::OptNoEntryEditing, TRUE);
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .ClickRow(IDC_ENTRIES_LIST, 0)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowCount(IDC_ENTRIES_LIST), 1);
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "1 bicycling training's out of 2 shown, 1 selected");
+            // The settings lock the editing buttons.
+            for (UINT id : {IDC_ENTRIES_CREATE, IDC_ENTRIES_EDIT, IDC_ENTRIES_COPY, IDC_ENTRIES_DELETE})
+                EXPECT_FALSE(v.IsEnabled(id)) << id;
+        })
+        .Click(IDOK);
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+}
+
 TEST_F(EntryEditingTest, AUserSportShowsTheColumnsOfItsFields)
 {
     VUserSport& sport = m_doc->GetUserSportList(0).GetSport();
