@@ -182,7 +182,7 @@ void VFitnessColumnReport::WriteBody()
     if (IsHtmlOutput())
         Write("</TABLE>\n");
     const BOOL report = m_nType == kType;
-    WriteSeparatorLine('=', report, report);
+    WriteSeparatorLine('=', report, TRUE);
 }
 
 void VFitnessColumnReport::WriteRow(VFitness& record)

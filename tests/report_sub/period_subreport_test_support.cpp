@@ -1,6 +1,8 @@
 #include "tests/report_sub/period_subreport_test_support.h"
 
 #include "core/KiroServices.h"
+#include "report/sub/VSubReportAccount.h"
+#include "report/sub/VSubReportDiaryNotes.h"
 #include "report/sub/VSubReportEntries.h"
 
 namespace period_subreport_test {
@@ -35,6 +37,26 @@ void PeriodReport::RunField(const VReportData& field, const VDate& start)
             else
                 sub.RunForPeriod(*this, start);
         });
+        return;
+    }
+    if (dynamic_cast<VSubReportAccount*>(subreport)) {
+        RunSubreport<VSubReportAccount>(field, 4, kWrongClass,
+                                        [&](VSubReportAccount& sub) { sub.Run(*this, start, groups[0]); });
+        return;
+    }
+    if (dynamic_cast<VSubReportFitness*>(subreport)) {
+        RunSubreport<VSubReportFitness>(field, 4, kWrongClass,
+                                        [&](VSubReportFitness& sub) { sub.Run(*this, start, groups[1]); });
+        return;
+    }
+    if (dynamic_cast<VSubReportGeneralNotes*>(subreport)) {
+        RunSubreport<VSubReportGeneralNotes>(field, 4, kWrongClass,
+                                             [&](VSubReportGeneralNotes& sub) { sub.Run(*this, start, groups[3]); });
+        return;
+    }
+    if (dynamic_cast<VSubReportWeeklyEvents*>(subreport)) {
+        RunSubreport<VSubReportWeeklyEvents>(field, 4, kWrongClass,
+                                             [&](VSubReportWeeklyEvents& sub) { sub.Run(*this, start); });
         return;
     }
     throw VReportException(kWrongClass + 2, field.GetId());
