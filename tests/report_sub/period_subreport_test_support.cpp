@@ -4,6 +4,7 @@
 #include "report/sub/VSubReportAccount.h"
 #include "report/sub/VSubReportDiaryNotes.h"
 #include "report/sub/VSubReportEntries.h"
+#include "report/sub/VSubReportMaintenance.h"
 
 namespace period_subreport_test {
 
@@ -11,7 +12,7 @@ BOOL PeriodReport::Run(LPCTSTR fileName)
 {
     if (!VFullReport::Run(fileName))
         return FALSE;
-    const std::vector<VDate> periods = trail ? std::vector<VDate>{VDate()} : starts;
+    const std::vector<VDate> periods = trail || maintEntry || maintType ? std::vector<VDate>{VDate()} : starts;
     const VBaseDate record;
     for (const VDate& start : periods) {
         for (int i = 0; i < GetFieldCount(); ++i) {
@@ -57,6 +58,21 @@ void PeriodReport::RunField(const VReportData& field, const VDate& start)
     if (dynamic_cast<VSubReportWeeklyEvents*>(subreport)) {
         RunSubreport<VSubReportWeeklyEvents>(field, 4, kWrongClass,
                                              [&](VSubReportWeeklyEvents& sub) { sub.Run(*this, start); });
+        return;
+    }
+    if (dynamic_cast<VSubReportMaintenances*>(subreport)) {
+        RunSubreport<VSubReportMaintenances>(field, 4, kWrongClass,
+                                             [&](VSubReportMaintenances& sub) { sub.Run(*this, *maintEntry); });
+        return;
+    }
+    if (dynamic_cast<VSubReportMaintEntries*>(subreport)) {
+        RunSubreport<VSubReportMaintEntries>(field, 4, kWrongClass,
+                                             [&](VSubReportMaintEntries& sub) { sub.Run(*this, *maintType); });
+        return;
+    }
+    if (dynamic_cast<VSubReportWeeklyMaintenance*>(subreport)) {
+        RunSubreport<VSubReportWeeklyMaintenance>(
+            field, 4, kWrongClass, [&](VSubReportWeeklyMaintenance& sub) { sub.Run(*this, start, groups[2]); });
         return;
     }
     throw VReportException(kWrongClass + 2, field.GetId());

@@ -1,9 +1,12 @@
-// Helpers of the period sub-report tests: a full report standing in for the weekly (48) and
-// daily (61) reports, which runs the sub-reports of its fields once for each start date it is
-// given with its four diary select groups, and a database with dates as day.month.year.
+// Helpers of the period and maintenance sub-report tests: a full report standing in for the weekly
+// (48) and daily (61) reports, which runs the sub-reports of its fields once for each start date
+// it is given with its four diary select groups (or, as the maintenance reports do, once for a
+// maintenance entry or type), and a database with dates as day.month.year.
 #pragma once
 
 #include <optional>
+
+#include "equipment/VMaintenance.h"
 
 #include "tests/report_entry/report_entry_test_support.h"
 #include "tests/report_sub/report_sub_test_support.h"
@@ -31,6 +34,9 @@ public:
         BOOL selectedOnly;
     };
     std::optional<Trail> trail;
+    // Instead of the periods, once for the maintenance entry or the maintenance type.
+    const VMaintEntry* maintEntry = nullptr;
+    const VMaintType* maintType = nullptr;
 
 private:
     void RunField(const VReportData& field, const VDate& start);
