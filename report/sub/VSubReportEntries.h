@@ -12,8 +12,6 @@ class VSubReportEntries : public VSubreport<VShortTrainingReport> {
     DECLARE_SERIAL(VSubReportEntries)
 public:
     static constexpr int kType = 510;
-    // The rows of the entry catalogue that this sub-report offers.
-    static constexpr WORD kCatalogueMask = 0x04;
     // Codes of a refused cell (id: the column index).
     enum Failure : int {
         codeObjectCell = 15801,
