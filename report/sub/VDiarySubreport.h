@@ -11,6 +11,7 @@
 #include "log/VSelectList.h"
 #include "report/engine/VSubreport.h"
 #include "report/engine/report_scope.h"
+#include "report/entry/EntryReportSupport.h"
 #include "report/sub/VPeriodSubreport.h"
 
 class VDiarySubreport : public VSubreport<VColumnReport> {
@@ -38,13 +39,11 @@ protected:
                    CellOf&& cellOf)
     {
         RunInParent(parent, [&] {
-            auto* document = dynamic_cast<CKiroDoc*>(GetDocument());
-            if (!document)
-                throw VReportException(VReportException::codeMissingObject, failures.missingDocument);
-            VBaseDateList& records = listOf(*document);
+            CKiroDoc& document = entry_report::KiroDocumentOf(*this, failures.missingDocument);
+            VBaseDateList& records = listOf(document);
             VKeptSelection kept(records, TRUE);
             if (groupId != 0)
-                if (VSelectGroup* group = document->GetSelectDataList().GetByID(groupId))
+                if (VSelectGroup* group = document.GetSelectDataList().GetByID(groupId))
                     group->SelectMembers(records, FALSE);
             WritePeriod<Record>(records, start, failures, cellOf);
             if (GetRowCount() == 0 && !GetPlacement().GetLeadingText().IsEmpty())

@@ -4,6 +4,7 @@
 #include "log/VSelectList.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/report_scope.h"
+#include "report/entry/EntryReportSupport.h"
 #include "report/sub/VPeriodSubreport.h"
 
 IMPLEMENT_SERIAL(VSubReportAccount, VAccountColumnReport, 1)
@@ -77,17 +78,7 @@ const VReportTypeRegistration g_account(VSubReportAccount::kType, RUNTIME_CLASS(
 const VReportTypeRegistration g_fitness(VSubReportFitness::kType, RUNTIME_CLASS(VSubReportFitness),
                                         kFitnessCatalogue);
 
-CKiroDoc& KiroDocumentOf(const VReport& report, int failureId)
-{
-    auto* document = dynamic_cast<CKiroDoc*>(report.GetDocument());
-    if (!document)
-        throw VReportException(VReportException::codeMissingObject, failureId);
-    return *document;
-}
-
 } // namespace diary_subreport_detail
-
-namespace dsd = diary_subreport_detail;
 
 // ---- account records
 
@@ -96,7 +87,7 @@ VSubReportAccount::VSubReportAccount() : VSubreport(kType) {}
 void VSubReportAccount::Run(VReport& parent, const VDate& start, WORD groupId)
 {
     RunInParent(parent, [&] {
-        CKiroDoc& document = dsd::KiroDocumentOf(*this, kFailureId);
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, kFailureId);
         const VDate end = period_subreport::PeriodEnd(GetParentType(), start, kFailureId);
         BindLists(document);
         VKeptSelection keptRecords(*m_pAccounts);
@@ -130,7 +121,7 @@ VSubReportFitness::VSubReportFitness() : VSubreport(kType) {}
 void VSubReportFitness::Run(VReport& parent, const VDate& start, WORD groupId)
 {
     RunInParent(parent, [&] {
-        CKiroDoc& document = dsd::KiroDocumentOf(*this, kFailureId);
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, kFailureId);
         const VDate end = period_subreport::PeriodEnd(GetParentType(), start, kFailureId);
         BindList(document);
         VKeptSelection kept(*m_pRecords);

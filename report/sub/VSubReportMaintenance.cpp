@@ -9,6 +9,7 @@
 #include "log/VEntryBiking.h"
 #include "report/engine/VEntryColumnReport.h"
 #include "report/engine/VReportFactory.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VSubReportMaintenances, VColumnReport, 1)
 IMPLEMENT_SERIAL(VSubReportMaintEntries, VColumnReport, 1)
@@ -76,14 +77,6 @@ enum Column : int {
 const CString kNotAvailable = "n/a";
 const CString kNoInterval = "---";
 
-CKiroDoc& KiroDocumentOf(const VReport& report, int missingId)
-{
-    auto* document = dynamic_cast<CKiroDoc*>(report.GetDocument());
-    if (!document)
-        throw VReportException(VReportException::codeMissingObject, missingId);
-    return *document;
-}
-
 // A time of day as "hh:mm" on the settings' clock; "n/a" for midnight, which stands for no time.
 CString ClockText(const VMaintEntry& entry, const VSetup& setup)
 {
@@ -128,7 +121,7 @@ void VSubReportMaintenances::Run(VReport& parent, const VMaintEntry& entry)
 {
     RunInParent(parent, [&] {
         m_pEntry = &entry;
-        CKiroDoc& document = msd::KiroDocumentOf(*this, missingDocument);
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
         m_pEntries = &document.GetMaintEntryList();
         m_pTypes = &document.GetMaintTypeList();
         m_pRides = &document.GetBikingEntryList();
@@ -163,7 +156,7 @@ void VSubReportMaintenances::SumEntries(VEntrySummary& summary, const VMaintEntr
         break;
     case MaintKindWheel:
     case MaintKindComputer: {
-        CKiroDoc& document = msd::KiroDocumentOf(*this, missingSumDocument);
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingSumDocument);
         const VUsageObjectList& objects = m_pEntry->GetObjectKind() == MaintKindWheel
                                               ? static_cast<VUsageObjectList&>(document.GetWheelList())
                                               : static_cast<VUsageObjectList&>(document.GetComputerList());
@@ -211,7 +204,7 @@ void VSubReportMaintenances::SumUsageEntries(VEntrySummary& summary, const VMain
 
 void VSubReportMaintenances::SumMonitorEntries(VEntrySummary& summary, const VMaintEntry& previous)
 {
-    CKiroDoc& document = msd::KiroDocumentOf(*this, missingMonitorDocument);
+    CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingMonitorDocument);
     for (int sport = VEntry::SportBiking; sport <= VEntry::SportLastUser; ++sport) {
         VEntryList* entries = document.GetEntryList(sport);
         if (!entries)
@@ -271,7 +264,7 @@ VSubReportMaintEntries::VSubReportMaintEntries() : VSubreport(kType) {}
 void VSubReportMaintEntries::Run(VReport& parent, const VMaintType& type)
 {
     RunInParent(parent, [&] {
-        CKiroDoc& document = msd::KiroDocumentOf(*this, missingDocument);
+        CKiroDoc& document = entry_report::KiroDocumentOf(*this, missingDocument);
         m_objects.Bind(document);
         m_pEntries = &document.GetMaintEntryList();
         WriteBody(type);
