@@ -3,6 +3,7 @@
 // entries of a week or day with their type names cut to the column.
 #include "equipment/VBike.h"
 #include "equipment/VMonitor.h"
+#include "equipment/VWheel.h"
 #include "report/sub/VSubReportMaintenance.h"
 #include "tests/report_sub/period_subreport_test_support.h"
 
@@ -79,6 +80,20 @@ TEST_F(MaintenanceSubreportTest, EachTypeSumsTheRidesSinceItsPreviousMaintenance
     EXPECT_EQ(Rows(maintenances, current),
               (std::vector<std::string>{"    Chain        80.0     0.0      02:40:00   03:20:00   4    01.03.2021",
                                         "    Brakes       ---      ---      01:00:00   01:20:00   2    03.03.2021"}));
+}
+
+TEST_F(MaintenanceSubreportTest, WheelSumsTheRidesThatUsedIt)
+{
+    auto* wheel = new VWheel("Front");
+    const WORD wheelId = m_doc.GetWheelList().Insert(wheel);
+    const VMaintType& truing = AddType("Truing", MaintKindWheel);
+    AddMaintenance(VDateTime(1, 3, 2021, 0), MaintKindWheel, wheelId, {truing.GetID()});
+    wheel->SetUsage(Ride(VDateTime(2, 3, 2021, 36000), 30, 60).GetID(), TRUE);
+    Ride(VDateTime(3, 3, 2021, 36000), 40, 80);
+    wheel->SetUsage(Ride(VDateTime(4, 3, 2021, 36000), 10, 20).GetID(), TRUE);
+    const VMaintEntry& current = AddMaintenance(VDateTime(5, 3, 2021, 0), MaintKindWheel, wheelId, {truing.GetID()});
+    VSubReportMaintenances& maintenances = AddTemplate<VSubReportMaintenances>({140, 102, 203});
+    EXPECT_EQ(Rows(maintenances, current), (std::vector<std::string>{"    40.0     01:20:00   2   "}));
 }
 
 TEST_F(MaintenanceSubreportTest, FirstMaintenanceAndMonitorInTextAndHtml)
