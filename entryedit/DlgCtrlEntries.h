@@ -11,6 +11,7 @@
 
 #include "core/VDate.h"
 #include "core/VTimeParser.h"
+#include "entryedit/DlgPageEntryPuncture.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroHelpButton.h"
 #include "ui/CKiroListCtrl.h"
@@ -138,10 +139,7 @@ private:
     VClockParser m_clock;
     BOOL m_bApplySelectGroups = TRUE;
     // The puncture page's hand-over.
-    BOOL m_bFrontPunctured = FALSE;
-    BOOL m_bBackPunctured = FALSE;
-    float m_fFrontPunctureOdo = 0;
-    float m_fBackPunctureOdo = 0;
+    XPunctureHandOver m_puncture;
     BOOL m_bUpdateWheelUsage = FALSE;
     BOOL m_bUpdateTireUsage = FALSE;
     BOOL m_bRemembered = FALSE;

@@ -12,6 +12,8 @@
 #include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgPageEntryGeneral.h"
+#include "entryedit/DlgPageEntryRacedata.h"
+#include "entryedit/DlgPageEntrySelectGroup.h"
 #include "entryedit/DlgSheetEntry.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
@@ -151,8 +153,8 @@ void DlgCtrlEntries::CopyLastWeightZones(VEntry* entry)
 BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
 {
     XEntrySheetValues shared;
-    m_bFrontPunctured = m_bBackPunctured = FALSE;
-    m_fFrontPunctureOdo = m_fBackPunctureOdo = 0;
+    m_puncture = XPunctureHandOver{};
+    m_puncture.entry = dynamic_cast<VEntryBiking*>(entry);
     const VEntryOptions* options = m_pDoc->GetEntryOptionList().GetByID((WORD)m_nSport);
     const BOOL isNew = entry->GetID() == 0;
     if (isNew && options && options->TestFlag(VEntryOptions::FlagDefaultDate)) {
@@ -175,6 +177,13 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
     general.m_pShared = &shared;
     general.SetCopyMode(copyMode);
     sheet.AddPage(&general);
+    DlgPageEntryPuncture puncturePage;
+    if (m_puncture.entry && isNew && m_pDoc->GetTireList().GetCount() > 0) {
+        puncturePage.m_pHandOver = &m_puncture;
+        puncturePage.m_ppComputer = &shared.computer;
+        puncturePage.SetCopyMode(copyMode);
+        sheet.AddPage(&puncturePage);
+    }
     if (isNew)
         entry->SetFlag(VEntry::FlagNoHrmData, TRUE);
 
@@ -188,6 +197,22 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
             continue;
         if (defaults ? group->TestFlag(VSelectGroup::flagDefault) : (!isNew && group->IsMember(entry->GetID())))
             group->SetSelected(TRUE);
+    }
+    DlgPageEntrySelectGroup groupPage;
+    groupPage.m_pGroups = &groups;
+    groupPage.m_pValues = &m_pDoc->GetValueList();
+    groupPage.m_pSetup = &m_pDoc->GetSetup();
+    groupPage.m_pEntry = entry;
+    groupPage.m_pApply = &m_bApplySelectGroups;
+    groupPage.m_pModified = &m_bModified;
+    groupPage.SetCopyMode(copyMode);
+    sheet.AddPage(&groupPage);
+    DlgPageEntryRacedata racePage;
+    if ((m_nSport >= VEntry::SportBiking && m_nSport <= VEntry::SportSwimming) ||
+        (m_pUserSport && m_pUserSport->TestFlag(VUserSport::fieldResults))) {
+        racePage.m_pEntry = entry;
+        racePage.SetCopyMode(copyMode);
+        sheet.AddPage(&racePage);
     }
 
     const int objectType = m_pUserSport ? m_pUserSport->GetObjectType() : 0;
@@ -223,10 +248,10 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
             m_bUpdateWheelUsage = general.m_nUpdateWheelUsage;
             m_bUpdateTireUsage = general.m_nUpdateTireUsage;
             if (isNew) {
-                if (m_fFrontPunctureOdo <= 0)
-                    m_fFrontPunctureOdo = ride->GetOdo(TRUE);
-                if (m_fBackPunctureOdo <= 0)
-                    m_fBackPunctureOdo = ride->GetOdo(TRUE);
+                if (m_puncture.frontOdo <= 0)
+                    m_puncture.frontOdo = ride->GetOdo(TRUE);
+                if (m_puncture.backOdo <= 0)
+                    m_puncture.backOdo = ride->GetOdo(TRUE);
             }
         }
     }
@@ -396,9 +421,9 @@ void DlgCtrlEntries::UpdateWheelAndTireUsage(VEntry* entry, BOOL after)
             wheel->SetUsage(ride->GetID(), TRUE);
         if (m_bUpdateTireUsage)
             ride->SetTireId(wheel->GetTireID(), front);
-        if (front ? m_bFrontPunctured : m_bBackPunctured)
+        if (front ? m_puncture.frontPunctured : m_puncture.backPunctured)
             if (VTire* tire = m_pDoc->GetTireList().GetByID(wheel->GetTireID()))
-                tire->AddPuncture(ride->GetID(), front ? m_fFrontPunctureOdo : m_fBackPunctureOdo);
+                tire->AddPuncture(ride->GetID(), front ? m_puncture.frontOdo : m_puncture.backOdo);
     }
 }
 
