@@ -13,6 +13,7 @@
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgPageEntryGeneral.h"
 #include "entryedit/DlgPageEntryRacedata.h"
+#include "entryedit/DlgPageUserValue.h"
 #include "entryedit/DlgPageEntrySelectGroup.h"
 #include "entryedit/DlgSheetEntry.h"
 #include "equipment/VBike.h"
@@ -207,6 +208,18 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
     groupPage.m_pModified = &m_bModified;
     groupPage.SetCopyMode(copyMode);
     sheet.AddPage(&groupPage);
+    DlgPageUserValue userValuePage;
+    if (m_pDoc->GetUserValueList().GetSportCount(m_nSport) > 0) {
+        userValuePage.m_nSport = m_nSport;
+        userValuePage.m_pDefinitions = &m_pDoc->GetUserValueList();
+        userValuePage.m_pReferences = &entry->GetUserValues();
+        userValuePage.m_bStored = !isNew;
+        userValuePage.m_pStore = &m_pDoc->GetValueList();
+        userValuePage.m_pOkAllowed = &shared.okAllowed;
+        sheet.AddPage(&userValuePage);
+        if (CountUsedUserValues(entry) > 0)
+            shared.okAllowed = FALSE;
+    }
     DlgPageEntryRacedata racePage;
     if ((m_nSport >= VEntry::SportBiking && m_nSport <= VEntry::SportSwimming) ||
         (m_pUserSport && m_pUserSport->TestFlag(VUserSport::fieldResults))) {

@@ -49,3 +49,23 @@ enum : UINT {
     IDS_OUT_OF_RANGE = 20091,      // "%1 value is out of range.\nValue must be within %2."
     IDS_ODO_OUT_OF_RANGE = 20154,  // "Error: The specified ODO value is outside the ODO range ..."
 };
+
+// "User-defined information" (525).
+enum : UINT {
+    IDD_ENTRY_USER_VALUES = 525,
+    IDC_USERVAL_VALUE_LABEL = 1000,
+    IDC_USERVAL_UPDATE = 1037,
+    IDC_USERVAL_DELETE = 1039,
+    IDC_USERVAL_UNIT = 1049,
+    IDC_USERVAL_BOOL_GROUP = 1050,
+    IDC_USERVAL_MISSING = 1065,
+    IDC_USERVAL_RANGE_LABEL = 1068,
+    IDC_USERVAL_LIST = 1071,
+    IDC_USERVAL_RANGE = 1107,
+    IDC_USERVAL_EDIT = 1121,
+    IDC_USERVAL_VALUE = 1165,
+    IDC_USERVAL_ON = 1455,
+    IDC_USERVAL_OFF = 1456,
+    IDC_USERVAL_CANCEL_EDIT = 2084,
+    IDS_USER_VALUE_MISSING = 26026,   // "Error: User-value %s has no%s"
+};

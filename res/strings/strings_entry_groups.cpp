@@ -13,6 +13,7 @@ const AfxStringEntry kEntryGroupStrings[] = {
     {IDS_OUT_OF_RANGE, "%1 value is out of range.\nValue must be within %2."},
     {IDS_ODO_OUT_OF_RANGE,
      "Error: The specified ODO value is outside the ODO range for the training entry.\nPlease specify a new ODO value."},
+    {IDS_USER_VALUE_MISSING, "Error: User-value %s has no%s"},
 };
 
 const KiroStringArea g_entryGroupStringArea(kEntryGroupStrings);

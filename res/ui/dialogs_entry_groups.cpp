@@ -72,11 +72,30 @@ const AfxDlgItem kRaceItems[] = {
     kHelpButtonItem,
 };
 
+const AfxDlgItem kUserValueItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "User-defined &information:", 0, AfxAt(0, 0, 4)},
+    {IDC_USERVAL_LIST, AfxCtl::ListView, "", LVS_SHOWSELALWAYS | LVS_SINGLESEL, AfxAt(1, 0, 4)},
+    {IDC_USERVAL_MISSING, AfxCtl::Label, "", SS_CENTER | SS_NOPREFIX, AfxAt(2, 0, 4)},
+    {IDC_USERVAL_VALUE_LABEL, AfxCtl::Label, "&Value:", 0, AfxAt(3, 0)},
+    {IDC_USERVAL_VALUE, AfxCtl::Edit, "", ES_RIGHT, AfxAt(3, 1)},
+    {IDC_USERVAL_UNIT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(3, 2)},
+    {IDC_USERVAL_RANGE_LABEL, AfxCtl::Label, "Range:", AFX_HIDDEN, AfxAt(4, 0)},
+    {IDC_USERVAL_RANGE, AfxCtl::Edit, "", ES_READONLY | AFX_HIDDEN, AfxAt(4, 1)},
+    {IDC_USERVAL_BOOL_GROUP, AfxCtl::GroupBox, "Boolean value", 0, AfxAt(3, 3, 1, 2)},
+    {IDC_USERVAL_ON, AfxCtl::Radio, "On", WS_GROUP, AfxIn(IDC_USERVAL_BOOL_GROUP, 0, 0)},
+    {IDC_USERVAL_OFF, AfxCtl::Radio, "Off", 0, AfxIn(IDC_USERVAL_BOOL_GROUP, 1, 0)},
+    {IDC_USERVAL_EDIT, AfxCtl::Button, "&Edit", 0, AfxAt(5, 0)},
+    {IDC_USERVAL_UPDATE, AfxCtl::Button, "&Update", 0, AfxAt(5, 1)},
+    {IDC_USERVAL_CANCEL_EDIT, AfxCtl::Button, "&Cancel edit", 0, AfxAt(5, 2)},
+    {IDC_USERVAL_DELETE, AfxCtl::Button, "Delete", 0, AfxAt(5, 3)},
+};
+
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_SELECT_GROUP, AfxDlgKind::Modal, "select group", kSelectGroupItems),
     AFX_DIALOG_ENTRY(IDD_ENTRY_SELECT_GROUPS, AfxDlgKind::Page, "Add to select groups", kGroupPageItems),
     AFX_DIALOG_ENTRY(IDD_ENTRY_PUNCTURE, AfxDlgKind::Page, "Puncture", kPunctureItems),
     AFX_DIALOG_ENTRY(IDD_ENTRY_RACE, AfxDlgKind::Page, "Race data", kRaceItems),
+    AFX_DIALOG_ENTRY(IDD_ENTRY_USER_VALUES, AfxDlgKind::Page, "User-defined information", kUserValueItems),
 };
 
 // The group page's tick boxes, on white, which the list makes transparent.

@@ -5,6 +5,8 @@
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgPageEntryPuncture.h"
 #include "entryedit/DlgPageEntryRacedata.h"
+#include "entryedit/DlgPageUserValue.h"
+#include "log/VUserValue.h"
 #include "entryedit/EntryEditIds.h"
 #include "entryedit/EntryPageIds.h"
 #include "equipment/VBike.h"
@@ -566,6 +568,178 @@ TEST_F(EntryPagesTest, ARaceResultDeletedOnAStoredRideIsGoneAfterOKAndAGivenOneI
 
     editRide("", true);
     EXPECT_EQ(ride->GetResult(), nullptr);
+}
+
+// ---- user-defined values
+
+class UserValueTest : public EntryPagesTest {
+protected:
+    VUserValue& AddValue(const char* name, WORD type, std::initializer_list<int> options = {},
+                         int sport = VEntry::SportBiking)
+    {
+        auto* value = new VUserValue;
+        value->SetName(name);
+        value->SetValueType(type);
+        value->SetSport(sport, TRUE);
+        for (int option : options)
+            value->SetOption(option, TRUE);
+        m_doc->GetUserValueList().Insert(value);
+        m_doc->GetUserValueList().CountPerSport();
+        return *value;
+    }
+    VUserValRef Reference(const VUserValue& value, double number, BOOL unset = FALSE)
+    {
+        VUserValRef reference;
+        reference.SetId(value.GetID());
+        reference.SetValue(value.FromDouble(number));
+        reference.SetUnset(unset);
+        return reference;
+    }
+    int Run(BOOL stored = FALSE)
+    {
+        DlgSheetEntry sheet("Entry", nullptr);
+        DlgPageUserValue page;
+        page.m_nSport = VEntry::SportBiking;
+        page.m_pDefinitions = &m_doc->GetUserValueList();
+        page.m_pReferences = &m_references;
+        page.m_bStored = stored;
+        page.m_pStore = &m_doc->GetValueList();
+        sheet.AddPage(&page);
+        return (int)sheet.DoModal();
+    }
+    void Edit(AfxDialogScript& sheet, int row, const char* text)
+    {
+        sheet.ClickRow(IDC_USERVAL_LIST, row)
+            .Click(IDC_USERVAL_EDIT)
+            .SetText(IDC_USERVAL_VALUE, text)
+            .Click(IDC_USERVAL_UPDATE);
+    }
+
+    CArray<VUserValRef, const VUserValRef&> m_references;
+};
+
+TEST_F(UserValueTest, ValuesAreCheckedAgainstTheirLimitsAndStoredByType)
+{
+    AddValue("Effort", VUserTypedValue::typePercent);
+    VUserValue& pulse = AddValue("Pulse", VUserTypedValue::typeInteger,
+                                 {VUserValue::optLimits, VUserValue::optWarningLimits, VUserValue::optUnit});
+    pulse.SetMinimum(40);
+    pulse.SetMaximum(200);
+    pulse.SetWarningLower(50);
+    pulse.SetWarningUpper(180);
+    pulse.SetUnit("bpm");
+    AddValue("Rain", VUserTypedValue::typeBoolean, {VUserValue::optDisabled});
+    VUserValue& sole = AddValue("Sole", VUserTypedValue::typeFloat, {VUserValue::optDisabled});
+    sole.SetDecimals(2);
+    AddValue("Cadence", VUserTypedValue::typeInteger, {VUserValue::optRequired}, VEntry::SportRunning);
+    // Two references to "Sole": the last one is shown.
+    m_references.Add(Reference(sole, 1.5));
+    m_references.Add(Reference(sole, 2.25));
+
+    AfxDialogScript& sheet = m_driver->OnSheet("Entry");
+    sheet.Do([](AfxDialogView& v) {
+        // "Rain" is disabled and has no value; "Cadence" is a running value.
+        ASSERT_EQ(v.RowCount(IDC_USERVAL_LIST), 3);
+        EXPECT_EQ(v.Row(IDC_USERVAL_LIST, 0), (std::vector<CString>{"Effort", "%-value", "n/a", ""}));
+        EXPECT_EQ(v.RowText(IDC_USERVAL_LIST, 2, 2), "2.25");
+        EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "");
+        EXPECT_FALSE(v.IsEnabled(IDC_USERVAL_EDIT));
+        EXPECT_FALSE(v.IsEnabled(IDC_USERVAL_VALUE));
+    });
+    sheet.ClickRow(IDC_USERVAL_LIST, 0)
+        .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_USERVAL_DELETE)); })
+        .Click(IDC_USERVAL_EDIT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_USERVAL_UNIT), "%");
+            EXPECT_FALSE(v.IsVisible(IDC_USERVAL_RANGE));
+            EXPECT_FALSE(v.IsEnabled(IDC_USERVAL_ON));
+        })
+        .SetText(IDC_USERVAL_VALUE, "101")
+        .Click(IDC_USERVAL_UPDATE)
+        .Click(IDOK)   // refused while editing
+        .SetText(IDC_USERVAL_VALUE, "50")
+        .Click(IDC_USERVAL_UPDATE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_USERVAL_LIST, 0, 2), "50 %"); })
+        .ClickRow(IDC_USERVAL_LIST, 1)
+        .Click(IDC_USERVAL_EDIT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_USERVAL_UNIT), "bpm");
+            EXPECT_TRUE(v.IsVisible(IDC_USERVAL_RANGE));
+            EXPECT_EQ(v.Text(IDC_USERVAL_RANGE), "40 - 200");
+        })
+        .SetText(IDC_USERVAL_VALUE, "39")
+        .Click(IDC_USERVAL_UPDATE)
+        .SetText(IDC_USERVAL_VALUE, "200")
+        .Click(IDC_USERVAL_UPDATE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_USERVAL_LIST, 1, 2), "200"); })
+        // A value the entry has and that is not required can go.
+        .ClickRow(IDC_USERVAL_LIST, 0)
+        .Click(IDC_USERVAL_DELETE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_USERVAL_LIST, 0, 2), "n/a"); })
+        .Click(IDOK);
+    Box("Error: Specified value too big");
+    Box("Error: You can't leave this dialog TAB while editing a variable");
+    Box("Error: Specified value too low");
+    Box("Warning: The given value is high");
+    EXPECT_EQ(Run(TRUE), IDOK);
+    ASSERT_EQ(m_references.GetSize(), 3);
+    EXPECT_EQ(m_references[2].GetId(), pulse.GetID());
+    EXPECT_EQ(m_references[2].GetValue().GetInt(), 200);
+    EXPECT_FALSE(m_references[2].IsUnset());
+
+    // A %-value of 50 is stored as the fraction.
+    m_references.RemoveAll();
+    m_driver->OnSheet("Entry")
+        .DoubleClickRow(IDC_USERVAL_LIST, 0)
+        .SetText(IDC_USERVAL_VALUE, "50")
+        .Click(IDC_USERVAL_UPDATE)
+        .Click(IDOK);
+    EXPECT_EQ(Run(TRUE), IDOK);
+    ASSERT_EQ(m_references.GetSize(), 1);
+    EXPECT_FLOAT_EQ(m_references[0].GetValue().GetFloat(), 0.5f);
+}
+
+TEST_F(UserValueTest, ANewRideWaitsForItsRequiredValuesBeforeOK)
+{
+    for (const char* name : {"Mood", "Sleep"})
+        AddValue(name, VUserTypedValue::typeInteger, {VUserValue::optRequired});
+    AfxDialogScript& sheet = NewRideSheet();
+    FillRide(sheet);
+    sheet.Do([](AfxDialogView& v) {
+             EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
+                       (std::vector<CString>{"General", "Puncture", "Add to select groups", "User-defined information",
+                                             "Race data"}));
+             EXPECT_FALSE(v.IsEnabled(IDOK));
+         })
+        .SelectPage(3)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "Missing required information (2)");
+            EXPECT_FALSE(v.IsEnabled(IDOK));
+        })
+        .SelectPage(0)   // refused
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 3); });
+    Edit(sheet, 0, "3");
+    sheet.Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "Missing required information (1)");
+        EXPECT_FALSE(v.IsEnabled(IDOK));
+        EXPECT_FALSE(v.IsEnabled(IDC_USERVAL_DELETE));
+    });
+    Edit(sheet, 1, "7");
+    sheet.Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "");
+        EXPECT_TRUE(v.IsEnabled(IDOK));
+    });
+    sheet.ResizeColumn(IDC_USERVAL_LIST, 0, 120).Click(IDOK);
+    Box("Error: User-value Mood has not been set");
+    Box();
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    ASSERT_EQ(Rides().GetCount(), 1);
+    const auto& references = FirstRide()->GetUserValues();
+    ASSERT_EQ(references.GetSize(), 2);
+    EXPECT_EQ(references[0].GetValue().GetInt(), 3);
+    EXPECT_EQ(references[1].GetValue().GetInt(), 7);
+    EXPECT_FALSE(references[0].IsUnset());
+    EXPECT_EQ(m_doc->GetValueList().GetInt(2006, LIST_WIDTH_KEY, 0), 120);
 }
 
 } // namespace
