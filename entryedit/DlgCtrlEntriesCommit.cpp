@@ -15,6 +15,7 @@
 #include "entryedit/DlgPageEntryRacedata.h"
 #include "entryedit/DlgPageUserValue.h"
 #include "entryedit/DlgPageEntrySelectGroup.h"
+#include "entryedit/DlgPageEntryCheckpoints.h"
 #include "entryedit/DlgSheetEntry.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
@@ -187,6 +188,14 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
     }
     if (isNew)
         entry->SetFlag(VEntry::FlagNoHrmData, TRUE);
+    DlgPageEntryCheckpoints checkpoints;
+    if (m_pUserSport ? m_pUserSport->TestFlag(VUserSport::fieldCheckpoints) : m_nSport <= VEntry::SportSkiing) {
+        checkpoints.m_pDoc = m_pDoc;
+        checkpoints.m_nSport = m_nSport;
+        checkpoints.m_pEntry = entry;
+        checkpoints.SetCopyMode(copyMode);
+        sheet.AddPage(&checkpoints);
+    }
 
     // Select groups: the sheet shows the groups of the entry, or the default ones of a new entry.
     VSelectList& groups = m_pDoc->GetSelectList();
