@@ -463,7 +463,7 @@ const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
 void CKiroView::OnUpdateEditRecord(CCmdUI* pCmdUI)
 {
     const XPopupRecord* record = PopupRecord(pCmdUI->m_nID);
-    pCmdUI->Enable(record && record->kind == RecordEntry && record->sport != VEntry::SportWeight);
+    pCmdUI->Enable(record && record->kind == RecordEntry);
 }
 
 void CKiroView::OnEditRecord(UINT id)

@@ -31,8 +31,7 @@ int CKiroDoc::EditEntry(WORD entryId, int sportType)
     dialog.m_selectedDate = m_dateCurrent;
     dialog.m_bRestoreState = TRUE;
     dialog.SetSport(sportType);
-    // The Workouts page of weight lifting comes with its own issue.
-    const BOOL result = sportType == VEntry::SportWeight ? FALSE : dialog.EditEntry(entry);
+    const BOOL result = dialog.EditEntry(entry);
     if (dialog.m_bModified)
         SetModifiedAndRedraw(TRUE);
     AfterEntryManager(dialog.m_bModified, dialog.m_bUserSportsChanged);

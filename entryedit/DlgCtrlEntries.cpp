@@ -460,8 +460,7 @@ void DlgCtrlEntries::OnListKey(NMHDR* header, LRESULT* result)
 void DlgCtrlEntries::UpdateButtons()
 {
     const int selected = m_list.GetSelectedCount();
-    // Weight-lifting entries need the Workouts page, which comes with its own issue.
-    const BOOL editable = !IsEditingLocked() && m_nSport != VEntry::SportWeight;
+    const BOOL editable = !IsEditingLocked();
     GetDlgItem(IDC_ENTRIES_CREATE)->EnableWindow(editable);
     GetDlgItem(IDC_ENTRIES_COPY)->EnableWindow(editable && selected == 1);
     GetDlgItem(IDC_ENTRIES_EDIT)->EnableWindow(editable && selected > 0);

@@ -15,6 +15,7 @@
 #include "entryedit/DlgPageEntryGeneral.h"
 #include "entryedit/DlgPageEntryRacedata.h"
 #include "entryedit/DlgPageEntrySelectGroup.h"
+#include "entryedit/DlgPageEntryWeightlifting.h"
 #include "entryedit/DlgPageUserValue.h"
 #include "entryedit/DlgSheetEntry.h"
 #include "equipment/VBike.h"
@@ -178,7 +179,17 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
     general.m_pEntry = entry;
     general.m_pShared = &shared;
     general.SetCopyMode(copyMode);
-    sheet.AddPage(&general);
+    // Weight lifting has its Workouts page in place of General.
+    DlgPageEntryWeightlifting workouts;
+    if (auto* weight = dynamic_cast<VEntryWeight*>(entry)) {
+        workouts.m_pDoc = m_pDoc;
+        workouts.m_pEntry = weight;
+        workouts.m_pShared = &shared;
+        workouts.SetCopyMode(copyMode);
+        sheet.AddPage(&workouts);
+    } else {
+        sheet.AddPage(&general);
+    }
     DlgPageEntryPuncture puncturePage;
     if (m_puncture.entry && isNew && m_pDoc->GetTireList().GetCount() > 0) {
         puncturePage.m_pHandOver = &m_puncture;

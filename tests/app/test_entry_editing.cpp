@@ -377,8 +377,7 @@ TEST_F(EntryEditingTest, AUserSportShowsTheColumnsOfItsFields)
         })
         .SelectTab(IDC_ENTRIES_TABS, 3)
         .Do([](AfxDialogView& v) {
-            // Weight lifting waits for its Workouts page.
-            EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_CREATE));
+            EXPECT_TRUE(v.IsEnabled(IDC_ENTRIES_CREATE));
             EXPECT_EQ(v.Columns(IDC_ENTRIES_LIST), (std::vector<CString>{"Date", "Rating", "Workouts", "Exercise",
                                                                          "Samples"}));
         })
@@ -600,12 +599,6 @@ TEST_F(EntryEditingTest, TheAbnormalSpeedCheckConvertsByTheEntrysUnit)
         EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
         Rides().DeleteEntry(ride);
     }
-}
-
-TEST_F(EntryEditingTest, WeightLiftingWaitsForItsWorkoutsPage)
-{
-    VEntry* lift = AddTraining<VEntryWeight>(m_doc->GetWeightEntryList(), VDate(10, 11, 2018), 1800);
-    EXPECT_EQ(m_doc->EditEntry(lift->GetID(), VEntry::SportWeight), 0);
 }
 
 } // namespace
