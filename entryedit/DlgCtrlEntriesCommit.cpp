@@ -13,6 +13,7 @@
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgPageEntryCheckpoints.h"
 #include "entryedit/DlgPageEntryGeneral.h"
+#include "entryedit/DlgPageEntryNotes.h"
 #include "entryedit/DlgPageEntryRacedata.h"
 #include "entryedit/DlgPageEntrySelectGroup.h"
 #include "entryedit/DlgPageEntryWeightlifting.h"
@@ -199,6 +200,10 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
     }
     if (isNew)
         entry->SetFlag(VEntry::FlagNoHrmData, TRUE);
+    DlgPageEntryNotes notes;
+    notes.m_pEntry = entry;
+    notes.SetCopyMode(copyMode);
+    sheet.AddPage(&notes);
     DlgPageEntryCheckpoints checkpoints;
     if (m_pUserSport ? m_pUserSport->TestFlag(VUserSport::fieldCheckpoints) : m_nSport <= VEntry::SportSkiing) {
         checkpoints.m_pDoc = m_pDoc;

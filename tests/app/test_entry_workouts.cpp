@@ -3,6 +3,7 @@
 // the calendar.
 #include "app/CKiroDoc.h"
 #include "core/VRating.h"
+#include "entryedit/DlgPageEntryNotes.h"
 #include "entryedit/DlgPageEntryWeightlifting.h"
 #include "entryedit/EntryEditIds.h"
 #include "equipment/VTraining.h"
@@ -96,7 +97,7 @@ TEST_F(EntryWorkoutsTest, ALiftMadeInTheManagerAndEditedFromTheCalendarSurvivesS
         .Click(IDOK);
     AfxDialogScript& sheet = m_driver->OnSheet("New weightlifting training");
     sheet.Do([](AfxDialogView& v) {
-        EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL), (std::vector<CString>{"Workouts"}));
+        EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL), (std::vector<CString>{"Workouts", "Notes"}));
         EXPECT_EQ(v.Columns(IDC_WORKOUTS_LIST),
                   (std::vector<CString>{"#", "Type", "Sets", "Reps", "Weight", "Time"}));
         EXPECT_EQ(v.Text(IDC_WORKOUTS_WEIGHT_UNIT), "kg");
@@ -280,6 +281,24 @@ TEST_F(EntryWorkoutsTest, LeavingThePageChecksSetTimesAndMarksMissingCalories)
     cancelled.Click(IDCANCEL);
     EXPECT_EQ(m_doc->EditEntry(lift->GetID(), VEntry::SportWeight), 0);
     EXPECT_EQ(Lifts().GetByID(lift->GetID())->GetWorkouts().GetCount(), 1);
+}
+
+TEST_F(EntryWorkoutsTest, TheNotesPageCountsEveryKeystrokeAndStoresTheTextWhenLeft)
+{
+    VEntryWeight* lift = StoredLift();
+    lift->SetDescription(CString('x', 1200));
+    AfxDialogScript& sheet = m_driver->OnSheet("Edit weightlifting training");
+    sheet.SelectPage(1)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_NOTES_COUNT), "1200"); })
+        .Keys(IDC_NOTES_TEXT, "Ctrl+End")
+        .Type(IDC_NOTES_TEXT, "ab")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_NOTES_COUNT), "1202"); })
+        .Type(IDC_NOTES_TEXT, "\b")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_NOTES_COUNT), "1201"); })
+        .SelectPage(0)
+        .Click(IDOK);
+    EXPECT_EQ(m_doc->EditEntry(lift->GetID(), VEntry::SportWeight), 1);
+    EXPECT_EQ(Lifts().GetByID(lift->GetID())->GetDescription().GetLength(), 1201);
 }
 
 } // namespace
