@@ -594,30 +594,17 @@ BOOL DlgPageEntryGeneral::OnKillActive()
 
     // 7.-10. The times.
     float start = 0, sleep = 0, exercise = 0, total = 0;
-    const BOOL startDisabled = IsDisabledByObjects(stateStartTime);
-    if (!startDisabled && !m_start.GetTime(&start)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "start", MB_ICONWARNING);
-        return Refuse(IDC_GENERAL_START);
-    }
-    const BOOL noStart = startDisabled || (start <= 0 && m_start.IsUntouched());
-    const BOOL sleepDisabled = IsDisabledByObjects(stateSleep);
-    if (!sleepDisabled && !m_sleep.GetTime(&sleep)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "sleep", MB_ICONWARNING);
-        return Refuse(IDC_GENERAL_SLEEP);
-    }
-    const BOOL noSleep = sleepDisabled || (sleep <= 0 && m_sleep.IsUntouched());
-    if (!m_exercise.GetTime(&exercise)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "exercise", MB_ICONWARNING);
-        return Refuse(IDC_GENERAL_EXERCISE);
-    }
+    BOOL noStart = FALSE, noSleep = FALSE;
+    if (!ReadOptionalTime(m_start, IDC_GENERAL_START, "start", IsDisabledByObjects(stateStartTime), &start, &noStart) ||
+        !ReadOptionalTime(m_sleep, IDC_GENERAL_SLEEP, "sleep", IsDisabledByObjects(stateSleep), &sleep, &noSleep) ||
+        !ReadTimeField(m_exercise, IDC_GENERAL_EXERCISE, "exercise", &exercise))
+        return FALSE;
     if (exercise <= 0) {
         app.MessageBox1(IDS_MUST_BE_POSITIVE, "Exercise time", MB_ICONWARNING);
         return Refuse(IDC_GENERAL_EXERCISE);
     }
-    if (!m_total.GetTime(&total)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "total", MB_ICONWARNING);
-        return Refuse(IDC_GENERAL_TOTAL);
-    }
+    if (!ReadTimeField(m_total, IDC_GENERAL_TOTAL, "total", &total))
+        return FALSE;
     if (total <= 0) {
         app.MessageBox1(IDS_MUST_BE_POSITIVE, "Total time", MB_ICONWARNING);
         return Refuse(IDC_GENERAL_TOTAL);

@@ -446,26 +446,13 @@ BOOL DlgPageEntryWeightlifting::OnKillActive()
     }
 
     float start = 0, sleep = 0, exercise = 0, total = 0;
-    const BOOL startDisabled = IsDisabledByObjects(stateStartTime);
-    if (!startDisabled && !m_start.GetTime(&start)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "start", MB_ICONWARNING);
-        return Refuse(IDC_WORKOUTS_START);
-    }
-    const BOOL noStart = startDisabled || (start <= 0 && m_start.IsUntouched());
-    const BOOL sleepDisabled = IsDisabledByObjects(stateSleep);
-    if (!sleepDisabled && !m_sleep.GetTime(&sleep)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "sleep", MB_ICONWARNING);
-        return Refuse(IDC_WORKOUTS_SLEEP);
-    }
-    const BOOL noSleep = sleepDisabled || (sleep <= 0 && m_sleep.IsUntouched());
-    if (!m_exercise.GetTime(&exercise)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "exercise", MB_ICONWARNING);
-        return Refuse(IDC_WORKOUTS_EXERCISE);
-    }
-    if (!m_total.GetTime(&total)) {
-        app.MessageBox1(IDS_ERROR_READING_TIME, "total", MB_ICONWARNING);
-        return Refuse(IDC_WORKOUTS_TOTAL);
-    }
+    BOOL noStart = FALSE, noSleep = FALSE;
+    if (!ReadOptionalTime(m_start, IDC_WORKOUTS_START, "start", IsDisabledByObjects(stateStartTime), &start,
+                          &noStart) ||
+        !ReadOptionalTime(m_sleep, IDC_WORKOUTS_SLEEP, "sleep", IsDisabledByObjects(stateSleep), &sleep, &noSleep) ||
+        !ReadTimeField(m_exercise, IDC_WORKOUTS_EXERCISE, "exercise", &exercise) ||
+        !ReadTimeField(m_total, IDC_WORKOUTS_TOTAL, "total", &total))
+        return FALSE;
     if (m_pEntry->GetWorkoutTime() > exercise) {
         app.MessageBox1(IDS_SET_TIME_OVER_EXERCISE, "", MB_ICONWARNING);
         return Refuse(IDC_WORKOUTS_EXERCISE);
