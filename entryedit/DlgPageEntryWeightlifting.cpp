@@ -7,6 +7,7 @@
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "entryedit/EntryEditIds.h"
+#include "entryedit/EntryPageIds.h"
 #include "equipment/VTraining.h"
 #include "log/VEntryOptions.h"
 #include "log/VEntryWeight.h"

@@ -38,5 +38,4 @@ enum : UINT {
 
 enum : UINT {
     IDS_SET_TIME_OVER_EXERCISE = 20029,   // "Error: Total set time is higher than exercise time."
-    IDS_OUT_OF_RANGE = 20091,             // "%1 value is out of range.\nValue must be within %2."
 };

@@ -6,7 +6,6 @@ namespace {
 
 const AfxStringEntry kWorkoutsStrings[] = {
     {IDS_SET_TIME_OVER_EXERCISE, "Error: Total set time is higher than exercise time."},
-    {IDS_OUT_OF_RANGE, "%1 value is out of range.\nValue must be within %2."},
 };
 
 const KiroStringArea g_entryWorkoutsStringArea(kWorkoutsStrings);

@@ -19,7 +19,7 @@ using namespace calendar_test;
 
 namespace {
 
-constexpr int kCheckpointsPage = 1;
+constexpr int kCheckpointsPage = 2;
 
 // A 30 km trail "Loop" with checkpoints and a stored ride on it, without a cyclo-computer.
 class EntryCheckpointsTest : public CalendarViewTest {

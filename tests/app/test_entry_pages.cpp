@@ -151,9 +151,9 @@ TEST_F(EntryPagesTest, ANewRideListsTheOrdinaryGroupsOfItsSportWithTheDefaultsTi
     FillRide(sheet);
     sheet.Do([&](AfxDialogView& v) {
              EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                       (std::vector<CString>{"General", "Puncture", "Checkpoints", "Add to select groups", "Race data"}));
+                       (std::vector<CString>{"General", "Puncture", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
          })
-        .SelectPage(3)
+        .SelectPage(4)
         .Do([&](AfxDialogView& v) {
             EXPECT_FALSE(v.IsVisible(IDC_GROUPS_CLEAR_OLD));
             EXPECT_EQ(v.Columns(IDC_GROUPS_LIST), (std::vector<CString>{"Name", "Count", "Created"}));
@@ -198,7 +198,7 @@ TEST_F(EntryPagesTest, AGroupMadeOnThePageIsListedUntickedAndStaysAfterCancel)
 {
     AfxDialogScript& sheet = NewRideSheet();
     FillRide(sheet);
-    sheet.SelectPage(3).Click(IDC_GROUPS_CREATE).Do([](AfxDialogView& v) {
+    sheet.SelectPage(4).Click(IDC_GROUPS_CREATE).Do([](AfxDialogView& v) {
         ASSERT_EQ(v.RowCount(IDC_GROUPS_LIST), 1);
         EXPECT_EQ(v.RowText(IDC_GROUPS_LIST, 0, 0), "Climbs");
         EXPECT_EQ(v.Text(IDC_GROUPS_STATUS), "1 active select group(s), 0 selected");
@@ -244,9 +244,9 @@ TEST_F(EntryPagesTest, AStoredRideKeepsItsOtherGroupsUnlessClearOldSettingIsTick
         m_driver->OnSheet("Edit bicycling training")
             .Do([](AfxDialogView& v) {
                 EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                          (std::vector<CString>{"General", "Checkpoints", "Add to select groups", "Race data"}));
+                          (std::vector<CString>{"General", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
             })
-            .SelectPage(2)
+            .SelectPage(3)
             .Do([&](AfxDialogView& v) {
                 EXPECT_TRUE(v.IsVisible(IDC_GROUPS_CLEAR_OLD));
                 EXPECT_EQ(v.Checked(IDC_GROUPS_CLEAR_OLD), BST_CHECKED);
@@ -540,7 +540,7 @@ TEST_F(EntryPagesTest, ARaceResultDeletedOnAStoredRideIsGoneAfterOKAndAGivenOneI
     const WORD id = ride->GetID();
     auto editRide = [&](const char* starters, bool deleteFirst) {
         m_driver->OnDialog(IDD_ENTRY_MANAGER).ClickRow(IDC_ENTRIES_LIST, 0).Click(IDC_ENTRIES_EDIT).Click(IDOK);
-        AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training").SelectPage(3);
+        AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training").SelectPage(4);
         if (deleteFirst)
             sheet.Click(IDC_RACE_DELETE);
         sheet.SetText(IDC_RACE_STARTERS, starters);
@@ -707,17 +707,17 @@ TEST_F(UserValueTest, ANewRideWaitsForItsRequiredValuesBeforeOK)
     FillRide(sheet);
     sheet.Do([](AfxDialogView& v) {
              EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                       (std::vector<CString>{"General", "Puncture", "Checkpoints", "Add to select groups", "User-defined information",
+                       (std::vector<CString>{"General", "Puncture", "Notes", "Checkpoints", "Add to select groups", "User-defined information",
                                              "Race data"}));
              EXPECT_FALSE(v.IsEnabled(IDOK));
          })
-        .SelectPage(4)
+        .SelectPage(5)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "Missing required information (2)");
             EXPECT_FALSE(v.IsEnabled(IDOK));
         })
         .SelectPage(0)   // refused
-        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 4); });
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 5); });
     Edit(sheet, 0, "3");
     sheet.Do([](AfxDialogView& v) {
         EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "Missing required information (1)");

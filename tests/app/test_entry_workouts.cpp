@@ -97,7 +97,7 @@ TEST_F(EntryWorkoutsTest, ALiftMadeInTheManagerAndEditedFromTheCalendarSurvivesS
         .Click(IDOK);
     AfxDialogScript& sheet = m_driver->OnSheet("New weightlifting training");
     sheet.Do([](AfxDialogView& v) {
-        EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL), (std::vector<CString>{"Workouts", "Notes"}));
+        EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL), (std::vector<CString>{"Workouts", "Notes", "Add to select groups"}));
         EXPECT_EQ(v.Columns(IDC_WORKOUTS_LIST),
                   (std::vector<CString>{"#", "Type", "Sets", "Reps", "Weight", "Time"}));
         EXPECT_EQ(v.Text(IDC_WORKOUTS_WEIGHT_UNIT), "kg");
