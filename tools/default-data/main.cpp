@@ -20,6 +20,7 @@
 #include "equipment/VMaintenance.h"
 #include "log/VAccount.h"
 #include "report/engine/VReportList.h"
+#include "tools/default-data/std_reports_diary.h"
 #include "tools/default-data/std_reports_entry.h"
 #include "tools/default-data/std_reports_full.h"
 #include "tools/default-data/std_reports_object.h"
@@ -117,6 +118,7 @@ std::vector<BYTE> StandardTemplates()
     AddFullReportTemplates(templates);
     AddOtherReportTemplates(templates);
     AddObjectReportTemplates(templates);
+    AddDiaryReportTemplates(templates);
     return FileBytes(templates);
 }
 

@@ -13,6 +13,7 @@
 #include "report/sub/VSubReportEquipment.h"
 #include "report/sub/VSubReportHrmZones.h"
 #include "report/sub/VSubReportWeightlifts.h"
+#include "tools/default-data/template_columns.h"
 
 namespace full_templates {
 
@@ -50,21 +51,12 @@ const XFieldSpec kMaxRate = {112, "Max HR"};
 const XFieldSpec kCalories = {207, "Calories"};
 const XFieldSpec kDescription = {200, "Description"};
 
-// The sub-report's columns from its type's catalogue, as the template editor adds them.
-void AddSubreportColumns(VColumnReport& report, std::initializer_list<WORD> ids)
-{
-    for (WORD id : ids)
-        for (const VCatalogueColumn* row = VReportFactory::GetColumnCatalogue(report.GetReportType()); row->id; ++row)
-            if (row->id == id)
-                report.AddColumn(CreateCatalogueColumn(*row));
-}
-
 WORD AddSubreport(VReportList& templates, VColumnReport* subreport, const char* name, const char* leadingText,
                   std::initializer_list<WORD> columns)
 {
     subreport->SetName(name);
     subreport->GetSubdata()->SetLeadingText(leadingText);
-    AddSubreportColumns(*subreport, columns);
+    default_data::AddCatalogueColumns(*subreport, columns);
     return templates.Insert(subreport);
 }
 

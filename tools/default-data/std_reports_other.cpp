@@ -5,20 +5,12 @@
 #include "report/engine/VReportList.h"
 #include "report/other/VUserVariableReport.h"
 #include "report/sub/VSubReportUserValEntries.h"
+#include "tools/default-data/template_columns.h"
 
 namespace other_templates {
 
 // The labels line up in a column of this width.
 constexpr int kLabelWidth = 14;
-
-// The sub-report's columns from its type's catalogue, as the template editor adds them.
-void AddCatalogueColumns(VColumnReport& report, std::initializer_list<WORD> ids)
-{
-    for (WORD id : ids)
-        for (const VCatalogueColumn* row = VReportFactory::GetColumnCatalogue(report.GetReportType()); row->id; ++row)
-            if (row->id == id)
-                report.AddColumn(CreateCatalogueColumn(*row));
-}
 
 VReportData* NewField(WORD id, const char* label)
 {
@@ -36,7 +28,7 @@ void AddOtherReportTemplates(VReportList& templates)
     auto* usage = new VSubReportUserValEntries;
     usage->SetName("Where used");
     usage->GetSubdata()->SetLeadingText("Where used:");
-    AddCatalogueColumns(*usage, {23, 201, 162, 102, 140, 803, 804});
+    default_data::AddCatalogueColumns(*usage, {23, 201, 162, 102, 140, 803, 804});
     const WORD usageId = templates.Insert(usage);
 
     auto* report = new VUserVariableReport;

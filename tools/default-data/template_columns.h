@@ -3,7 +3,9 @@
 
 #include <initializer_list>
 
+#include "report/engine/VColumnCatalogue.h"
 #include "report/engine/VColumnReport.h"
+#include "report/engine/VReportFactory.h"
 
 namespace default_data {
 
@@ -24,6 +26,15 @@ inline void AddColumns(VColumnReport& report, std::initializer_list<XColumnSpec>
         column->SetAlignment(spec.alignment);
         report.AddColumn(column);
     }
+}
+
+// The sub-report's columns from its type's catalogue, as the template editor adds them.
+inline void AddCatalogueColumns(VColumnReport& report, std::initializer_list<WORD> ids)
+{
+    for (WORD id : ids)
+        for (const VCatalogueColumn* row = VReportFactory::GetColumnCatalogue(report.GetReportType()); row->id; ++row)
+            if (row->id == id)
+                report.AddColumn(CreateCatalogueColumn(*row));
 }
 
 } // namespace default_data

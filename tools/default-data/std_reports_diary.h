@@ -1,0 +1,7 @@
+// The diary report templates of the default data files.
+#pragma once
+
+class VReportList;
+
+// The daily report with every one of its sub-report fields, and the sub-report templates they name.
+void AddDiaryReportTemplates(VReportList& templates);
