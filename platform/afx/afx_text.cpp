@@ -155,7 +155,11 @@ IntegerScan scanInteger(const char* s, int base)
     const char* digits = p;
     const unsigned long long limit = negative ? (unsigned long long)LLONG_MAX + 1 : (unsigned long long)LLONG_MAX;
     unsigned long long magnitude = 0;
-    for (int v; (v = digitValue(*p, base)) >= 0; ++p) {
+    // Decimal numbers, by far the most read, take the digits without the letter digits' test.
+    const auto digit = [base](char c) {
+        return base == 10 ? (AfxIsDigit((unsigned char)c) ? c - '0' : -1) : digitValue(c, base);
+    };
+    for (int v; (v = digit(*p)) >= 0; ++p) {
         if (magnitude > (limit - (unsigned)v) / (unsigned)base) {
             scan.overflow = true;
             magnitude = limit;
@@ -375,6 +379,19 @@ double AfxStrToD(const char* s, const char** end)
     // from_chars rounds as strtod does and needs neither a copy nor a locale; what it does not
     // take whole (a value beyond the range of a double) goes to strtod, which gives the
     // infinity or zero of before.
+    // A plain decimal of up to 15 digits (the numbers of data files) is its digits as an exact
+    // integer over an exact power of ten: one division, which rounds as the conversion must.
+    const size_t fracDigits = fracEnd > intEnd ? (size_t)(fracEnd - intEnd - 1) : 0;
+    if (p == fracEnd && (size_t)(intEnd - (*start == '+' || *start == '-' ? start + 1 : start)) + fracDigits <= 15) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        uint64_t mantissa = 0;
+        for (const char* d = start; d < fracEnd; ++d)
+            if (AfxIsDigit((unsigned char)*d))
+                mantissa = mantissa * 10 + (uint64_t)(*d - '0');
+        const double value = (double)mantissa / kPowers[fracDigits];
+        return *start == '-' ? -value : value;
+    }
     const char* digits = *start == '+' ? start + 1 : start;
     double value = 0;
     const std::from_chars_result converted = std::from_chars(digits, p, value);

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "afx/afx_text.h"
 
@@ -38,9 +39,46 @@ int ReadInt(const CString& value)
     return AfxAtoi(value);
 }
 
+int ReadInt(const char* value)
+{
+    return AfxAtoi(value);
+}
+
 double ReadDecimal(const CString& value)
 {
     return AfxAtof(value);
+}
+
+double ReadDecimal(const char* value)
+{
+    return AfxAtof(value);
+}
+
+namespace {
+
+// The number parsers read up to a terminating zero: a short field (a number always is) is copied
+// onto the stack for them, which costs a sample row no allocation.
+template <typename Parse>
+auto ReadField(std::string_view value, Parse parse)
+{
+    char text[64];
+    if (value.size() >= sizeof text)
+        return parse(CString(value));
+    std::memcpy(text, value.data(), value.size());
+    text[value.size()] = '\0';
+    return parse(text);
+}
+
+} // namespace
+
+int ReadInt(std::string_view value)
+{
+    return ReadField(value, [](const char* text) { return AfxAtoi(text); });
+}
+
+double ReadDecimal(std::string_view value)
+{
+    return ReadField(value, [](const char* text) { return AfxAtof(text); });
 }
 
 float ClampToFloat(double value)

@@ -16,7 +16,11 @@ float ParseTimeText(std::string_view text);
 // The integer or decimal number at the start of a value (after blanks), as far as it goes; 0 when
 // the value does not begin with one. Integers beyond the int range keep the nearest end.
 int ReadInt(const CString& value);
+int ReadInt(const char* value);
+int ReadInt(std::string_view value);   // a field of a row, read where it stands in the row
 double ReadDecimal(const CString& value);
+double ReadDecimal(const char* value);
+double ReadDecimal(std::string_view value);
 
 // The value as a float, kept inside the float range.
 float ClampToFloat(double value);

@@ -8,7 +8,6 @@
 #include "log/VHrMonitorData.h"
 #include "plugins/frame/MonitorText.h"
 #include "plugins/frame/PluginErrors.h"
-#include "plugins/frame/VFieldTokenizer.h"
 
 using namespace monitor_text;
 
@@ -188,15 +187,25 @@ void VGenericReader::ReadSwaps()
     }
 }
 
-void VGenericReader::SplitRow(std::string_view row, int rowCode, int fieldCode, CString (&fields)[6])
+void VGenericReader::SplitRow(std::string_view row, int rowCode, int fieldCode, std::string_view (&fields)[kRowFields])
 {
-    m_tokenizer.SetText(row, ',');
-    if (m_tokenizer.GetSeparatorCount() != kRowFields - 1)
+    // The row lives in the line list as long as the reader, so the fields need no copy: a
+    // four-hour file has 14,400 rows of them.
+    int count = 0;
+    for (size_t start = 0;;) {
+        const size_t end = row.find(',', start);
+        if (count == kRowFields)
+            throw rowCode;
+        fields[count++] = row.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    if (count != kRowFields)
         throw rowCode;
     for (int n = 0; n < kRowFields; ++n) {
-        fields[n] = m_tokenizer.GetField(n);
         // An empty field is as good as a missing one: it holds no value to read.
-        if (fields[n].IsEmpty())
+        if (fields[n].empty())
             throw fieldCode + n;
     }
 }
@@ -205,7 +214,7 @@ void VGenericReader::ReadLaps()
 {
     const int count = ReadInt(RequireValue(errLapCountEmpty, keyLapCount));
     for (int i = 1; i <= count; ++i) {
-        CString fields[kRowFields];
+        std::string_view fields[kRowFields];
         SplitRow(RequireView(errLapEmpty, keyLap, i), errLapFields, errLapField, fields);
         VHrmLapData lap;
         lap.SetTime(ClampToFloat(ReadDecimal(fields[0])));
@@ -223,7 +232,7 @@ void VGenericReader::ReadSamples()
 {
     const int count = ReadInt(RequireValue(errSamplesCountEmpty, keySampleCount));
     for (int i = 1; i <= count; ++i) {
-        CString fields[kRowFields];
+        std::string_view fields[kRowFields];
         SplitRow(RequireView(errSampleEmpty, keySample, i), errSampleRowFields, errSampleField, fields);
         // Channels the recording does not keep take nothing.
         const int sample = i - 1;

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "plugins/frame/MonitorDataOptions.h"
-#include "plugins/frame/VFieldTokenizer.h"
 #include "plugins/hrxgeneric/VLinePrefixIndex.h"
 
 class VDate;
@@ -70,13 +69,11 @@ private:
     void ReadLaps();
     void ReadSamples();
     void ReadCycloData();
-    // The six fields of a lap or sample row; throws rowCode when the row has another number of
-    // fields and fieldCode + n when field n is empty.
-    void SplitRow(std::string_view row, int rowCode, int fieldCode, CString (&fields)[6]);
+    // The six fields of a lap or sample row, as views into the row; throws rowCode when the row
+    // has another number of fields and fieldCode + n when field n is empty.
+    static void SplitRow(std::string_view row, int rowCode, int fieldCode, std::string_view (&fields)[6]);
 
     const CStringArray& m_lines;
     VLinePrefixIndex m_index;
     VHrMonitorData& m_data;
-    // One for every row, so that its fields' room serves again.
-    VFieldTokenizer m_tokenizer;
 };

@@ -6,8 +6,8 @@
 // that order, so each search starts where the last one ended.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "afx/afx_coll.h"
@@ -21,14 +21,27 @@ public:
     int FindFirst(std::string_view prefix) const;
 
 private:
-    using Entry = std::pair<std::string_view, int>;
+    // A text with its first sixteen bytes as two big-endian numbers (zeros past its end): most
+    // comparisons of the file's keys ("sample1234=...") are settled by them, without comparing
+    // the texts.
+    struct Key {
+        explicit Key(std::string_view text);
+        uint64_t head[2];
+        std::string_view text;
+    };
+    struct Entry {
+        Key key;
+        int line;
+    };
+    // The order of the texts, byte by byte.
+    static bool Before(const Key& a, const Key& b);
 
     // The first entry not before prefix, searched outwards from the last one found.
     size_t LowerBound(std::string_view prefix) const;
     int TopmostInRange(int from, int to) const;
 
-    // The lines' texts in order, each with its line index; the lines are not changed while the
-    // index lives, so the views stay valid.
+    // The lines' texts in order (equal texts by line), each with its line index; the lines are not
+    // changed while the index lives, so the views stay valid.
     std::vector<Entry> m_sorted;
     std::vector<int> m_minTree;    // m_minTree[n + i] = line of m_sorted[i]; inner nodes the smaller child
     mutable size_t m_hint = 0;     // where the last search ended

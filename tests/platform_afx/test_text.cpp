@@ -2,6 +2,7 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,18 @@ TEST(Numbers, StrToDTakesDecimalTextOnly)
         EXPECT_EQ(end - c.text, c.consumed) << c.text;
     }
     EXPECT_EQ(AfxAtof("3.25 km"), 3.25);
+}
+
+TEST(Numbers, StrToDRoundsAsTheCLibraryDoes)
+{
+    // Short decimals take a quicker way than long ones; both must give strtod's nearest double.
+    for (const char* text : {"0.1", "2.675", "-0.3", "+7.125", "123456789012345", "1234567.89012345",
+                             "0.000000000000001", "-0", "9007199254740993", "0.1234567890123456789",
+                             "99999999999999.9", "1.7976931348623157e308", "4.9e-324", "12.345"}) {
+        const double value = AfxStrToD(text);
+        EXPECT_EQ(value, std::strtod(text, nullptr)) << text;
+        EXPECT_EQ(std::signbit(value), std::signbit(std::strtod(text, nullptr))) << text;
+    }
 }
 
 TEST(Numbers, StrictParsersWantTheWholeText)

@@ -2,8 +2,13 @@
 // from a file that provokes it, and what the user's choices change.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "hrm_reader_test_support.h"
 #include "plugins/frame/PluginErrors.h"
+#include "plugins/hrxgeneric/VLinePrefixIndex.h"
 
 namespace {
 
@@ -183,6 +188,36 @@ TEST(GenericReader, KeysAnswerAsPrefixesInFileOrder)
     EXPECT_EQ(reader.GetKeyValue(VGenericReader::keySample, 10), CString("1"));
     EXPECT_EQ(reader.GetKeyValue(VGenericReader::keyVersion), CString());
     EXPECT_EQ(reader.GetKeyValue(VGenericReader::keyBikeFlags), CString("10000"));
+}
+
+TEST(GenericReader, ThePrefixIndexFindsTheTopmostLineAsAScanDoes)
+{
+    // Lines over a few letters, bytes above 0x7F and long shared beginnings (the index compares
+    // the first sixteen bytes as numbers), asked in an order that moves the search back and forth.
+    std::mt19937 random(7);
+    const std::string letters = "ab=1\xE9";
+    CStringArray lines;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 400; ++i) {
+        std::string text = i % 3 == 0 ? "sample_with_a_long_key" : "";
+        const int length = (int)(random() % 20);
+        for (int n = 0; n < length; ++n)
+            text += letters[random() % letters.size()];
+        texts.push_back(text);
+        lines.Add(CString(text.c_str()));
+    }
+    const VLinePrefixIndex index(lines);
+    std::vector<std::string> prefixes = {"", "zzz", "sample_with_a_long_keyz", "\xE9\xE9\xE9\xE9"};
+    for (const std::string& text : texts)
+        for (size_t n = 0; n <= text.size(); n += 1 + random() % 4)
+            prefixes.push_back(text.substr(0, n));
+    for (const std::string& prefix : prefixes) {
+        int expected = -1;
+        for (int line = 0; line < (int)texts.size() && expected < 0; ++line)
+            if (texts[(size_t)line].starts_with(prefix))
+                expected = line;
+        ASSERT_EQ(index.FindFirst(prefix), expected) << prefix;
+    }
 }
 
 TEST(GenericReader, ZonesBeyondTenAreDroppedAndANegativeLapIsRefused)

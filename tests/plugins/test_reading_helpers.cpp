@@ -143,6 +143,12 @@ TEST(TimeText, NumbersFromFilesStayInRange)
     EXPECT_EQ(monitor_text::ReadInt("99999999999999"), INT_MAX);
     EXPECT_EQ(monitor_text::ReadInt(" 12abc"), 12);
     EXPECT_EQ(monitor_text::ReadInt("yes"), 0);
+    // A field of a row ends at its separator, and a field longer than any number still reads.
+    const std::string_view row = "142,12.5,7";
+    EXPECT_EQ(monitor_text::ReadInt(row.substr(0, 3)), 142);
+    EXPECT_DOUBLE_EQ(monitor_text::ReadDecimal(row.substr(4, 4)), 12.5);
+    EXPECT_EQ(monitor_text::ReadInt(std::string_view("71")), 71);
+    EXPECT_EQ(monitor_text::ReadInt(std::string_view(std::string(100, '0') + "42")), 42);
     EXPECT_FLOAT_EQ(monitor_text::ClampToFloat(1e300), FLT_MAX);
 }
 
