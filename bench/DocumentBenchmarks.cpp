@@ -122,10 +122,13 @@ void MeasureReport(benchmark::State& state, XOpenedSample& sample, const XReport
 {
     CKiroDoc& doc = sample.Document();
     const std::string path = sample.Path("Report.html");
+    std::remove(path.c_str());
     for (auto _ : state)
-        if (!Check(state, report.write(doc, path.c_str()) != FALSE, std::string("the report failed: ") + report.name))
+        if (!Check(state, WriteReportOverAllEntries(doc, report.templateId, path.c_str()) != FALSE,
+                   "the report failed: " + report.name))
             break;
-    Check(state, FileSize(path) > 0, std::string("the report is empty: ") + report.name);
+    Check(state, FileSize(path) > 0, "the report is empty: " + report.name);
+    state.counters["MB"] = (double)FileSize(path) / 1e6;
 }
 
 // The peak resident memory of this process before and after it opened the database, in bytes.
@@ -188,7 +191,7 @@ void RegisterDocumentBenchmarks(XBench& bench)
                     },
                     {XGoal::time, 0, 5}});
     for (const XReportBenchmark& report : GetReportBenchmarks())
-        bench.Register({std::string("Report: ") + report.name, "the XML export",
+        bench.Register({"Report: " + report.name, "the XML export",
                         [sample, &report](benchmark::State& s) { MeasureReport(s, *sample, report); },
                         [sample](benchmark::State& s) { MeasureExport(s, *sample); }, {XGoal::time, 0, 0}});
     XFigure memory{"Peak memory after opening", "the file's size", [b](benchmark::State& s) { MeasureMemory(s, *b); },

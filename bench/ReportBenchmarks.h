@@ -1,8 +1,11 @@
-// The report classes that the document benchmark measures: each writes its HTML report over the
-// whole sample and is set beside the XML export of the same database. A report class that lands
-// adds one line to the table in ReportBenchmarks.cpp; nothing else changes.
+// The report classes that the document benchmark measures: one template of each class the
+// program ships in its standard template file ("StdReports.ktp", which the sample database takes
+// like a new database of the wizard), each writing its HTML report over every entry of the sample
+// and set beside the XML export of the same database. A report class whose template joins the
+// shipped file is measured with no change here.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "afx/afx_types.h"
@@ -10,10 +13,17 @@
 class CKiroDoc;
 
 struct XReportBenchmark {
-    const char* name;
-    // Writes the report over every entry of the document as HTML to the path; FALSE when it
-    // could not.
-    BOOL (*write)(CKiroDoc& doc, LPCTSTR path);
+    std::string name;   // the template's name, for the table
+    WORD templateId;    // the template in the sample database
 };
 
+// The first template of each report class in the shipped template file, in the file's order
+// (sub-report templates run inside the reports, and are measured there);
+// throws when the file cannot be read or holds no template.
 const std::vector<XReportBenchmark>& GetReportBenchmarks();
+
+// Writes the report of the document's template over every entry of every sport as HTML to the
+// path, the way the program writes a report after "Select all": the marks of all entries, the
+// document's own run behind its wait window (no viewer opened), the user's marks put back after.
+// FALSE when the template is missing or the report was not created.
+BOOL WriteReportOverAllEntries(CKiroDoc& doc, WORD templateId, LPCTSTR path);

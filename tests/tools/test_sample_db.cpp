@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "afx/CFile.h"
+#include "report/engine/VReportList.h"
 #include "tests/app/document_test_support.h"
+#include "win/win_folders.h"
 #include "tools/sample-db/SampleDatabase.h"
 
 using namespace doc_test;
@@ -103,6 +106,13 @@ TEST_F(SampleDatabaseTest, ATwoYearSampleOpensWithEveryRecordAndRoundTrips)
     EXPECT_EQ(doc.GetGoalList().GetCount(), counts.goals);
     EXPECT_EQ(doc.GetSelectList().GetCount() + doc.GetSelectDataList().GetCount(), counts.selectGroups);
     EXPECT_EQ(doc.GetEquipmentList().GetCount(), counts.equipment);
+    // The standard report templates, as the program ships them.
+    VReportList shipped;
+    ASSERT_TRUE(doc.LoadDefaultData(CKiroDoc::DataReports, AfxPathJoin(AfxGetDataFolder(), "StdReports.ktp"), FALSE,
+                                    &shipped));
+    EXPECT_GT(shipped.GetCount(), 0);
+    EXPECT_EQ(doc.GetReportTemplateList().GetCount(), shipped.GetCount());
+    shipped.DeleteAll();
 
     const std::string again = m_folder + "/Again.kro";
     ASSERT_TRUE(doc.OnSaveDocument(again.c_str()));

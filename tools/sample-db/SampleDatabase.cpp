@@ -67,7 +67,7 @@ BOOL CSampleDoc::RunDatabaseWizard(XWizardAnswers& answers)
     answers.bRatings = TRUE;
     answers.bMaintTypes = TRUE;
     answers.bAccountClasses = TRUE;
-    answers.bStdReports = FALSE;
+    answers.bStdReports = TRUE;
     answers.bKiro3Reports = FALSE;
     return TRUE;
 }

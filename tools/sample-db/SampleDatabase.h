@@ -35,8 +35,9 @@ struct XSampleCounts {
 };
 
 // A new database as the database wizard makes it when the user takes the default data files
-// (ratings, maintenance types, account classes), metric units and backups, answered without a
-// dialog. The standard report templates are left out: reports are not what a sample measures.
+// (ratings, maintenance types, account classes, the standard report templates), metric units and
+// backups, answered without a dialog. The templates are read from the shipped file as they
+// stand, so the sample stays the same for the same seed and program.
 class CSampleDoc : public CKiroDoc {
 protected:
     BOOL RunDatabaseWizard(XWizardAnswers& answers) override;
