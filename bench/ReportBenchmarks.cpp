@@ -4,10 +4,8 @@
 #include <stdexcept>
 
 #include "afx/CFile.h"
-#include "afx/afx_clock.h"
 #include "app/CKiroDoc.h"
 #include "report/engine/VReportList.h"
-#include "tools/sample-db/SampleDatabase.h"
 #include "win/win_folders.h"
 
 namespace {
@@ -28,16 +26,6 @@ public:
 
 private:
     CKiroDoc& m_doc;
-};
-
-// The run lets its wait window appear for half a second before it writes; on a fake clock that
-// pause passes at once, so the figure is the report's own work.
-class XFakeClock {
-public:
-    XFakeClock() { AfxClockSetFake(SampleClockMoment(XSampleSpec())); }
-    ~XFakeClock() { AfxClockReset(); }
-    XFakeClock(const XFakeClock&) = delete;
-    XFakeClock& operator=(const XFakeClock&) = delete;
 };
 
 std::vector<XReportBenchmark> ReadShippedTemplates()
@@ -76,7 +64,8 @@ BOOL WriteReportOverAllEntries(CKiroDoc& doc, WORD templateId, LPCTSTR path)
     VReport* report = doc.GetReportTemplateList().FindReportById(templateId);
     if (!report)
         return FALSE;
+    // The half-second pause before the run, which lets the wait window appear, passes at once on
+    // the benchmarks' stopped clock: the figure is the report's own work.
     XAllEntriesMarked marked(doc);
-    XFakeClock clock;
     return doc.WriteReport(report, path, FALSE);
 }
