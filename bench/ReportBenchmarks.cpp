@@ -10,24 +10,6 @@
 
 namespace {
 
-// Every entry of every sport marked, as after "Select all" on each Entries page; the user's
-// marks come back when the object goes, also when the run throws.
-class XAllEntriesMarked {
-public:
-    explicit XAllEntriesMarked(CKiroDoc& doc) : m_doc(doc)
-    {
-        doc.SaveSelections(0xFFFF, TRUE);
-        for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport)
-            doc.GetEntryList(sport)->SelectAll(TRUE);
-    }
-    ~XAllEntriesMarked() { m_doc.RestoreSelections(); }
-    XAllEntriesMarked(const XAllEntriesMarked&) = delete;
-    XAllEntriesMarked& operator=(const XAllEntriesMarked&) = delete;
-
-private:
-    CKiroDoc& m_doc;
-};
-
 std::vector<XReportBenchmark> ReadShippedTemplates()
 {
     const CString path = AfxPathJoin(AfxGetDataFolder(), "StdReports.ktp");
@@ -59,13 +41,19 @@ const std::vector<XReportBenchmark>& GetReportBenchmarks()
     return reports;
 }
 
-BOOL WriteReportOverAllEntries(CKiroDoc& doc, WORD templateId, LPCTSTR path)
+XAllEntriesMarked::XAllEntriesMarked(CKiroDoc& doc) : m_doc(doc)
+{
+    doc.SaveSelections(0xFFFF, TRUE);
+    for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport)
+        doc.GetEntryList(sport)->SelectAll(TRUE);
+}
+
+XAllEntriesMarked::~XAllEntriesMarked() { m_doc.RestoreSelections(); }
+
+BOOL WriteTemplateReport(CKiroDoc& doc, WORD templateId, LPCTSTR path)
 {
     VReport* report = doc.GetReportTemplateList().FindReportById(templateId);
-    if (!report)
-        return FALSE;
     // The half-second pause before the run, which lets the wait window appear, passes at once on
     // the benchmarks' stopped clock: the figure is the report's own work.
-    XAllEntriesMarked marked(doc);
-    return doc.WriteReport(report, path, FALSE);
+    return report && doc.WriteReport(report, path, FALSE);
 }

@@ -22,8 +22,20 @@ struct XReportBenchmark {
 // throws when the file cannot be read or holds no template.
 const std::vector<XReportBenchmark>& GetReportBenchmarks();
 
-// Writes the report of the document's template over every entry of every sport as HTML to the
-// path, the way the program writes a report after "Select all": the marks of all entries, the
-// document's own run behind its wait window (no viewer opened), the user's marks put back after.
-// FALSE when the template is missing or the report was not created.
-BOOL WriteReportOverAllEntries(CKiroDoc& doc, WORD templateId, LPCTSTR path);
+// Every entry of every sport marked, as "Select all" on each Entries page leaves them; the
+// user's marks come back when the object goes, also when a run throws.
+class XAllEntriesMarked {
+public:
+    explicit XAllEntriesMarked(CKiroDoc& doc);
+    ~XAllEntriesMarked();
+    XAllEntriesMarked(const XAllEntriesMarked&) = delete;
+    XAllEntriesMarked& operator=(const XAllEntriesMarked&) = delete;
+
+private:
+    CKiroDoc& m_doc;
+};
+
+// Writes the report of the document's template over the marked entries as HTML to the path, the
+// way the program writes a report: the document's own run behind its wait window, no viewer
+// opened. FALSE when the template is missing or the report was not created.
+BOOL WriteTemplateReport(CKiroDoc& doc, WORD templateId, LPCTSTR path);
