@@ -130,6 +130,8 @@ void MeasureReport(benchmark::State& state, XOpenedSample& sample, const XReport
                    "the report failed: " + report.name))
             break;
     Check(state, FileSize(path) > 0, "the report is empty: " + report.name);
+    Check(state, CountLinesStartingWith(path, "<HTML") > 0,
+          "the report is not HTML: " + report.name);
     state.counters["MB"] = (double)FileSize(path) / 1e6;
 }
 

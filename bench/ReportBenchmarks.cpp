@@ -53,7 +53,13 @@ XAllEntriesMarked::~XAllEntriesMarked() { m_doc.RestoreSelections(); }
 BOOL WriteTemplateReport(CKiroDoc& doc, WORD templateId, LPCTSTR path)
 {
     VReport* report = doc.GetReportTemplateList().FindReportById(templateId);
+    if (!report)
+        return FALSE;
+    // HTML, as the user picks it among the outputs; the shipped templates write pages of text.
+    report->SetFlag(VReport::flagDelimited, FALSE);
+    report->SetFlag(VReport::flagContinuous, FALSE);
+    report->SetFlag(VReport::flagHtml, TRUE);
     // The half-second pause before the run, which lets the wait window appear, passes at once on
     // the benchmarks' stopped clock: the figure is the report's own work.
-    return report && doc.WriteReport(report, path, FALSE);
+    return doc.WriteReport(report, path, FALSE);
 }
