@@ -156,6 +156,11 @@ TEST_F(EntryEditingTest, ANewRideIsListedAndHeldByItsWheelsTiresComputerAndGroup
     FillRide(sheet);
     // The trail gives its length.
     sheet.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GENERAL_DISTANCE), "30.00"); });
+    // Alt and a page's number show that page, once the page that is left accepts its fields.
+    sheet.Keys(IDC_GENERAL_DATE, "Alt+3")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 2); })
+        .Keys(AFX_IDC_TAB_CONTROL, "Alt+1")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 0); });
     sheet.Click(IDOK);
     Box("Note: Both ODO before and ODO after is 0.");
     RunCommand(ID_DATA_TRAINING_ENTRIES);
