@@ -67,6 +67,13 @@ LPCTSTR VStringTbl::GetItem(int n)
     return m_pBuffer.get();
 }
 
+CString VStringTbl::ItemText(UINT tableId, int n, LPCTSTR missing)
+{
+    VStringTbl table(tableId);
+    LPCTSTR item = table.GetItem(n);
+    return item ? CString(item) : CString(missing);
+}
+
 // ---- CSortStringArray
 
 // The order of passes of neighbour exchanges (equal elements keep their order), in n log n: a

@@ -22,6 +22,9 @@ public:
     // Item n, or null when the table is not valid, n is out of range or the item is the empty
     // last one. The text lives in one buffer that the next call overwrites: copy it.
     LPCTSTR GetItem(int n);
+    // Item n of the table as a text of its own; the missing text for an item GetItem cannot give
+    // (a damaged or newer record may hold an index outside the table).
+    static CString ItemText(UINT tableId, int n, LPCTSTR missing);
     BOOL IsValid() const { return m_bValid; }
 
 private:

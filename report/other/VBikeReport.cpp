@@ -1,6 +1,7 @@
 #include "report/other/VBikeReport.h"
 
 #include "app/CKiroDoc.h"
+#include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
@@ -8,7 +9,6 @@
 #include "equipment/VWheel.h"
 #include "log/VEntryBiking.h"
 #include "report/engine/VReportFactory.h"
-#include "report/other/report_table_text.h"
 
 IMPLEMENT_SERIAL(VBikeReport, VObjectReport, 1)
 
@@ -159,7 +159,7 @@ BOOL VBikeReport::WriteObjectField(VKiroObject& object, int index)
     }
     case idWheelClass:
         code = codeWheelClassField;
-        text = ReportTableText(IDS_TBL_WHEEL_CLASSES, bike->GetWheelClass());
+        text = VStringTbl::ItemText(IDS_TBL_WHEEL_CLASSES, bike->GetWheelClass(), "n/a");
         break;
     case idSerial:
         code = codeSerialField;
@@ -175,7 +175,7 @@ BOOL VBikeReport::WriteObjectField(VKiroObject& object, int index)
         break;
     case idBikeType:
         code = codeBikeTypeField;
-        text = ReportTableText(IDS_TBL_BIKE_TYPES, bike->GetBikeType());
+        text = VStringTbl::ItemText(IDS_TBL_BIKE_TYPES, bike->GetBikeType(), "n/a");
         break;
     default:
         return FALSE;

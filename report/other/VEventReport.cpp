@@ -2,11 +2,11 @@
 
 #include "app/CKiroDoc.h"
 #include "core/VFormat.h"
+#include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "log/VEvent.h"
 #include "log/VGeneralNote.h"
 #include "report/engine/VReportFactory.h"
-#include "report/other/report_table_text.h"
 
 IMPLEMENT_SERIAL(VEventReport, VDiaryRecordReport, 1)
 IMPLEMENT_SERIAL(VGeneralNoteReport, VDiaryRecordReport, 1)
@@ -115,7 +115,7 @@ BOOL VEventReport::WriteRecordField(VBaseDate& record, int index)
         return TRUE;
     }
     case idStatus:
-        WriteValue(field, ReportTableText(IDS_TBL_EVENT_STATUS, event.GetStatus()), codeStatusField, index);
+        WriteValue(field, VStringTbl::ItemText(IDS_TBL_EVENT_STATUS, event.GetStatus(), "n/a"), codeStatusField, index);
         return TRUE;
     case idNotify:
         WriteValue(field, event.GetNotify() ? "Notify" : "No notify", codeNotifyField, index);
@@ -163,7 +163,7 @@ BOOL VGeneralNoteReport::WriteRecordField(VBaseDate& record, int index)
     const VReportData& field = *GetField(index);
     switch (field.GetId()) {
     case idType:
-        WriteValue(field, ReportTableText(IDS_TBL_NOTE_TYPES, note.GetType()), codeTypeField, index);
+        WriteValue(field, VStringTbl::ItemText(IDS_TBL_NOTE_TYPES, note.GetType(), "n/a"), codeTypeField, index);
         return TRUE;
     case idNote:
         WriteNoteField(field, note.GetText(), codeNoteField, index);

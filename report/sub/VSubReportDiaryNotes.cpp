@@ -43,13 +43,6 @@ enum Column : int {
     idCounter = 355,
 };
 
-CString TableItem(UINT tableId, int index)
-{
-    VStringTbl table(tableId);
-    LPCTSTR item = table.GetItem(index);
-    return item ? item : "";
-}
-
 } // namespace diary_notes_detail
 
 namespace dnd = diary_notes_detail;
@@ -91,7 +84,7 @@ VSubreportCell VSubReportGeneralNotes::CellOf(const VGeneralNote& note, int id) 
 {
     switch (id) {
     case dnd::idNoteType:
-        return {dnd::TableItem(IDS_TBL_NOTE_TYPES, note.GetType()), codeTypeCell};
+        return {VStringTbl::ItemText(IDS_TBL_NOTE_TYPES, note.GetType(), ""), codeTypeCell};
     case dnd::idText:
         return {period_subreport::OneLine(note.GetText()), codeTextCell};
     case dnd::idCounter:
@@ -125,7 +118,7 @@ VSubreportCell VSubReportWeeklyEvents::CellOf(const VEvent& event, int id) const
     case dnd::idTitle:
         return {event.GetTitle(), codeTitleCell};
     case dnd::idStatus:
-        return {dnd::TableItem(IDS_TBL_EVENT_STATUS, event.GetStatus()), codeStatusCell};
+        return {VStringTbl::ItemText(IDS_TBL_EVENT_STATUS, event.GetStatus(), ""), codeStatusCell};
     case dnd::idText:
         return {period_subreport::OneLine(event.GetNotes()), codeNotesCell};
     case dnd::idCounter:
