@@ -48,10 +48,10 @@ CString CAttachmentMenu::GetFullPath(const CString& fileName) const
     return AfxPathResolve(m_strBaseDirectory, fileName);
 }
 
-BOOL CAttachmentMenu::ShowPopupMenu(VObjectAttachmentList& attachments, CWnd* owner)
+UINT CAttachmentMenu::TrackMenu(VObjectAttachmentList& attachments, CWnd* owner, UINT flags)
 {
     if (attachments.IsEmpty())
-        return FALSE;
+        return 0;
     CMenu menu;
     menu.CreatePopupMenu();
     Clear();
@@ -67,7 +67,23 @@ BOOL CAttachmentMenu::ShowPopupMenu(VObjectAttachmentList& attachments, CWnd* ow
     }
     CPoint at;
     GetCursorPos(&at);
-    menu.TrackPopupMenu(TPM_LEFTBUTTON, at.x, at.y, owner);
+    return (UINT)menu.TrackPopupMenu(TPM_LEFTBUTTON | flags, at.x, at.y, owner);
+}
+
+BOOL CAttachmentMenu::ShowPopupMenu(VObjectAttachmentList& attachments, CWnd* owner)
+{
+    if (attachments.IsEmpty())
+        return FALSE;
+    TrackMenu(attachments, owner, 0);
+    return TRUE;
+}
+
+BOOL CAttachmentMenu::ChooseAndOpen(VObjectAttachmentList& attachments, CWnd* owner)
+{
+    const UINT command = TrackMenu(attachments, owner, TPM_RETURNCMD);
+    if (command == 0)
+        return FALSE;
+    OpenAttachment(command);
     return TRUE;
 }
 

@@ -30,11 +30,16 @@ public:
     // Shows the menu of the attachments at the mouse, owned by the window that gets the chosen
     // command; FALSE (and no menu) for an empty list. Files that cannot be opened are greyed.
     BOOL ShowPopupMenu(VObjectAttachmentList& attachments, CWnd* owner);
+    // The same menu, whose chosen attachment it opens itself: for a dialog whose own commands
+    // share the ids 1024 to 1043. FALSE for an empty list or when nothing was chosen.
+    BOOL ChooseAndOpen(VObjectAttachmentList& attachments, CWnd* owner);
     // Opens the attachment of a command of the last menu and counts the opening.
     void OpenAttachment(UINT commandId);
 
 private:
     void Clear();
+    // The menu's result (a command with TPM_RETURNCMD); 0 and no menu for an empty list.
+    UINT TrackMenu(VObjectAttachmentList& attachments, CWnd* owner, UINT flags);
 
     CString m_strBaseDirectory;
     CMap<UINT, UINT, CString, LPCTSTR> m_commands;

@@ -52,6 +52,9 @@ protected:
         return sheet.DoModal();
     }
 
+    // The next message box, which must show the text, answered with its default button.
+    void Box(const char* text) { m_driver.OnMessageBox(text); }
+
     // The control that has the focus (0: none).
     static UINT FocusedId()
     {
