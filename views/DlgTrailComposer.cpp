@@ -117,6 +117,8 @@ void DlgTrailComposer::DoDataExchange(CDataExchange* pDX)
 BOOL DlgTrailComposer::OnInitDialog()
 {
     CKiroDialog::OnInitDialog();
+    m_bChanged = FALSE;
+    m_nPosition = -1;
     if (m_pTrail) {
         CString caption;
         GetWindowText(caption);

@@ -119,7 +119,8 @@ BOOL DlgPageObjectGeneral::OnKillActive()
     if (!CheckName(name))
         return FALSE;
     m_pObject->SetName(name);
-    if (m_bShowPriority)
+    // An emptied field keeps the priority.
+    if (m_bShowPriority && m_priority.GetValue() >= kMinPriority)
         m_pObject->SetPriority(m_priority.GetValue());
     // Without a selection the picker answers black.
     m_pObject->SetColor(m_color.GetCurSel() < 0 ? 0 : m_color.GetSelectedColor());
