@@ -154,3 +154,20 @@ TEST_F(AttachmentMenuTest, AFolderTextWithoutSeparatorKeepsTheBase)
 }
 
 }   // namespace
+
+// A dialog whose own commands share the menu's ids lets the menu open the file itself: the
+// chosen command never reaches the dialog.
+TEST_F(AttachmentMenuTest, TheMenuCanOpenTheChosenFileItself)
+{
+    Attach("notes.txt");
+    VObjectAttachment* laps = Attach("sub/laps.txt");
+    m_driver.OnPopupMenu(1025);
+    EXPECT_TRUE(m_dlg.m_menu.ChooseAndOpen(m_attachments, &m_dlg));
+    AfxPumpPostedMessages();
+    EXPECT_EQ(m_opened, std::vector<CString>{CString(m_folder.c_str()) + "/sub/laps.txt"});
+    EXPECT_EQ(laps->GetOpenCount(), 1);
+
+    m_driver.OnPopupMenu(0);
+    EXPECT_FALSE(m_dlg.m_menu.ChooseAndOpen(m_attachments, &m_dlg));
+    EXPECT_EQ(m_opened.size(), 1u);
+}
