@@ -359,6 +359,8 @@ public:
     // The lists the rules and the maintenance schedules look objects up in.
     XRuleContext GetRuleContext() override;
     XEquipmentLists GetEquipmentContext();
+    // The due state of the schedules from the entry lists, added to what they hold.
+    void ComputeScheduleDue();
     // A maintenance entry for a changed cyclo-computer or gearing (object and text may be null),
     // when the settings ask for them. A callback of the managers.
     static void OnAutomaticEvents(CDocument* document, int event, VBase* object, int objectKind, LPCTSTR text);
@@ -412,8 +414,6 @@ public:
 private:
     // The document of a callback; the internal-error box names the routine for another class.
     static CKiroDoc* DocumentOf(CDocument* document, LPCTSTR routine);
-    // The due state of the schedules from the entry lists, added to what they hold.
-    void ComputeScheduleDue();
     BOOL ScheduleMatches(const VMaintSchedule& schedule, const XMaintObjectRef& reference, WORD entryId) const;
     // The due schedules the user marked in the scheduled-maintenance viewer are logged, done and
     // restarted; TRUE when one was handled.

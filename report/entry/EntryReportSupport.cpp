@@ -1,8 +1,11 @@
 #include "report/entry/EntryReportSupport.h"
 
+#include <algorithm>
+
 #include "app/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VKiroObject.h"
+#include "log/VAccount.h"
 #include "log/VEntrySummary.h"
 #include "report/engine/VReport.h"
 
@@ -36,6 +39,11 @@ CString LowerCase(const CString& text)
     CString lower = text;
     lower.MakeLower();
     return lower;
+}
+
+CString AccountAmountText(const VAccount& record)
+{
+    return FormatNumber(record.GetAmount(), -std::clamp(record.GetReserved(), 0, 6), FALSE);
 }
 
 void AddSportCountLines(VReport& report, const VEntrySummary& totals, const std::function<CString(int sport)>& nameOf)

@@ -10,6 +10,7 @@
 #include "report/engine/VEntryColumnReport.h"
 
 class CKiroDoc;
+class VAccount;
 
 namespace entry_report {
 
@@ -28,6 +29,9 @@ CString OneDecimal(float value);
 CString TwoDecimals(float value);
 
 CString LowerCase(const CString& text);
+
+// An account record's amount with exactly its currency's digits (at most six).
+CString AccountAmountText(const VAccount& record);
 
 // "Total of n <sport> entries written." for every sport (1 to 14) that the totals counted; the
 // function names the sport.

@@ -28,11 +28,6 @@ const VCatalogueColumn kColumns[] = {
 const VReportTypeRegistration g_registration(VAccountColumnReport::kType, RUNTIME_CLASS(VAccountColumnReport),
                                              kColumns);
 
-// The decimals of an amount: the record's currency digits, within what an amount can show.
-int Decimals(const VAccount& record) { return std::clamp(record.GetReserved(), 0, 6); }
-
-CString Amount(const VAccount& record) { return FormatNumber(record.GetAmount(), -Decimals(record), FALSE); }
-
 } // namespace account_report_detail
 
 namespace ard = account_report_detail;
@@ -171,7 +166,7 @@ void VAccountColumnReport::AddTotals()
     AddSummaryLine(line);
     for (int i = 0; i < m_totals.GetTotalCount(); ++i) {
         const VAccount& total = *m_totals.GetAt(i);
-        line.Format("Total sum: %s %s", (LPCTSTR)ard::Amount(total), (LPCTSTR)total.GetCurrency());
+        line.Format("Total sum: %s %s", (LPCTSTR)entry_report::AccountAmountText(total), (LPCTSTR)total.GetCurrency());
         AddSummaryLine(line);
     }
 }
@@ -224,7 +219,7 @@ CString VAccountColumnReport::CellText(const VAccount& record, WORD id, int& cod
     }
     case idAmount:
         code = codeAmountCell;
-        return ard::Amount(record);
+        return entry_report::AccountAmountText(record);
     case idCurrency:
         code = codeCurrencyCell;
         return record.GetCurrency();
