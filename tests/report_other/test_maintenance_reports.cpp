@@ -6,6 +6,7 @@
 #include "equipment/VWheel.h"
 #include "log/VAccount.h"
 #include "report/other/VMaintenanceReports.h"
+#include "tests/equipment/equipment_test_support.h"
 #include "tests/report_engine/report_test_support.h"
 #include "tests/report_entry/report_entry_test_support.h"
 #include "tests/report_other/object_report_test_support.h"
@@ -317,6 +318,47 @@ TEST_F(MaintenanceReportTest, DamagedAndOldRecordsOfTheIdLists)
     ASSERT_EQ(generalBytes[generalCount], 8);
     generalBytes[generalCount + 3] = 0xFF;   // negative
     EXPECT_EQ(report_test::RefusalCause(general, generalBytes), CArchiveException::badIndex);
+}
+
+TEST_F(MaintenanceReportTest, ANewDatabaseRunsEachShippedTemplate)
+{
+    const std::string shipped = std::string(KIRO_FIXTURES) + "/../../res/data/";
+    Ride(VDateTime(VDate(2, 3, 2018), 36000), 30, m_racer);
+    AddSchedule("Chain check", VMaintSchedule::typeAtDate, m_racer, VDate(16, 6, 2018));
+    ASSERT_TRUE(m_doc.LoadDefaultData(CKiroDoc::DataReports, (shipped + "StdReports.ktp").c_str(), TRUE));
+    const struct {
+        int type;
+        const char* shows;
+    } kShipped[] = {{VGeneralMaintenanceReport::kType, "12.50 EUR"},
+                    {VMaintenanceTypeReport::kType, "Truing"},
+                    {VLastMaintenanceReport::kType, "Bike: Racer"},
+                    {VScheduleMaintenanceReport::kType, "-5 days passed date."}};
+    for (const auto& expected : kShipped) {
+        VReport* found = nullptr;
+        const VReportList& templates = m_doc.GetReportTemplateList();
+        for (POSITION pos = templates.GetHeadPosition(); pos && !found;) {
+            VReport* candidate = VReportList::ReportAt(templates.GetNext(pos));
+            if (candidate->GetReportType() == expected.type && candidate->GetName() != "Maintenance")
+                found = candidate;
+        }
+        ASSERT_NE(found, nullptr) << expected.type;
+        const std::string text = Write(*found, "shipped" + std::to_string(expected.type) + ".txt");
+        EXPECT_NE(text.find(expected.shows), std::string::npos) << expected.type << "\n" << text;
+    }
+
+    // The 3.x maintenance template is a general maintenance report with fields.
+    equipment_test::OwningList<VReportList> kiro3;
+    ASSERT_TRUE(m_doc.LoadDefaultData(CKiroDoc::DataReports, (shipped + "Kiro3.ktp").c_str(), TRUE, &kiro3));
+    int found = 0;
+    for (POSITION pos = kiro3.GetHeadPosition(); pos;) {
+        VReport* report = VReportList::ReportAt(kiro3.GetNext(pos));
+        if (report->GetReportType() != VGeneralMaintenanceReport::kType)
+            continue;
+        ++found;
+        EXPECT_TRUE(report->IsKindOf(RUNTIME_CLASS(VGeneralMaintenanceReport)));
+        EXPECT_GT(report->GetColumnCount(), 0);
+    }
+    EXPECT_EQ(found, 1);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "tools/default-data/std_reports_diary.h"
 #include "tools/default-data/std_reports_entry.h"
 #include "tools/default-data/std_reports_full.h"
+#include "tools/default-data/std_reports_maintenance.h"
 #include "tools/default-data/std_reports_object.h"
 #include "tools/default-data/std_reports_other.h"
 #include "tools/default-data/std_reports_period.h"
@@ -119,6 +120,7 @@ std::vector<BYTE> StandardTemplates()
     AddOtherReportTemplates(templates);
     AddObjectReportTemplates(templates);
     AddDiaryReportTemplates(templates);
+    AddMaintenanceReportTemplates(templates);
     return FileBytes(templates);
 }
 
@@ -140,6 +142,8 @@ std::vector<BYTE> Kiro3Templates()
             report = NewKiro3EntryTemplate(type);
         if (!report)
             report = NewKiro3FullTemplate(type);
+        if (!report)
+            report = NewKiro3MaintenanceTemplate(type);
         if (!report) {
             report = new VReport(type);
             report->GetPageEscape().Add(VReport::kDefaultPageEscape);
