@@ -27,8 +27,6 @@ const VReportTypeRegistration g_schedules(VScheduleMaintenanceReport::kType,
 const CString kNotAvailable = "n/a";
 // The date of a type never done on a bike: before 1900, so its date cells stay blank.
 const VDate kNeverDone(1, 1, 1800);
-// The object kind of the report lists that a deleted maintenance type is reported with.
-constexpr int kDeletedMaintType = 100;
 
 // Selects the types the template names, or all of them when it names none that exists. Returns
 // whether all were selected.
@@ -217,12 +215,7 @@ VScheduleMaintenanceReport::VScheduleMaintenanceReport(const VScheduleMaintenanc
 
 void VScheduleMaintenanceReport::CopyFrom(const VReport& other)
 {
-    const auto* full = dynamic_cast<const VFullReport*>(&other);
-    if (!full) {
-        VReport::CopyFrom(other);
-        return;
-    }
-    CopySettings(*full);
+    VFullReport::CopyFrom(other);
     if (const auto* schedules = dynamic_cast<const VScheduleMaintenanceReport*>(&other);
         schedules && schedules != this) {
         m_typeIds.Copy(schedules->m_typeIds);
@@ -246,7 +239,7 @@ BOOL VScheduleMaintenanceReport::OnDeleteObject(int kind, WORD id)
 {
     if (kind == ObjectTypeBike)
         return RemoveFirstId(m_ids[MaintKindBike], id);
-    if (kind == msrd::kDeletedMaintType)
+    if (kind == kDeletedMaintTypeKind)
         return RemoveFirstId(m_typeIds, id);
     return FALSE;
 }

@@ -22,8 +22,6 @@ const VReportTypeRegistration g_types(VMaintenanceTypeReport::kType, RUNTIME_CLA
 
 const CString kNotAvailable = "n/a";
 
-// The object kind of the report lists that a deleted maintenance type is reported with.
-constexpr int kDeletedMaintType = 100;
 
 // The record the standard fields see for a record that is not dated: its id, its revision and
 // its creation day.
@@ -41,6 +39,21 @@ CString ClassName(const VAccountClassList& classes, WORD classId)
 {
     const VBase* found = classId ? classes.FindByID(classId) : nullptr;
     return found ? static_cast<const VAccountClass*>(found)->GetName() : kNotAvailable;
+}
+
+// The value through the report's field writer; the code with the field index when refused.
+void WriteValue(VFullReport& report, const VReportData& field, const CString& text, int code, int index)
+{
+    if (!report.WriteField(field, text))
+        throw VReportException(code, index);
+}
+
+// Free text after the field's leading text; the code with the index when the text is refused.
+void WriteNote(VFullReport& report, const VReportData& field, const CString& text, int code, int index)
+{
+    if (!report.WriteLeadingText(field))
+        throw VReportException(code, index);
+    report.WriteTextField(field, text);
 }
 
 } // namespace maintenance_report_detail
@@ -122,12 +135,7 @@ VGeneralMaintenanceReport::VGeneralMaintenanceReport(const VGeneralMaintenanceRe
 
 void VGeneralMaintenanceReport::CopyFrom(const VReport& other)
 {
-    const auto* full = dynamic_cast<const VFullReport*>(&other);
-    if (!full) {
-        VReport::CopyFrom(other);
-        return;
-    }
-    CopySettings(*full);
+    VFullReport::CopyFrom(other);
     if (const auto* general = dynamic_cast<const VGeneralMaintenanceReport*>(&other); general && general != this) {
         m_ranges.Copy(general->m_ranges);
         m_ids.Copy(general->m_ids);
@@ -151,7 +159,7 @@ BOOL VGeneralMaintenanceReport::OnDeleteObject(int kind, WORD id)
 {
     if (kind == ObjectTypeBike)
         return RemoveFirstId(m_ids[MaintKindBike], id);
-    if (kind == mrd::kDeletedMaintType)
+    if (kind == kDeletedMaintTypeKind)
         return RemoveFirstId(m_ids[kTypeList], id);
     return FALSE;
 }
@@ -228,12 +236,6 @@ void VGeneralMaintenanceReport::WriteEntry(VMaintEntry& entry)
     NewLine(2);
 }
 
-void VGeneralMaintenanceReport::WriteValue(const VReportData& field, const CString& text, int code, int index)
-{
-    if (!WriteField(field, text))
-        throw VReportException(code, index);
-}
-
 BOOL VGeneralMaintenanceReport::WriteEntryField(VMaintEntry& entry, int index)
 {
     if (WriteStandardField(entry, index))
@@ -242,10 +244,10 @@ BOOL VGeneralMaintenanceReport::WriteEntryField(VMaintEntry& entry, int index)
     switch (field.GetId()) {
     case idTime: {
         const float seconds = entry.GetDateTime().GetTime();
-        WriteValue(field,
-                   seconds > 0 ? VEntryColumnReport::ClockText(seconds, m_setup.IsOption(VSetup::Opt24HourClock))
-                               : mrd::kNotAvailable,
-                   codeTimeField, index);
+        mrd::WriteValue(*this, field,
+                        seconds > 0 ? VEntryColumnReport::ClockText(seconds, m_setup.IsOption(VSetup::Opt24HourClock))
+                                    : mrd::kNotAvailable,
+                        codeTimeField, index);
         return TRUE;
     }
     case idOdo: {
@@ -255,23 +257,22 @@ BOOL VGeneralMaintenanceReport::WriteEntryField(VMaintEntry& entry, int index)
             if (field.IsFlagSet(VReportData::flagUnit))
                 AppendUnitName(text, VSetup::UnitDistance);
         }
-        WriteValue(field, text, codeOdoField, index);
+        mrd::WriteValue(*this, field, text, codeOdoField, index);
         return TRUE;
     }
     case idNote:
-        if (!WriteLeadingText(field))
-            throw VReportException(codeNoteField, index);
-        WriteTextField(field, entry.GetDescription());
+        mrd::WriteNote(*this, field, entry.GetDescription(), codeNoteField, index);
         return TRUE;
     case idUsedTime:
-        WriteValue(field, FormatTime(entry.GetTime(), TRUE, TRUE), codeUsedTimeField, index);
+        mrd::WriteValue(*this, field, FormatTime(entry.GetTime(), TRUE, TRUE), codeUsedTimeField, index);
         return TRUE;
     case idAccountClass: {
         const VBase* found = entry.GetAccountID() ? m_pDoc->GetAccountList().FindByID(entry.GetAccountID()) : nullptr;
         const auto* record = static_cast<const VAccount*>(found);
-        WriteValue(field,
-                   record ? mrd::ClassName(m_pDoc->GetAccountClassList(), record->GetClassID()) : mrd::kNotAvailable,
-                   codeClassField, index);
+        mrd::WriteValue(*this, field,
+                        record ? mrd::ClassName(m_pDoc->GetAccountClassList(), record->GetClassID())
+                               : mrd::kNotAvailable,
+                        codeClassField, index);
         return TRUE;
     }
     case idCost: {
@@ -279,15 +280,17 @@ BOOL VGeneralMaintenanceReport::WriteEntryField(VMaintEntry& entry, int index)
         CString text = mrd::kNotAvailable;
         if (const auto* record = static_cast<const VAccount*>(found))
             text.Format("%s %s", (LPCTSTR)entry_report::AccountAmountText(*record), (LPCTSTR)record->GetCurrency());
-        WriteValue(field, text, codeCostField, index);
+        mrd::WriteValue(*this, field, text, codeCostField, index);
         return TRUE;
     }
     case idObject:
-        WriteValue(field, m_objects.NameOf(entry.GetObjectKind(), entry.GetObjectID()), codeObjectField, index);
+        mrd::WriteValue(*this, field, m_objects.NameOf(entry.GetObjectKind(), entry.GetObjectID()), codeObjectField,
+                        index);
         return TRUE;
     case idObjectKind:
-        WriteValue(field, VStringTbl::ItemText(IDS_TBL_MAINT_OBJECT_KINDS, entry.GetObjectKind(), mrd::kNotAvailable),
-                   codeKindField, index);
+        mrd::WriteValue(*this, field,
+                        VStringTbl::ItemText(IDS_TBL_MAINT_OBJECT_KINDS, entry.GetObjectKind(), mrd::kNotAvailable),
+                        codeKindField, index);
         return TRUE;
     case idTypes:
         WriteTypesSubreport(field, entry);
@@ -319,12 +322,7 @@ VMaintenanceTypeReport::VMaintenanceTypeReport(const VMaintenanceTypeReport& oth
 
 void VMaintenanceTypeReport::CopyFrom(const VReport& other)
 {
-    const auto* full = dynamic_cast<const VFullReport*>(&other);
-    if (!full) {
-        VReport::CopyFrom(other);
-        return;
-    }
-    CopySettings(*full);
+    VFullReport::CopyFrom(other);
     if (const auto* types = dynamic_cast<const VMaintenanceTypeReport*>(&other); types && types != this)
         m_kinds.Copy(types->m_kinds);
 }
@@ -376,12 +374,6 @@ void VMaintenanceTypeReport::WriteType(VMaintType& type)
     NewLine(2);
 }
 
-void VMaintenanceTypeReport::WriteValue(const VReportData& field, const CString& text, int code, int index)
-{
-    if (!WriteField(field, text))
-        throw VReportException(code, index);
-}
-
 CString VMaintenanceTypeReport::Associations(const VMaintType& type) const
 {
     const VBaseList* objects = m_objects.ListOf(type.GetObjectKind());
@@ -406,26 +398,25 @@ BOOL VMaintenanceTypeReport::WriteTypeField(VMaintType& type, int index)
     const VReportData& field = *GetField(index);
     switch (field.GetId()) {
     case idNotes:
-        if (!WriteLeadingText(field))
-            throw VReportException(codeNotesField, index);
-        WriteTextField(field, type.GetDescription());
+        mrd::WriteNote(*this, field, type.GetDescription(), codeNotesField, index);
         return TRUE;
     case idUsageCount:
-        WriteValue(field, FormatInt(m_pDoc->GetMaintEntryList().CountByType(type)), codeUsageField, index);
+        mrd::WriteValue(*this, field, FormatInt(m_pDoc->GetMaintEntryList().CountByType(type)), codeUsageField, index);
         return TRUE;
     case idAccountClass:
-        WriteValue(field, mrd::ClassName(m_pDoc->GetAccountClassList(), type.GetAccountClassID()), codeClassField,
-                   index);
+        mrd::WriteValue(*this, field, mrd::ClassName(m_pDoc->GetAccountClassList(), type.GetAccountClassID()),
+                        codeClassField, index);
         return TRUE;
     case idObjectKind:
-        WriteValue(field, VStringTbl::ItemText(IDS_TBL_MAINT_OBJECT_KINDS, type.GetObjectKind(), mrd::kNotAvailable),
-                   codeKindField, index);
+        mrd::WriteValue(*this, field,
+                        VStringTbl::ItemText(IDS_TBL_MAINT_OBJECT_KINDS, type.GetObjectKind(), mrd::kNotAvailable),
+                        codeKindField, index);
         return TRUE;
     case idName:
-        WriteValue(field, type.GetName(), codeNameField, index);
+        mrd::WriteValue(*this, field, type.GetName(), codeNameField, index);
         return TRUE;
     case idAssociations:
-        WriteValue(field, Associations(type), codeAssociationsField, index);
+        mrd::WriteValue(*this, field, Associations(type), codeAssociationsField, index);
         return TRUE;
     case idEntries:
         if (m_pDoc->GetMaintEntryList().CountByType(type) > 0)

@@ -43,6 +43,9 @@ private:
     CWordArray m_lists[kCount];
 };
 
+// The kind OnDeleteObject reports a deleted maintenance type with (bikes come as kind 0).
+constexpr int kDeletedMaintTypeKind = 100;
+
 // Removes the first occurrence of the id; FALSE when it is not there.
 BOOL RemoveFirstId(CWordArray& ids, WORD id);
 
@@ -109,7 +112,6 @@ protected:
 
 private:
     BOOL IsChosen(const VMaintEntry& entry, const VSelectGroup* group) const;
-    void WriteValue(const VReportData& field, const CString& text, int code, int index);
 
     VReportDateRanges m_ranges;
     XMaintObjectIds m_ids;
@@ -166,7 +168,6 @@ protected:
     void WriteEntriesSubreport(const VReportData& field, const VMaintType& type);
 
 private:
-    void WriteValue(const VReportData& field, const CString& text, int code, int index);
     CString Associations(const VMaintType& type) const;
 
     CByteArray m_kinds;

@@ -133,7 +133,8 @@ TEST_F(MaintenanceReportTest, GeneralReportWritesEveryEntryInTextAndHtml)
     report.SetFlag(VReport::flagHtml, FALSE);
     report.SetFlag(VReport::flagContinuous, TRUE);
     report.SetFlag(VReport::flagAscending, FALSE);
-    EXPECT_EQ(Values(report, "Date"), (Texts{"05. Mar.2018", "04. Mar.2018", "03. Mar.2018", "02. Mar.2018", "01. Mar.2018"}));
+    EXPECT_EQ(Values(report, "Date"),
+              (Texts{"05. Mar.2018", "04. Mar.2018", "03. Mar.2018", "02. Mar.2018", "01. Mar.2018"}));
 }
 
 TEST_F(MaintenanceReportTest, GeneralReportChoosesByObjectTypeAndDate)
@@ -291,7 +292,13 @@ TEST_F(MaintenanceReportTest, DamagedAndOldRecordsOfTheIdLists)
     VScheduleMaintenanceReport old;
     old.SetName("Old");
     core_test::ByteWriter bytes;
-    bytes.PutBytes(report_test::ReportBytes(old, 109)).Put<WORD>(0).Put<WORD>(1).Put<WORD>(m_chain).Put<WORD>(2).Put<WORD>(3).Put<WORD>(4);
+    bytes.PutBytes(report_test::ReportBytes(old, 109))
+        .Put<WORD>(0)
+        .Put<WORD>(1)
+        .Put<WORD>(m_chain)
+        .Put<WORD>(2)
+        .Put<WORD>(3)
+        .Put<WORD>(4);
     VScheduleMaintenanceReport loaded;
     report_test::LoadAll(loaded, bytes.Bytes(), 109);
     EXPECT_EQ(loaded.GetTypeIds()[0], m_chain);

@@ -42,7 +42,8 @@ void AddFields(VFullReport& report, std::initializer_list<XFieldSpec> fields)
 
 // A sub-report template from its catalogue, in the list; a field names it once.
 template <class Subreport>
-WORD AddSubreport(VReportList& templates, const char* name, const char* leadingText, std::initializer_list<WORD> columns)
+WORD AddSubreport(VReportList& templates, const char* name, const char* leadingText,
+                  std::initializer_list<WORD> columns)
 {
     auto* subreport = new Subreport;
     subreport->SetName(name);
@@ -68,7 +69,8 @@ void AddMaintenanceReportTemplates(VReportList& templates)
     const WORD typesId = mt::AddSubreport<VSubReportMaintenances>(templates, "Maintenance types", "Maintenance done:",
                                                               {310, 140, 102, 203, 23});
     VGeneralMaintenanceReport* general = mt::NewGeneralTemplate("Maintenance entries");
-    mt::AddFields(*general, {{24}, {100}, {271}, {272}, {143, true}, {209}, {208}, {205}, {200}, {1004, false, typesId}});
+    mt::AddFields(*general,
+                  {{24}, {100}, {271}, {272}, {143, true}, {209}, {208}, {205}, {200}, {1004, false, typesId}});
     templates.Insert(general);
 
     const WORD entriesId =
