@@ -319,6 +319,27 @@ TEST_F(MaintenanceReportTest, DamagedAndOldRecordsOfTheIdLists)
     EXPECT_EQ(fewer.GetObjectIds(MaintKindBike).GetSize(), 2);
     EXPECT_EQ(fewer.GetObjectIds(MaintKindEquipment).GetSize(), 0);
 
+    // The kind flags are last: a shorter array is padded with 1, a longer one keeps eight.
+    VMaintenanceTypeReport types;
+    types.SetKindIncluded(MaintKindGeneral, FALSE);
+    std::vector<BYTE> flagBytes = core_test::StoreBytes(types);
+    const size_t flagCountAt = flagBytes.size() - 8 - 2;
+    ASSERT_EQ(flagBytes[flagCountAt], 8);
+    flagBytes[flagCountAt + 2 + 1] = 0;   // kind 1 left out
+    std::vector<BYTE> shorter(flagBytes.begin(), flagBytes.begin() + (long)flagCountAt + 2 + 2);
+    shorter[flagCountAt] = 2;
+    VMaintenanceTypeReport padded;
+    report_test::LoadAll(padded, shorter, VRevisionLevel::CurrentRevision);
+    EXPECT_FALSE(padded.IsKindIncluded(MaintKindGeneral) || padded.IsKindIncluded(MaintKindBike));
+    EXPECT_TRUE(padded.IsKindIncluded(MaintKindWheel) && padded.IsKindIncluded(MaintKindEquipment));
+    flagBytes[flagCountAt] = 10;
+    flagBytes.insert(flagBytes.end(), {0, 0});
+    VMaintenanceTypeReport longer;
+    report_test::LoadAll(longer, flagBytes, VRevisionLevel::CurrentRevision);
+    EXPECT_FALSE(longer.IsKindIncluded(MaintKindBike));
+    EXPECT_TRUE(longer.IsKindIncluded(MaintKindEquipment));
+    EXPECT_EQ(core_test::StoreBytes(longer).size(), flagCountAt + 2 + 8);
+
     VGeneralMaintenanceReport general;
     std::vector<BYTE> generalBytes = core_test::StoreBytes(general);
     const size_t generalCount = generalBytes.size() - 8 * 2 - 2 * 2 - 4;   // lists, two empty date arrays
