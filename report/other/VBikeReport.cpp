@@ -9,6 +9,7 @@
 #include "equipment/VWheel.h"
 #include "log/VEntryBiking.h"
 #include "report/engine/VReportFactory.h"
+#include "report/engine/report_ids.h"
 
 IMPLEMENT_SERIAL(VBikeReport, VObjectReport, 1)
 
@@ -66,13 +67,7 @@ BOOL VBikeReport::OnDeleteObject(int kind, WORD id)
 {
     if (kind != ObjectTypeBike)
         return FALSE;
-    for (INT_PTR i = 0; i < m_bikeIds.GetSize(); ++i) {
-        if (m_bikeIds[i] == id) {
-            m_bikeIds.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return RemoveFirstId(m_bikeIds, id);
 }
 
 void VBikeReport::ClearObjectRefs()

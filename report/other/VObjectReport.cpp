@@ -6,6 +6,7 @@
 #include "core/VFormat.h"
 #include "equipment/VUserObject.h"
 #include "report/engine/VReportFactory.h"
+#include "report/engine/report_ids.h"
 #include "report/sub/VSubReportAttachments.h"
 
 IMPLEMENT_SERIAL(VObjectReport, VFullReport, 1)
@@ -73,13 +74,7 @@ BOOL VObjectReport::OnDeleteObject(int kind, WORD id)
     if (kind < 0 || kind > ObjectTypeLastUser)
         return FALSE;
     CWordArray& ids = m_objectIds[std::min(kind, (int)kUserKind)];
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-        if (ids[i] == id) {
-            ids.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return RemoveFirstId(ids, id);
 }
 
 void VObjectReport::ClearObjectRefs()
@@ -121,6 +116,13 @@ void VObjectReport::SelectIdsOrAll(VBaseList& list, const CWordArray& ids)
 {
     if (list.SelectByIDs(ids) == 0)
         list.SelectAll(1);
+}
+
+void VObjectReport::FitSportFlags(CByteArray& flags, int count)
+{
+    while (flags.GetSize() < count)
+        flags.Add(1);
+    flags.SetSize(count);
 }
 
 // ---- the run

@@ -114,6 +114,9 @@ protected:
     CKiroDoc& Document(int missingId) const;
     // Selects the records of the ids, or every record when none of them exists.
     static void SelectIdsOrAll(VBaseList& list, const CWordArray& ids);
+    // The switches of the sports a derived report includes, exactly count of them: those a short
+    // (damaged or new) array lacks include their sports, those of a longer one are dropped.
+    static void FitSportFlags(CByteArray& flags, int count);
 
     // ---- stored
     CWordArray m_objectIds[kKindCount];

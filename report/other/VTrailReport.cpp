@@ -1,0 +1,467 @@
+#include "report/other/VTrailReport.h"
+
+#include <algorithm>
+
+#include "app/CKiroDoc.h"
+#include "core/VFormat.h"
+#include "core/VRevisionLevel.h"
+#include "equipment/TrailUnits.h"
+#include "equipment/VCheckPointStat.h"
+#include "equipment/VTrail.h"
+#include "equipment/VWeather.h"
+#include "log/VSelectGroup.h"
+#include "log/VSelectList.h"
+#include "log/VUserSport.h"
+#include "report/engine/VReportFactory.h"
+#include "report/engine/report_ids.h"
+#include "report/sub/VSubReportCheckpoints.h"
+#include "report/sub/VSubReportEntries.h"
+#include "report/sub/VSubReportTrailSection.h"
+
+IMPLEMENT_SERIAL(VTrailReport, VObjectReport, 1)
+IMPLEMENT_SERIAL(VTrailCompareReport, VTrailReport, 1)
+
+namespace trail_report_detail {
+
+const VCatalogueColumn kTrailCatalogue[] = {
+    {300, "Trail name", nullptr, 0, 0x01},
+    {24, "Creation date", nullptr, 0, 0x01},
+    {22, "Modification date", nullptr, 0, 0x01},
+    {301, "Modification count", nullptr, 0, 0x01},
+    {917, "Last used", nullptr, 0, 0x01},
+    {201, "Sport type", nullptr, 0, 0x01},
+    {200, "Description", nullptr, 0, 0x01},
+    {203, "Ref. count", nullptr, 0, 0x01},
+    {360, "Minimum exec. time", nullptr, 0, 0x01},
+    {361, "Average exec. time", nullptr, 0, 0x01},
+    {362, "Maximum exec. time", nullptr, 0, 0x01},
+    {363, "Minimum total time", nullptr, 0, 0x01},
+    {364, "Average total time", nullptr, 0, 0x01},
+    {365, "Maximum total time", nullptr, 0, 0x01},
+    {164, "Def. road condition", nullptr, 0, 0x01},
+    {305, "Skill", nullptr, 0, 0x01},
+    {313, "Map reference", nullptr, 0, 0x01},
+    {140, "Distance", nullptr, 0, 0x01},
+    {146, "Max. altitude", nullptr, 0, 0x01},
+    {147, "Min. altitude", nullptr, 0, 0x01},
+    {148, "Gained altitude", nullptr, 0, 0x01},
+    {325, "Climb index", nullptr, 0, 0x01},
+    {176, "Start/end pos", nullptr, 0, 0x01},
+    {1000, "Checkpoint data", nullptr, 0, 0x01},
+    {1002, "Attachments", nullptr, 0, 0x01},
+    {1015, "Trail sections", nullptr, 0, 0x01},
+    {0, nullptr, nullptr, 0, 0},
+};
+
+const VCatalogueColumn kCompareCatalogue[] = {
+    {300, "Trail name", nullptr, 0, 0x01},
+    {24, "Creation date", nullptr, 0, 0x01},
+    {22, "Modification date", nullptr, 0, 0x01},
+    {301, "Modification count", nullptr, 0, 0x01},
+    {201, "Sport type", nullptr, 0, 0x01},
+    {200, "Description", nullptr, 0, 0x01},
+    {203, "Ref. count", nullptr, 0, 0x01},
+    {325, "Climb index", nullptr, 0, 0x01},
+    {1010, "Training entries", nullptr, 0, 0x01},
+    {0, nullptr, nullptr, 0, 0},
+};
+
+const VReportTypeRegistration g_trailRegistration(VTrailReport::kType, RUNTIME_CLASS(VTrailReport), kTrailCatalogue);
+const VReportTypeRegistration g_compareRegistration(VTrailCompareReport::kType, RUNTIME_CLASS(VTrailCompareReport),
+                                                    kCompareCatalogue);
+
+// Files before this revision knew no sport switches; before the other, no entry modes.
+constexpr WORD kRevisionSportFlags = 107;
+constexpr WORD kRevisionEntryModes = 114;
+
+// The sub-reports ask for their rows and their heading, but never more than a few lines.
+constexpr int kMaxCheckpointLines = 7;
+constexpr int kSectionLines = 6;
+constexpr int kEntryLines = 7;
+
+// Statistic columns of the checkpoint sub-report that need the trail's statistics.
+constexpr int kStatisticColumns[] = {340, 341, 342};
+
+// The entries' selection before a restricted trail, given back when the trail is done, also when
+// writing it fails.
+class XRestoredSelection {
+public:
+    explicit XRestoredSelection(VBaseList& list) : m_list(list) {}
+    ~XRestoredSelection()
+    {
+        if (m_bRestore)
+            m_list.SelectByIDs(m_ids);
+    }
+    XRestoredSelection(const XRestoredSelection&) = delete;
+    XRestoredSelection& operator=(const XRestoredSelection&) = delete;
+
+    CWordArray& Ids() { return m_ids; }
+    void RestoreAtEnd(BOOL restore) { m_bRestore = restore; }
+
+private:
+    VBaseList& m_list;
+    CWordArray m_ids;
+    BOOL m_bRestore = FALSE;
+};
+
+} // namespace trail_report_detail
+
+namespace trd = trail_report_detail;
+
+// ---- VTrailReport
+
+VTrailReport::VTrailReport() : VTrailReport(kType) {}
+
+VTrailReport::VTrailReport(int type) : VObjectReport(type) { FitSportFlags(m_sportFlags, kSportFlagCount); }
+
+VTrailReport::VTrailReport(const VTrailReport& other) : VObjectReport(other)
+{
+    m_trailIds.Copy(other.m_trailIds);
+    m_sportFlags.Copy(other.m_sportFlags);
+}
+
+VTrailReport::~VTrailReport() = default;
+
+void VTrailReport::CopyFrom(const VReport& other)
+{
+    VObjectReport::CopyFrom(other);
+    if (const auto* trails = dynamic_cast<const VTrailReport*>(&other); trails && trails != this)
+        CopySettings(*trails);
+}
+
+void VTrailReport::CopySettings(const VTrailReport& other)
+{
+    m_trailIds.Copy(other.m_trailIds);
+    m_sportFlags.Copy(other.m_sportFlags);
+}
+
+BOOL VTrailReport::OnDeleteObject(int kind, WORD id)
+{
+    return kind == ObjectTypeTrail && RemoveFirstId(m_trailIds, id);
+}
+
+void VTrailReport::ClearObjectRefs()
+{
+    VObjectReport::ClearObjectRefs();
+    m_trailIds.RemoveAll();
+}
+
+void VTrailReport::Serialize(CArchive& ar)
+{
+    VObjectReport::Serialize(ar);
+    m_trailIds.Serialize(ar);
+    if (ar.IsStoring()) {
+        m_sportFlags.Serialize(ar);
+        return;
+    }
+    if (VRevisionLevel::GetRevision(ar) >= trd::kRevisionSportFlags)
+        m_sportFlags.Serialize(ar);
+    FitSportFlags(m_sportFlags, kSportFlagCount);
+}
+
+BOOL VTrailReport::Run(LPCTSTR fileName)
+{
+    CKiroDoc& document = Document(missingRunDocument);
+    if (!VFullReport::Run(fileName))
+        return FALSE;
+    {
+        VKeptSelection kept(document.GetTrailList(), TRUE);
+        SelectIdsOrAll(document.GetTrailList(), m_trailIds);
+        WriteTrails(document);
+    }
+    Close(FALSE);
+    return TRUE;
+}
+
+void VTrailReport::WriteTrails(CKiroDoc& document)
+{
+    m_pObjects = &document.GetTrailList();
+    m_pCheckpointStats = std::make_unique<VTrailTypeCheckPointStats>((int)m_pObjects->GetCount());
+    m_nObjectType = ObjectTypeTrail;
+    WriteObjects();
+}
+
+BOOL VTrailReport::IsSportIncluded(int sport) const
+{
+    if (sport >= VEntry::SportBiking && sport <= VEntry::SportSkiing)
+        return m_sportFlags[sport - 1] != 0;
+    if (sport >= VEntry::SportFirstUser && sport <= VEntry::SportLastUser)
+        return m_sportFlags[kSportFlagCount - 1] != 0;
+    return TRUE;
+}
+
+VEntryList* VTrailReport::EntriesOf(CKiroDoc& document, const VTrail& trail) const
+{
+    const int sport = trail.GetSport();
+    if (sport >= VEntry::SportBiking && sport <= VEntry::SportSkiing)
+        return document.GetEntryList(sport);
+    if (sport < VEntry::SportFirstUser || sport > VEntry::SportLastUser)
+        throw VReportException(VReportException::codeMissingObject, noEntryListOfSport);
+    auto* entries = dynamic_cast<VEntryUserList*>(document.GetEntryList(sport));
+    if (!entries)
+        throw VReportException(VReportException::codeMissingObject, notAUserSportList);
+    return entries->CountObjectUse(ObjectTypeTrail, trail.GetID(), FALSE) < 1 ? nullptr : entries;
+}
+
+BOOL VTrailReport::SelectEntries(CWordArray&, VEntryList&) { return FALSE; }
+
+void VTrailReport::WriteObject(VKiroObject& object)
+{
+    auto& trail = static_cast<VTrail&>(object);
+    if (!IsSportIncluded(trail.GetSport()))
+        return;
+    CKiroDoc& document = Document(missingObjectDocument);
+    m_bSummaryValid = 1;
+    VEntryList* entries = EntriesOf(document, trail);
+    if (!entries)
+        return;
+
+    trd::XRestoredSelection restored(*entries);
+    const BOOL restricted = SelectEntries(restored.Ids(), *entries);
+    restored.RestoreAtEnd(restricted);
+    m_summary.Clear();
+    // The statistics come in the units the fields name.
+    m_summary.SetMetric(VSetup::UnitDistance, m_setup.GetUnit(VSetup::UnitDistance));
+    m_summary.SetMetric(VSetup::UnitHeight, m_setup.GetUnit(VSetup::UnitHeight));
+    for (POSITION pos = entries->GetHeadPosition(); pos;) {
+        auto* entry = dynamic_cast<VEntry*>(entries->GetNext(pos));
+        if (!entry)
+            throw VReportException(VReportException::codeMissingObject, notAnEntry);
+        if (restricted && !entry->IsSelected())
+            continue;
+        if (entry->GetObjectId(ObjectTypeTrail) == trail.GetID())
+            m_summary.Add(*entry);
+    }
+    VObjectReport::WriteObject(object);
+}
+
+CString VTrailReport::MeasureText(const VReportData& field, float value, int unitKind, BOOL storedMetric,
+                                  int decimals) const
+{
+    const BOOL wantedMetric = m_setup.GetUnit(unitKind) != 0;
+    const double factor = unitKind == VSetup::UnitDistance
+                              ? trail_units::DistanceFactor(storedMetric, wantedMetric)
+                              : trail_units::AltitudeFactor(storedMetric, wantedMetric);
+    CString text = FormatNumber((float)(value * factor), -decimals, FALSE);
+    if (field.IsFlagSet(VReportData::flagUnit))
+        AppendUnitName(text, unitKind);
+    return text;
+}
+
+CString VTrailReport::ClimbIndexText(const VReportData& field, const VTrail& trail) const
+{
+    const BOOL metres = m_setup.GetUnit(VSetup::UnitHeight) != 0;
+    const BOOL km = m_setup.GetUnit(VSetup::UnitDistance) != 0;
+    const float climb = trail.GetAccAltitude(metres);
+    const float length = trail.GetLength(km);
+    if (climb <= 0 || length <= 0)
+        return "n/a";
+    CString text = FormatNumber(climb / length, -2, FALSE);
+    if (field.IsFlagSet(VReportData::flagUnit)) {
+        text += " ";
+        text += m_setup.GetUnitName(VSetup::UnitHeight);
+        text += "/";
+        text += m_setup.GetUnitName(VSetup::UnitDistance);
+    }
+    return text;
+}
+
+BOOL VTrailReport::WriteObjectField(VKiroObject& object, int index)
+{
+    if (VObjectReport::WriteObjectField(object, index))
+        return TRUE;
+    auto* trail = dynamic_cast<VTrail*>(&object);
+    if (!trail)
+        throw VReportException(VReportException::codeMissingObject, notATrail);
+    CKiroDoc& document = Document(missingFieldDocument);
+    const VReportData& field = *GetField(index);
+    CString text;
+    int code;
+    switch (field.GetId()) {
+    case idDistance:
+        code = codeDistanceField;
+        text = MeasureText(field, trail->GetRawLength(), VSetup::UnitDistance, trail->IsMetricLength(), 2);
+        break;
+    case idMaxAltitude:
+        code = codeMaxAltitudeField;
+        text = MeasureText(field, trail->GetMaxAltitude(), VSetup::UnitHeight, trail->IsAltitudeMetric(), 1);
+        break;
+    case idMinAltitude:
+        code = codeMinAltitudeField;
+        text = MeasureText(field, trail->GetMinAltitude(), VSetup::UnitHeight, trail->IsAltitudeMetric(), 1);
+        break;
+    case idGainedAltitude:
+        code = codeGainedAltitudeField;
+        text = MeasureText(field, trail->GetRawAccAltitude(), VSetup::UnitHeight, trail->IsAltitudeMetric(), 1);
+        break;
+    case idRoadCondition: {
+        code = codeRoadConditionField;
+        const WORD conditionId = trail->GetDefaultRoadCondition();
+        const VRoadCondition* condition = conditionId ? document.GetRoadConditionList().GetByID(conditionId) : nullptr;
+        if (condition)
+            text = condition->GetName();
+        break;
+    }
+    case idSkill:
+        code = codeSkillField;
+        text = FormatInt(trail->GetLevel());
+        break;
+    case idMapReference:
+        code = codeMapReferenceField;
+        text = trail->GetMapReference();
+        break;
+    case idClimbIndex:
+        code = codeClimbIndexField;
+        text = ClimbIndexText(field, *trail);
+        break;
+    case idStartEnd:
+        code = codeStartEndField;
+        text = trail->IsStartEqualsEnd() ? "Same" : "Not same";
+        break;
+    case idCheckpoints:
+        WriteCheckpoints(object, field);
+        return TRUE;
+    case idSections:
+        WriteTrailSections(object, field);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+    if (!WriteField(field, text))
+        throw VReportException(code, index);
+    return TRUE;
+}
+
+void VTrailReport::WriteCheckpoints(VKiroObject& object, const VReportData& field)
+{
+    auto* trail = dynamic_cast<VTrail*>(&object);
+    if (!trail)
+        throw VReportException(VReportException::codeMissingObject, notATrailAtCheckpoints);
+    const CObList& checkPoints = trail->GetCheckPoints();
+    if (checkPoints.IsEmpty())
+        return;
+    const int lines = std::min((int)checkPoints.GetCount() + 3, trd::kMaxCheckpointLines);
+    RunSubreport<VSubReportCheckpoints>(field, lines, notACheckpointSubreport, [&](VSubReportCheckpoints& sub) {
+        const VCheckPointStatList* statistics = nullptr;
+        const bool wantsStatistics = std::any_of(std::begin(trd::kStatisticColumns), std::end(trd::kStatisticColumns),
+                                                 [&](int id) { return sub.HasColumn(id); });
+        if (wantsStatistics && trail->GetID() != 0 && m_pCheckpointStats) {
+            statistics = m_pCheckpointStats->FindList(trail->GetID());
+            if (!statistics)
+                if (const VEntryList* entries = Document(missingObjectDocument).GetEntryList(trail->GetSport()))
+                    statistics = m_pCheckpointStats->Collect(*entries, trail->GetID());
+        }
+        sub.Run(*this, checkPoints, statistics);
+    });
+}
+
+void VTrailReport::WriteTrailSections(VKiroObject& object, const VReportData& field)
+{
+    auto* trail = dynamic_cast<VTrail*>(&object);
+    if (!trail)
+        throw VReportException(VReportException::codeMissingObject, notATrailAtSections);
+    if (!trail->IsComposed())
+        return;
+    RunSubreport<VSubReportTrailSection>(field, trd::kSectionLines, notASectionSubreport,
+                                         [&](VSubReportTrailSection& sub) { sub.Run(*this, trail->GetTopography()); });
+}
+
+// ---- VTrailCompareReport
+
+VTrailCompareReport::VTrailCompareReport() : VTrailReport(kType)
+{
+    std::fill(std::begin(m_modes), std::end(m_modes), (int)modeGroup);
+    std::fill(std::begin(m_groups), std::end(m_groups), (WORD)0);
+}
+
+VTrailCompareReport::VTrailCompareReport(const VTrailCompareReport& other) : VTrailReport(other)
+{
+    std::copy(std::begin(other.m_modes), std::end(other.m_modes), m_modes);
+    std::copy(std::begin(other.m_groups), std::end(other.m_groups), m_groups);
+}
+
+void VTrailCompareReport::CopyFrom(const VReport& other)
+{
+    VTrailReport::CopyFrom(other);
+    const auto* compare = dynamic_cast<const VTrailCompareReport*>(&other);
+    if (!compare || compare == this)
+        return;
+    std::copy(std::begin(compare->m_modes), std::end(compare->m_modes), m_modes);
+    std::copy(std::begin(compare->m_groups), std::end(compare->m_groups), m_groups);
+    m_nGroupSelected = compare->m_nGroupSelected;
+}
+
+void VTrailCompareReport::Serialize(CArchive& ar)
+{
+    VTrailReport::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << (DWORD)kSportCount;
+        for (int i = 0; i < kSportCount; ++i)
+            ar << (DWORD)m_modes[i] << m_groups[i];
+        return;
+    }
+    DWORD count;
+    ar >> count;
+    if (count > (DWORD)kSportCount)
+        ar.ThrowException(CArchiveException::badIndex);
+    for (int i = 0; i < (int)count; ++i) {
+        DWORD mode;
+        ar >> mode >> m_groups[i];
+        m_modes[i] = (int)mode;
+    }
+    // Older files knew only the group mode: it meant every entry.
+    if (VRevisionLevel::GetRevision(ar) < trd::kRevisionEntryModes)
+        std::fill(std::begin(m_modes), std::end(m_modes), (int)modeAll);
+}
+
+BOOL VTrailCompareReport::SelectEntries(CWordArray& savedIds, VEntryList& entries)
+{
+    m_nGroupSelected = 0;
+    const int sport = entries.GetSportType();
+    if (sport < 1 || sport > kSportCount)
+        return FALSE;
+    const int mode = m_modes[sport - 1];
+    if (mode == modeAll)
+        return FALSE;
+    entries.GetSelectedIDs(savedIds, FALSE, 0);
+    if (mode == modeNone) {
+        entries.SelectAll(0);
+        return TRUE;
+    }
+    auto* document = dynamic_cast<CKiroDoc*>(m_pDocument);
+    if (!document)
+        throw VReportException(VReportException::codeMissingObject, missingGroupDocument);
+    VSelectGroup* group = document->GetSelectList().GetByID(m_groups[sport - 1]);
+    if (!group)
+        throw VReportException(VReportException::codeMissingObject, missingSelectGroup);
+    group->SelectMembers(entries, FALSE);
+    m_nGroupSelected = 1;
+    return TRUE;
+}
+
+BOOL VTrailCompareReport::WriteObjectField(VKiroObject& object, int index)
+{
+    if (VTrailReport::WriteObjectField(object, index))
+        return TRUE;
+    const VReportData& field = *GetField(index);
+    if (field.GetId() != idEntries)
+        return FALSE;
+    WriteEntries(object, field);
+    return TRUE;
+}
+
+void VTrailCompareReport::WriteEntries(VKiroObject& object, const VReportData& field)
+{
+    RunSubreport<VSubReportEntries>(field, trd::kEntryLines, notAnEntriesSubreport, [&](VSubReportEntries& sub) {
+        // The field decides the colouring of this run only.
+        const BOOL colouring = sub.IsFlagSet(flagColorRules);
+        sub.SetFlag(flagColorRules, field.IsFlagSet(VReportData::flagColorRows));
+        try {
+            sub.RunForTrail(*this, object.GetSport(), object.GetID(), m_nGroupSelected);
+        } catch (...) {
+            sub.SetFlag(flagColorRules, colouring);
+            throw;
+        }
+        sub.SetFlag(flagColorRules, colouring);
+    });
+}
