@@ -36,9 +36,6 @@ const VCatalogueColumn kFieldCatalogue[] = {
 
 const VReportTypeRegistration g_registration(VObjectReport::kType, RUNTIME_CLASS(VObjectReport), kFieldCatalogue);
 
-// The attachments sub-report asks for its rows and its heading, but never more than a few lines.
-constexpr int kMaxAttachmentLines = 7;
-
 } // namespace object_report_detail
 
 VObjectReport::VObjectReport() : VFullReport(kType) {}
@@ -284,10 +281,5 @@ int VObjectReport::CountObjectUse(const VKiroObject& object) const
 
 void VObjectReport::WriteAttachments(const VKiroObject& object, const VReportData& field)
 {
-    const VObjectAttachmentList& attachments = object.GetAttachments();
-    if (attachments.IsEmpty())
-        return;
-    const int lines = std::min((int)attachments.GetCount() + 3, object_report_detail::kMaxAttachmentLines);
-    RunSubreport<VSubReportAttachments>(field, lines, notAnAttachmentsSubreport,
-                                        [&](VSubReportAttachments& sub) { sub.Run(*this, attachments); });
+    VSubReportAttachments::RunInField(*this, field, object.GetAttachments(), notAnAttachmentsSubreport);
 }

@@ -1,7 +1,10 @@
 #include "report/sub/VSubReportAttachments.h"
 
+#include <algorithm>
+
 #include "core/VFormat.h"
 #include "core/VObjectAttachment.h"
+#include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
 #include "win/win_shell.h"
 
@@ -30,6 +33,18 @@ constexpr double kBytesPerKb = 1024;
 namespace atd = attachments_detail;
 
 VSubReportAttachments::VSubReportAttachments() : VSubReportFiles(kType) {}
+
+void VSubReportAttachments::RunInField(VFullReport& parent, const VReportData& field,
+                                       const VObjectAttachmentList& attachments, int siteId)
+{
+    // The rows and the heading, but never more than a few lines.
+    constexpr int kMaxLines = 7;
+    if (attachments.IsEmpty())
+        return;
+    const int lines = std::min((int)attachments.GetCount() + 3, kMaxLines);
+    parent.RunSubreport<VSubReportAttachments>(field, lines, siteId,
+                                               [&](VSubReportAttachments& sub) { sub.Run(parent, attachments); });
+}
 
 void VSubReportAttachments::Run(VReport& parent, const VObjectAttachmentList& attachments)
 {

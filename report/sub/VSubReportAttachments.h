@@ -5,8 +5,10 @@
 
 #include "report/sub/VSubReportFiles.h"
 
+class VFullReport;
 class VObjectAttachment;
 class VObjectAttachmentList;
+class VReportData;
 
 class VSubReportAttachments : public VSubReportFiles {
     DECLARE_SERIAL(VSubReportAttachments)
@@ -32,6 +34,11 @@ public:
     ~VSubReportAttachments() override = default;
 
     void Run(VReport& parent, const VObjectAttachmentList& attachments);
+    // The template of the parent's field over a record's attachments, placed inside the parent's
+    // output (code 9 with the site id when the field names another class); nothing at all, not
+    // even the leading text, for a record without attachments.
+    static void RunInField(VFullReport& parent, const VReportData& field, const VObjectAttachmentList& attachments,
+                           int siteId);
 
 private:
     void WriteBody();
