@@ -1,0 +1,245 @@
+#include "report/other/VTrainingTypeReport.h"
+
+#include <algorithm>
+
+#include "app/CKiroDoc.h"
+#include "core/VRevisionLevel.h"
+#include "equipment/VTraining.h"
+#include "report/engine/VReportFactory.h"
+#include "report/engine/report_ids.h"
+#include "report/sub/VSubReportHrmZones.h"
+
+IMPLEMENT_SERIAL(VTrainingTypeReport, VObjectReport, 1)
+
+namespace training_type_report_detail {
+
+const VCatalogueColumn kFieldCatalogue[] = {
+    {300, "Object name", nullptr, 0, 0x01},
+    {24, "Creation date", nullptr, 0, 0x01},
+    {22, "Modification date", nullptr, 0, 0x01},
+    {301, "Modification count", nullptr, 0, 0x01},
+    {917, "Last used", nullptr, 0, 0x01},
+    {201, "Sport type", nullptr, 0, 0x01},
+    {200, "Description", nullptr, 0, 0x01},
+    {203, "Ref. count", nullptr, 0, 0x01},
+    {360, "Minimum exec. time", nullptr, 0, 0x01},
+    {361, "Average exec. time", nullptr, 0, 0x01},
+    {362, "Maximum exec. time", nullptr, 0, 0x01},
+    {363, "Minimum total time", nullptr, 0, 0x01},
+    {364, "Average total time", nullptr, 0, 0x01},
+    {365, "Maximum total time", nullptr, 0, 0x01},
+    {110, "Average rate", nullptr, 0, 0x01},
+    {111, "Recovery time", nullptr, 0, 0x01},
+    {312, "Deviation", nullptr, 0, 0x01},
+    {1001, "Target zone data", nullptr, 0, 0x01},
+    {1016, "Target zones", nullptr, 0, 0x01},
+    {120, "Goal over TZ", nullptr, 0, 0x01},
+    {121, "Goal in TZ", nullptr, 0, 0x01},
+    {122, "Goal under TZ", nullptr, 0, 0x01},
+    {1002, "Attachments", nullptr, 0, 0x01},
+    {0, nullptr, nullptr, 0, 0},
+};
+
+const VReportTypeRegistration g_registration(VTrainingTypeReport::kType, RUNTIME_CLASS(VTrainingTypeReport),
+                                             kFieldCatalogue);
+
+// Files before this revision knew no sport switches.
+constexpr WORD kRevisionSportFlags = 107;
+// The zone tables ask for their rows and their heading, but never more than a few lines.
+constexpr int kMaxZoneLines = 7;
+
+int ZoneLines(const VHrmArray& zones) { return std::min((int)zones.GetSize() + 3, kMaxZoneLines); }
+
+} // namespace training_type_report_detail
+
+namespace ttrd = training_type_report_detail;
+
+VTrainingTypeReport::VTrainingTypeReport() : VObjectReport(kType) { FitSportFlags(m_sportFlags, kSportFlagCount); }
+
+VTrainingTypeReport::VTrainingTypeReport(const VTrainingTypeReport& other) : VObjectReport(other)
+{
+    m_typeIds.Copy(other.m_typeIds);
+    m_sportFlags.Copy(other.m_sportFlags);
+}
+
+void VTrainingTypeReport::CopyFrom(const VReport& other)
+{
+    VObjectReport::CopyFrom(other);
+    if (const auto* types = dynamic_cast<const VTrainingTypeReport*>(&other); types && types != this) {
+        m_typeIds.Copy(types->m_typeIds);
+        m_sportFlags.Copy(types->m_sportFlags);
+    }
+}
+
+BOOL VTrainingTypeReport::OnDeleteObject(int kind, WORD id)
+{
+    return kind == ObjectTypeTraining && RemoveFirstId(m_typeIds, id);
+}
+
+void VTrainingTypeReport::ClearObjectRefs()
+{
+    VObjectReport::ClearObjectRefs();
+    m_typeIds.RemoveAll();
+}
+
+void VTrainingTypeReport::Serialize(CArchive& ar)
+{
+    VObjectReport::Serialize(ar);
+    m_typeIds.Serialize(ar);
+    if (ar.IsStoring()) {
+        m_sportFlags.Serialize(ar);
+        return;
+    }
+    if (VRevisionLevel::GetRevision(ar) >= ttrd::kRevisionSportFlags)
+        m_sportFlags.Serialize(ar);
+    FitSportFlags(m_sportFlags, kSportFlagCount);
+}
+
+BOOL VTrainingTypeReport::Run(LPCTSTR fileName)
+{
+    CKiroDoc& document = Document(missingRunDocument);
+    if (!VFullReport::Run(fileName))
+        return FALSE;
+    m_pObjects = &document.GetTrainingList();
+    m_nObjectType = ObjectTypeTraining;
+    {
+        VKeptSelection kept(*m_pObjects, TRUE);
+        SelectIdsOrAll(*m_pObjects, m_typeIds);
+        WriteObjects();
+    }
+    Close(FALSE);
+    return TRUE;
+}
+
+BOOL VTrainingTypeReport::IsSportIncluded(int sport) const
+{
+    if (sport >= VEntry::SportBiking && sport <= VEntry::SportWeight)
+        return m_sportFlags[sport - 1] != 0;
+    if (sport >= VEntry::SportFirstUser && sport <= VEntry::SportLastUser)
+        return m_sportFlags[kSportFlagCount - 1] != 0;
+    return TRUE;
+}
+
+VEntryList* VTrainingTypeReport::EntriesOf(CKiroDoc& document, int sport) const
+{
+    if (sport == VEntry::SportWeight)
+        return &document.GetWeightEntryList();
+    VEntryList* entries = document.GetEntryList(sport);
+    if (!entries)
+        throw VReportException(VReportException::codeMissingObject, noEntryListOfSport);
+    return entries;
+}
+
+void VTrainingTypeReport::WriteObject(VKiroObject& object)
+{
+    CKiroDoc& document = Document(missingObjectDocument);
+    const int sport = object.GetSport();
+    if (!IsSportIncluded(sport))
+        return;
+    m_pEntries = EntriesOf(document, sport);
+    // Only the time statistics of biking, running and skiing entries mean something.
+    m_bSummaryValid = sport >= VEntry::SportBiking && sport <= VEntry::SportSkiing;
+    m_summary.Clear();
+    for (POSITION pos = m_pEntries->GetHeadPosition(); pos;) {
+        auto* entry = dynamic_cast<VEntry*>(m_pEntries->GetNext(pos));
+        if (!entry)
+            throw VReportException(VReportException::codeMissingObject, notAnEntry);
+        if (entry->GetObjectId(ObjectTypeTraining) == object.GetID())
+            m_summary.Add(*entry);
+    }
+    VObjectReport::WriteObject(object);
+}
+
+CString VTrainingTypeReport::GoalText(const VTraining& type, float minimum, float maximum)
+{
+    if (type.IsZoneGoalDisabled())
+        return "Disabled";
+    CString text;
+    text.Format("%5.2f - %5.2f %%", minimum, maximum);
+    return text;
+}
+
+BOOL VTrainingTypeReport::WriteObjectField(VKiroObject& object, int index)
+{
+    if (VObjectReport::WriteObjectField(object, index))
+        return TRUE;
+    const auto* type = dynamic_cast<const VTraining*>(&object);
+    if (!type)
+        throw VReportException(VReportException::codeMissingObject, notATrainingType);
+    const VReportData& field = *GetField(index);
+    // Weight lifting knows no recovery, no zone goals and no zones: those fields write nothing.
+    const BOOL weightLifting = type->GetSport() == VEntry::SportWeight;
+    CString text;
+    int code;
+    switch (field.GetId()) {
+    case idAverageRate:
+        code = codeAverageRateField;
+        text = FormatInt(type->GetAverageRate());
+        break;
+    case idRecoveryTime:
+        if (weightLifting)
+            return TRUE;
+        code = codeRecoveryField;
+        text = FormatInt(type->GetRecoveryTime());
+        break;
+    case idDeviation:
+        code = codeDeviationField;
+        text.Format("%5.2f", type->GetDeviation());
+        break;
+    case idGoalOver:
+        if (weightLifting)
+            return TRUE;
+        code = codeGoalOverField;
+        text = GoalText(*type, type->GetMinOverZone(), type->GetMaxOverZone());
+        break;
+    case idGoalIn:
+        if (weightLifting)
+            return TRUE;
+        code = codeGoalInField;
+        text = GoalText(*type, type->GetMinInZone(), type->GetMaxInZone());
+        break;
+    case idGoalUnder:
+        if (weightLifting)
+            return TRUE;
+        code = codeGoalInField;
+        text = GoalText(*type, type->GetMinUnderZone(), type->GetMaxUnderZone());
+        break;
+    case idZoneData:
+        if (!weightLifting)
+            WriteZoneData(*type, field);
+        return TRUE;
+    case idTargetZones:
+        if (!weightLifting)
+            WriteTargetZones(*type, field);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+    if (!WriteField(field, text))
+        throw VReportException(code, index);
+    return TRUE;
+}
+
+void VTrainingTypeReport::WriteZoneData(const VTraining& type, const VReportData& field)
+{
+    if (!dynamic_cast<VSubReportHrmZones*>(GetSubreport(field.GetSubreportId())))
+        throw VReportException(VReportException::codeMissingObject, notAZoneSubreport);
+    VHrmArray zones;
+    for (POSITION pos = m_pEntries->GetHeadPosition(); pos;) {
+        auto* entry = dynamic_cast<VEntry*>(m_pEntries->GetNext(pos));
+        if (!entry)
+            throw VReportException(VReportException::codeMissingObject, notAnEntryAtZones);
+        if (entry->GetObjectId(ObjectTypeTraining) == type.GetID())
+            zones.AddFrom(entry->GetZones());
+    }
+    if (zones.GetSize() == 0)
+        return;
+    RunSubreport<VSubReportHrmZones>(field, ttrd::ZoneLines(zones), notAZoneSubreport,
+                                     [&](VSubReportHrmZones& sub) { sub.Run(*this, zones); });
+}
+
+void VTrainingTypeReport::WriteTargetZones(const VTraining& type, const VReportData& field)
+{
+    RunSubreport<VSubReportCurHrmZones>(field, ttrd::ZoneLines(type.GetZones()), notATargetZoneSubreport,
+                                        [&](VSubReportCurHrmZones& sub) { sub.Run(*this, type.GetZones()); });
+}
