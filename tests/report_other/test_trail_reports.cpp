@@ -90,7 +90,10 @@ protected:
         return ride;
     }
     // The template's field at the index shows its unit.
-    static void WithUnit(VFullReport& report, int index) { report.GetField(index)->SetFlag(VReportData::flagUnit, TRUE); }
+    static void WithUnit(VFullReport& report, int index)
+    {
+        report.GetField(index)->SetFlag(VReportData::flagUnit, TRUE);
+    }
 
     // The sub-report field with its template.
     static void AddSubreportField(VFullReport& report, WORD fieldId, const VReport& subreport)
@@ -110,7 +113,8 @@ protected:
         WithUnit(report, 5);
         WithUnit(report, 8);
         WithUnit(report, 9);
-        AddSubreportField(report, VTrailReport::idCheckpoints, AddTemplate<VSubReportCheckpoints>({300, 140}, "Checkpoints:"));
+        AddSubreportField(report, VTrailReport::idCheckpoints,
+                          AddTemplate<VSubReportCheckpoints>({300, 140}, "Checkpoints:"));
         AddSubreportField(report, VTrailReport::idSections,
                           AddTemplate<VSubReportTrailSection>({355, 140, 148}, "Sections:"));
         return report;
@@ -200,7 +204,8 @@ protected:
     {
         VTrailCompareReport& report = AddReport<VTrailCompareReport>(kText, "Compare");
         AddFields(report, {{300, "Trail"}, {361, "Avg. exec."}});
-        AddSubreportField(report, VTrailCompareReport::idEntries, AddTemplate<VSubReportEntries>({23, 102}, "Entries:"));
+        AddSubreportField(report, VTrailCompareReport::idEntries,
+                          AddTemplate<VSubReportEntries>({23, 102}, "Entries:"));
         report.GetTrailIds().Add(m_ridge->GetID());
         for (int sport = 1; sport <= VTrailCompareReport::kSportCount; ++sport)
             report.SetEntryMode(sport, VTrailCompareReport::modeAll);
@@ -275,12 +280,13 @@ TEST_F(TrailReportTest, TrailIdsLeaveWithTheirTrailAndOnImport)
     VTrailReport& trails = AddReport<VTrailReport>(kText, "Trails");
     VTrailCompareReport& compare = AddReport<VTrailCompareReport>(kText, "Compare");
     VPathfinderReport& pathfinder = AddReport<VPathfinderReport>(kText, "Pathfinder");
-    for (VTrailReport* report : {&trails, static_cast<VTrailReport*>(&compare), static_cast<VTrailReport*>(&pathfinder)})
+    VTrailReport* const all[] = {&trails, &compare, &pathfinder};
+    for (VTrailReport* report : all)
         report->GetTrailIds().Add(m_ridge->GetID());
     VReportList& templates = m_doc.GetReportTemplateList();
     EXPECT_EQ(templates.OnDeleteObject(ObjectTypeTraining, m_ridge->GetID()), 0);
     EXPECT_EQ(templates.OnDeleteObject(ObjectTypeTrail, m_ridge->GetID()), 3);
-    for (VTrailReport* report : {&trails, static_cast<VTrailReport*>(&compare), static_cast<VTrailReport*>(&pathfinder)})
+    for (VTrailReport* report : all)
         EXPECT_EQ(report->GetTrailIds().GetSize(), 0);
 
     trails.GetTrailIds().Add(m_loop->GetID());

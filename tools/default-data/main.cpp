@@ -25,6 +25,7 @@
 #include "tools/default-data/std_reports_full.h"
 #include "tools/default-data/std_reports_maintenance.h"
 #include "tools/default-data/std_reports_object.h"
+#include "tools/default-data/std_reports_objects_trails.h"
 #include "tools/default-data/std_reports_other.h"
 #include "tools/default-data/std_reports_period.h"
 
@@ -121,6 +122,7 @@ std::vector<BYTE> StandardTemplates()
     AddObjectReportTemplates(templates);
     AddDiaryReportTemplates(templates);
     AddMaintenanceReportTemplates(templates);
+    AddTrailReportTemplates(templates);
     return FileBytes(templates);
 }
 

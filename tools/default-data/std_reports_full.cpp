@@ -51,15 +51,6 @@ const XFieldSpec kMaxRate = {112, "Max HR"};
 const XFieldSpec kCalories = {207, "Calories"};
 const XFieldSpec kDescription = {200, "Description"};
 
-WORD AddSubreport(VReportList& templates, VColumnReport* subreport, const char* name, const char* leadingText,
-                  std::initializer_list<WORD> columns)
-{
-    subreport->SetName(name);
-    subreport->GetSubdata()->SetLeadingText(leadingText);
-    default_data::AddCatalogueColumns(*subreport, columns);
-    return templates.Insert(subreport);
-}
-
 void AddFields(VFullReport& report, std::initializer_list<XFieldSpec> fields)
 {
     for (const XFieldSpec& spec : fields) {
@@ -79,15 +70,6 @@ VFullReport* MakeTemplate(VFullReport* report, const char* name, std::initialize
     return report;
 }
 
-// The sub-report field for the template; the template counts the reference.
-void AddSubreportField(VReportList& templates, VFullReport& report, WORD fieldId, WORD templateId)
-{
-    auto* field = new VReportData(fieldId, "");
-    field->SetSubreportId(templateId);
-    report.AddField(field);
-    templates.FindReportById(templateId)->AdjustRefCount(TRUE);
-}
-
 // The description and a rule after the entry.
 void EndEntry(VFullReport& report)
 {
@@ -100,12 +82,15 @@ void EndEntry(VFullReport& report)
 void AddFullReportTemplates(VReportList& templates)
 {
     using namespace full_templates;
+    using default_data::AddSubreportField;
+    using default_data::AddSubreportTemplate;
     const XSubreportIds subreports = {
-        AddSubreport(templates, new VSubReportCheckpoints, "Checkpoints", "Checkpoints:", {300, 140, 205, 206, 145}),
-        AddSubreport(templates, new VSubReportHrmZones, "Heart rate zones", "Heart rate zones:",
-                     {115, 116, 109, 108, 107}),
-        AddSubreport(templates, new VSubReportEquipment, "Used equipment", "Used equipment:", {300, 208, 275}),
-        AddSubreport(templates, new VSubReportWeightlifts, "Workouts", "Workouts:", {162, 212, 308, 309}),
+        AddSubreportTemplate(templates, new VSubReportCheckpoints, "Checkpoints", "Checkpoints:",
+                             {300, 140, 205, 206, 145}),
+        AddSubreportTemplate(templates, new VSubReportHrmZones, "Heart rate zones", "Heart rate zones:",
+                             {115, 116, 109, 108, 107}),
+        AddSubreportTemplate(templates, new VSubReportEquipment, "Used equipment", "Used equipment:", {300, 208, 275}),
+        AddSubreportTemplate(templates, new VSubReportWeightlifts, "Workouts", "Workouts:", {162, 212, 308, 309}),
     };
     struct XTemplate {
         VFullReport* report;

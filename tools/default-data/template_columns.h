@@ -1,11 +1,14 @@
-// The columns of the shipped templates, as the column editor's catalogue names them.
+// The columns of the shipped templates, as the column editor's catalogue names them, and the
+// sub-report templates that fields of full reports run.
 #pragma once
 
 #include <initializer_list>
 
 #include "report/engine/VColumnCatalogue.h"
 #include "report/engine/VColumnReport.h"
+#include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
+#include "report/engine/VReportList.h"
 
 namespace default_data {
 
@@ -35,6 +38,31 @@ inline void AddCatalogueColumns(VColumnReport& report, std::initializer_list<WOR
         for (const VCatalogueColumn* row = VReportFactory::GetColumnCatalogue(report.GetReportType()); row->id; ++row)
             if (row->id == id)
                 report.AddColumn(CreateCatalogueColumn(*row));
+}
+
+} // namespace default_data
+
+namespace default_data {
+
+// A sub-report template with its name, leading text and catalogue columns, in the list; returns
+// its id.
+inline WORD AddSubreportTemplate(VReportList& templates, VColumnReport* subreport, const char* name,
+                                 const char* leadingText, std::initializer_list<WORD> columns)
+{
+    subreport->SetName(name);
+    subreport->GetSubdata()->SetLeadingText(leadingText);
+    AddCatalogueColumns(*subreport, columns);
+    return templates.Insert(subreport);
+}
+
+// The field of a full report that runs the sub-report template; the template counts the
+// reference.
+inline void AddSubreportField(VReportList& templates, VFullReport& report, WORD fieldId, WORD templateId)
+{
+    auto* field = new VReportData(fieldId, "");
+    field->SetSubreportId(templateId);
+    report.AddField(field);
+    templates.FindReportById(templateId)->AdjustRefCount(TRUE);
 }
 
 } // namespace default_data
