@@ -299,14 +299,24 @@ TEST_F(TrailReportTest, TemplatesRoundTripThroughTheDatabaseAndOldOnesKeepTheSpo
     VTrailReport& report = AddTrailReport();
     report.GetTrailIds().Add(m_ridge->GetID());
     report.GetSportFlags()[1] = 0;
+    VTrailCompareReport& compare = AddReport<VTrailCompareReport>(kText, "Compare");
+    compare.SetEntryMode(VEntry::SportSkiing, VTrailCompareReport::modeNone);
+    VPathfinderReport& pathfinder = AddReport<VPathfinderReport>(kText, "Pathfinder");
+    pathfinder.GetSportFlags()[3] = 0;
     const std::vector<BYTE> saved = doc_test::SaveToBytes(m_doc);
     CKiroDoc reread;
     doc_test::LoadFromBytes(reread, saved);
-    const auto* loaded =
-        dynamic_cast<const VTrailReport*>(reread.GetReportTemplateList().FindReportById(report.GetID()));
+    const VReportList& templates = reread.GetReportTemplateList();
+    const auto* loaded = dynamic_cast<const VTrailReport*>(templates.FindReportById(report.GetID()));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetTrailIds()[0], m_ridge->GetID());
     EXPECT_EQ(loaded->GetSportFlags()[1], 0);
+    const auto* compared = dynamic_cast<const VTrailCompareReport*>(templates.FindReportById(compare.GetID()));
+    ASSERT_NE(compared, nullptr);
+    EXPECT_EQ(compared->GetEntryMode(VEntry::SportSkiing), VTrailCompareReport::modeNone);
+    const auto* found = dynamic_cast<const VPathfinderReport*>(templates.FindReportById(pathfinder.GetID()));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetSportFlags()[3], 0);
     EXPECT_EQ(doc_test::SaveToBytes(reread), saved);
     reread.DeleteContents();
 
