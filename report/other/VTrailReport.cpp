@@ -190,7 +190,7 @@ BOOL VTrailReport::IsSportIncluded(int sport) const
     return TRUE;
 }
 
-VEntryList* VTrailReport::EntriesOf(CKiroDoc& document, const VTrail& trail) const
+VEntryList* VTrailReport::EntriesOf(CKiroDoc& document, const VKiroObject& trail) const
 {
     const int sport = trail.GetSport();
     if (sport >= VEntry::SportBiking && sport <= VEntry::SportSkiing)
@@ -207,12 +207,11 @@ BOOL VTrailReport::SelectEntries(CWordArray&, VEntryList&) { return FALSE; }
 
 void VTrailReport::WriteObject(VKiroObject& object)
 {
-    auto& trail = static_cast<VTrail&>(object);
-    if (!IsSportIncluded(trail.GetSport()))
+    if (!IsSportIncluded(object.GetSport()))
         return;
     CKiroDoc& document = Document(missingObjectDocument);
     m_bSummaryValid = 1;
-    VEntryList* entries = EntriesOf(document, trail);
+    VEntryList* entries = EntriesOf(document, object);
     if (!entries)
         return;
 
@@ -229,20 +228,25 @@ void VTrailReport::WriteObject(VKiroObject& object)
             throw VReportException(VReportException::codeMissingObject, notAnEntry);
         if (restricted && !entry->IsSelected())
             continue;
-        if (entry->GetObjectId(ObjectTypeTrail) == trail.GetID())
+        if (entry->GetObjectId(ObjectTypeTrail) == object.GetID())
             m_summary.Add(*entry);
     }
     VObjectReport::WriteObject(object);
 }
 
-CString VTrailReport::MeasureText(const VReportData& field, float value, int unitKind, BOOL storedMetric,
-                                  int decimals) const
+float VTrailReport::InSettingsUnit(float value, int unitKind, BOOL storedMetric) const
 {
     const BOOL wantedMetric = m_setup.GetUnit(unitKind) != 0;
     const double factor = unitKind == VSetup::UnitDistance
                               ? trail_units::DistanceFactor(storedMetric, wantedMetric)
-                              : trail_units::AltitudeFactor(storedMetric, wantedMetric);
-    CString text = FormatNumber((float)(value * factor), -decimals, FALSE);
+                              : trail_units::ProfileAltitudeFactor(storedMetric, wantedMetric);
+    return (float)(value * factor);
+}
+
+CString VTrailReport::MeasureText(const VReportData& field, float value, int unitKind, BOOL storedMetric,
+                                  int decimals) const
+{
+    CString text = FormatNumber(InSettingsUnit(value, unitKind, storedMetric), -decimals, FALSE);
     if (field.IsFlagSet(VReportData::flagUnit))
         AppendUnitName(text, unitKind);
     return text;
@@ -250,10 +254,8 @@ CString VTrailReport::MeasureText(const VReportData& field, float value, int uni
 
 CString VTrailReport::ClimbIndexText(const VReportData& field, const VTrail& trail) const
 {
-    const BOOL metres = m_setup.GetUnit(VSetup::UnitHeight) != 0;
-    const BOOL km = m_setup.GetUnit(VSetup::UnitDistance) != 0;
-    const float climb = trail.GetAccAltitude(metres);
-    const float length = trail.GetLength(km);
+    const float climb = InSettingsUnit(trail.GetRawAccAltitude(), VSetup::UnitHeight, trail.IsAltitudeMetric());
+    const float length = InSettingsUnit(trail.GetRawLength(), VSetup::UnitDistance, trail.IsMetricLength());
     if (climb <= 0 || length <= 0)
         return "n/a";
     CString text = FormatNumber(climb / length, -2, FALSE);

@@ -99,12 +99,14 @@ protected:
 
 private:
     // The entry list of the trail's sport; null leaves a user-sport trail nobody uses out.
-    VEntryList* EntriesOf(CKiroDoc& document, const VTrail& trail) const;
+    VEntryList* EntriesOf(CKiroDoc& document, const VKiroObject& trail) const;
     BOOL IsSportIncluded(int sport) const;
     void WriteCheckpoints(VKiroObject& object, const VReportData& field);
     void WriteTrailSections(VKiroObject& object, const VReportData& field);
-    // A value in the trail's own unit, converted into the settings' unit of the kind, with the
-    // decimals; the unit name after it with the field's unit flag.
+    // A value kept in the trail's own unit, in the settings' unit of the kind (distance or
+    // height).
+    float InSettingsUnit(float value, int unitKind, BOOL storedMetric) const;
+    // That value with exactly the decimals; the unit name after it with the field's unit flag.
     CString MeasureText(const VReportData& field, float value, int unitKind, BOOL storedMetric, int decimals) const;
     CString ClimbIndexText(const VReportData& field, const VTrail& trail) const;
 
