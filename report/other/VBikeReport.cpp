@@ -87,13 +87,7 @@ BOOL VBikeReport::Run(LPCTSTR fileName)
     CKiroDoc& document = Document(missingRunDocument);
     if (!VFullReport::Run(fileName))
         return FALSE;
-    m_pObjects = &document.GetBikeList();
-    m_nObjectType = ObjectTypeBike;
-    {
-        VKeptSelection kept(*m_pObjects, TRUE);
-        SelectIdsOrAll(*m_pObjects, m_bikeIds);
-        WriteObjects();
-    }
+    WriteChosenObjects(document.GetBikeList(), ObjectTypeBike, m_bikeIds);
     Close(FALSE);
     return TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include "app/CKiroDoc.h"
 #include "core/VFormat.h"
+#include "core/VRevisionLevel.h"
 #include "equipment/VUserObject.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/report_ids.h"
@@ -35,6 +36,9 @@ const VCatalogueColumn kFieldCatalogue[] = {
 };
 
 const VReportTypeRegistration g_registration(VObjectReport::kType, RUNTIME_CLASS(VObjectReport), kFieldCatalogue);
+
+// Files before this revision knew no sport switches in the reports over one kind of object.
+constexpr WORD kRevisionSportFlags = 107;
 
 } // namespace object_report_detail
 
@@ -122,6 +126,18 @@ void VObjectReport::FitSportFlags(CByteArray& flags, int count)
     flags.SetSize(count);
 }
 
+void VObjectReport::SerializeChoice(CArchive& ar, CWordArray& ids, CByteArray& sportFlags, int sportFlagCount)
+{
+    ids.Serialize(ar);
+    if (ar.IsStoring()) {
+        sportFlags.Serialize(ar);
+        return;
+    }
+    if (VRevisionLevel::GetRevision(ar) >= object_report_detail::kRevisionSportFlags)
+        sportFlags.Serialize(ar);
+    FitSportFlags(sportFlags, sportFlagCount);
+}
+
 // ---- the run
 
 BOOL VObjectReport::Run(LPCTSTR fileName)
@@ -139,12 +155,19 @@ BOOL VObjectReport::Run(LPCTSTR fileName)
             if (!users->IsTypeDefined(type))
                 continue;
         }
-        VKeptSelection kept(*m_pObjects, TRUE);
-        SelectIdsOrAll(*m_pObjects, m_objectIds[std::min(type, (int)kUserKind)]);
-        WriteObjects();
+        WriteChosenObjects(*m_pObjects, type, m_objectIds[std::min(type, (int)kUserKind)]);
     }
     Close(FALSE);
     return TRUE;
+}
+
+void VObjectReport::WriteChosenObjects(VKiroObjectList& list, int objectType, const CWordArray& ids)
+{
+    m_pObjects = &list;
+    m_nObjectType = objectType;
+    VKeptSelection kept(list, TRUE);
+    SelectIdsOrAll(list, ids);
+    WriteObjects();
 }
 
 void VObjectReport::WriteObjects()

@@ -114,9 +114,16 @@ protected:
     CKiroDoc& Document(int missingId) const;
     // Selects the records of the ids, or every record when none of them exists.
     static void SelectIdsOrAll(VBaseList& list, const CWordArray& ids);
-    // The switches of the sports a derived report includes, exactly count of them: those a short
-    // (damaged or new) array lacks include their sports, those of a longer one are dropped.
+    // The selected objects of the list that the ids choose (every one when none of them is left)
+    // through the object loop; the list's selection comes back after, also on a failure.
+    void WriteChosenObjects(VKiroObjectList& list, int objectType, const CWordArray& ids);
+
+    // ---- the reports over one kind of object, with switches of the sports whose objects count
+    // The switches, exactly count of them: those a short (damaged or new) array lacks include
+    // their sports, those of a longer one are dropped.
     static void FitSportFlags(CByteArray& flags, int count);
+    // The chosen ids, then (from revision 107) the switches.
+    static void SerializeChoice(CArchive& ar, CWordArray& ids, CByteArray& sportFlags, int sportFlagCount);
 
     // ---- stored
     CWordArray m_objectIds[kKindCount];

@@ -55,7 +55,10 @@ BOOL VPathfinderReport::Run(LPCTSTR fileName)
     CKiroDoc& document = Document(missingPathfinderDocument);
     if (!VFullReport::Run(fileName))
         return FALSE;
-    WriteTrails(document);
+    NewCheckpointStatistics(document);
+    m_pObjects = &document.GetTrailList();
+    m_nObjectType = ObjectTypeTrail;
+    WriteObjects();
     Close(FALSE);
     return TRUE;
 }

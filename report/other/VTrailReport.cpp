@@ -70,8 +70,7 @@ const VReportTypeRegistration g_trailRegistration(VTrailReport::kType, RUNTIME_C
 const VReportTypeRegistration g_compareRegistration(VTrailCompareReport::kType, RUNTIME_CLASS(VTrailCompareReport),
                                                     kCompareCatalogue);
 
-// Files before this revision knew no sport switches; before the other, no entry modes.
-constexpr WORD kRevisionSportFlags = 107;
+// Files before this revision knew no entry modes.
 constexpr WORD kRevisionEntryModes = 114;
 
 // The sub-reports ask for their rows and their heading, but never more than a few lines.
@@ -149,14 +148,7 @@ void VTrailReport::ClearObjectRefs()
 void VTrailReport::Serialize(CArchive& ar)
 {
     VObjectReport::Serialize(ar);
-    m_trailIds.Serialize(ar);
-    if (ar.IsStoring()) {
-        m_sportFlags.Serialize(ar);
-        return;
-    }
-    if (VRevisionLevel::GetRevision(ar) >= trd::kRevisionSportFlags)
-        m_sportFlags.Serialize(ar);
-    FitSportFlags(m_sportFlags, kSportFlagCount);
+    SerializeChoice(ar, m_trailIds, m_sportFlags, kSportFlagCount);
 }
 
 BOOL VTrailReport::Run(LPCTSTR fileName)
@@ -164,21 +156,15 @@ BOOL VTrailReport::Run(LPCTSTR fileName)
     CKiroDoc& document = Document(missingRunDocument);
     if (!VFullReport::Run(fileName))
         return FALSE;
-    {
-        VKeptSelection kept(document.GetTrailList(), TRUE);
-        SelectIdsOrAll(document.GetTrailList(), m_trailIds);
-        WriteTrails(document);
-    }
+    NewCheckpointStatistics(document);
+    WriteChosenObjects(document.GetTrailList(), ObjectTypeTrail, m_trailIds);
     Close(FALSE);
     return TRUE;
 }
 
-void VTrailReport::WriteTrails(CKiroDoc& document)
+void VTrailReport::NewCheckpointStatistics(CKiroDoc& document)
 {
-    m_pObjects = &document.GetTrailList();
-    m_pCheckpointStats = std::make_unique<VTrailTypeCheckPointStats>((int)m_pObjects->GetCount());
-    m_nObjectType = ObjectTypeTrail;
-    WriteObjects();
+    m_pCheckpointStats = std::make_unique<VTrailTypeCheckPointStats>((int)document.GetTrailList().GetCount());
 }
 
 BOOL VTrailReport::IsSportIncluded(int sport) const

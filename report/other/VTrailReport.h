@@ -94,8 +94,8 @@ protected:
     // TRUE when only the selected entries of the list count for the current trail; the ids that
     // were selected before go to savedIds and come back after the trail. Every entry counts here.
     virtual BOOL SelectEntries(CWordArray& savedIds, VEntryList& entries);
-    // Every selected trail of the document's list through the object loop.
-    void WriteTrails(CKiroDoc& document);
+    // The run's cache of the trails' checkpoint statistics, empty, with room for every trail.
+    void NewCheckpointStatistics(CKiroDoc& document);
 
 private:
     // The entry list of the trail's sport; null leaves a user-sport trail nobody uses out.

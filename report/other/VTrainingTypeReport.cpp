@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/CKiroDoc.h"
-#include "core/VRevisionLevel.h"
 #include "equipment/VTraining.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/report_ids.h"
@@ -43,8 +42,6 @@ const VCatalogueColumn kFieldCatalogue[] = {
 const VReportTypeRegistration g_registration(VTrainingTypeReport::kType, RUNTIME_CLASS(VTrainingTypeReport),
                                              kFieldCatalogue);
 
-// Files before this revision knew no sport switches.
-constexpr WORD kRevisionSportFlags = 107;
 // The zone tables ask for their rows and their heading, but never more than a few lines.
 constexpr int kMaxZoneLines = 7;
 
@@ -85,14 +82,7 @@ void VTrainingTypeReport::ClearObjectRefs()
 void VTrainingTypeReport::Serialize(CArchive& ar)
 {
     VObjectReport::Serialize(ar);
-    m_typeIds.Serialize(ar);
-    if (ar.IsStoring()) {
-        m_sportFlags.Serialize(ar);
-        return;
-    }
-    if (VRevisionLevel::GetRevision(ar) >= ttrd::kRevisionSportFlags)
-        m_sportFlags.Serialize(ar);
-    FitSportFlags(m_sportFlags, kSportFlagCount);
+    SerializeChoice(ar, m_typeIds, m_sportFlags, kSportFlagCount);
 }
 
 BOOL VTrainingTypeReport::Run(LPCTSTR fileName)
@@ -100,13 +90,7 @@ BOOL VTrainingTypeReport::Run(LPCTSTR fileName)
     CKiroDoc& document = Document(missingRunDocument);
     if (!VFullReport::Run(fileName))
         return FALSE;
-    m_pObjects = &document.GetTrainingList();
-    m_nObjectType = ObjectTypeTraining;
-    {
-        VKeptSelection kept(*m_pObjects, TRUE);
-        SelectIdsOrAll(*m_pObjects, m_typeIds);
-        WriteObjects();
-    }
+    WriteChosenObjects(document.GetTrainingList(), ObjectTypeTraining, m_typeIds);
     Close(FALSE);
     return TRUE;
 }

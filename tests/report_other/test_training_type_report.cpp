@@ -173,10 +173,8 @@ TEST_F(TrainingTypeReportTest, TypeIdsAndSwitchesRoundTripAndOldTemplatesKeepThe
         EXPECT_EQ(older.GetSportFlags()[i], 1);
 
     // A damaged file's short switch array includes the sports it lacks.
-    std::vector<BYTE> shorter = current;
-    shorter.resize(current.size() - flags);
     core_test::ByteWriter two;
-    two.PutBytes(shorter).Put<WORD>(2).Put<BYTE>(0).Put<BYTE>(0);
+    two.PutBytes(std::vector<BYTE>(current.begin(), current.end() - flags)).Put<WORD>(2).Put<BYTE>(0).Put<BYTE>(0);
     report_test::LoadAll(older, two.Bytes(), VRevisionLevel::CurrentRevision);
     ASSERT_EQ(older.GetSportFlags().GetSize(), VTrainingTypeReport::kSportFlagCount);
     EXPECT_EQ(older.GetSportFlags()[1], 0);
