@@ -309,6 +309,15 @@ void VFullReport::WriteStandardValue(const VReportData& field, const CString& va
         throw VReportException(failureCode, 0);
 }
 
+BOOL VFullReport::WriteStandardFieldOfUndated(const VBase& record, int index)
+{
+    VBaseDate dated;
+    dated.CopyRevision(record);
+    dated.SetID(record.GetID());
+    dated.SetDate(record.GetCreated());
+    return WriteStandardField(dated, index);
+}
+
 BOOL VFullReport::WriteStandardField(const VBaseDate& record, int index)
 {
     const VReportData* field = GetField(index);

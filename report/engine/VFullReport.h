@@ -21,6 +21,7 @@
 #include "report/engine/VReportData.h"
 #include "report/engine/VReportSubdata.h"
 
+class VBase;
 class VBaseDate;
 
 class VFullReport : public VReport {
@@ -85,6 +86,8 @@ public:
     // TRUE when the field at the index is one of the standard kinds and was written for the
     // record; FALSE leaves it to the derived report.
     BOOL WriteStandardField(const VBaseDate& record, int index);
+    // The same for a record without a date of its own: its creation serves as its date.
+    BOOL WriteStandardFieldOfUndated(const VBase& record, int index);
     // The label (unless the field is static text or hides it), then the styled value; a new line
     // after it when the field asks. FALSE when the value could not be written.
     BOOL WriteField(const VReportData& field, const CString& value);

@@ -193,12 +193,7 @@ void VObjectReport::WriteObject(VKiroObject& object)
 
 BOOL VObjectReport::WriteObjectField(VKiroObject& object, int index)
 {
-    // The standard fields see the object's id and revision; its record dates are its creation.
-    VBaseDate record;
-    record.CopyRevision(object);
-    record.SetID(object.GetID());
-    record.SetDate(object.GetCreated());
-    if (WriteStandardField(record, index))
+    if (WriteStandardFieldOfUndated(object, index))
         return TRUE;
     const VReportData& field = *GetField(index);
     CString text;

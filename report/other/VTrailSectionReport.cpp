@@ -95,12 +95,7 @@ void VTrailSectionReport::WriteSections(const VTrailSectionList& sections)
 
 BOOL VTrailSectionReport::WriteSectionField(const VTrailSection& section, int index)
 {
-    // The standard fields see the section's id and revision; its record date is its creation.
-    VBaseDate record;
-    record.CopyRevision(section);
-    record.SetID(section.GetID());
-    record.SetDate(section.GetCreated());
-    if (WriteStandardField(record, index))
+    if (WriteStandardFieldOfUndated(section, index))
         return TRUE;
     const VReportData& field = *GetField(index);
     CString text;

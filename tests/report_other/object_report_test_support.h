@@ -69,6 +69,16 @@ protected:
                 line.pop_back();
         return lines;
     }
+    // The values of the label's fields (of AddFields) in a run, record after record.
+    std::vector<std::string> Values(VReport& report, const std::string& label)
+    {
+        std::vector<std::string> values;
+        const std::string head = label + std::string(label.size() < 10 ? 10 - label.size() : 0, ' ') + ": ";
+        for (const std::string& line : Lines(report))
+            if (line.rfind(head, 0) == 0)
+                values.push_back(line.substr(head.size()));
+        return values;
+    }
     // A run that fails: the text of the message shown.
     std::string Fails(VReport& report)
     {

@@ -119,16 +119,6 @@ protected:
                           AddTemplate<VSubReportTrailSection>({355, 140, 148}, "Sections:"));
         return report;
     }
-    // The values of the label's lines, trail after trail.
-    std::vector<std::string> Values(VReport& report, const std::string& label)
-    {
-        std::vector<std::string> values;
-        const std::string head = label + std::string(10 - label.size(), ' ') + ": ";
-        for (const std::string& line : Lines(report))
-            if (line.rfind(head, 0) == 0)
-                values.push_back(line.substr(head.size()));
-        return values;
-    }
 
     VTrail* m_ridge = nullptr;
     VTrail* m_loop = nullptr;

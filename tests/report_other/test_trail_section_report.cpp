@@ -54,14 +54,6 @@ protected:
                           AddTemplate<VSubReportAttachments>({355, 200}, "Files:"));
         return report;
     }
-    std::vector<std::string> Names(VReport& report)
-    {
-        std::vector<std::string> names;
-        for (const std::string& line : Lines(report))
-            if (line.rfind("Section   : ", 0) == 0)
-                names.push_back(line.substr(12));
-        return names;
-    }
 
     VTrailSection* m_climb = nullptr;
     VTrailSection* m_flat = nullptr;
@@ -80,11 +72,11 @@ TEST_F(TrailSectionReportTest, ChosenSectionsInTheirOrderAndTheSelectionGoesBack
 {
     VTrailSectionReport& report = AddSectionReport();
     m_climb->SetSelected(0);
-    EXPECT_EQ(Names(report), (Texts{"Climb", "Flat"}));
+    EXPECT_EQ(Values(report, "Section"), (Texts{"Climb", "Flat"}));
     report.SetFlag(VReport::flagAscending, FALSE);
-    EXPECT_EQ(Names(report), (Texts{"Flat", "Climb"}));
+    EXPECT_EQ(Values(report, "Section"), (Texts{"Flat", "Climb"}));
     report.GetSectionIds().Add(m_flat->GetID());
-    EXPECT_EQ(Names(report), (Texts{"Flat"}));
+    EXPECT_EQ(Values(report, "Section"), (Texts{"Flat"}));
     EXPECT_FALSE(m_climb->IsSelected());
     EXPECT_TRUE(m_flat->IsSelected());
 

@@ -91,15 +91,6 @@ protected:
                           AddTemplate<VSubReportCurHrmZones>({115, 116}, "Target zones:"));
         return report;
     }
-    std::vector<std::string> Values(VReport& report, const std::string& label)
-    {
-        std::vector<std::string> values;
-        const std::string head = label + std::string(10 - label.size(), ' ') + ": ";
-        for (const std::string& line : Lines(report))
-            if (line.rfind(head, 0) == 0)
-                values.push_back(line.substr(head.size()));
-        return values;
-    }
 
     VTraining* m_endurance = nullptr;
     VTraining* m_sprint = nullptr;
