@@ -110,6 +110,12 @@ VDate VGoalCollect::GetWeekReachedDate(const VDate& date) const
     return index >= 0 ? m_reachedDates[(size_t)index] : goalcollect_detail::kNoWeek;
 }
 
+BOOL VGoalCollect::IsWeekReached(const VDate& date) const
+{
+    const int index = GetWeekIndex(date, TRUE);
+    return index >= 0 && m_reachedDates[(size_t)index] < goalcollect_detail::kNotReached;
+}
+
 // ---- collecting
 
 int VGoalCollect::Collect(const VGoal& goal, const VEntryList& entries)

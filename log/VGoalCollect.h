@@ -70,6 +70,8 @@ public:
     // The date on which the week that holds the date reached its target; 1 January 2199 while it
     // has not, and 1 January 2999 for a date in no week.
     VDate GetWeekReachedDate(const VDate& date) const;
+    // Whether the week that holds the date has reached its target.
+    BOOL IsWeekReached(const VDate& date) const;
 
 private:
     bool IsWeekTableBuilt() const { return m_weekSummaries != nullptr; }

@@ -9,6 +9,7 @@
 #include "log/VUserSport.h"
 #include "report/engine/VEntrySummaryReport.h"
 #include "report/engine/report_scope.h"
+#include "report/engine/report_weeks.h"
 
 namespace summary_periods_detail {
 
@@ -46,11 +47,7 @@ namespace spd = summary_periods_detail;
 
 VDate VEntrySummaryReport::WeekStart(const VDate& date) const
 {
-    // At most six days back: a first day outside the week (damaged settings) stops there.
-    VDate first = date;
-    for (int back = 1; back < spd::kDaysPerWeek && first.GetDayOfWeek() != m_setup.GetWeekStartAt(); ++back)
-        first.SubtractDays(1);
-    return first;
+    return report_weeks::WeekStart(m_setup, date);
 }
 
 BOOL VEntrySummaryReport::GetSelectedRange(int& firstYear, int& lastYear)

@@ -3,6 +3,7 @@
 #include "core/VFormat.h"
 #include "core/VKiroObject.h"
 #include "core/VStringTblIds.h"
+#include "report/engine/report_weeks.h"
 
 IMPLEMENT_SERIAL(VEntrySummaryReport, VEntryColumnReport, 1)
 
@@ -25,8 +26,6 @@ enum SummaryColumn : int {
 
 // The summary reports per object store which objects they report.
 bool IsObjectSummaryType(int type) { return type == 3 || (type >= 35 && type <= 37); }
-
-constexpr int kDaysPerWeek = 7;
 
 } // namespace entry_summary_detail
 
@@ -207,9 +206,5 @@ int VEntrySummaryReport::WriteSummaryCell(VEntrySummary& summary, int index, VKi
 
 CString VEntrySummaryReport::WeekRange(const VDate& date) const
 {
-    const VDate first = WeekStart(date);
-    VDate last = first;
-    last.AddDays(esd::kDaysPerWeek - 1);
-    const CString start = first.Format(m_setup.MakeDateFormat(VSetup::DateDay | VSetup::DateMonthNumber));
-    return start + "-" + last.Format(m_setup.GetDateFormatString());
+    return report_weeks::WeekRangeText(m_setup, WeekStart(date), 0);
 }

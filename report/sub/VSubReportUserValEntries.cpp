@@ -23,7 +23,7 @@ const CString kBlank = " ";
 
 namespace uved = user_value_entries_detail;
 
-VSubReportUserValEntries::VSubReportUserValEntries() : VSubreport(kType) {}
+VSubReportUserValEntries::VSubReportUserValEntries() : VEntryListSubreport(kType) {}
 
 void VSubReportUserValEntries::Run(VReport& parent, WORD valueId, VEntryList& entries)
 {
@@ -32,45 +32,11 @@ void VSubReportUserValEntries::Run(VReport& parent, WORD valueId, VEntryList& en
         m_pValue = document.GetUserValueList().GetByID(valueId);
         if (!m_pValue)
             throw VReportException(VReportException::codeMissingObject, missingDefinition);
-        m_pEntries = &entries;
         m_wValueId = valueId;
         // No file of its own is opened: the units are those of the settings the attach copied.
         TakeUnitsFromSettings();
-        WriteEntryTable();
+        WriteEntryList(entries, missingEntry);
     });
-}
-
-void VSubReportUserValEntries::WriteEntryTable()
-{
-    SetRepeatHeadings(TRUE);
-    BeginEntryTable(*m_pEntries);
-    const BOOL ascending = IsFlagSet(flagAscending);
-    WriteTableRows([&] {
-        for (POSITION pos = ascending ? m_pEntries->GetHeadPosition() : m_pEntries->GetTailPosition(); pos;) {
-            CObject* element = ascending ? m_pEntries->GetNext(pos) : m_pEntries->GetPrev(pos);
-            auto* entry = dynamic_cast<VEntry*>(element);
-            if (!entry)
-                throw VReportException(VReportException::codeMissingObject, missingEntry);
-            if (!entry->IsSelected())
-                continue;
-            AddToRunningTotals(*entry);
-            WriteEntryRow(*entry);
-        }
-    });
-    SetRepeatHeadings(FALSE);
-}
-
-void VSubReportUserValEntries::WriteEntryRow(VEntry& entry)
-{
-    const BOOL html = IsHtmlOutput();
-    if (html)
-        Write("<TR>");
-    for (int i = 0; i < GetColumnCount(); ++i)
-        if (!WriteEntryCell(entry, i))
-            throw VReportException(codeUnknownColumn, i);
-    if (html)
-        Write("</TR>");
-    NewLine(1);
 }
 
 int VSubReportUserValEntries::WriteEntryCell(VEntry& entry, int index)

@@ -5,18 +5,14 @@
 #pragma once
 
 #include "log/VUserValue.h"
-#include "report/engine/VEntryColumnReport.h"
-#include "report/engine/VSubreport.h"
+#include "report/sub/VEntryListSubreport.h"
 
-class VEntryList;
-
-class VSubReportUserValEntries : public VSubreport<VEntryColumnReport> {
+class VSubReportUserValEntries : public VEntryListSubreport {
     DECLARE_SERIAL(VSubReportUserValEntries)
 public:
     static constexpr int kType = 527;
     // Codes of a refused cell (id: the column index).
     enum Failure : int {
-        codeUnknownColumn = 2000,    // a column neither the entry cells nor this report serve
         codeMissingValue = 21600,    // id 1, extra the column index: the entry lacks the value
         codeSportCell = 21601,
         codeTrainingCell = 21602,
@@ -37,7 +33,7 @@ public:
     static constexpr WORD kCatalogueMask = 0x10;
 
     VSubReportUserValEntries();
-    VSubReportUserValEntries(const VSubReportUserValEntries& other) : VSubreport(other) {}
+    VSubReportUserValEntries(const VSubReportUserValEntries& other) : VEntryListSubreport(other) {}
     ~VSubReportUserValEntries() override = default;
 
     // The selected entries of the list, with the value of the definition; the list only lends
@@ -47,12 +43,9 @@ public:
     int WriteEntryCell(VEntry& entry, int index) override;
 
 private:
-    void WriteEntryTable();
-    void WriteEntryRow(VEntry& entry);
     CString SportText(const VEntry& entry) const;
     CString SpeedText(const VEntry& entry) const;
 
-    VEntryList* m_pEntries = nullptr;
     WORD m_wValueId = 0;
     const VUserValue* m_pValue = nullptr;
 };
