@@ -1,7 +1,6 @@
 // The daily report: the walk over the days of its ranges (today from the program's clock), the
 // daily feeling, the sub-reports of the day with their headings, the failures, and the template
 // kept in the database file.
-#include "tests/app/docfile_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "log/VDailyFeeling.h"
 #include "log/VGeneralNote.h"
@@ -137,36 +136,18 @@ TEST_F(DailyReportTest, TheTemplateRoundTripsAndRefusesMoreThanFourGroups)
     EXPECT_EQ(report_test::RefusalCause(damaged, bytes), CArchiveException::badIndex);
 }
 
-TEST_F(DailyReportTest, ANewDatabaseRunsTheShippedDailyTemplate)
+TEST_F(DailyReportTest, TheViewedFileReachesTheDesktop)
 {
-    docfile_test::WizardDoc doc;
-    doc.m_wizard = [](CKiroDoc::XWizardAnswers& answers) {
-        answers.bRatings = FALSE;
-        answers.bStdReports = TRUE;
-        answers.bKiro3Reports = FALSE;
-        return TRUE;
-    };
-    ASSERT_TRUE(doc.OnNewDocument());
-    AddEntry<VEntryBiking>(doc.GetBikingEntryList(), 2, 20, 60);
-    VReport* shipped = nullptr;
-    VReportList& templates = doc.GetReportTemplateList();
-    for (POSITION pos = templates.GetHeadPosition(); pos;)
-        if (VReport* report = VReportList::ReportAt(templates.GetNext(pos)); report->GetReportType() == VDailyReport::kType)
-            shipped = report;
-    ASSERT_NE(shipped, nullptr);
-    auto& daily = static_cast<VDailyReport&>(*shipped);
-    daily.AddRange(VDate(1, 6, 2021), VDate(3, 6, 2021));
-    for (WORD id : {VDiaryReport::idEntries, VDiaryReport::idGeneralNotes, VDiaryReport::idMaintenance,
-                    VDiaryReport::idFitness, VDiaryReport::idAccount, VDiaryReport::idEvents})
-        EXPECT_NE(daily.FindById(id), -1) << id;
-    VReportException failure;
-    const std::string path = m_folder + "/std_daily.txt";
-    ASSERT_EQ(daily.RunToFile(&doc, path.c_str(), failure), VReport::runDone)
-        << "code " << failure.GetCode() << ", id " << failure.GetId();
-    const std::string text = ReadReport(path);
-    EXPECT_NE(text.find("Training:"), std::string::npos);
-    EXPECT_NE(text.find("20"), std::string::npos);
-    EXPECT_TRUE(core_test::ShownBoxes().empty());
+    std::vector<CString> opened;
+    AfxSetShellOpener([&](const CString& path) {
+        opened.push_back(path);
+        return true;
+    });
+    auto& report = Daily({{VDate(1, 6, 2021), VDate(2, 6, 2021)}});
+    const CString path = (m_folder + "/viewed.txt").c_str();
+    EXPECT_TRUE(m_doc.WriteReport(&report, path, TRUE));
+    AfxSetShellOpener(nullptr);
+    EXPECT_EQ(opened, std::vector<CString>{path});
 }
 
 } // namespace

@@ -3,5 +3,6 @@
 
 class VReportList;
 
-// The daily report with every one of its sub-report fields, and the sub-report templates they name.
+// The daily and the weekly report, each with every one of its sub-report fields, and the
+// sub-report templates they name.
 void AddDiaryReportTemplates(VReportList& templates);
