@@ -456,3 +456,11 @@ void VFullReport::EndSubreport(VReport& subreport, WORD indent)
     m_wLeftMargin = (WORD)(m_wLeftMargin - indent);
     NewLine(1);
 }
+
+void VFullReport::WriteMessageLine(const CString& text)
+{
+    if (IsHtmlOutput())
+        Write("<BR><P>");
+    WriteTextString(text, 0, FALSE);
+    NewLine(1);
+}

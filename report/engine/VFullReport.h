@@ -124,6 +124,28 @@ public:
         EndSubreport(*subreport, indent);
     }
 
+    // The same for a sub-report of training entries, whose rows take the template's colouring
+    // rules (flag 16) as the field's colour switch decides; the template's own switch is given
+    // back afterwards, failures included.
+    template <class T, class RunFn>
+    void RunColouredSubreport(const VReportData& field, int lines, int siteId, RunFn&& run)
+    {
+        RunSubreport<T>(field, lines, siteId, [&](T& subreport) {
+            const BOOL kept = subreport.IsFlagSet(flagColorRules);
+            subreport.SetFlag(flagColorRules, field.IsFlagSet(VReportData::flagColorRows));
+            try {
+                run(subreport);
+            } catch (...) {
+                subreport.SetFlag(flagColorRules, kept);
+                throw;
+            }
+            subreport.SetFlag(flagColorRules, kept);
+        });
+    }
+    // A message of the run on a line of its own (in HTML after a paragraph break), through the
+    // text writer.
+    void WriteMessageLine(const CString& text);
+
     // ---- virtual operations
     // The settings and, from another full report, copies of its fields (CopySettings).
     void CopyFrom(const VReport& other) override;

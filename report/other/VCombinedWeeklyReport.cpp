@@ -3,15 +3,12 @@
 #include <memory>
 
 #include "app/CKiroDoc.h"
-#include "core/KiroServices.h"
 #include "log/VGoal.h"
 #include "log/VGoalCollect.h"
-#include "log/VSelectList.h"
 #include "report/engine/VReportFactory.h"
-#include "report/engine/report_scope.h"
 #include "report/engine/report_weeks.h"
 #include "report/entry/EntryReportSupport.h"
-#include "report/other/GoalReportStringIds.h"
+#include "report/other/GoalCollection.h"
 #include "report/sub/VSubReportGoals.h"
 
 IMPLEMENT_SERIAL(VCombinedWeeklyReport, VDiaryReport, 1)
@@ -83,40 +80,11 @@ void VCombinedWeeklyReport::CollectGoals()
         auto collector = std::make_unique<VGoalCollect>();
         collector->SetDistanceUnit(m_nDistanceUnit);
         collector->SetAltitudeUnit(m_nHeightUnit);
-        if (CollectGoal(document, *goal, *collector))
+        if (goal_collection::CollectGoal(document, *goal, *collector))
             m_goalCollectors.AddTail(collector.release());
+        else
+            WriteMessageLine(goal_collection::LogFailure(*goal, *collector));
     }
-}
-
-BOOL VCombinedWeeklyReport::CollectGoal(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector)
-{
-    for (int sport = VEntry::SportBiking; sport <= VEntry::SportLastUser; ++sport) {
-        VEntryList* entries = document.GetEntryList(sport);
-        if (!entries)
-            continue;
-        BOOL collected;
-        {
-            std::unique_ptr<VKeptSelection> kept;
-            VSelectGroup* group = goal.GetSport() == sport && goal.TestFlag(VGoal::flagUseGroupAnalysis)
-                                      ? document.GetSelectList().GetByID(goal.GetSelectGroupId())
-                                      : nullptr;
-            if (group) {
-                kept = std::make_unique<VKeptSelection>(*entries);
-                group->SelectMembers(*entries, FALSE);
-            }
-            collected = collector.Collect(goal, *entries);
-        }
-        if (!collected) {
-            const CString text =
-                KiroApp().LogResource(LOG_ERROR, IDS_GOAL_ANALYSE_ERROR, goal.GetName(), collector.GetError());
-            if (IsHtmlOutput())
-                Write("<BR><P>");
-            WriteTextString(text, 0, FALSE);
-            NewLine(1);
-            return FALSE;
-        }
-    }
-    return TRUE;
 }
 
 void VCombinedWeeklyReport::DeleteGoalCollectors()

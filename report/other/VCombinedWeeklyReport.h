@@ -6,9 +6,6 @@
 #include "afx/afx_coll.h"
 #include "report/other/VDiaryReport.h"
 
-class CKiroDoc;
-class VGoal;
-class VGoalCollect;
 
 class VCombinedWeeklyReport : public VDiaryReport {
     DECLARE_SERIAL(VCombinedWeeklyReport)
@@ -41,9 +38,6 @@ private:
     // A collector for each goal of the weekly kinds that the document's goal list holds; a
     // failed analysis becomes a line of the report and of the log.
     void CollectGoals();
-    // The goal over every sport's entries, those of its select group when it analyses only
-    // them; the user's selection is given back. FALSE when the analysis failed.
-    BOOL CollectGoal(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector);
     void DeleteGoalCollectors();
 
     CObList m_goalCollectors;

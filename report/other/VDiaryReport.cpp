@@ -193,18 +193,8 @@ BOOL VDiaryReport::RunDiarySubreport(const VReportData& field, const VDate& star
 
 void VDiaryReport::RunEntriesSubreport(const VReportData& field, const VDate& start)
 {
-    RunSubreport<VSubReportEntries>(field, 1, m_diary.siteIds[0], [&](VSubReportEntries& sub) {
-        // The field decides whether the rows take the template's colouring rules.
-        const BOOL kept = sub.IsFlagSet(flagColorRules);
-        sub.SetFlag(flagColorRules, field.IsFlagSet(VReportData::flagColorRows));
-        try {
-            sub.RunForPeriod(*this, start);
-        } catch (...) {
-            sub.SetFlag(flagColorRules, kept);
-            throw;
-        }
-        sub.SetFlag(flagColorRules, kept);
-    });
+    RunColouredSubreport<VSubReportEntries>(field, 1, m_diary.siteIds[0],
+                                            [&](VSubReportEntries& sub) { sub.RunForPeriod(*this, start); });
 }
 
 // ---- the daily report

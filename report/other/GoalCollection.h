@@ -1,0 +1,23 @@
+// What the goal reports (the goal analysis and the weekly report) share when they analyse a goal:
+// the collection over every sport's entries, and the message of a failed one.
+#pragma once
+
+#include "afx/CString.h"
+#include "afx/afx_types.h"
+
+class CKiroDoc;
+class VGoal;
+class VGoalCollect;
+
+namespace goal_collection {
+
+// Collects the goal over the entry list of every sport. A goal that analyses only its select
+// group sees, in its own sport, the group's members (when the group still exists); the user's
+// selection is given back, failures included. FALSE when a collection failed (the collector's
+// error tells why); the sports after it are not collected.
+BOOL CollectGoal(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector);
+
+// "Error analysing goal ..." for the failed collection, logged as an error.
+CString LogFailure(const VGoal& goal, const VGoalCollect& collector);
+
+} // namespace goal_collection
