@@ -16,6 +16,8 @@ public:
     // x is the signed number of days from the base date; nothing happens before a base date is set.
     void AddAtDate(const VDate& date, double y);
 
+    // The number of pairs added.
+    int GetCount() const { return (int)m_dCount; }
     double GetSlope() const;
     double GetIntercept() const;
     // The base date plus the days at which the line reaches y (truncated towards zero); the base

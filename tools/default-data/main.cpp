@@ -21,6 +21,7 @@
 #include "log/VAccount.h"
 #include "report/engine/VReportList.h"
 #include "tools/default-data/std_reports_diary.h"
+#include "tools/default-data/std_reports_goals.h"
 #include "tools/default-data/std_reports_entry.h"
 #include "tools/default-data/std_reports_full.h"
 #include "tools/default-data/std_reports_maintenance.h"
@@ -123,6 +124,7 @@ std::vector<BYTE> StandardTemplates()
     AddDiaryReportTemplates(templates);
     AddMaintenanceReportTemplates(templates);
     AddTrailReportTemplates(templates);
+    AddGoalReportTemplates(templates);
     return FileBytes(templates);
 }
 

@@ -3,7 +3,6 @@
 // of the week's goals).
 #include "tools/default-data/std_reports_diary.h"
 
-#include "report/engine/VReportList.h"
 #include "report/other/VCombinedWeeklyReport.h"
 #include "report/other/VDiaryReport.h"
 #include "report/sub/VSubReportAccount.h"
@@ -11,42 +10,34 @@
 #include "report/sub/VSubReportEntries.h"
 #include "report/sub/VSubReportGoals.h"
 #include "report/sub/VSubReportMaintenance.h"
-#include "tools/default-data/template_columns.h"
+#include "tools/default-data/full_template_fields.h"
 
 namespace diary_templates {
 
-constexpr int kLabelWidth = 18;
-
-void AddLabelledField(VFullReport& report, WORD id, const char* label)
-{
-    auto* field = new VReportData(id, label);
-    field->SetTextWidth(kLabelWidth);
-    field->SetFlag(VReportData::flagColon, TRUE);
-    field->SetFlag(VReportData::flagNewLine, TRUE);
-    report.AddField(field);
-}
+using default_data::AddLabelledField;
+using default_data::AddSubreportField;
+using default_data::AddSubreportTemplate;
 
 // The period's sub-reports, each a template of its own named after the period ("Day's training"),
 // as fields of the report.
-void AddPeriodSubreports(VReportList& templates, VDiaryReport& report, const CString& period)
+void AddPeriodSubreports(VReportList& templates, VFullReport& report, const CString& period)
 {
-    using default_data::AddSubreportTemplate;
     const std::pair<WORD, WORD> subreports[] = {
         {VDiaryReport::idEntries, AddSubreportTemplate(templates, new VSubReportEntries, period + " training",
-                                                    "Training:", {201, 100, 102, 140, 162})},
+                                                       "Training:", {201, 100, 102, 140, 162})},
         {VDiaryReport::idGeneralNotes,
          AddSubreportTemplate(templates, new VSubReportGeneralNotes, period + " notes", "Notes:", {304, 200})},
         {VDiaryReport::idMaintenance, AddSubreportTemplate(templates, new VSubReportWeeklyMaintenance,
-                                                        period + " maintenance", "Maintenance:", {271, 272, 205, 200})},
-        {VDiaryReport::idFitness,
-         AddSubreportTemplate(templates, new VSubReportFitness, period + " fitness", "Fitness:", {205, 212, 601, 600})},
-        {VDiaryReport::idAccount,
-         AddSubreportTemplate(templates, new VSubReportAccount, period + " account", "Account:", {208, 160, 209, 200})},
-        {VDiaryReport::idEvents,
-         AddSubreportTemplate(templates, new VSubReportWeeklyEvents, period + " events", "Events:", {274, 273, 200})},
+                                                           period + " maintenance", "Maintenance:", {271, 272, 205, 200})},
+        {VDiaryReport::idFitness, AddSubreportTemplate(templates, new VSubReportFitness, period + " fitness", "Fitness:",
+                                                       {205, 212, 601, 600})},
+        {VDiaryReport::idAccount, AddSubreportTemplate(templates, new VSubReportAccount, period + " account", "Account:",
+                                                       {208, 160, 209, 200})},
+        {VDiaryReport::idEvents, AddSubreportTemplate(templates, new VSubReportWeeklyEvents, period + " events",
+                                                      "Events:", {274, 273, 200})},
     };
     for (const auto& [fieldId, templateId] : subreports)
-        default_data::AddSubreportField(templates, report, fieldId, templateId);
+        AddSubreportField(templates, report, fieldId, templateId);
 }
 
 } // namespace diary_templates
@@ -68,9 +59,9 @@ void AddDiaryReportTemplates(VReportList& templates)
     AddLabelledField(*weekly, VCombinedWeeklyReport::idWeekRange, "Week range");
     AddLabelledField(*weekly, VCombinedWeeklyReport::idYear, "Year");
     AddPeriodSubreports(templates, *weekly, "Week's");
-    const WORD goals = default_data::AddSubreportTemplate(templates, new VSubReportWeeklyGoals, "Week's goals", "Goals:",
-                                         {355, 300, 208, 314, 306, 275, 203});
-    default_data::AddSubreportField(templates, *weekly, VCombinedWeeklyReport::idWeeklyGoals, goals);
+    const WORD goals = AddSubreportTemplate(templates, new VSubReportWeeklyGoals, "Week's goals", "Goals:",
+                                            {355, 300, 208, 314, 306, 275, 203});
+    AddSubreportField(templates, *weekly, VCombinedWeeklyReport::idWeeklyGoals, goals);
     weekly->AddField(new VReportData(VFullReport::idRule, ""));
     templates.Insert(weekly);
 }

@@ -46,7 +46,7 @@ namespace default_data {
 
 // A sub-report template with its name, leading text and catalogue columns, in the list; returns
 // its id.
-inline WORD AddSubreportTemplate(VReportList& templates, VColumnReport* subreport, const char* name,
+inline WORD AddSubreportTemplate(VReportList& templates, VColumnReport* subreport, const CString& name,
                                  const char* leadingText, std::initializer_list<WORD> columns)
 {
     subreport->SetName(name);

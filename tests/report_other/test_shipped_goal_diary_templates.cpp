@@ -1,17 +1,18 @@
-// The daily and weekly templates that a new database takes from the standard templates: each
-// names every sub-report of its kind and runs over a small diary.
+// The daily, weekly and goal analysis templates that a new database takes from the standard
+// templates: each names every sub-report of its kind and runs over a small diary.
 #include "tests/app/docfile_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "core/KiroServices.h"
 #include "log/VGoal.h"
 #include "report/other/VCombinedWeeklyReport.h"
+#include "report/other/VGoalAnalyseReport.h"
 #include "tests/report_other/full_report_test_support.h"
 
 using namespace full_report_test;
 
 namespace {
 
-class ShippedDiaryTemplateTest : public FullReportTest {
+class ShippedGoalDiaryTemplateTest : public FullReportTest {
 protected:
     void SetUp() override
     {
@@ -32,20 +33,39 @@ protected:
         AfxClockReset();
         FullReportTest::TearDown();
     }
-    // The database's template of the type, with the range.
-    VDiaryReport& Shipped(int type, const VDate& from, const VDate& to)
+    // The database's template of the class.
+    template <class Report>
+    Report& Shipped()
     {
         VReportList& templates = m_database.GetReportTemplateList();
         for (POSITION pos = templates.GetHeadPosition(); pos;)
-            if (auto* diary = dynamic_cast<VDiaryReport*>(VReportList::ReportAt(templates.GetNext(pos)));
-                diary && diary->GetReportType() == type) {
-                diary->AddRange(from, to);
-                return *diary;
-            }
-        ADD_FAILURE() << "no template of type " << type;
+            if (auto* report = dynamic_cast<Report*>(VReportList::ReportAt(templates.GetNext(pos))))
+                return *report;
+        ADD_FAILURE() << "no template of type " << Report::kType;
         throw std::runtime_error("no template");
     }
-    std::string RunShipped(VDiaryReport& report)
+    template <class Report>
+    Report& Shipped(const VDate& from, const VDate& to)
+    {
+        Report& report = Shipped<Report>();
+        report.AddRange(from, to);
+        return report;
+    }
+    // A weekly exercise-time goal of the rides without a bike.
+    VGoal& Goal(const CString& name)
+    {
+        auto* goal = new VGoal;
+        goal->SetName(name);
+        goal->SetTagId(VGoal::kindWeeklyExerciseTime);
+        goal->SetDateFrom(VDate(1, 6, 2021));
+        goal->SetDateTo(VDate(30, 6, 2021));
+        goal->SetValue(1800);
+        goal->SetRefType(ObjectTypeBike);
+        goal->GetReferences().Add(0);
+        m_database.GetGoalList().Insert(goal);
+        return *goal;
+    }
+    std::string RunShipped(VFullReport& report)
     {
         VReportException failure;
         const std::string path = m_folder + "/shipped" + std::to_string(++m_runs) + ".txt";
@@ -60,10 +80,10 @@ protected:
 const WORD kPeriodFields[] = {VDiaryReport::idEntries, VDiaryReport::idGeneralNotes, VDiaryReport::idMaintenance,
                               VDiaryReport::idFitness, VDiaryReport::idAccount, VDiaryReport::idEvents};
 
-TEST_F(ShippedDiaryTemplateTest, ANewDatabaseRunsTheDailyTemplate)
+TEST_F(ShippedGoalDiaryTemplateTest, ANewDatabaseRunsTheDailyTemplate)
 {
     AddEntry<VEntryBiking>(m_database.GetBikingEntryList(), 2, 20, 60);
-    VDiaryReport& daily = Shipped(VDailyReport::kType, VDate(1, 6, 2021), VDate(3, 6, 2021));
+    auto& daily = Shipped<VDailyReport>(VDate(1, 6, 2021), VDate(3, 6, 2021));
     for (WORD id : kPeriodFields)
         EXPECT_NE(daily.FindById(id), -1) << id;
     const std::string text = RunShipped(daily);
@@ -72,19 +92,11 @@ TEST_F(ShippedDiaryTemplateTest, ANewDatabaseRunsTheDailyTemplate)
     EXPECT_TRUE(core_test::ShownBoxes().empty());
 }
 
-TEST_F(ShippedDiaryTemplateTest, ANewDatabaseRunsTheWeeklyTemplateWithItsGoals)
+TEST_F(ShippedGoalDiaryTemplateTest, ANewDatabaseRunsTheWeeklyTemplateWithItsGoals)
 {
     AddEntry<VEntryBiking>(m_database.GetBikingEntryList(), 8, 20, 60);
-    auto* goal = new VGoal;
-    goal->SetName("Base hours");
-    goal->SetTagId(VGoal::kindWeeklyExerciseTime);
-    goal->SetDateFrom(VDate(1, 6, 2021));
-    goal->SetDateTo(VDate(30, 6, 2021));
-    goal->SetValue(1800);
-    goal->SetRefType(ObjectTypeBike);
-    goal->GetReferences().Add(0);
-    m_database.GetGoalList().Insert(goal);
-    VDiaryReport& weekly = Shipped(VCombinedWeeklyReport::kType, VDate(7, 6, 2021), VDate(14, 6, 2021));
+    Goal("Base hours");
+    auto& weekly = Shipped<VCombinedWeeklyReport>(VDate(7, 6, 2021), VDate(14, 6, 2021));
     for (WORD id : kPeriodFields)
         EXPECT_NE(weekly.FindById(id), -1) << id;
     EXPECT_NE(weekly.FindById(VCombinedWeeklyReport::idWeeklyGoals), -1);
@@ -92,6 +104,27 @@ TEST_F(ShippedDiaryTemplateTest, ANewDatabaseRunsTheWeeklyTemplateWithItsGoals)
     EXPECT_NE(text.find("Training:"), std::string::npos);
     EXPECT_NE(text.find("Base hours"), std::string::npos) << text;
     EXPECT_NE(text.find("Reached"), std::string::npos);
+    EXPECT_TRUE(core_test::ShownBoxes().empty());
+}
+
+TEST_F(ShippedGoalDiaryTemplateTest, ANewDatabaseRunsTheGoalAnalysisTemplate)
+{
+    AddEntry<VEntryBiking>(m_database.GetBikingEntryList(), 8, 20, 60);
+    Goal("Base hours");
+    auto* distance = new VGoal;
+    distance->SetName("June distance");
+    distance->SetTagId(VGoal::kindDistance);
+    distance->SetDateFrom(VDate(1, 6, 2021));
+    distance->SetDateTo(VDate(30, 6, 2021));
+    distance->SetValue(500);
+    m_database.GetGoalList().Insert(distance);
+    auto& goals = Shipped<VGoalAnalyseReport>();
+    for (WORD id : {1006, 1007, 1008})
+        EXPECT_NE(goals.FindById(id), -1) << id;
+    const std::string text = RunShipped(goals);
+    EXPECT_NE(text.find("Weekly data:"), std::string::npos) << text;
+    EXPECT_NE(text.find("Training entries:"), std::string::npos);
+    EXPECT_NE(text.find("June distance"), std::string::npos);
     EXPECT_TRUE(core_test::ShownBoxes().empty());
 }
 
