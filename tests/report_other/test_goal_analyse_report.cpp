@@ -11,6 +11,7 @@
 #include "report/sub/VSubReportGoals.h"
 #include "tests/report_engine/report_test_support.h"
 #include "tests/report_other/full_report_test_support.h"
+#include "tests/report_sub/goal_test_support.h"
 
 using namespace full_report_test;
 
@@ -34,14 +35,7 @@ protected:
     VGoal& Goal(const CString& name, int kind, float value, const VDate& from = VDate(1, 6, 2021),
                 const VDate& to = VDate(30, 6, 2021))
     {
-        auto* goal = new VGoal;
-        goal->SetName(name);
-        goal->SetTagId(kind);
-        goal->SetDateFrom(from);
-        goal->SetDateTo(to);
-        goal->SetValue(value);
-        m_doc.GetGoalList().Insert(goal);
-        return *goal;
+        return goal_test::AddGoal(m_doc, name, kind, from, to, value);
     }
     // A goal of a weekly kind whose period ends before its first week: its collection fails.
     VGoal& FailingGoal(const CString& name)
@@ -155,9 +149,7 @@ TEST_F(GoalAnalyseReportTest, TheGoalsSubreportsRunForTheKindsTheySpeakOf)
     Ride(2, 30);
     Ride(9, 60);
     // The weekly kinds count the entries of the objects they name: the rides use no bike (id 0).
-    VGoal& weekly = Goal("Weekly", VGoal::kindWeeklyExerciseTime, 3600, VDate(1, 6, 2021), VDate(13, 6, 2021));
-    weekly.SetRefType(ObjectTypeBike);
-    weekly.GetReferences().Add(0);
+    goal_test::AddGoal(m_doc, "Weekly", VGoal::kindWeeklyExerciseTime, VDate(1, 6, 2021), VDate(13, 6, 2021), 3600, 0);
     VGoal& distance = Goal("Distance", VGoal::kindDistance, 500);
     auto& weeks = AddTemplate<VSubReportGoalWeekly>({25, 205, 23}, "Weeks");
     auto& entries = AddTemplate<VSubReportGoalEntries>({23, 140}, "Entries");

@@ -7,6 +7,7 @@
 #include "report/other/VCombinedWeeklyReport.h"
 #include "report/other/VGoalAnalyseReport.h"
 #include "tests/report_other/full_report_test_support.h"
+#include "tests/report_sub/goal_test_support.h"
 
 using namespace full_report_test;
 
@@ -54,16 +55,8 @@ protected:
     // A weekly exercise-time goal of the rides without a bike.
     VGoal& Goal(const CString& name)
     {
-        auto* goal = new VGoal;
-        goal->SetName(name);
-        goal->SetTagId(VGoal::kindWeeklyExerciseTime);
-        goal->SetDateFrom(VDate(1, 6, 2021));
-        goal->SetDateTo(VDate(30, 6, 2021));
-        goal->SetValue(1800);
-        goal->SetRefType(ObjectTypeBike);
-        goal->GetReferences().Add(0);
-        m_database.GetGoalList().Insert(goal);
-        return *goal;
+        return goal_test::AddGoal(m_database, name, VGoal::kindWeeklyExerciseTime, VDate(1, 6, 2021),
+                                  VDate(30, 6, 2021), 1800, 0);
     }
     std::string RunShipped(VFullReport& report)
     {
@@ -111,13 +104,7 @@ TEST_F(ShippedGoalDiaryTemplateTest, ANewDatabaseRunsTheGoalAnalysisTemplate)
 {
     AddEntry<VEntryBiking>(m_database.GetBikingEntryList(), 8, 20, 60);
     Goal("Base hours");
-    auto* distance = new VGoal;
-    distance->SetName("June distance");
-    distance->SetTagId(VGoal::kindDistance);
-    distance->SetDateFrom(VDate(1, 6, 2021));
-    distance->SetDateTo(VDate(30, 6, 2021));
-    distance->SetValue(500);
-    m_database.GetGoalList().Insert(distance);
+    goal_test::AddGoal(m_database, "June distance", VGoal::kindDistance, VDate(1, 6, 2021), VDate(30, 6, 2021), 500);
     auto& goals = Shipped<VGoalAnalyseReport>();
     for (WORD id : {1006, 1007, 1008})
         EXPECT_NE(goals.FindById(id), -1) << id;

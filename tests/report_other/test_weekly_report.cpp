@@ -13,6 +13,7 @@
 #include "report/sub/VSubReportGoals.h"
 #include "tests/report_engine/report_test_support.h"
 #include "tests/report_other/full_report_test_support.h"
+#include "tests/report_sub/goal_test_support.h"
 
 using namespace full_report_test;
 
@@ -56,16 +57,7 @@ protected:
     // A weekly distance goal of the rides of bike 1 in June 2021.
     VGoal& Goal(const CString& name, float km, const VDate& to = VDate(30, 6, 2021))
     {
-        auto* goal = new VGoal;
-        goal->SetName(name);
-        goal->SetTagId(VGoal::kindWeeklyDistance);
-        goal->SetDateFrom(VDate(1, 6, 2021));
-        goal->SetDateTo(to);
-        goal->SetValue(km);
-        goal->SetRefType(ObjectTypeBike);
-        goal->GetReferences().Add(kBike);
-        m_doc.GetGoalList().Insert(goal);
-        return *goal;
+        return goal_test::AddGoal(m_doc, name, VGoal::kindWeeklyDistance, VDate(1, 6, 2021), to, km, kBike);
     }
     VEntryBiking& BikeRide(int day, float km)
     {

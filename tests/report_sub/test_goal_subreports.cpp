@@ -10,6 +10,7 @@
 #include "report/sub/VSubReportGoals.h"
 #include "tests/core/core_test_support.h"
 #include "tests/report_engine/report_test_support.h"
+#include "tests/report_sub/goal_test_support.h"
 #include "tests/report_sub/period_subreport_test_support.h"
 
 using namespace period_subreport_test;
@@ -102,19 +103,10 @@ protected:
         ride.SetSelected(1);
         return ride;
     }
-    // A goal of the kind over the period for the rides of bike 1, in the document's list.
+    // A goal of the kind over the period for the rides of bike 1.
     VGoal& Goal(int kind, const VDate& from, const VDate& to, float value, const CString& name = "Goal")
     {
-        auto* goal = new VGoal;
-        goal->SetName(name);
-        goal->SetTagId(kind);
-        goal->SetDateFrom(from);
-        goal->SetDateTo(to);
-        goal->SetValue(value);
-        goal->SetRefType(ObjectTypeBike);
-        goal->GetReferences().Add(kBike);
-        m_doc.GetGoalList().Insert(goal);
-        return *goal;
+        return goal_test::AddGoal(m_doc, name, kind, from, to, value, kBike);
     }
     // The goal collected over the rides.
     VGoalCollect& Collect(const VGoal& goal)
