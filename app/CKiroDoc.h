@@ -377,6 +377,11 @@ public:
     void CheckInternalSetting();
 
     // ---- selections, select groups and rules
+    // The training entry selection on the sport (locked: the other sports are not offered); the
+    // dialog's result, or -1 for another document class. A callback of the managers.
+    static int SelectEntries(CDocument* document, int sportType, BOOL lockSport);
+    afx_msg void OnSelectEntries();
+    afx_msg void OnUpdateSelectEntries(CCmdUI* pCmdUI);
     WORD GetSelectedCount(int sportType) const;
     // Views set a sport's flag when they change its selection, so that it is restored.
     BOOL* GetRestoreFlags() { return m_bRestoreSel; }

@@ -12,6 +12,7 @@
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "gui/afxdlg.h"
+#include "select/DlgUpdateEntries.h"
 
 namespace kirodocsel_detail {
 
@@ -232,12 +233,20 @@ void CKiroDoc::UpdateBikingTrailEntries(VTrail& trail, float oldValue, BOOL alti
     m_wSelCount[VEntry::SportBiking] = (WORD)m_bikingEntries.SelectByIDs(userSelection);
 }
 
-CKiroDoc::TrailUpdateScope CKiroDoc::AskBikingTrailUpdate(UINT, UINT)
+// The entries of the trail are selected as the dialog opens; "Relevant" takes those of them that
+// are still selected when it closes.
+CKiroDoc::TrailUpdateScope CKiroDoc::AskBikingTrailUpdate(UINT messageId, UINT helpContext)
 {
-    // The update-entries dialog of the selection editors asks this (showing the message, and
-    // offering to change the biking selection); until it is part of the program no biking entry
-    // is updated here.
-    return scopeNone;
+    CString text;
+    text.LoadString(messageId);
+    DlgUpdateEntries dialog;
+    dialog.m_pstrText = &text;
+    dialog.m_nHelpId = helpContext;
+    dialog.m_pfnSelect = &CKiroDoc::SelectEntries;
+    dialog.m_pDoc = this;
+    if (dialog.DoModal() != IDOK)
+        return scopeNone;
+    return dialog.m_nChoice == IDC_UPDATE_SELECTED ? scopeSelected : scopeSelectedRelevant;
 }
 
 void CKiroDoc::UpdateSportTrailEntries(VEntryList& entries, VTrail& trail, float oldLength, UINT questionId)

@@ -36,6 +36,7 @@ BEGIN_MESSAGE_MAP(DlgCtrlEntries, CKiroDialog)
     ON_BN_CLICKED(IDC_ENTRIES_EDIT, OnEdit)
     ON_BN_CLICKED(IDC_ENTRIES_COPY, OnCopy)
     ON_BN_CLICKED(IDC_ENTRIES_DELETE, OnDelete)
+    ON_BN_CLICKED(IDC_ENTRIES_SELECT, OnSelectEntries)
     ON_COMMAND(ID_ENTRY_START_TIME, OnToggleStartTime)
     ON_COMMAND(ID_ENTRY_SLEEP, OnToggleSleep)
     ON_COMMAND(ID_ENTRY_CALORIES, OnToggleCalories)
@@ -164,7 +165,7 @@ BOOL DlgCtrlEntries::OnInitDialog()
     FillTabs();
     m_status.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     // The dialogs of these commands come with their own issues.
-    for (UINT id : {IDC_ENTRIES_VIEW_HR, IDC_ENTRIES_SELECT, IDC_ENTRIES_USER_SPORTS, IDC_ENTRIES_USER_VALUES})
+    for (UINT id : {IDC_ENTRIES_VIEW_HR, IDC_ENTRIES_USER_SPORTS, IDC_ENTRIES_USER_VALUES})
         GetDlgItem(id)->EnableWindow(FALSE);
     SelectSport(m_nSport, TRUE);
     return TRUE;
@@ -586,6 +587,15 @@ void DlgCtrlEntries::OnDelete()
     Refresh();
     KiroApp().MessageBoxAsk(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_FILES_DELETED, deleted, "training entries"),
                             MB_ICONINFORMATION);
+}
+
+// The list shows the selected entries of the sport, so a new selection is a new list.
+void DlgCtrlEntries::OnSelectEntries()
+{
+    if (CKiroDoc::SelectEntries(m_pDoc, m_nSport, TRUE) != IDOK)
+        return;
+    Refresh();
+    m_bSelectionChanged = TRUE;
 }
 
 void DlgCtrlEntries::OnRightClick(NMHDR*, LRESULT* result)

@@ -98,6 +98,7 @@ protected:
     afx_msg void OnEdit();
     afx_msg void OnCopy();
     afx_msg void OnDelete();
+    afx_msg void OnSelectEntries();
     afx_msg void OnToggleStartTime();
     afx_msg void OnToggleSleep();
     afx_msg void OnToggleCalories();

@@ -16,4 +16,7 @@ BOOL CKiroHelpButton::Attach(CWnd* dialog, UINT templateId)
     return TRUE;
 }
 
-void CKiroHelpButton::OnClicked() { WinHelp(HID_BASE_RESOURCE + m_nTemplateId, HELP_CONTEXT); }
+void CKiroHelpButton::OnClicked()
+{
+    WinHelp(m_nContext ? m_nContext : HID_BASE_RESOURCE + m_nTemplateId, HELP_CONTEXT);
+}

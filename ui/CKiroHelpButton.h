@@ -23,6 +23,8 @@ public:
 
     // Takes over the dialog's control 1851 and shows its pictures; FALSE when the dialog has none.
     BOOL Attach(CWnd* dialog, UINT templateId);
+    // A click opens this help context instead of the template's topic.
+    void SetContext(DWORD_PTR context) { m_nContext = context; }
 
 protected:
     afx_msg void OnClicked();
@@ -30,4 +32,5 @@ protected:
 
 private:
     UINT m_nTemplateId = 0;
+    DWORD_PTR m_nContext = 0;
 };

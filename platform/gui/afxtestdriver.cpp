@@ -724,6 +724,16 @@ AfxDialogScript& AfxDialogScript::DoubleClickRow(UINT id, int row)
 {
     AfxTestDriver* d = m_driver;
     return Add("DoubleClickRow", [d, id, row](AfxDialogView& v) {
+        CWnd* c = v.Control(id);
+        if (auto* list = c ? dynamic_cast<ListWidget*>(c->GetWidget()) : nullptr) {
+            if (row < 0 || row >= list->count()) {
+                d->Fail(Format("control %u has no row %s", id, std::to_string(row).c_str()));
+                return;
+            }
+            SelectListBoxRow(list, row);
+            emit list->itemDoubleClicked(list->item(row));
+            return;
+        }
         if (ListView* view = ListControl(v, d, id, row, "double-click a row of")) {
             ClickListRow(view, row);
             SendRowActivate(view, NM_DBLCLK, row);

@@ -82,8 +82,8 @@ public:
     AfxDialogScript& Select(UINT id, const char* text);
     AfxDialogScript& SelectData(UINT id, DWORD_PTR data);
     AfxDialogScript& SelectIndex(UINT id, int index);
-    // List control rows: a left click, a double click, a right click (and the pop-up menu's
-    // command, 0 = dismiss the menu), the check box of a row.
+    // List control rows: a left click, a double click (also of a list box's row), a right click
+    // (and the pop-up menu's command, 0 = dismiss the menu), the check box of a row.
     AfxDialogScript& ClickRow(UINT id, int row);
     AfxDialogScript& DoubleClickRow(UINT id, int row);
     AfxDialogScript& RightClickRow(UINT id, int row, UINT menuCommand = 0);

@@ -1,8 +1,10 @@
 // The selection marks at document level: saving and restoring them, default select groups, rule
 // groups, the event check, trail changes carried into the entries and similar entries.
 #include "core/KiroServices.h"
+#include "gui/afxtestdriver.h"
 #include "log/VEntryBiking.h"
 #include "log/VGeneralNote.h"
+#include "select/SelectEntriesIds.h"
 #include "tests/app/docops_test_support.h"
 #include "win/CProfileStore.h"
 
@@ -349,19 +351,24 @@ TEST_F(TrailUpdateTest, RunningEntriesAreUpdatedWithoutASelectionOnceTheUserAgre
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(TrailUpdateTest, BikingEntriesKeepTheirValuesAndSelectionUntilTheUserChooses)
+TEST_F(TrailUpdateTest, BikingEntriesKeepTheirValuesAndSelectionWhenTheUserCancels)
 {
     VEntryList& rides = doc.GetBikingEntryList();
     AddEntry<VEntryBiking>(rides, VDate(1, 5, 2018), trailId, 20, 1000)->SetSelected(0);
     AddEntry<VEntryBiking>(rides, VDate(2, 5, 2018), 0, 20, 1000);
     doc.ApplyDefaultEntryGroups();
+    AfxTestDriver driver;
+    for (int i = 0; i < 2; ++i) {
+        driver.OnDialog(IDD_UPDATE_ENTRIES).Click(IDCANCEL);
+        driver.OnMessageBox().Answer(IDYES);
+    }
     CKiroDoc::UpdateAltitudeData(&doc, 1004, trail);
     CKiroDoc::UpdateDistanceData(&doc, 20, trail);
     EXPECT_EQ(Altitudes(rides), (std::vector<float>{1000, 1000}));
     EXPECT_EQ(Distances(rides), (std::vector<float>{20, 20}));
     EXPECT_EQ(Selected(rides), (std::vector<WORD>{2}));
     EXPECT_EQ(doc.GetSelectedCount(VEntry::SportBiking), 1);
-    EXPECT_TRUE(ShownBoxes().empty());
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(TrailUpdateTest, UpdateCountsAreToldInTheSingularAndPlural)

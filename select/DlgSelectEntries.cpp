@@ -1,0 +1,585 @@
+#include "select/DlgSelectEntries.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "app/CKiroDoc.h"
+#include "core/KiroServices.h"
+#include "core/VStringTbl.h"
+#include "core/VStringTblIds.h"
+#include "log/VEntrySelection.h"
+#include "select/DlgSelectIndividualEntries.h"
+#include "views/DlgGotoYear.h"
+
+namespace select_entries_detail {
+
+// The dialog's items in the value store.
+constexpr WORD kStateKey = 101;
+enum : WORD { itemDateOrder = 1, itemFilter = 3, itemAscending = 11, itemColumn = 13 };
+
+enum Column : int { colName, colCount, colFlags, colCreated };
+const ListColumnInfo kGroupColumns[] = {
+    {"Name", LVCFMT_LEFT, 170, "The name of the select group"},
+    {"Count", LVCFMT_LEFT, 50, "No. of entries in the group"},
+    {"Flags", LVCFMT_LEFT, 40, "A: Active, D: Default"},
+    {"Created", LVCFMT_LEFT, 75, "Creation date"},
+    {nullptr, 0, 0, nullptr},
+};
+enum : int { imagePlainGroup, imageRuleGroup };
+constexpr int kGroupImageWidth = 15;
+
+// The criterion buttons and their pictures (the pressed picture follows each normal one).
+constexpr UINT kButtons[DlgSelectEntries::kCriterionButtons] = {
+    1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029,
+    IDC_SELECT_TEMPERATURE};
+constexpr UINT kBitmaps[DlgSelectEntries::kCriterionButtons] = {
+    IDB_SELECT_BIKE,     IDB_SELECT_TRAIL,    IDB_SELECT_TRAIN,    IDB_SELECT_RATE,     IDB_SELECT_ROAD,
+    IDB_SELECT_WEATHER,  IDB_SELECT_TIME,     IDB_SELECT_DATE,     IDB_SELECT_DISTANCE, IDB_SELECT_ALTITUDE,
+    IDB_SELECT_AVERAGE,  IDB_SELECT_HRM,      IDB_SELECT_WEEKDAY,  IDB_SELECT_TEXT,     IDB_SELECT_EQUIPMENT,
+    IDB_SELECT_WHEEL,    IDB_SELECT_TIRE,     IDB_SELECT_TEMPERATURE};
+enum : int { buttonBike = 0, buttonTrail = 1, buttonTraining = 2 };
+
+// Where the focus goes after a change: the first of these that is enabled.
+constexpr UINT kFocusOrder[] = {IDC_SELECT_LOAD_GROUP,  IDC_SELECT_APPEND_GROUP, IDC_SELECT_CHANGE_TO_GROUP,
+                                IDC_SELECT_RESTORE_GROUP, IDC_SELECT_UPDATE_GROUP, IDC_SELECT_ALL,
+                                IDC_SELECT_CLEAR,       IDC_SELECT_INVERT,       IDC_SELECT_INDIVIDUAL,
+                                IDC_DESELECT_INDIVIDUAL, IDC_SELECT_EDIT_GROUP,  IDC_SELECT_DELETE_GROUP,
+                                IDC_SELECT_CREATE_GROUP};
+
+// The commands whose dialogs come later stay disabled: creating, editing and deleting groups, their
+// flags, the criteria and the special selection.
+constexpr UINT kLaterCommands[] = {IDC_SELECT_CREATE_GROUP, IDC_SELECT_EDIT_GROUP, IDC_SELECT_DELETE_GROUP,
+                                   IDC_SELECT_ACTIVE,       IDC_SELECT_DEFAULT,    IDC_SELECT_SPECIAL};
+
+// The two objects that describe an entry of the sport in the individual-entry list.
+struct XDescribing {
+    int kind1;
+    int kind2;
+};
+XDescribing DescribingKinds(int sport)
+{
+    switch (sport) {
+    case VEntry::SportBiking: return {ObjectTypeTrail, ObjectTypeBike};
+    case VEntry::SportRunning: return {ObjectTypeTrail, ObjectTypeShoe};
+    case VEntry::SportSkiing: return {ObjectTypeTrail, ObjectTypeSki};
+    case VEntry::SportSwimming:
+    case VEntry::SportWeight: return {ObjectTypeTraining, ObjectTypeRating};
+    default: return {DlgSelectIndividualEntries::kNoKind, DlgSelectIndividualEntries::kNoKind};
+    }
+}
+
+CString FlagText(const VSelectGroup& group)
+{
+    CString text;
+    if (group.TestFlag(VSelectGroup::flagActive))
+        text += "A";
+    if (group.TestFlag(VSelectGroup::flagDefault))
+        text += "D";
+    if (group.TestFlag(VSelectGroup::flagArchived))
+        text += "x";
+    if (group.AreRulesPending())
+        text += "!";
+    return text;
+}
+
+template <typename T>
+int Order(const T& a, const T& b, int direction)
+{
+    return a == b ? 0 : (a > b ? direction : -direction);
+}
+
+} // namespace select_entries_detail
+
+using namespace select_entries_detail;
+
+IMPLEMENT_DYNAMIC(DlgSelectEntries, CKiroDialog)
+
+BEGIN_MESSAGE_MAP(DlgSelectEntries, CKiroDialog)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_SELECT_TABS, OnTabChange)
+    ON_NOTIFY(LVN_GETDISPINFO, IDC_SELECT_GROUPS, OnGetDispInfo)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_SELECT_GROUPS, OnGroupChanged)
+    ON_NOTIFY(NM_DBLCLK, IDC_SELECT_GROUPS, OnGroupDoubleClick)
+    ON_NOTIFY(HDN_ITEMCLICK, 0, OnHeaderClick)
+    ON_WM_DESTROY()
+    ON_BN_CLICKED(IDC_SELECT_ALL, OnSelectAll)
+    ON_BN_CLICKED(IDC_SELECT_CLEAR, OnClear)
+    ON_BN_CLICKED(IDC_SELECT_INVERT, OnInvert)
+    ON_BN_CLICKED(IDC_SELECT_YEAR, OnSelectYear)
+    ON_BN_CLICKED(IDC_SELECT_INDIVIDUAL, OnSelectIndividual)
+    ON_BN_CLICKED(IDC_DESELECT_INDIVIDUAL, OnDeselectIndividual)
+    ON_BN_CLICKED(IDC_SELECT_RESET, OnReset)
+    ON_BN_CLICKED(IDC_SELECT_OR_MODE, OnOrMode)
+    ON_BN_CLICKED(IDC_SELECT_AND_MODE, OnAndMode)
+    ON_BN_CLICKED(IDC_SELECT_LOAD_GROUP, OnLoadGroup)
+    ON_BN_CLICKED(IDC_SELECT_APPEND_GROUP, OnAppendGroup)
+    ON_BN_CLICKED(IDC_SELECT_CHANGE_TO_GROUP, OnChangeToGroup)
+    ON_BN_CLICKED(IDC_SELECT_RESTORE_GROUP, OnRestoreGroup)
+    ON_BN_CLICKED(IDC_SELECT_UPDATE_GROUP, OnUpdateGroup)
+END_MESSAGE_MAP()
+
+DlgSelectEntries::DlgSelectEntries(CWnd* parent) : CKiroDialog(IDD_SELECT_ENTRIES, parent)
+{
+    for (int i = 0; i < kCriterionButtons; ++i)
+        SetButtonBitmap(i, kBitmaps[i]);
+}
+
+DlgSelectEntries::~DlgSelectEntries() = default;
+
+void DlgSelectEntries::DoDataExchange(CDataExchange* pDX)
+{
+    CKiroDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SELECT_TABS, m_tabs);
+    DDX_Control(pDX, IDC_SELECT_GROUPS, m_groups);
+    DDX_Control(pDX, IDC_SELECT_CURRENT_GROUP, m_currentLabel);
+    DDX_Control(pDX, IDC_SELECT_FIRST_DATE, m_firstDate);
+    DDX_Control(pDX, IDC_SELECT_LAST_DATE, m_lastDate);
+}
+
+UINT DlgSelectEntries::GetButtonBitmap(UINT control) const
+{
+    for (int i = 0; i < kCriterionButtons; ++i)
+        if (kButtons[i] == control)
+            return m_loaded[i];
+    return 0;
+}
+
+void DlgSelectEntries::SetButtonBitmap(int button, UINT bitmap)
+{
+    if (m_loaded[button] == bitmap)
+        return;
+    m_buttons[button].LoadBitmaps(bitmap, bitmap + 1, 0, IDB_SELECT_DISABLED);
+    m_loaded[button] = bitmap;
+}
+
+// ---- initialisation
+
+BOOL DlgSelectEntries::OnInitDialog()
+{
+    CKiroDialog::OnInitDialog();
+    GetWindowText(m_strCaption);
+    m_strCaption += ": ";
+    for (int i = 0; i < kCriterionButtons; ++i) {
+        m_buttons[i].SubclassDlgItem(kButtons[i], this);
+        m_buttons[i].SizeToContent();
+    }
+    m_tooltip.Create(this);
+    m_tooltip.AddTool(GetDlgItem(IDC_SELECT_ACTIVE), "Group is active when adding new training entries");
+    m_tooltip.AddTool(GetDlgItem(IDC_SELECT_DEFAULT), "New training entries are by default added to this group");
+
+    VValueList& store = m_pDoc->GetValueList();
+    m_sort.ascending = store.GetBool(kStateKey, itemAscending, FALSE);
+    m_sort.column = store.GetInt(kStateKey, itemColumn, colName);
+    BuildTabs();
+    m_groupImages.Create(IDB_SELECT_GROUP_KINDS, kGroupImageWidth, 1, RGB(255, 255, 255));
+    m_groups.SetImageList(&m_groupImages, LVSIL_SMALL);
+    m_groups.SetupColumns(kGroupColumns, &store, kStateKey, LIST_WIDTH_KEY);
+    for (CLabel* label : {&m_currentLabel, &m_firstDate, &m_lastDate})
+        label->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+
+    // The tab of the sport shown is chosen, also without the lock, so that the tab and the
+    // entries shown always agree.
+    for (int tab = 0; tab < m_tabs.GetItemCount(); ++tab) {
+        TCITEM item = {};
+        item.mask = TCIF_PARAM;
+        m_tabs.GetItem(tab, &item);
+        if ((int)item.lParam == m_nSport)
+            m_tabs.SetCurSel(tab);
+    }
+    if (m_bLockSport)
+        m_tabs.EnableWindow(FALSE);
+    for (UINT id : kLaterCommands)
+        GetDlgItem(id)->EnableWindow(FALSE);
+
+    m_pSelection = std::make_unique<VEntrySelection>(m_pDoc->GetEntryListTable(), m_pDoc->GetSelectList(), m_aCounts);
+    m_pSelection->ShowSport(m_nSport, TRUE);
+    m_pSelection->TakeSnapshots();
+    m_pSelection->SetAndMode(m_bAndMode);
+    CheckRadioButton(IDC_SELECT_OR_MODE, IDC_SELECT_AND_MODE, m_bAndMode ? IDC_SELECT_AND_MODE : IDC_SELECT_OR_MODE);
+    FullRefresh();
+    return TRUE;
+}
+
+void DlgSelectEntries::BuildTabs()
+{
+    int count = 0;
+    for (int sport = 1; sport < kSlots; ++sport) {
+        const VEntryOptions* options = m_pDoc->GetEntryOptionList().GetByID((WORD)sport);
+        CString name;
+        if (sport < CKiroDoc::kFirstUserSport) {
+            if (options && options->TestFlag(VEntryOptions::FlagDisabled))
+                continue;
+            name = VStringTbl::ItemText(IDS_TBL_SPORTS, sport - 1, "");
+        } else {
+            const VUserSport& user = m_pDoc->GetUserSportList(sport - CKiroDoc::kFirstUserSport).GetSport();
+            if (!options || options->TestFlag(VEntryOptions::FlagDisabled) || user.GetIcon() < 0)
+                continue;
+            name = user.GetName();
+        }
+        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count++, name, 0, sport);
+    }
+}
+
+BOOL DlgSelectEntries::PreTranslateMessage(MSG* pMsg)
+{
+    m_tooltip.RelayEvent(pMsg);
+    return CKiroDialog::PreTranslateMessage(pMsg);
+}
+
+// ---- refreshing
+
+void DlgSelectEntries::FullRefresh()
+{
+    SetWindowText(m_strCaption + VStringTbl::ItemText(IDS_TBL_SPORTS, m_pSelection->GetSport() - 1, ""));
+    UpdateBitmaps();
+    CString outOf;
+    VEntryList* list = m_pSelection->GetList();
+    outOf.Format("%d", list ? (int)list->GetCount() : 0);
+    SetDlgItemText(IDC_SELECT_OUT_OF, outOf);
+    m_pSelection->SetListGroup(m_pSelection->GetCurrentGroup());
+    RefreshCount();
+    FillGroups();
+    UpdateButtons(TRUE);
+    UpdateCurrentLabel();
+}
+
+void DlgSelectEntries::SmallRefresh()
+{
+    RefreshCount();
+    UpdateButtons(TRUE);
+    UpdateCurrentLabel();
+}
+
+void DlgSelectEntries::RefreshCount()
+{
+    const int count = m_pSelection->RefreshCount();
+    SetDlgItemInt(IDC_SELECT_SELECTED, count);
+    CString first, last;
+    if (count) {
+        VEntryList* list = m_pSelection->GetList();
+        const CString& format = m_pDoc->GetSetup().GetDisplayDateFormat();
+        first = list->GetLimitDate(TRUE, TRUE).Format(format);
+        last = list->GetLimitDate(FALSE, TRUE).Format(format);
+    }
+    m_firstDate.SetText(first);
+    m_lastDate.SetText(last);
+    const VSelectGroup* group = m_pSelection->GetListGroup();
+    CheckDlgButton(IDC_SELECT_ACTIVE, group && group->TestFlag(VSelectGroup::flagActive));
+    CheckDlgButton(IDC_SELECT_DEFAULT, group && group->TestFlag(VSelectGroup::flagDefault));
+}
+
+// Archived groups are never listed.
+void DlgSelectEntries::FillGroups()
+{
+    m_groups.DeleteAllItems();
+    VSelectList& groups = m_pDoc->GetSelectList();
+    BOOL listGroupShown = FALSE;
+    int row = 0;
+    for (POSITION pos = groups.GetHeadPosition(); pos;) {
+        VSelectGroup* group = VSelectList::GroupAt(groups.GetNext(pos));
+        if (group->GetSportType() != m_pSelection->GetSport() || group->TestFlag(VSelectGroup::flagArchived))
+            continue;
+        LVITEM item = {};
+        item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+        item.iItem = row++;
+        item.pszText = LPSTR_TEXTCALLBACK;
+        item.iImage = group->TestFlag(VSelectGroup::flagRuleBased) ? imageRuleGroup : imagePlainGroup;
+        item.lParam = reinterpret_cast<LPARAM>(group);
+        m_groups.InsertItem(&item);
+        listGroupShown = listGroupShown || group == m_pSelection->GetListGroup();
+    }
+    m_groups.SortItems(CompareGroups, &m_sort);
+    if (!listGroupShown)
+        m_pSelection->SetListGroup(nullptr);
+    else
+        m_groups.SelectItemByData(m_pSelection->GetListGroup());
+    SetDlgItemInt(IDC_SELECT_GROUP_COUNT, row);
+}
+
+void DlgSelectEntries::UpdateBitmaps()
+{
+    const BOOL rules = m_pSelection->IsRuleDriven();
+    UINT bike = m_loaded[buttonBike];
+    switch (m_pSelection->GetSport()) {
+    case VEntry::SportBiking: bike = IDB_SELECT_BIKE; break;
+    case VEntry::SportRunning: bike = IDB_SELECT_SHOE; break;
+    case VEntry::SportSkiing: bike = IDB_SELECT_SKI; break;
+    case VEntry::SportSwimming:
+    case VEntry::SportWeight: break;
+    default: bike = IDB_SELECT_USER; break;
+    }
+    SetButtonBitmap(buttonBike, rules ? IDB_SELECT_RULE_EDIT : bike);
+    SetButtonBitmap(buttonTrail, rules ? IDB_SELECT_RULE_TRAIL : IDB_SELECT_TRAIL);
+    SetButtonBitmap(buttonTraining, rules ? IDB_SELECT_RULE_COPY : IDB_SELECT_TRAIN);
+    // The criteria and the rule commands come with their own dialogs.
+    for (CBitmapButton& button : m_buttons)
+        button.EnableWindow(FALSE);
+}
+
+void DlgSelectEntries::UpdateButtons(BOOL focus)
+{
+    UpdateBitmaps();
+    const VSelectGroup* current = m_pSelection->GetCurrentGroup();
+    const VSelectGroup* listGroup = m_pSelection->GetListGroup();
+    const BOOL other = listGroup && listGroup != current;
+    for (UINT id : {IDC_SELECT_LOAD_GROUP, IDC_SELECT_APPEND_GROUP, IDC_SELECT_CHANGE_TO_GROUP})
+        GetDlgItem(id)->EnableWindow(other);
+    const BOOL changed = current && m_pSelection->IsChanged();
+    GetDlgItem(IDC_SELECT_UPDATE_GROUP)->EnableWindow(changed);
+    GetDlgItem(IDC_SELECT_RESTORE_GROUP)->EnableWindow(changed);
+    // While a rule-based group is current the two keep their state.
+    if (!m_pSelection->IsRuleDriven()) {
+        VEntryList* list = m_pSelection->GetList();
+        const int total = list ? (int)list->GetCount() : 0;
+        const int selected = list ? list->CountSelected(TRUE) : 0;
+        GetDlgItem(IDC_SELECT_INDIVIDUAL)->EnableWindow(!m_pSelection->IsAndMode() && selected < total);
+        GetDlgItem(IDC_DESELECT_INDIVIDUAL)->EnableWindow(selected > 0);
+    }
+    if (!focus)
+        return;
+    for (UINT id : kFocusOrder)
+        if (CWnd* control = GetDlgItem(id); control && control->IsWindowEnabled()) {
+            control->SetFocus();
+            break;
+        }
+}
+
+void DlgSelectEntries::UpdateCurrentLabel()
+{
+    const VSelectGroup* current = m_pSelection->GetCurrentGroup();
+    CString text = current ? CString(current->GetName()) : CString("[none]");
+    if (current && m_pSelection->IsChanged())
+        text += " (*)";
+    m_currentLabel.SetText(text);
+}
+
+// ---- the sport tabs and the group list
+
+void DlgSelectEntries::OnTabChange(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    TCITEM item = {};
+    item.mask = TCIF_PARAM;
+    if (!m_tabs.GetItem(m_tabs.GetCurSel(), &item) || (int)item.lParam == m_pSelection->GetSport())
+        return;
+    m_pSelection->ShowSport((int)item.lParam, FALSE);
+    FullRefresh();
+}
+
+void DlgSelectEntries::OnGetDispInfo(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
+    const auto* group = reinterpret_cast<const VSelectGroup*>(info->item.lParam);
+    if (!(info->item.mask & LVIF_TEXT) || !group)
+        return;
+    CString text;
+    switch (info->item.iSubItem) {
+    case colName: text = group->GetName(); break;
+    case colCount: text.Format("%d", (int)group->GetMemberCount()); break;
+    case colFlags: text = FlagText(*group); break;
+    case colCreated: text = group->GetCreated().Format(m_pDoc->GetSetup().GetDateFormatString()); break;
+    default: break;
+    }
+    info->item.pszText = m_groups.KeepDisplayText(text);
+}
+
+void DlgSelectEntries::OnGroupChanged(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    m_groups.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
+    if (m_groups.IsSelecting())
+        return;
+    m_pSelection->SetListGroup(static_cast<VSelectGroup*>(m_groups.GetFocusedObject()));
+    UpdateButtons(FALSE);
+    RefreshCount();
+}
+
+void DlgSelectEntries::OnGroupDoubleClick(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    if (m_pSelection->GetListGroup())
+        OnLoadGroup();
+}
+
+int CALLBACK DlgSelectEntries::CompareGroups(LPARAM left, LPARAM right, LPARAM infoParam)
+{
+    const auto* info = reinterpret_cast<const ListSortInfo*>(infoParam);
+    const auto* a = reinterpret_cast<const VSelectGroup*>(left);
+    const auto* b = reinterpret_cast<const VSelectGroup*>(right);
+    const int direction = info->ascending ? 1 : -1;
+    switch (info->column) {
+    case colName: return Order(std::strcmp(a->GetName(), b->GetName()), 0, direction);
+    case colCount: return Order(a->GetMemberCount(), b->GetMemberCount(), direction);
+    case colFlags: return Order(std::strcmp(FlagText(*a), FlagText(*b)), 0, direction);
+    case colCreated: return Order(a->GetCreated(), b->GetCreated(), direction);
+    default: return 0;
+    }
+}
+
+void DlgSelectEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    auto* click = reinterpret_cast<NMHEADER*>(header);
+    if (click->iButton != 0)
+        return;
+    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
+    m_sort.column = click->iItem;
+    m_groups.SortItems(CompareGroups, &m_sort);
+    VValueList& store = m_pDoc->GetValueList();
+    store.SetBool(kStateKey, itemAscending, m_sort.ascending);
+    store.SetInt(kStateKey, itemColumn, m_sort.column);
+}
+
+void DlgSelectEntries::OnDestroy()
+{
+    m_groups.SaveColumnWidths(&m_pDoc->GetValueList(), kStateKey, LIST_WIDTH_KEY);
+    CKiroDialog::OnDestroy();
+}
+
+// ---- the whole list
+
+void DlgSelectEntries::OnSelectAll()
+{
+    m_pSelection->SelectAll(TRUE);
+    SmallRefresh();
+}
+
+void DlgSelectEntries::OnClear()
+{
+    m_pSelection->SelectAll(FALSE);
+    SmallRefresh();
+}
+
+void DlgSelectEntries::OnInvert()
+{
+    m_pSelection->Invert();
+    SmallRefresh();
+}
+
+// A sport without entries has no years to offer.
+void DlgSelectEntries::OnSelectYear()
+{
+    int first, last;
+    if (!m_pSelection->GetYearRange(first, last))
+        return;
+    DlgGotoYear dialog(this);
+    dialog.m_nFirstYear = first;
+    dialog.m_nLastYear = last;
+    dialog.m_nYear = last;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pSelection->SelectYear(dialog.m_nYear);
+    SmallRefresh();
+}
+
+void DlgSelectEntries::PickIndividual(BOOL select)
+{
+    VEntryList* list = m_pSelection->GetList();
+    if (!list)
+        return;
+    const int sport = m_pSelection->GetSport();
+    const XDescribing kinds = DescribingKinds(sport);
+    VValueList& store = m_pDoc->GetValueList();
+    DlgSelectIndividualEntries dialog(this);
+    dialog.m_pEntries = list;
+    dialog.m_nSport = sport;
+    dialog.m_pSetup = &m_pDoc->GetSetup();
+    dialog.m_nKind1 = kinds.kind1;
+    dialog.m_nKind2 = kinds.kind2;
+    if (kinds.kind1 != DlgSelectIndividualEntries::kNoKind) {
+        dialog.m_pList1 = m_pDoc->GetObjectList(kinds.kind1);
+        dialog.m_pList2 = m_pDoc->GetObjectList(kinds.kind2);
+    }
+    dialog.m_nShow = select ? DlgSelectIndividualEntries::showNotSelected : DlgSelectIndividualEntries::showSelected;
+    dialog.m_bAscending = store.GetBool(kStateKey, itemDateOrder, TRUE);
+    const INT_PTR result = dialog.DoModal();
+    store.SetBool(kStateKey, itemDateOrder, dialog.m_bAscending);
+    if (result != IDOK || dialog.m_nCount == 0)
+        return;
+    for (INT_PTR i = 0; i < dialog.m_pIds.GetSize(); ++i)
+        if (VEntry* entry = list->GetByID(dialog.m_pIds[i]))
+            entry->SetSelected(select ? 1 : 0);
+    m_pSelection->SetChanged(TRUE);
+    SmallRefresh();
+}
+
+void DlgSelectEntries::OnSelectIndividual() { PickIndividual(TRUE); }
+
+void DlgSelectEntries::OnDeselectIndividual() { PickIndividual(FALSE); }
+
+void DlgSelectEntries::OnReset()
+{
+    m_pSelection->ResetToSnapshot();
+    SetDlgItemInt(IDC_SELECT_SELECTED, m_pSelection->RefreshCount());
+    UpdateButtons(TRUE);
+    UpdateCurrentLabel();
+}
+
+void DlgSelectEntries::OnOrMode()
+{
+    m_pSelection->SetAndMode(FALSE);
+    UpdateButtons(TRUE);
+}
+
+void DlgSelectEntries::OnAndMode()
+{
+    m_pSelection->SetAndMode(TRUE);
+    UpdateButtons(TRUE);
+}
+
+// ---- the select group commands
+
+void DlgSelectEntries::OnLoadGroup()
+{
+    if (m_pSelection->ShouldAskBeforeLoading() &&
+        KiroApp().MessageBox1(IDS_GROUP_CHANGED, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        m_pSelection->FillCurrentGroup();
+    m_pSelection->LoadListGroup();
+    SmallRefresh();
+}
+
+void DlgSelectEntries::OnAppendGroup()
+{
+    m_pSelection->AppendListGroup();
+    SmallRefresh();
+}
+
+void DlgSelectEntries::OnChangeToGroup()
+{
+    m_pSelection->ChangeToListGroup();
+    UpdateCurrentLabel();
+    UpdateButtons(TRUE);
+}
+
+void DlgSelectEntries::OnRestoreGroup()
+{
+    m_pSelection->RestoreToCurrentGroup();
+    SmallRefresh();
+}
+
+void DlgSelectEntries::OnUpdateGroup()
+{
+    m_pSelection->UpdateCurrentGroup();
+    FillGroups();
+    UpdateButtons(TRUE);
+    UpdateCurrentLabel();
+}
+
+// ---- ending
+
+void DlgSelectEntries::OnOK()
+{
+    m_pSelection->StoreSportGroup();
+    m_bModified = m_pSelection->IsModified();
+    EndDialog(IDOK);
+}
+
+void DlgSelectEntries::OnCancel()
+{
+    if (m_pSelection->GetCurrentGroup() && m_pSelection->IsChanged() &&
+        KiroApp().MessageBox1(IDS_GROUP_CHANGED, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        m_pSelection->FillCurrentGroup();
+    m_pSelection->RestoreSnapshots();
+    m_bModified = m_pSelection->IsModified();
+    EndDialog(IDCANCEL);
+}

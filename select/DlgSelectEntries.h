@@ -1,0 +1,97 @@
+// "Training entry selection": one tab per sport, where the user builds the selection of training
+// entries that reports, views and updates work on, loads and keeps it in select groups, and keeps
+// or cancels the whole choice. The state and the operations are the window-free VEntrySelection;
+// the dialog shows them.
+#pragma once
+
+#include <memory>
+
+#include "gui/afxcmn.h"
+#include "select/SelectEntriesIds.h"
+#include "ui/CKiroDialog.h"
+#include "ui/CKiroListCtrl.h"
+#include "ui/CLabel.h"
+#include "ui/CToolTipWnd.h"
+
+class CKiroDoc;
+class VEntrySelection;
+class VSelectGroup;
+
+class DlgSelectEntries : public CKiroDialog {
+    DECLARE_DYNAMIC(DlgSelectEntries)
+public:
+    static constexpr int kSlots = 15;
+    static constexpr int kCriterionButtons = 18;
+
+    // Loads the pictures of the criterion buttons (a missing one throws CResourceException*).
+    explicit DlgSelectEntries(CWnd* parent = nullptr);
+    ~DlgSelectEntries() override;
+
+    CKiroDoc* m_pDoc = nullptr;
+    int m_nSport = 1;              // the sport shown first
+    BOOL m_bLockSport = FALSE;     // its tab is chosen and the tabs disabled
+    BOOL m_bAndMode = FALSE;       // the mode the dialog starts in
+    WORD m_aCounts[kSlots] = {};   // selected entries per list slot, in and out
+    BOOL m_bModified = FALSE;      // result: select groups changed
+
+    // The picture a criterion button shows (its normal state).
+    UINT GetButtonBitmap(UINT control) const;
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    afx_msg void OnTabChange(NMHDR* header, LRESULT* result);
+    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
+    afx_msg void OnGroupChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnGroupDoubleClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnDestroy();
+    afx_msg void OnSelectAll();
+    afx_msg void OnClear();
+    afx_msg void OnInvert();
+    afx_msg void OnSelectYear();
+    afx_msg void OnSelectIndividual();
+    afx_msg void OnDeselectIndividual();
+    afx_msg void OnReset();
+    afx_msg void OnOrMode();
+    afx_msg void OnAndMode();
+    afx_msg void OnLoadGroup();
+    afx_msg void OnAppendGroup();
+    afx_msg void OnChangeToGroup();
+    afx_msg void OnRestoreGroup();
+    afx_msg void OnUpdateGroup();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct XSort : ListSortInfo {};
+
+    void BuildTabs();
+    void FullRefresh();
+    void SmallRefresh();
+    void RefreshCount();
+    void FillGroups();
+    void UpdateButtons(BOOL focus);
+    void UpdateCurrentLabel();
+    void UpdateBitmaps();
+    void SetButtonBitmap(int button, UINT bitmap);
+    // Picks entries of the shown sport and sets (or clears) their flags.
+    void PickIndividual(BOOL select);
+    static int CALLBACK CompareGroups(LPARAM left, LPARAM right, LPARAM info);
+
+    std::unique_ptr<VEntrySelection> m_pSelection;
+    CString m_strCaption;
+    XSort m_sort;
+    CTabCtrl m_tabs;
+    CKiroListCtrl m_groups;
+    CLabel m_currentLabel;
+    CLabel m_firstDate;
+    CLabel m_lastDate;
+    CToolTipWnd m_tooltip;
+    CImageList m_groupImages;
+    CBitmapButton m_buttons[kCriterionButtons];
+    UINT m_loaded[kCriterionButtons] = {};
+};
