@@ -11,6 +11,9 @@
 #include "select/DlgSelectEntries.h"
 #include "select/DlgSelectIndividualEntries.h"
 #include "select/DlgUpdateEntries.h"
+#include "select/DlgWhereUsed.h"
+#include "select/DlgSelectGroup.h"
+#include "log/VUserValue.h"
 #include "tests/app/calendar_test_support.h"
 #include "ui/CKiroHelpButton.h"
 #include "ui/CheckMessageBox.h"
@@ -507,6 +510,124 @@ TEST_F(EntrySelectionDialogTest, TheManagersSelectEntriesShowsTheNewSelection)
         .Click(IDOK);
     m_driver->OnDialog(IDD_SELECT_INDIVIDUAL).DoubleClickRow(IDC_INDIVIDUAL_LIST, 2);
     m_driver->SendCommand(Frame(), ID_DATA_TRAINING_ENTRIES);
+}
+
+// ---- where a user-defined value is used
+
+class WhereUsedTest : public EntrySelectionDialogTest {
+protected:
+    // A value of the type, held by the first two rides (the second without a start time) and, with
+    // run, by the first run.
+    VUserValue* AddValue(WORD type, bool run)
+    {
+        auto* value = new VUserValue;
+        value->SetName("Effort");
+        value->SetValueType(type);
+        value->SetDecimals(1);
+        m_doc->GetUserValueList().Insert(value);
+        auto hold = [&](VEntry* entry, double number) {
+            VUserValRef reference;
+            reference.SetId(value->GetID());
+            reference.SetValue(value->FromDouble(number));
+            entry->GetUserValues().Add(reference);
+            m_entries.AddTail(entry);
+        };
+        hold(Rides().GetByID(1), 0.25);
+        Rides().GetByID(2)->SetFlag(VEntry::FlagNoStartTime, TRUE);
+        hold(Rides().GetByID(2), 1);
+        if (run)
+            hold(m_doc->GetRunningEntryList().GetByID(1), 0.5);
+        return value;
+    }
+    void Prepare(DlgWhereUsed& dialog, VUserValue* value)
+    {
+        dialog.m_pEntries = &m_entries;
+        dialog.m_pValues = &m_doc->GetValueList();
+        dialog.m_pGroups = &m_doc->GetSelectList();
+        dialog.m_pSetup = &m_doc->GetSetup();
+        dialog.m_pValue = value;
+        dialog.m_strTitle = "User-defined information: Effort";
+    }
+    CObList m_entries;
+};
+
+TEST_F(WhereUsedTest, EntriesOfTwoSportsAreListedWithTheirValues)
+{
+    DlgWhereUsed dialog;
+    Prepare(dialog, AddValue(VUserTypedValue::typePercent, true));
+    const CString date = Rides().GetByID(2)->GetDateTime().Format(m_doc->GetSetup().GetDateFormatString());
+    m_driver->OnDialog(IDD_WHERE_USED)
+        .Do([date](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Where used: User-defined information: Effort");
+            EXPECT_EQ(v.Text(IDC_WHERE_USED_STATUS), "3 entries shown");
+            EXPECT_FALSE(v.IsEnabled(IDC_WHERE_USED_CREATE_GROUP));
+            ASSERT_EQ(v.RowCount(IDC_WHERE_USED_LIST), 3);
+            // Newest first by default.
+            EXPECT_EQ(v.RowText(IDC_WHERE_USED_LIST, 1, 0), date);
+            EXPECT_EQ(v.RowText(IDC_WHERE_USED_LIST, 1, 3), "100 %");
+            EXPECT_EQ(v.RowText(IDC_WHERE_USED_LIST, 2, 3), "25 %");
+        })
+        .Click(IDC_WHERE_USED_SELECT)
+        .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_WHERE_USED_SELECT)); })
+        .HeaderClick(IDC_WHERE_USED_LIST, 1)
+        .ResizeColumn(IDC_WHERE_USED_LIST, 0, 140)
+        .Click(IDOK);
+    ExpectUpdateCount("The selection status has been updated");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(dialog.m_bSelectRequested);
+    EXPECT_FALSE(dialog.m_bGroupCreated);
+    VValueList& store = m_doc->GetValueList();
+    EXPECT_TRUE(store.GetBool(4003, 1, FALSE));
+    EXPECT_EQ(store.GetInt(4003, 2, 0), 1);
+    EXPECT_EQ(store.GetInt(4003, 32000, 0), 140);
+}
+
+TEST_F(WhereUsedTest, ValuesShowByTheirType)
+{
+    struct Case {
+        WORD type;
+        const char* text;
+    };
+    const Case cases[] = {{VUserTypedValue::typeInteger, "1"},
+                          {VUserTypedValue::typeFloat, "1"},
+                          {VUserTypedValue::typeBoolean, "On"},
+                          {2, "*Err*"}};
+    for (const Case& c : cases) {
+        m_entries.RemoveAll();
+        for (int id : {1, 2})
+            Rides().GetByID((WORD)id)->GetUserValues().RemoveAll();
+        DlgWhereUsed dialog;
+        Prepare(dialog, AddValue(c.type, false));
+        m_driver->OnDialog(IDD_WHERE_USED)
+            .Do([&c](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_WHERE_USED_LIST, 0, 3), c.text) << c.type; })
+            .Click(IDOK);
+        dialog.DoModal();
+    }
+}
+
+TEST_F(WhereUsedTest, TheEntriesOfOneSportBecomeANewGroupOfThatSport)
+{
+    auto* user = AddTraining<VEntryUser>(m_doc->GetUserSportList(2), VDate(6, 5, 2018), 600);
+    user->SetSportType(m_doc->GetUserSportList(2).GetSportType());
+    VUserValue* value = AddValue(VUserTypedValue::typeBoolean, false);
+    m_entries.RemoveAll();
+    m_entries.AddTail(user);
+    DlgWhereUsed dialog;
+    Prepare(dialog, value);
+    dialog.m_aSportImages[2] = 3;
+    m_driver->OnDialog(IDD_WHERE_USED)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_WHERE_USED_STATUS), "1 entry shown"); })
+        .Click(IDC_WHERE_USED_CREATE_GROUP)
+        .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_WHERE_USED_CREATE_GROUP)); })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_SELECT_GROUP).SetText(IDC_SELECT_GROUP_NAME, "Rowing days").Click(IDOK);
+    dialog.DoModal();
+    EXPECT_TRUE(dialog.m_bGroupCreated);
+    auto* group = m_doc->GetSelectList().FindByNameAndSport("Rowing days", user->GetSportType());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(user->GetSportType(), 8);
+    EXPECT_TRUE(group->IsMember(user->GetID()));
+    EXPECT_EQ(group->GetMemberCount(), 1);
 }
 
 } // namespace
