@@ -12,6 +12,7 @@
 #include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgPageEntryCheckpoints.h"
+#include "entryedit/DlgPageEntryComputer.h"
 #include "entryedit/DlgPageEntryGeneral.h"
 #include "entryedit/DlgPageEntryNotes.h"
 #include "entryedit/DlgPageEntryRacedata.h"
@@ -190,6 +191,14 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
         sheet.AddPage(&workouts);
     } else {
         sheet.AddPage(&general);
+    }
+    DlgPageEntryComputer computerPage;
+    if (m_puncture.entry) {
+        computerPage.m_pDoc = m_pDoc;
+        computerPage.m_pEntry = m_puncture.entry;
+        computerPage.m_pShared = &shared;
+        computerPage.SetCopyMode(copyMode);
+        sheet.AddPage(&computerPage);
     }
     DlgPageEntryPuncture puncturePage;
     if (m_puncture.entry && isNew && m_pDoc->GetTireList().GetCount() > 0) {

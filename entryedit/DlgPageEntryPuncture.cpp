@@ -1,10 +1,9 @@
 #include "entryedit/DlgPageEntryPuncture.h"
 
-#include <algorithm>
-#include <cmath>
 
 #include "core/VFormat.h"
 #include "core/VSetup.h"
+#include "entryedit/DlgPageEntryComputer.h"
 #include "equipment/VComputer.h"
 #include "log/VEntryBiking.h"
 
@@ -18,14 +17,6 @@ END_MESSAGE_MAP()
 namespace entry_puncture_page_detail {
 
 constexpr int kDistanceUnit = 0;
-
-// The whole digits an odometer of this maximum shows (as on the cyclo-computer page).
-int OdoDigits(float maximum)
-{
-    if (maximum <= 0)
-        return CAMSNumericEdit::kMaxWholeDigits;
-    return std::clamp((int)std::log10(maximum), 1, CAMSNumericEdit::kMaxWholeDigits);
-}
 
 } // namespace entry_puncture_page_detail
 
@@ -61,7 +52,7 @@ BOOL DlgPageEntryPuncture::OnSetActive()
 {
     const VComputer* computer = m_ppComputer ? *m_ppComputer : nullptr;
     if (computer) {
-        const int digits = OdoDigits(computer->GetMaxOdo());
+        const int digits = DlgPageEntryComputer::OdoWholeDigits(computer->GetMaxOdo());
         if (digits != m_frontOdo.GetMaxWholeDigits()) {
             m_frontOdo.SetMaxWholeDigits(digits);
             m_backOdo.SetMaxWholeDigits(digits);

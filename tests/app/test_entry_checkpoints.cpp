@@ -19,7 +19,8 @@ using namespace calendar_test;
 
 namespace {
 
-constexpr int kCheckpointsPage = 2;
+// The caption of the sheet's active page.
+CString ActiveTab(AfxDialogView& v) { return v.TabTexts(AFX_IDC_TAB_CONTROL)[v.ActivePage()]; }
 
 // A 30 km trail "Loop" with checkpoints and a stored ride on it, without a cyclo-computer.
 class EntryCheckpointsTest : public CalendarViewTest {
@@ -97,7 +98,7 @@ protected:
     AfxDialogScript& EditOnPage(VEntry* ride)
     {
         AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training");
-        sheet.SelectPage(kCheckpointsPage);
+        sheet.Select(AFX_IDC_TAB_CONTROL, "Checkpoints");
         m_editedId = ride->GetID();
         return sheet;
     }
@@ -173,7 +174,7 @@ TEST_F(EntryCheckpointsTest, TheTimesAreCheckedInOrderWhenThePageIsLeft)
         .Type(IDC_CHECKPOINTS_TIME, "3000")
         .ClickRow(IDC_CHECKPOINTS_LIST, 3)
         .Click(IDOK)
-        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), kCheckpointsPage); })
+        .Do([](AfxDialogView& v) { EXPECT_EQ(ActiveTab(v), "Checkpoints"); })
         .Click(IDOK)
         .Click(IDCANCEL);
     m_driver->OnMessageBox("Error: Passing time for checkpoint #2 (CP2)\nis lower than previous checkpoint.");
@@ -188,7 +189,7 @@ TEST_F(EntryCheckpointsTest, ZeroTimesAreAcceptedAfterYesAndOneCheckpointHasNoPl
     EditOnPage(ride)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_CHECKPOINTS_COUNT), "1 checkpoint in list"); })
         .Click(IDOK)
-        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), kCheckpointsPage); })
+        .Do([](AfxDialogView& v) { EXPECT_EQ(ActiveTab(v), "Checkpoints"); })
         .Click(IDCANCEL);
     m_driver->OnMessageBox("Warning: Passing time for checkpoint 1 is 0.\nOk to continue?").Answer(IDNO);
     EXPECT_EQ(Run(), 0);

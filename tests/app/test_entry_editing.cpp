@@ -149,8 +149,8 @@ TEST_F(EntryEditingTest, ANewRideIsListedAndHeldByItsWheelsTiresComputerAndGroup
     AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
     sheet.Do([](AfxDialogView& v) {
         EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                  (std::vector<CString>{"General", "Puncture", "Notes", "Checkpoints", "Add to select groups",
-                                        "Race data"}));
+                  (std::vector<CString>{"General", "Cyclo-computer", "Puncture", "Notes", "Checkpoints",
+                                        "Add to select groups", "Race data"}));
         EXPECT_FALSE(v.IsEnabled(IDC_GENERAL_OBJECTS));
     });
     FillRide(sheet);

@@ -151,9 +151,9 @@ TEST_F(EntryPagesTest, ANewRideListsTheOrdinaryGroupsOfItsSportWithTheDefaultsTi
     FillRide(sheet);
     sheet.Do([&](AfxDialogView& v) {
              EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                       (std::vector<CString>{"General", "Puncture", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
+                       (std::vector<CString>{"General", "Cyclo-computer", "Puncture", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
          })
-        .SelectPage(4)
+        .Select(AFX_IDC_TAB_CONTROL, "Add to select groups")
         .Do([&](AfxDialogView& v) {
             EXPECT_FALSE(v.IsVisible(IDC_GROUPS_CLEAR_OLD));
             EXPECT_EQ(v.Columns(IDC_GROUPS_LIST), (std::vector<CString>{"Name", "Count", "Created"}));
@@ -198,7 +198,7 @@ TEST_F(EntryPagesTest, AGroupMadeOnThePageIsListedUntickedAndStaysAfterCancel)
 {
     AfxDialogScript& sheet = NewRideSheet();
     FillRide(sheet);
-    sheet.SelectPage(4).Click(IDC_GROUPS_CREATE).Do([](AfxDialogView& v) {
+    sheet.Select(AFX_IDC_TAB_CONTROL, "Add to select groups").Click(IDC_GROUPS_CREATE).Do([](AfxDialogView& v) {
         ASSERT_EQ(v.RowCount(IDC_GROUPS_LIST), 1);
         EXPECT_EQ(v.RowText(IDC_GROUPS_LIST, 0, 0), "Climbs");
         EXPECT_EQ(v.Text(IDC_GROUPS_STATUS), "1 active select group(s), 0 selected");
@@ -244,9 +244,9 @@ TEST_F(EntryPagesTest, AStoredRideKeepsItsOtherGroupsUnlessClearOldSettingIsTick
         m_driver->OnSheet("Edit bicycling training")
             .Do([](AfxDialogView& v) {
                 EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                          (std::vector<CString>{"General", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
+                          (std::vector<CString>{"General", "Cyclo-computer", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
             })
-            .SelectPage(3)
+            .Select(AFX_IDC_TAB_CONTROL, "Add to select groups")
             .Do([&](AfxDialogView& v) {
                 EXPECT_TRUE(v.IsVisible(IDC_GROUPS_CLEAR_OLD));
                 EXPECT_EQ(v.Checked(IDC_GROUPS_CLEAR_OLD), BST_CHECKED);
@@ -382,7 +382,7 @@ TEST_F(EntryPagesTest, AFlatFrontTireOfANewRideIsRecordedOnTheFrontWheelsTire)
 {
     AfxDialogScript& sheet = NewRideSheet();
     FillRide(sheet);
-    sheet.SelectPage(1).Check(IDC_PUNCTURE_FRONT).Click(IDOK);
+    sheet.Select(AFX_IDC_TAB_CONTROL, "Puncture").Check(IDC_PUNCTURE_FRONT).Click(IDOK);
     Box();
     RunCommand(ID_DATA_TRAINING_ENTRIES);
     ASSERT_EQ(Rides().GetCount(), 1);
@@ -540,7 +540,7 @@ TEST_F(EntryPagesTest, ARaceResultDeletedOnAStoredRideIsGoneAfterOKAndAGivenOneI
     const WORD id = ride->GetID();
     auto editRide = [&](const char* starters, bool deleteFirst) {
         m_driver->OnDialog(IDD_ENTRY_MANAGER).ClickRow(IDC_ENTRIES_LIST, 0).Click(IDC_ENTRIES_EDIT).Click(IDOK);
-        AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training").SelectPage(4);
+        AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training").Select(AFX_IDC_TAB_CONTROL, "Race data");
         if (deleteFirst)
             sheet.Click(IDC_RACE_DELETE);
         sheet.SetText(IDC_RACE_STARTERS, starters);
@@ -707,17 +707,17 @@ TEST_F(UserValueTest, ANewRideWaitsForItsRequiredValuesBeforeOK)
     FillRide(sheet);
     sheet.Do([](AfxDialogView& v) {
              EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                       (std::vector<CString>{"General", "Puncture", "Notes", "Checkpoints", "Add to select groups", "User-defined information",
+                       (std::vector<CString>{"General", "Cyclo-computer", "Puncture", "Notes", "Checkpoints", "Add to select groups", "User-defined information",
                                              "Race data"}));
              EXPECT_FALSE(v.IsEnabled(IDOK));
          })
-        .SelectPage(5)
+        .Select(AFX_IDC_TAB_CONTROL, "User-defined information")
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "Missing required information (2)");
             EXPECT_FALSE(v.IsEnabled(IDOK));
         })
         .SelectPage(0)   // refused
-        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 5); });
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), PageOf(v, "User-defined information")); });
     Edit(sheet, 0, "3");
     sheet.Do([](AfxDialogView& v) {
         EXPECT_EQ(v.Text(IDC_USERVAL_MISSING), "Missing required information (1)");
