@@ -12,6 +12,7 @@
 #include "log/VEntryOptions.h"
 #include "log/VHrAnalysis.h"
 #include "log/VHrExtMonitorData.h"
+#include "select/DlgSelectOnString.h"
 #include "ui/UiStringIds.h"
 
 IMPLEMENT_DYNAMIC(DlgPageEntryCheckpoints, CEntryPropertyPage)
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(DlgPageEntryCheckpoints, CEntryPropertyPage)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_CHECKPOINTS_LIST, OnGetDispInfo)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_CHECKPOINTS_LIST, OnItemChanged)
     ON_NOTIFY(NM_RCLICK, IDC_CHECKPOINTS_LIST, OnRightClick)
+    ON_BN_CLICKED(IDC_CHECKPOINTS_LAPTIME, OnSelectLaptime)
     ON_BN_CLICKED(IDC_CHECKPOINTS_SYNCHRONIZE, OnSynchronize)
     ON_BN_CLICKED(IDC_CHECKPOINTS_RESET, OnReset)
     ON_EN_KILLFOCUS(IDC_CHECKPOINTS_TIME, OnTimeLeft)
@@ -128,6 +130,8 @@ BOOL DlgPageEntryCheckpoints::OnSetActive()
         m_pEntry->SetCheckpoints(m_pTrail->GetCheckPoints(), TrailLengthKm());
         if (m_pEntry->GetHrmData(FALSE))
             AssignLapsByDistance();
+        if (m_bHasLapTable)
+            GetDlgItem(IDC_CHECKPOINTS_LAPTIME)->ShowWindow(SW_SHOW);
     }
     FillCheckpointList();
     EnableLapButton();
@@ -235,8 +239,10 @@ void DlgPageEntryCheckpoints::OnItemChanged(NMHDR* header, LRESULT* result)
 
 void DlgPageEntryCheckpoints::EnableLapButton()
 {
-    if (m_bHasLapTable)
-        m_time.EnableWindow(m_pCurrent != nullptr);
+    if (!m_bHasLapTable)
+        return;
+    GetDlgItem(IDC_CHECKPOINTS_LAPTIME)->EnableWindow(m_pCurrent != nullptr);
+    m_time.EnableWindow(m_pCurrent != nullptr);
 }
 
 void DlgPageEntryCheckpoints::ShowCheckpointCount()
@@ -312,11 +318,12 @@ void DlgPageEntryCheckpoints::AssignLapsByDistance()
     }
 }
 
-CString DlgPageEntryCheckpoints::LapTimeText(float seconds)
+CString DlgPageEntryCheckpoints::LapText(const VHrExtMonitorData& data, int lap, LPCTSTR separator) const
 {
-    const int whole = (int)seconds;
+    const int whole = (int)data.GetLap(lap).GetTime();
     CString text;
-    text.Format("%02.2d:%02.2d:%02.2d", whole / 3600, whole / 60 % 60, whole % 60);
+    text.Format("%d%s%02.2d:%02.2d:%02.2d%s%s", lap + 1, separator, whole / 3600, whole / 60 % 60, whole % 60,
+                separator, m_lapTable[lap] ? m_lapTable[lap]->GetName().GetString() : "-- not used --");
     return text;
 }
 
@@ -333,11 +340,8 @@ void DlgPageEntryCheckpoints::OnRightClick(NMHDR*, LRESULT* result)
     popup->DeleteMenu(0, MF_BYPOSITION);
     m_nLastMenuId = ID_CHECKPOINT_LAP_FIRST;
     for (int i = 0; i < (int)m_lapTable.size(); ++i) {
-        CString text;
-        text.Format("%d: %s: %s", i + 1, (LPCTSTR)LapTimeText(data->GetLap(i).GetTime()),
-                    m_lapTable[i] ? (LPCTSTR)m_lapTable[i]->GetName() : "-- not used --");
         m_nLastMenuId = ID_CHECKPOINT_LAP_FIRST + i;
-        popup->AppendMenu(MF_STRING, m_nLastMenuId, text);
+        popup->AppendMenu(MF_STRING, m_nLastMenuId, LapText(*data, i, ": "));
     }
     CPoint point;
     GetCursorPos(&point);
@@ -349,11 +353,11 @@ BOOL DlgPageEntryCheckpoints::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CM
     if (m_nLastMenuId == 0 || nID < ID_CHECKPOINT_LAP_FIRST || nID > m_nLastMenuId)
         return CEntryPropertyPage::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     if (nCode == CN_COMMAND && !pHandlerInfo)
-        SetLapCheckpoint((int)(nID - ID_CHECKPOINT_LAP_FIRST));
+        SetLapCheckpoint((int)(nID - ID_CHECKPOINT_LAP_FIRST), TRUE);
     return TRUE;
 }
 
-void DlgPageEntryCheckpoints::SetLapCheckpoint(int lap)
+void DlgPageEntryCheckpoints::SetLapCheckpoint(int lap, BOOL fromOtherLaps)
 {
     const VHrExtMonitorData* data = m_pEntry->GetHrmData(FALSE);
     if (!data || lap < 0 || lap >= data->GetLapCount() || lap >= (int)m_lapTable.size()) {
@@ -363,9 +367,10 @@ void DlgPageEntryCheckpoints::SetLapCheckpoint(int lap)
     if (!m_pCurrent)
         return;
     m_pCurrent->SetTime(data->GetLap(lap).GetTime());
-    for (VTrailCheckPoint*& slot : m_lapTable)
-        if (slot == m_pCurrent)
-            slot = nullptr;
+    if (fromOtherLaps)
+        for (VTrailCheckPoint*& slot : m_lapTable)
+            if (slot == m_pCurrent)
+                slot = nullptr;
     m_lapTable[lap] = m_pCurrent;
     UnassignSameDistance(lap);
     FillCheckpointList();
@@ -382,6 +387,26 @@ void DlgPageEntryCheckpoints::UnassignSameDistance(int lap)
 }
 
 // ---- buttons
+
+void DlgPageEntryCheckpoints::OnSelectLaptime()
+{
+    const VHrExtMonitorData* data = LapRecording(TRUE);
+    if (!data || !m_pCurrent)
+        return;
+    std::vector<CString> lines;
+    for (int i = 0; i < (int)m_lapTable.size() && i < data->GetLapCount(); ++i)
+        lines.push_back(LapText(*data, i, "\t"));
+    std::vector<const char*> texts;
+    for (const CString& line : lines)
+        texts.push_back(line.GetString());
+    texts.push_back(nullptr);
+    DlgSelectOnString chooser(this);
+    chooser.m_ppStrings = texts.data();
+    chooser.m_pszName = "Laptimes";
+    chooser.m_bSelectOnPrefix = FALSE;
+    if (chooser.DoModal() == IDOK && chooser.m_nCount > 0)
+        SetLapCheckpoint(chooser.m_pIndexes[0], FALSE);
+}
 
 void DlgPageEntryCheckpoints::OnSynchronize()
 {

@@ -1,8 +1,8 @@
 // "Checkpoints": the passing times, distances and altitudes at the checkpoints of the entry's
 // trail. An entry without checkpoints takes copies of the trail's, and with a recording that has
 // laps the laps whose distance lies near a checkpoint give it its passing time. The user edits
-// the values, gives a checkpoint a lap's time from the list's pop-up menu, brings the list in
-// line with the trail's or clears every time.
+// the values, gives a checkpoint a lap's time from the list's pop-up menu or the lap-time chooser,
+// brings the list in line with the trail's or clears every time.
 #pragma once
 
 #include <vector>
@@ -43,6 +43,7 @@ protected:
     afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
     afx_msg void OnItemChanged(NMHDR* header, LRESULT* result);
     afx_msg void OnRightClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnSelectLaptime();
     afx_msg void OnSynchronize();
     afx_msg void OnReset();
     afx_msg void OnTimeLeft();
@@ -60,10 +61,13 @@ private:
     void EnableLapButton();
     void ShowCheckpointCount();
     void AssignLapsByDistance();
-    void SetLapCheckpoint(int lap);
+    // The lap's time for the current checkpoint; the lap menu takes the checkpoint from every
+    // other lap, the lap-time chooser leaves them.
+    void SetLapCheckpoint(int lap, BOOL fromOtherLaps);
     void UnassignSameDistance(int lap);
     BOOL CheckPassingTimes();
-    static CString LapTimeText(float seconds);
+    // "<number><separator><lap time><separator><checkpoint of the lap>".
+    CString LapText(const VHrExtMonitorData& data, int lap, LPCTSTR separator) const;
 
     VTrail* m_pTrail = nullptr;
     VTrailCheckPoint* m_pCurrent = nullptr;

@@ -18,8 +18,10 @@ const AfxDlgItem kCheckpointItems[] = {
     {IDC_CHECKPOINTS_ALTITUDE, AfxCtl::Edit, "", 0, AfxAt(3, 1)},
     {IDC_CHECKPOINTS_ALTITUDE_UNIT, AfxCtl::Label, "m", SS_NOPREFIX, AfxAt(3, 2)},
     {IDC_CHECKPOINTS_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(4, 0, 2)},
+    {IDC_CHECKPOINTS_LAPTIME, AfxCtl::Button, "Select &laptime...", AFX_HIDDEN, AfxAt(1, 3)},
     {IDC_CHECKPOINTS_SYNCHRONIZE, AfxCtl::Button, "&Synchronize checkpoint list", 0, AfxButtonColumn(0)},
-    {IDC_CHECKPOINTS_RESET, AfxCtl::Button, "Reset", 0, AfxButtonColumn(1)},
+    {IDC_CHECKPOINTS_SUGGEST, AfxCtl::Button, "S&uggest", 0, AfxButtonColumn(1)},
+    {IDC_CHECKPOINTS_RESET, AfxCtl::Button, "Reset", 0, AfxButtonColumn(2)},
     kHelpButtonItem,
 };
 

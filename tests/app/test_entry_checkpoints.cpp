@@ -12,6 +12,7 @@
 #include "log/VEntryOptions.h"
 #include "log/VHrExtMonitorData.h"
 #include "log/VHrmData.h"
+#include "select/SelectOnStringIds.h"
 #include "tests/app/calendar_test_support.h"
 #include "ui/CheckMessageBox.h"
 
@@ -261,6 +262,33 @@ TEST_F(EntryCheckpointsTest, TheLapMenuGivesALapsTimeAndShowsWhereEachLapWent)
     EXPECT_EQ(before, (std::vector<CString>{"1: 00:10:00: -- not used --", "2: 00:20:00: CP2", "3: 00:30:00: CP3"}));
     EXPECT_EQ(after, (std::vector<CString>{"1: 00:10:00: CP1", "2: 00:20:00: CP2", "3: 00:30:00: CP3"}));
     EXPECT_EQ(VTrail::CheckPointAt(ride->GetCheckPoints().GetHead())->GetTime(), 600.0f);
+}
+
+TEST_F(EntryCheckpointsTest, TheLapTimeChooserGivesTheFirstLapChosen)
+{
+    SetCheckpoints({5, 10, 15});
+    VEntryBiking* ride = StoredRide({4, 10.5f, 15});
+    EditOnPage(ride)
+        .Do([](AfxDialogView& v) {
+            EXPECT_TRUE(v.IsVisible(IDC_CHECKPOINTS_LAPTIME));
+            EXPECT_FALSE(v.IsEnabled(IDC_CHECKPOINTS_LAPTIME));   // no checkpoint chosen
+        })
+        .ClickRow(IDC_CHECKPOINTS_LIST, 0)
+        .Click(IDC_CHECKPOINTS_LAPTIME)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_CHECKPOINTS_LIST, 0, 4), "00:10:00"); })
+        .Click(IDCANCEL);
+    m_driver->OnDialog(IDD_SELECT_ON_STRING)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Laptimes");
+            EXPECT_EQ(v.Text(IDC_SELECT_STRING_LABEL), "&Laptimes:");
+            EXPECT_EQ(v.Items(IDC_SELECT_STRING_LIST),
+                      (std::vector<CString>{"1\t00:10:00\t-- not used --", "2\t00:20:00\tCP2", "3\t00:30:00\tCP3"}));
+        })
+        .Click(IDOK)
+        .SelectIndex(IDC_SELECT_STRING_LIST, 0)
+        .Click(IDOK);
+    m_driver->OnMessageBox("You must select at least one item in the list.");
+    Run();
 }
 
 TEST_F(EntryCheckpointsTest, SynchronizingKeepsTheTimesOfCheckpointsStillOnTheTrail)
