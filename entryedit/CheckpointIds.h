@@ -1,10 +1,12 @@
-// Resource ids of the entry sheet's "Checkpoints" page, its lap-time pop-up menu and messages.
+// Resource ids of the entry sheet's "Checkpoints" page, its lap-time pop-up menu, the checkpoint
+// suggestion and their messages.
 #pragma once
 
 #include "afx/afx_types.h"
 
 enum : UINT {
     IDD_ENTRY_CHECKPOINTS = 276,
+    IDD_CHECKPOINT_SUGGEST = 550,
     IDR_CHECKPOINT_LAPS = 409,
     // The lap-time menu's items take the ids from here on, one per lap.
     ID_CHECKPOINT_LAP_FIRST = 32512,

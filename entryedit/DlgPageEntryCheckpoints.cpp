@@ -7,6 +7,8 @@
 #include "core/VFormat.h"
 #include "core/VTimeParser.h"
 #include "entryedit/CheckpointIds.h"
+#include "entryedit/DlgCheckpointSuggest.h"
+#include "equipment/VCheckPointStat.h"
 #include "equipment/VTrail.h"
 #include "log/VEntry.h"
 #include "log/VEntryOptions.h"
@@ -23,6 +25,7 @@ BEGIN_MESSAGE_MAP(DlgPageEntryCheckpoints, CEntryPropertyPage)
     ON_NOTIFY(NM_RCLICK, IDC_CHECKPOINTS_LIST, OnRightClick)
     ON_BN_CLICKED(IDC_CHECKPOINTS_LAPTIME, OnSelectLaptime)
     ON_BN_CLICKED(IDC_CHECKPOINTS_SYNCHRONIZE, OnSynchronize)
+    ON_BN_CLICKED(IDC_CHECKPOINTS_SUGGEST, OnSuggest)
     ON_BN_CLICKED(IDC_CHECKPOINTS_RESET, OnReset)
     ON_EN_KILLFOCUS(IDC_CHECKPOINTS_TIME, OnTimeLeft)
 END_MESSAGE_MAP()
@@ -122,6 +125,7 @@ BOOL DlgPageEntryCheckpoints::OnSetActive()
     const BOOL trailHas = m_pTrail && !m_pTrail->GetCheckPoints().IsEmpty();
     GetDlgItem(IDC_CHECKPOINTS_SYNCHRONIZE)
         ->EnableWindow(trailHas && !m_pTrail->HasSameCheckPoints(m_pEntry->GetCheckPoints()));
+    GetDlgItem(IDC_CHECKPOINTS_SUGGEST)->EnableWindow(trailHas && m_pEntry->GetID() == 0);
     if (!trailHas && !m_pEntry->HasCheckPoints()) {
         KiroApp().MessageBox1(IDS_NO_CHECKPOINTS, "", MB_ICONWARNING);
         return FALSE;
@@ -320,9 +324,8 @@ void DlgPageEntryCheckpoints::AssignLapsByDistance()
 
 CString DlgPageEntryCheckpoints::LapText(const VHrExtMonitorData& data, int lap, LPCTSTR separator) const
 {
-    const int whole = (int)data.GetLap(lap).GetTime();
     CString text;
-    text.Format("%d%s%02.2d:%02.2d:%02.2d%s%s", lap + 1, separator, whole / 3600, whole / 60 % 60, whole % 60,
+    text.Format("%d%s%s%s%s", lap + 1, separator, DlgCheckpointSuggest::LapTimeText(data.GetLap(lap).GetTime()).GetString(),
                 separator, m_lapTable[lap] ? m_lapTable[lap]->GetName().GetString() : "-- not used --");
     return text;
 }
@@ -435,6 +438,44 @@ void DlgPageEntryCheckpoints::OnSynchronize()
     ShowCheckpointCount();
 }
 
+void DlgPageEntryCheckpoints::OnSuggest()
+{
+    VHrExtMonitorData* data = m_pEntry->GetHrmData(FALSE);
+    if (!data) {
+        AfxMessageBox("No HRM data available", MB_OK);
+        return;
+    }
+    if (!data->TestFlag(VHrMonitorData::flagLaps)) {
+        AfxMessageBox("No laptime data found in HRM data", MB_OK);
+        return;
+    }
+    const VEntryList* entries = m_pDoc->GetEntryList(m_nSport);
+    VCheckPointStatList statistics;
+    if (!m_pTrail || !entries || statistics.CollectEntries(*entries, m_pTrail->GetID()) < DlgCheckpointSuggest::kLeastTrainings) {
+        GetDlgItem(IDC_CHECKPOINTS_SUGGEST)->EnableWindow(FALSE);
+        AfxMessageBox("Not enough training entries found using the same trail to make suggestions", MB_OK);
+        return;
+    }
+    DlgCheckpointSuggest suggestion(this);
+    suggestion.m_pSetup = &m_pDoc->GetSetup();
+    suggestion.m_pTrail = m_pTrail;
+    suggestion.m_pEntry = m_pEntry;
+    suggestion.m_pEntries = entries;
+    if (suggestion.DoModal() != IDOK)
+        return;
+    if (!m_bHasLapTable) {
+        m_lapTable.assign(data->GetLapCount(), nullptr);
+        m_bHasLapTable = TRUE;
+        GetDlgItem(IDC_CHECKPOINTS_LAPTIME)->ShowWindow(SW_SHOW);
+    }
+    std::fill(m_lapTable.begin(), m_lapTable.end(), nullptr);
+    for (int lap = 0; lap < suggestion.GetLapCount() && lap < (int)m_lapTable.size(); ++lap)
+        m_lapTable[lap] = suggestion.GetLapCheckpoint(lap);
+    FillCheckpointList();
+    EnableLapButton();
+    GetDlgItem(IDC_CHECKPOINTS_SUGGEST)->EnableWindow(FALSE);
+}
+
 void DlgPageEntryCheckpoints::OnReset()
 {
     // A page that refused to be shown can still be sent the click of its default button.
@@ -451,6 +492,7 @@ void DlgPageEntryCheckpoints::OnReset()
     for (POSITION pos = points.GetHeadPosition(); pos; points.GetNext(pos))
         cpd::At(pos, points)->SetTime(0);
     std::fill(m_lapTable.begin(), m_lapTable.end(), nullptr);
+    GetDlgItem(IDC_CHECKPOINTS_SUGGEST)->EnableWindow(TRUE);
     FillCheckpointList();
 }
 

@@ -2,7 +2,8 @@
 // trail. An entry without checkpoints takes copies of the trail's, and with a recording that has
 // laps the laps whose distance lies near a checkpoint give it its passing time. The user edits
 // the values, gives a checkpoint a lap's time from the list's pop-up menu or the lap-time chooser,
-// brings the list in line with the trail's or clears every time.
+// lets earlier rides on the trail suggest which lap marks which checkpoint, brings the list in
+// line with the trail's or clears every time.
 #pragma once
 
 #include <vector>
@@ -45,6 +46,7 @@ protected:
     afx_msg void OnRightClick(NMHDR* header, LRESULT* result);
     afx_msg void OnSelectLaptime();
     afx_msg void OnSynchronize();
+    afx_msg void OnSuggest();
     afx_msg void OnReset();
     afx_msg void OnTimeLeft();
     DECLARE_MESSAGE_MAP()

@@ -116,7 +116,7 @@ float VCheckPointStat::CalculateAverage(XCheckpointTrace* trace) const
                 keptSum += value;
                 ++kept;
             }
-            if (keep ? traceValues : traceDecisions)
+            if (keep ? traceValues : trace && trace->Writes(0))
                 trace->stream << (keep ? "  Including time #" : "  Dropping time #") << i << ": " << value
                               << ", dev=" << deviation << "\n";
         }
@@ -242,13 +242,14 @@ VCheckPointStat* VCheckPointStatList::FindBestCheckPoint(XCheckpointTrace* trace
 {
     using namespace checkpointstat_detail;
     WriteTraceHeader(trace);
+    const bool open = trace && trace->Writes(0);
     const bool tracing = trace && trace->Writes(1);
-    if (tracing)
+    if (open)
         trace->stream << "Finding best checkpoint for time " << FormatTime(time, FALSE, TRUE) << "\n";
     float target = time;
     if (m_bRelative) {
         target = time / exerciseTime;
-        if (tracing)
+        if (open)
             trace->stream << "Relativ time is " << target << "\n";
     }
     float bestScore = kNoScore;
@@ -272,12 +273,12 @@ VCheckPointStat* VCheckPointStatList::FindBestCheckPoint(XCheckpointTrace* trace
                           << (better ? ". So far the best point." : "") << "\n";
     }
     if (best) {
-        if (tracing)
+        if (open)
             trace->stream << "Beste punkt er " << best->GetName() << "\n";
         WriteBestValues(trace, *best);
         best->SetScore(bestScore);
     }
-    if (tracing)
+    if (open)
         trace->stream << "Beste score var " << bestScore << "\n\n\n";
     return best;
 }

@@ -6,8 +6,8 @@
 
 struct XCheckpointTrace {
     afx_ofstream stream;   // written only while open
-    int level = 0;         // 0: nothing is written; 1 the decisions; 2 every value as well
+    int level = 0;         // 0: the outcome of each search; 1 the decisions as well; 2 every value
 
-    // Whether lines of the detail level are written.
-    bool Writes(int detail) const { return level > 0 && level >= detail && stream.is_open(); }
+    // Whether lines of the detail level are written (0: every line an open stream takes).
+    bool Writes(int detail) const { return level >= detail && stream.is_open(); }
 };

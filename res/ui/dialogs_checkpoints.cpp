@@ -1,4 +1,5 @@
-// The entry sheet's "Checkpoints" page (276) and its lap-time pop-up menu (409).
+// The entry sheet's "Checkpoints" page (276), its lap-time pop-up menu (409) and the checkpoint
+// suggestion (550).
 #include "entryedit/CheckpointIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
@@ -25,8 +26,15 @@ const AfxDlgItem kCheckpointItems[] = {
     kHelpButtonItem,
 };
 
+const AfxDlgItem kSuggestItems[] = {
+    {IDC_CHECKPOINTS_LIST, AfxCtl::ListView, "", LVS_SHOWSELALWAYS | LVS_SINGLESEL, AfxAt(0, 0)},
+    {IDOK, AfxCtl::DefButton, "Use checkpoint times", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_ENTRY_CHECKPOINTS, AfxDlgKind::Page, "Checkpoints", kCheckpointItems),
+    AFX_DIALOG_ENTRY(IDD_CHECKPOINT_SUGGEST, AfxDlgKind::Modal, "Checkpoint suggestion", kSuggestItems),
 };
 
 // Sub-menu 0 holds a placeholder that the page replaces by one item per lap.

@@ -229,7 +229,8 @@ TEST_F(AverageTest, TheTraceWritesTheDecisionsAndAtLevelTwoEveryValue)
               "  Dropping time #3: 0.8, dev=0.285\r\n"
               "  New average calculated to 0.42, diff=0.095\r\n"
               "---------------------------------------\r\n");
-    EXPECT_EQ(Trace(0), "");
+    // A dropped value is written at every level.
+    EXPECT_EQ(Trace(0), "  Dropping time #3: 0.8, dev=0.285\r\n");
 }
 
 // The statistics of a list at the distances given, each with the relative times given (of an
