@@ -5,18 +5,16 @@
 #include <sstream>
 
 #include "app/CKiroDoc.h"
-#include "core/VRating.h"
 #include "entryedit/CheckpointIds.h"
 #include "entryedit/DlgCheckpointSuggest.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "equipment/VBike.h"
 #include "equipment/VTrail.h"
-#include "equipment/VTraining.h"
 #include "log/VEntryBiking.h"
 #include "log/VEntryOptions.h"
 #include "log/VHrExtMonitorData.h"
-#include "log/VHrmData.h"
 #include "tests/app/calendar_test_support.h"
+#include "tests/app/entry_sheet_test_support.h"
 
 using namespace calendar_test;
 
@@ -43,14 +41,9 @@ protected:
         }
         m_trail = m_doc->GetTrailList().Insert(trail);
         m_bike = m_doc->GetBikeList().Insert(new VBike("Racer"));
-        auto* training = new VTraining("Endurance");
-        auto* zone = new VHrmData;   // valid at any date
-        zone->Reset();
-        zone->SetLimits(150, 120);
-        training->GetZones().Add(zone);
-        m_training = m_doc->GetTrainingList().Insert(training);
-        m_rating = m_doc->GetRatingList().Insert(new VRating("Good"));
-        Options().SetFlag(VEntryOptions::FlagCheckAverageSpeed, FALSE);
+        const entry_sheet_test::RideCatalogue catalogue = entry_sheet_test::AddRideCatalogue(*m_doc);
+        m_training = catalogue.training;
+        m_rating = catalogue.rating;
         Options().SetFlag(VEntryOptions::FlagProtectCheckpoints, FALSE);
         m_ride.SetDateTime(VDateTime(VDate(14, 11, 2018), 36000));
         Prepare(m_ride, 3600);

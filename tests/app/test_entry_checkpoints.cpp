@@ -2,18 +2,16 @@
 // by hand or from the laps' pop-up menu, checked when the page is left, brought in line with the
 // trail's checkpoints and cleared.
 #include "app/CKiroDoc.h"
-#include "core/VRating.h"
 #include "equipment/VBike.h"
-#include "equipment/VTraining.h"
 #include "entryedit/CheckpointIds.h"
 #include "entryedit/EntryEditIds.h"
 #include "equipment/VTrail.h"
 #include "log/VEntryBiking.h"
 #include "log/VEntryOptions.h"
 #include "log/VHrExtMonitorData.h"
-#include "log/VHrmData.h"
 #include "select/SelectOnStringIds.h"
 #include "tests/app/calendar_test_support.h"
+#include "tests/app/entry_sheet_test_support.h"
 #include "ui/CheckMessageBox.h"
 
 using namespace calendar_test;
@@ -35,14 +33,9 @@ protected:
         trail->SetLength(30);
         m_trail = m_doc->GetTrailList().Insert(trail);
         m_bike = m_doc->GetBikeList().Insert(new VBike("Racer"));
-        auto* training = new VTraining("Endurance");
-        auto* zone = new VHrmData;   // valid at any date
-        zone->Reset();
-        zone->SetLimits(150, 120);
-        training->GetZones().Add(zone);
-        m_training = m_doc->GetTrainingList().Insert(training);
-        m_rating = m_doc->GetRatingList().Insert(new VRating("Good"));
-        Options().SetFlag(VEntryOptions::FlagCheckAverageSpeed, FALSE);
+        const entry_sheet_test::RideCatalogue catalogue = entry_sheet_test::AddRideCatalogue(*m_doc);
+        m_training = catalogue.training;
+        m_rating = catalogue.rating;
     }
 
     VEntryOptions& Options() { return *m_doc->GetEntryOptionList().GetByID(VEntry::SportBiking); }

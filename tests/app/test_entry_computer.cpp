@@ -3,21 +3,19 @@
 // warning about a trip counter that was not reset.
 #include "amsedit/AMSEdit.h"
 #include "app/CKiroDoc.h"
-#include "core/VRating.h"
 #include "entryedit/ComputerPageIds.h"
 #include "entryedit/EntryEditIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
 #include "equipment/VTrail.h"
 #include "equipment/VTrailSection.h"
-#include "equipment/VTraining.h"
 #include "equipment/VWheel.h"
 #include "log/VEntryBiking.h"
 #include "log/VEntryOptions.h"
-#include "log/VHrmData.h"
 #include "manage/equipment/ComputerResetIds.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/app/calendar_test_support.h"
+#include "tests/app/entry_sheet_test_support.h"
 
 using namespace calendar_test;
 
@@ -54,14 +52,9 @@ protected:
         trail->SetFlag(VTrail::flagLengthKm, TRUE);
         trail->SetLength(30);
         m_trail = m_doc->GetTrailList().Insert(trail);
-        auto* training = new VTraining("Endurance");
-        auto* zone = new VHrmData;   // valid at any date
-        zone->Reset();
-        zone->SetLimits(150, 120);
-        training->GetZones().Add(zone);
-        m_training = m_doc->GetTrainingList().Insert(training);
-        m_rating = m_doc->GetRatingList().Insert(new VRating("Good"));
-        Options().SetFlag(VEntryOptions::FlagCheckAverageSpeed, FALSE);
+        const entry_sheet_test::RideCatalogue catalogue = entry_sheet_test::AddRideCatalogue(*m_doc);
+        m_training = catalogue.training;
+        m_rating = catalogue.rating;
     }
 
     VEntryOptions& Options() { return *m_doc->GetEntryOptionList().GetByID(VEntry::SportBiking); }
