@@ -205,7 +205,7 @@ TEST_F(CheckpointSuggestTest, ARecordingWithoutLapsHasNothingToSuggest)
 TEST_F(CheckpointSuggestTest, TheTraceFollowsItsLevelAndAppendsInModeOne)
 {
     EarlierRides(4);
-    Laps({1200, 2400});
+    Laps({1200, 2400, 3600});   // the last lap takes CP2 over
     const std::string path = (std::filesystem::path(testing::TempDir()) / "kiro_checkpoint_trace.txt").string();
     std::filesystem::remove(path);
     SetProfile("Options", "CheckpointFindFile", path.c_str());
@@ -225,6 +225,7 @@ TEST_F(CheckpointSuggestTest, TheTraceFollowsItsLevelAndAppendsInModeOne)
         "Checkpoints in exercise:\r\n"
         "  Checkpoint 1: Time=00:20:00, rel time=0.333333\r\n"
         "  Checkpoint 2: Time=00:40:00, rel time=0.666667\r\n"
+        "  Checkpoint 3: Time=01:00:00, rel time=1\r\n"
         "\r\n"
         "Checking lap 1, time=00:20:00\r\n"
         "====================================\r\n"
@@ -241,6 +242,8 @@ TEST_F(CheckpointSuggestTest, TheTraceFollowsItsLevelAndAppendsInModeOne)
     EXPECT_NE(trace.find("Beste punkt er CP1\r\n  1=0.333333\r\n  2=0.333333\r\n  3=0.333333\r\n  4=0.333333\r\n"
                          "  Avg=0.333333\r\nBeste score var 0\r\n\r\n\r\nChecking lap 2, time=00:40:00\r\n"),
               std::string::npos);
+    EXPECT_NE(trace.find("Beste score var 0.333333\r\n\r\n\r\n  Old checkpoint removed from list at index 1\r\n"),
+              std::string::npos);
 
     // Level 0 keeps each search's outcome; mode 1 appends after seven empty lines.
     run(1, 0);
@@ -254,7 +257,12 @@ TEST_F(CheckpointSuggestTest, TheTraceFollowsItsLevelAndAppendsInModeOne)
                                   "Finding best checkpoint for time 40:00\r\n"
                                   "Relativ time is 0.666667\r\n"
                                   "Beste punkt er CP2\r\n"
-                                  "Beste score var 0\r\n\r\n\r\n";
+                                  "Beste score var 0\r\n\r\n\r\n"
+                                  "Checking lap 3, time=01:00:00\r\n"
+                                  "Finding best checkpoint for time 01:00:00\r\n"
+                                  "Relativ time is 1\r\n"
+                                  "Beste punkt er CP2\r\n"
+                                  "Beste score var 0.333333\r\n\r\n\r\n";
     EXPECT_EQ(ReadFile(path), trace + levelZero);
 
     // Mode 0 keeps only the last run.
