@@ -324,9 +324,10 @@ void DlgPageEntryCheckpoints::AssignLapsByDistance()
 
 CString DlgPageEntryCheckpoints::LapText(const VHrExtMonitorData& data, int lap, LPCTSTR separator) const
 {
+    const CString time = DlgCheckpointSuggest::LapTimeText(data.GetLap(lap).GetTime());
     CString text;
-    text.Format("%d%s%s%s%s", lap + 1, separator, DlgCheckpointSuggest::LapTimeText(data.GetLap(lap).GetTime()).GetString(),
-                separator, m_lapTable[lap] ? m_lapTable[lap]->GetName().GetString() : "-- not used --");
+    text.Format("%d%s%s%s%s", lap + 1, separator, time.GetString(), separator,
+                m_lapTable[lap] ? m_lapTable[lap]->GetName().GetString() : "-- not used --");
     return text;
 }
 
@@ -451,7 +452,8 @@ void DlgPageEntryCheckpoints::OnSuggest()
     }
     const VEntryList* entries = m_pDoc->GetEntryList(m_nSport);
     VCheckPointStatList statistics;
-    if (!m_pTrail || !entries || statistics.CollectEntries(*entries, m_pTrail->GetID()) < DlgCheckpointSuggest::kLeastTrainings) {
+    if (!m_pTrail || !entries ||
+        statistics.CollectEntries(*entries, m_pTrail->GetID()) < DlgCheckpointSuggest::kLeastTrainings) {
         GetDlgItem(IDC_CHECKPOINTS_SUGGEST)->EnableWindow(FALSE);
         AfxMessageBox("Not enough training entries found using the same trail to make suggestions", MB_OK);
         return;

@@ -128,7 +128,8 @@ BOOL DlgPageEntryComputer::OnInitDialog()
     for (UINT id : {IDC_COMPUTER_ODO_BEFORE_UNIT, IDC_COMPUTER_ODO_AFTER_UNIT, IDC_COMPUTER_DIFFERENCE_UNIT})
         SetDlgItemText(id, distance);
     SetDlgItemText(IDC_COMPUTER_SPEED_UNIT, VSetup::GetUnitNameFor(cpg::unitSpeed, m_pEntry->IsMetric(cpg::unitSpeed)));
-    SetDlgItemText(IDC_COMPUTER_HEIGHT_UNIT, VSetup::GetUnitNameFor(cpg::unitHeight, m_pEntry->IsMetric(cpg::unitHeight)));
+    SetDlgItemText(IDC_COMPUTER_HEIGHT_UNIT,
+                   VSetup::GetUnitNameFor(cpg::unitHeight, m_pEntry->IsMetric(cpg::unitHeight)));
     for (CAMSNumericEdit* edit : {&m_odoBefore, &m_odoAfter, &m_maxSpeed, &m_altitude}) {
         edit->SetMaxDecimalPlaces(1);
         edit->ModifyFlags(cpg::kNumericFlags, 0);
@@ -231,14 +232,15 @@ void DlgPageEntryComputer::EnableFields()
     if (!possible)
         return;
     const VKiroPropertyList& properties = m_pShared->properties;
-    EnableRange(IDC_COMPUTER_ODO_BEFORE_LABEL, IDC_COMPUTER_ODO_AFTER_UNIT, computer->TestFlag(VComputer::flagOdometer));
+    auto shows = [&](int flag) { return computer->TestFlag(flag); };
+    auto allowed = [&](int state) { return properties.GetState(state) != VKiroProperty::stateOn; };
+    EnableRange(IDC_COMPUTER_ODO_BEFORE_LABEL, IDC_COMPUTER_ODO_AFTER_UNIT, shows(VComputer::flagOdometer));
     EnableRange(IDC_COMPUTER_MAX_SPEED_LABEL, IDC_COMPUTER_SPEED_UNIT,
-                computer->TestFlag(VComputer::flagMaxSpeed) && properties.GetState(cpg::stateMaxSpeed) != VKiroProperty::stateOn);
+                shows(VComputer::flagMaxSpeed) && allowed(cpg::stateMaxSpeed));
     EnableRange(IDC_COMPUTER_ALTITUDE_LABEL, IDC_COMPUTER_HEIGHT_UNIT,
-                computer->TestFlag(VComputer::flagAltimeter) && properties.GetState(cpg::stateAltitude) != VKiroProperty::stateOn);
-    EnableRange(IDC_COMPUTER_AVG_CADENCE_LABEL, IDC_COMPUTER_AVG_CADENCE_UNIT,
-                computer->TestFlag(VComputer::flagAverageCadence));
-    EnableRange(IDC_COMPUTER_MAX_CADENCE_LABEL, IDC_COMPUTER_MAX_CADENCE_UNIT, computer->TestFlag(VComputer::flagMaxCadence));
+                shows(VComputer::flagAltimeter) && allowed(cpg::stateAltitude));
+    EnableRange(IDC_COMPUTER_AVG_CADENCE_LABEL, IDC_COMPUTER_AVG_CADENCE_UNIT, shows(VComputer::flagAverageCadence));
+    EnableRange(IDC_COMPUTER_MAX_CADENCE_LABEL, IDC_COMPUTER_MAX_CADENCE_UNIT, shows(VComputer::flagMaxCadence));
 }
 
 // ---- the odometer readings

@@ -132,7 +132,8 @@ TEST_F(EntryComputerTest, TheDifferenceGoesRoundTheOdometerAndTheReadingsAreStor
         .SetText(IDC_COMPUTER_AVG_CADENCE, "300")
         .Check(IDC_COMPUTER_IRREGULAR)
         .Click(IDOK);
-    const char* lower = "ODO value before training is higher that the\nODO value after training.\nDo you want to continue?";
+    const char* lower =
+        "ODO value before training is higher that the\nODO value after training.\nDo you want to continue?";
     m_driver->OnMessageBox(lower).Answer(IDYES);
     m_driver->OnMessageBox("The Avg. cadence value is abnormal.\nOK to continue?").Answer(IDNO);
     m_driver->OnMessageBox(lower).Answer(IDYES);
@@ -208,7 +209,8 @@ TEST_F(EntryComputerTest, ANewRideHasItsOdometerEstimatedFromEarlierRides)
         const char* after;
     };
     const Case cases[] = {
-        {"after from the distance, round the odometer", VEntryOptions::OdoFromDistance, {{9900, 9982}}, "9982.0", "12.0"},
+        {"after from the distance, round the odometer", VEntryOptions::OdoFromDistance, {{9900, 9982}}, "9982.0",
+         "12.0"},
         {"one earlier ride gives the distance", VEntryOptions::OdoEstimated, {{100, 140}}, "140.0", "170.0"},
         {"the average odometer distance", VEntryOptions::OdoEstimated, {{100, 140}, {140, 190}}, "190.0", "235.0"},
         {"only the reading before", VEntryOptions::OdoNotApplied, {{100, 140}}, "140.0", "0.0"},
@@ -264,8 +266,8 @@ TEST_F(EntryComputerTest, ANewRideShowsAndStoresTheCircumferenceCorrection)
 
     m_doc->GetWheelList().GetByID(m_doc->GetBikeList().GetByID(m_bike)->GetFrontWheelID())->SetCircumference(0);
     NewRideOnPage().SetText(IDC_COMPUTER_ODO_AFTER, "30.0").Click(IDOK);
-    m_driver->OnMessageBox(
-        "Note: Circumference for wheel Front wheel attached to bike Racer\nis not set. The correction factor 1.0 is used.");
+    m_driver->OnMessageBox("Note: Circumference for wheel Front wheel attached to bike Racer\nis not set. The "
+                           "correction factor 1.0 is used.");
     RunManager();
     EXPECT_EQ(Newest()->GetCorrectionFactor(VEntryBiking::correctDistance), 1.0f);
 }
