@@ -22,6 +22,8 @@ public:
     int GetOpenCount() const { return m_nOpenCount; }
     // The user opened the file from the program.
     void IncrementOpenCount() { ++m_nOpenCount; }
+    // The openings counted on a working copy.
+    void AddOpenCount(int opens) { m_nOpenCount += opens; }
 
     void Serialize(CArchive& ar) override;
 

@@ -5,10 +5,12 @@
 // The calendar's edit of one entry uses the same object without showing its window.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "app/CKiroDoc.h"
 #include "core/VDate.h"
 #include "core/VTimeParser.h"
 #include "entryedit/DlgPageEntryPuncture.h"
@@ -17,8 +19,10 @@
 #include "ui/CKiroListCtrl.h"
 #include "ui/CLabel.h"
 
-class CKiroDoc;
+class DlgPageEntryAttachments;
+class DlgSheetEntry;
 class VEntry;
+class VEntryBiking;
 class VEntryList;
 class VKiroObject;
 class VObjectAttachment;
@@ -54,6 +58,12 @@ public:
     BOOL m_bSelectionChanged = FALSE;
     BOOL m_bUserSportsChanged = FALSE;
 
+    // The document's services the notices after a commit use.
+    std::function<void(CDocument*, int, const CKiroDoc::XMaintObjectRef*, BOOL, const VDateTime*, WORD)>
+        m_checkMaintenanceList = &CKiroDoc::CheckMaintenanceList;
+    std::function<int(CDocument*, VEntry*, const CKiroDoc::XSimilarEntryCriteria*, CObList*)> m_findSimilarEntries =
+        &CKiroDoc::FindSimilaryEntries;
+
     // Sport and user sport, without touching a control (the calendar's single-entry edit).
     void SetSport(int sport);
     int GetSport() const { return m_nSport; }
@@ -76,6 +86,10 @@ public:
     void NoteChangedGroup(VSelectGroup* group);
     void RememberObjectIds(VEntry* entry);
     void UpdateObjectsLastUse();
+    // After an accepted edit of a ride: how it compares with the similar rides of its trail.
+    void ShowStatistics(VEntry* entry);
+    // The first of April's joke: a wait over "analysing" the log, then a name to live up to.
+    void ShowTrainingTip();
     // The stored entry takes the accepted working copy's values, and only those: its checkpoints,
     // workouts, attachments (origins: the copy's attachment of each of the entry's, which keeps
     // its creation date and open count), user values and race result.
@@ -108,6 +122,23 @@ protected:
 
 private:
     BOOL IsEditingLocked() const;
+    // The distances of a ride's bike and of all bikes, in the settings' unit.
+    struct XRideTotals {
+        float bike = 0;
+        float all = 0;
+    };
+    XRideTotals RideTotals(const VEntry* entry) const;
+    // What a committed new entry means: the equipment it used, the due maintenance, the distance
+    // milestones passed (totals before it was added) and, on the first of April, the tip.
+    void ShowAddNotices(VEntry* entry, const XRideTotals& before);
+    void ShowUsedEquipment();
+    void CheckListOnAdd(VEntry* entry);
+    void ShowMilestones(const VEntryBiking& ride, const XRideTotals& before);
+    void OfferTrainingTip();
+    // The tip is given once in a run of the program.
+    static BOOL s_bTrainingTipShown;
+    // The Attachments page, last in the sheet, for a database that has a folder.
+    void AddAttachmentsPage(DlgSheetEntry& sheet, DlgPageEntryAttachments& page, VEntry* entry, int copyMode);
     // The sport's name as the status line and the titles write it.
     CString SportName() const;
     void FillTabs();

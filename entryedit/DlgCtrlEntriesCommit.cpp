@@ -11,6 +11,7 @@
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
+#include "entryedit/DlgPageEntryAttachments.h"
 #include "entryedit/DlgPageEntryCheckpoints.h"
 #include "entryedit/DlgPageEntryComputer.h"
 #include "entryedit/DlgPageEntryGeneral.h"
@@ -261,6 +262,8 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
         racePage.SetCopyMode(copyMode);
         sheet.AddPage(&racePage);
     }
+    DlgPageEntryAttachments attachmentsPage;
+    AddAttachmentsPage(sheet, attachmentsPage, entry, copyMode);
 
     const int objectType = m_pUserSport ? m_pUserSport->GetObjectType() : 0;
     const BOOL countsObject = m_pUserSport && !isNew && entry->GetObjectId(objectType);
@@ -305,6 +308,18 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
     return TRUE;
 }
 
+void DlgCtrlEntries::AddAttachmentsPage(DlgSheetEntry& sheet, DlgPageEntryAttachments& page, VEntry* entry,
+                                        int copyMode)
+{
+    // Paths are kept relative to the database folder, which a database never saved lacks.
+    if (m_pDoc->GetSetup().GetDatabaseDirectory().IsEmpty())
+        return;
+    page.m_pAttachments = &entry->GetAttachments();
+    page.m_pSetup = &m_pDoc->GetSetup();
+    page.SetCopyMode(copyMode);
+    sheet.AddPage(&page);
+}
+
 // ---- edit of a stored entry
 
 BOOL DlgCtrlEntries::EditEntry(VEntry* entry)
@@ -320,11 +335,22 @@ BOOL DlgCtrlEntries::EditEntry(VEntry* entry)
     // Which attachment of the copy stands for which of the entry.
     std::map<VObjectAttachment*, VObjectAttachment*> origins;
     for (POSITION mine = entry->GetAttachments().GetHeadPosition(), theirs = copy->GetAttachments().GetHeadPosition();
-         mine && theirs;)
-        origins[copy->GetAttachments().GetNext(theirs)] = entry->GetAttachments().GetNext(mine);
+         mine && theirs;) {
+        VObjectAttachment* copied = copy->GetAttachments().GetNext(theirs);
+        VObjectAttachment* original = entry->GetAttachments().GetNext(mine);
+        // The sheet shows when each was created.
+        copied->CopyRevision(*original);
+        origins[copied] = original;
+    }
 
     CountUserValueUse(entry, -1);
     const BOOL accepted = RunEntrySheet(copy.get(), 0);
+    // Opening a file is no edit of the entry: the count stays after Cancel too.
+    for (POSITION pos = copy->GetAttachments().GetHeadPosition(); pos;) {
+        VObjectAttachment* shown = copy->GetAttachments().GetNext(pos);
+        if (auto origin = origins.find(shown); origin != origins.end())
+            origin->second->AddOpenCount(shown->GetOpenCount());
+    }
     if (accepted) {
         const WORD id = entry->GetID();
         auto* ride = dynamic_cast<VEntryBiking*>(entry);
@@ -380,6 +406,7 @@ BOOL DlgCtrlEntries::EditEntry(VEntry* entry)
                 if (remove)
                     tire->RemovePuncture(id);
             }
+            ShowStatistics(entry);
         }
         m_bModified = TRUE;
     }
@@ -426,6 +453,7 @@ void DlgCtrlEntries::CommitEdit(VEntry& entry, VEntry& copy,
 
 WORD DlgCtrlEntries::AddEntry(VEntry* entry)
 {
+    const XRideTotals before = RideTotals(entry);
     const WORD id = GetList()->AddEntry(entry);
     UpdateSelectGroups(entry, FALSE);
     m_bModified = TRUE;
@@ -435,6 +463,7 @@ WORD DlgCtrlEntries::AddEntry(VEntry* entry)
         // Conditionally attached equipment is not recorded until its dialog exists.
         m_pDoc->GetEquipmentList().MarkEntry(*ride, &m_pDoc->GetEquipmentTypeList(), &m_pDoc->GetWheelList());
     }
+    ShowAddNotices(entry, before);
     return id;
 }
 
