@@ -6,6 +6,8 @@
 
 #include "app/CKiroDoc.h"
 #include "app/CKiroView.h"
+#include "equipment/VTraining.h"
+#include "log/VHrmData.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/docops_test_support.h"
 
@@ -35,6 +37,18 @@ Record* AddDated(VBaseDateList& list, const VDate& date, float timeOfDay = 0)
     record->SetDateTime(VDateTime(date, timeOfDay));
     list.Insert(record);
     return record;
+}
+
+// A training type whose one target zone (120 to 150) is valid at any date, as the entry sheet
+// wants of the type of a ride it accepts; returns its id.
+inline WORD AddZonedTraining(CKiroDoc& doc, const char* name)
+{
+    auto* training = new VTraining(name);
+    auto* zone = new VHrmData;
+    zone->Reset();
+    zone->SetLimits(150, 120);
+    training->GetZones().Add(zone);
+    return doc.GetTrainingList().Insert(training);
 }
 
 // The program started on 14 November 2018 at noon with a new database in a window of a known

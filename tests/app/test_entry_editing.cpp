@@ -59,13 +59,7 @@ protected:
         trail->SetFlag(VTrail::flagLengthKm, TRUE);
         trail->SetLength(30);
         m_trail = m_doc->GetTrailList().Insert(trail);
-        // Its one target zone is valid at any date.
-        auto* training = new VTraining("Endurance");
-        auto* zone = new VHrmData;
-        zone->Reset();
-        zone->SetLimits(150, 120);
-        training->GetZones().Add(zone);
-        m_training = m_doc->GetTrainingList().Insert(training);
+        m_training = AddZonedTraining(*m_doc, "Endurance");
         m_rating = m_doc->GetRatingList().Insert(new VRating("Good"));
         auto* group = new VSelectGroup;
         group->SetName("Rides");

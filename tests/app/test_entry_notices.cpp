@@ -33,13 +33,7 @@ protected:
         m_racer = m_doc->GetBikeList().Insert(new VBike("Racer"));
         m_tourer = m_doc->GetBikeList().Insert(new VBike("Tourer"));
         m_trail = m_doc->GetTrailList().Insert(new VTrail("Loop"));
-        // Its one target zone is valid at any date.
-        auto* training = new VTraining("Endurance");
-        auto* zone = new VHrmData;
-        zone->Reset();
-        zone->SetLimits(150, 120);
-        training->GetZones().Add(zone);
-        m_training = m_doc->GetTrainingList().Insert(training);
+        m_training = AddZonedTraining(*m_doc, "Endurance");
         m_rating = m_doc->GetRatingList().Insert(new VRating("Good"));
         m_doc->GetSetup().SetOption(VSetup::OptCheckScheduleOnAdd, FALSE);
         m_doc->GetEntryOptionList().GetByID(VEntry::SportBiking)->SetFlag(VEntryOptions::FlagCheckAverageSpeed, FALSE);
