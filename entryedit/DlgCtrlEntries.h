@@ -24,6 +24,7 @@ class DlgSheetEntry;
 class VEntry;
 class VEntryBiking;
 class VEntryList;
+class VEntryOptions;
 class VKiroObject;
 class VObjectAttachment;
 class VSelectGroup;
@@ -72,6 +73,9 @@ public:
     VEntryList* GetList();
     // Builds and runs the entry sheet; TRUE after OK.
     BOOL RunEntrySheet(VEntry* entry, int copyMode);
+    // After OK: the zone times and average heart rate against the goals of the training type,
+    // when the sport's options ask for it and the zones are new or changed.
+    void CheckZoneGoals(VEntry* entry, const VEntryOptions* options, BOOL zonesChanged);
 
     // ---- single entries
     VEntry* CreateEntryObject(VEntry* source, BOOL copyAll);

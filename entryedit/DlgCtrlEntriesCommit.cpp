@@ -12,9 +12,11 @@
 #include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgPageEntryAttachments.h"
+#include "entryedit/DlgHrmDialogs.h"
 #include "entryedit/DlgPageEntryCheckpoints.h"
 #include "entryedit/DlgPageEntryComputer.h"
 #include "entryedit/DlgPageEntryGeneral.h"
+#include "entryedit/DlgPageEntryHrm.h"
 #include "entryedit/DlgPageEntryNotes.h"
 #include "entryedit/DlgPageEntryRacedata.h"
 #include "entryedit/DlgPageEntrySelectGroup.h"
@@ -25,6 +27,7 @@
 #include "equipment/VComputer.h"
 #include "equipment/VEquipment.h"
 #include "equipment/VTire.h"
+#include "equipment/VTraining.h"
 #include "equipment/VTrail.h"
 #include "equipment/VUserObject.h"
 #include "equipment/VWheel.h"
@@ -208,6 +211,16 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
         puncturePage.SetCopyMode(copyMode);
         sheet.AddPage(&puncturePage);
     }
+    DlgPageEntryHrm hrmPage;
+    if (m_pDoc->GetMonitorList().GetCount() > 0 &&
+        (m_pUserSport ? m_pUserSport->TestFlag(VUserSport::fieldHrm) : m_nSport < VEntry::SportFirstUser)) {
+        hrmPage.m_pDoc = m_pDoc;
+        hrmPage.m_nSport = m_nSport;
+        hrmPage.m_pEntry = entry;
+        hrmPage.m_pShared = &shared;
+        hrmPage.SetCopyMode(copyMode);
+        sheet.AddPage(&hrmPage);
+    }
     if (isNew)
         entry->SetFlag(VEntry::FlagNoHrmData, TRUE);
     DlgPageEntryNotes notes;
@@ -305,6 +318,7 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
             }
         }
     }
+    CheckZoneGoals(entry, options, isNew || shared.hrmChanged);
     return TRUE;
 }
 
@@ -318,6 +332,21 @@ void DlgCtrlEntries::AddAttachmentsPage(DlgSheetEntry& sheet, DlgPageEntryAttach
     page.m_pSetup = &m_pDoc->GetSetup();
     page.SetCopyMode(copyMode);
     sheet.AddPage(&page);
+}
+
+void DlgCtrlEntries::CheckZoneGoals(VEntry* entry, const VEntryOptions* options, BOOL zonesChanged)
+{
+    const WORD trainingId = entry->GetObjectId(ObjectTypeTraining);
+    if (!options || !options->TestFlag(VEntryOptions::FlagCheckHrmAgainstTraining) || entry->GetHrmTotalTime() <= 0 ||
+        trainingId == 0 || !zonesChanged)
+        return;
+    auto* training = static_cast<VTraining*>(m_pDoc->GetTrainingList().FindByID(trainingId));
+    if (!training || training->IsZoneGoalDisabled())
+        return;
+    DlgHrmChecker checker(GetSafeHwnd() ? this : nullptr);
+    checker.m_pEntry = entry;
+    checker.m_pTraining = training;
+    checker.DoModal();
 }
 
 // ---- edit of a stored entry

@@ -163,6 +163,9 @@ public:
     // The heart-rate recording, or null without one. Monitor files still to be read are read
     // now; a recording whose files failed is null unless asked for even so.
     VHrExtMonitorData* GetHrmData(BOOL evenIfFailed);
+    // The recording as stored, without reading monitor files that are still to be read.
+    VHrExtMonitorData& GetHrmRecording() { return m_hrmData; }
+    const VHrExtMonitorData& GetHrmRecording() const { return m_hrmData; }
     // The number of monitor files to read for a recording whose samples live only in them.
     int CountExternalHrmFiles() const;
 

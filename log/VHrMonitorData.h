@@ -218,6 +218,9 @@ public:
     int GetSwapCount() const { return (int)m_swaps.GetSize(); }
     const VHrmSwapData& GetSwap(int index) const { return m_swaps[index]; }
     VHrmSwapData& GetSwap(int index) { return m_swaps[index]; }
+    using SwapList = CArray<VHrmSwapData, const VHrmSwapData&>;
+    const SwapList& GetSwapList() const { return m_swaps; }
+    void SetSwapList(const SwapList& swaps) { m_swaps.Copy(swaps); }
     int GetTimerCount() const { return (int)m_timers.GetSize(); }
     int SetTimer(int index, int seconds);
     int GetTimer(int index) const;

@@ -1,0 +1,37 @@
+// "Select on": a minimum and a maximum of one numeric value. The members are the initial values
+// and the results; the dialog touches no record. A limit pair with the high above the low makes
+// OK refuse a minimum above the maximum.
+#pragma once
+
+#include "amsedit/AMSEdit.h"
+#include "select/SelectOnValueIds.h"
+#include "ui/CKiroDialog.h"
+
+class DlgSelectOnValue : public CKiroDialog {
+    DECLARE_DYNAMIC(DlgSelectOnValue)
+public:
+    explicit DlgSelectOnValue(CWnd* parent = nullptr);
+
+    LPCTSTR m_pszName = "";
+    LPCTSTR m_pszUnit = nullptr;
+    int m_nDecimals = 2;
+    BOOL m_bAppendName = TRUE;
+    BOOL m_bSingle = FALSE;       // only a minimum
+    BOOL m_bPrefillMax = FALSE;   // the maximum takes the minimum when it gains the focus
+    float m_fLimitHigh = -1.0f;
+    float m_fLimitLow = 0.0f;
+    float m_fMin = 0;
+    float m_fMax = 0;
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    afx_msg void OnMaxFocus();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CAMSNumericEdit m_min, m_max;
+    BOOL m_bPrefilling = FALSE;
+};
