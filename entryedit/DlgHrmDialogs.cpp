@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/KiroServices.h"
+#include "core/VFormat.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "entryedit/EntryEditIds.h"
@@ -58,14 +59,6 @@ bool RecoveryAt(const VHrExtMonitorData& data, float lapTime, int recoveryTime, 
 } // namespace hrm_dialogs_detail
 
 using namespace hrm_dialogs_detail;
-
-CString FormatRecordingTime(float seconds)
-{
-    const int total = (int)seconds;
-    CString text;
-    text.Format("%02.2d:%02.2d:%02.2d", total / 3600, total / 60 % 60, total % 60);
-    return text;
-}
 
 // ---- swap times
 
@@ -237,7 +230,7 @@ void DlgMonitorSwaptimes::OnSwapText(NMHDR* header, LRESULT* result)
     CString text;
     switch (info->item.iSubItem) {
     case 0: text.Format("%d", (int)index + 1); break;
-    case 1: text = FormatRecordingTime(swap.GetTime()); break;
+    case 1: text = FormatTime(swap.GetTime(), TRUE, TRUE); break;
     case 2: text.Format("%d", swap.GetZone() + 1); break;
     case 3: {
         int lower = 0, upper = 0;
@@ -332,7 +325,7 @@ BOOL DlgHrmConfirm::OnInitDialog()
                     "time and end the training at this point?\nYou may choose antoher laptime to cut from.",
                     m_nSuggestedLap + 1);
     SetDlgItemText(IDC_CONFIRM_QUESTION, question);
-    SetDlgItemText(IDC_CONFIRM_DURATION, FormatRecordingTime(m_pData->GetDuration()));
+    SetDlgItemText(IDC_CONFIRM_DURATION, FormatTime(m_pData->GetDuration(), TRUE, TRUE));
     m_helpButton.Attach(this, IDD_HRM_CONFIRM);
     GetDlgItem(IDOK)->EnableWindow(m_nSelectedLap >= 0);
     return TRUE;
@@ -350,8 +343,11 @@ void DlgHrmConfirm::OnLapText(NMHDR* header, LRESULT* result)
     int recovery = 0;
     switch (info->item.iSubItem) {
     case 0: text.Format("%d", index + 1); break;
-    case 1: text = FormatRecordingTime(lap.GetTime()); break;
-    case 2: text = index == 0 ? CString("n/a") : FormatRecordingTime(lap.GetTime() - m_pData->GetLap(index - 1).GetTime()); break;
+    case 1: text = FormatTime(lap.GetTime(), TRUE, TRUE); break;
+    case 2:
+        text = index == 0 ? CString("n/a")
+                          : FormatTime(lap.GetTime() - m_pData->GetLap(index - 1).GetTime(), TRUE, TRUE);
+        break;
     case 3: text.Format("%d", lap.GetHeartRate()); break;
     case 4:
         if (RecoveryAt(*m_pData, lap.GetTime(), m_nRecoveryTime, &recovery))
@@ -359,7 +355,7 @@ void DlgHrmConfirm::OnLapText(NMHDR* header, LRESULT* result)
         else
             text = "n/a";
         break;
-    case 5: text = FormatRecordingTime(m_pData->GetDuration() - lap.GetTime()); break;
+    case 5: text = FormatTime(m_pData->GetDuration() - lap.GetTime(), TRUE, TRUE); break;
     default: break;
     }
     info->item.pszText = m_list.KeepDisplayText(text);
@@ -439,7 +435,7 @@ CString DlgHrmChecker::CellText(int row, int column) const
     }
     case 1:
         if (row < 3)
-            return FormatRecordingTime(times[row]);
+            return FormatTime(times[row], TRUE, TRUE);
         text.Format("%d", m_pEntry->GetHrmAverageRate());
         return text;
     case 2:

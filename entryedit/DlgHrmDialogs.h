@@ -108,6 +108,3 @@ private:
     CKiroListCtrl m_list;
     CImageList m_images;
 };
-
-// "hh:mm:ss" of a number of seconds, as the recording's lists show times.
-CString FormatRecordingTime(float seconds);

@@ -2,6 +2,7 @@
 
 #include "app/CalendarIds.h"
 #include "core/KiroServices.h"
+#include "core/VFormat.h"
 #include "entryedit/DlgHrmDialogs.h"
 #include "equipment/VMonitor.h"
 #include "equipment/VTraining.h"
@@ -259,8 +260,8 @@ void DlgMonitorData::OnEdit()
 
 void DlgMonitorData::OnClear()
 {
-    if (KiroApp().MessageBox1(IDS_CONFIRM_DELETE, "loaded HR monitor data", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
-        IDYES)
+    const UINT ask = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+    if (KiroApp().MessageBox1(IDS_CONFIRM_DELETE, "loaded HR monitor data", ask) != IDYES)
         return;
     DeleteParts();
     m_working.ClearData();
@@ -309,7 +310,7 @@ void DlgMonitorData::OnSampleText(NMHDR* header, LRESULT* result)
     CString text;
     switch (info->item.iSubItem) {
     case 0: text.Format("%d", index + 1); break;
-    case 1: text = FormatRecordingTime(index * m_working.GetSampleInterval()); break;
+    case 1: text = FormatTime(index * m_working.GetSampleInterval(), TRUE, TRUE); break;
     case 2: text.Format("%d", m_working.GetHeartRate(index)); break;
     case 3: text.Format("%.2f", m_working.GetDistance(index)); break;
     case 4: text.Format("%d", m_working.GetAltitude(index)); break;

@@ -370,7 +370,11 @@ void DlgPageEntryHrm::OnReset()
         KiroApp().MessageBox1(IDS_DELETE_SELECTED, "target zone(s)", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     zones.RemoveAllZones();
-    const int count = m_pMonitor ? m_pMonitor->GetZoneCount() : m_pTraining ? (int)m_pTraining->GetZones().GetSize() : 0;
+    int count = 0;
+    if (m_pMonitor)
+        count = m_pMonitor->GetZoneCount();
+    else if (m_pTraining)
+        count = (int)m_pTraining->GetZones().GetSize();
     LoadZonesFromTrainingType(count);
     ShowZone(0, TRUE);
     FillZoneList();
