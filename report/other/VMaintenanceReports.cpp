@@ -112,17 +112,6 @@ void XMaintObjectIds::SerializeLists(CArchive& ar, int count)
         m_lists[kind].Serialize(ar);
 }
 
-BOOL RemoveFirstId(CWordArray& ids, WORD id)
-{
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-        if (ids[i] == id) {
-            ids.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 // ---- general maintenance
 
 VGeneralMaintenanceReport::VGeneralMaintenanceReport() : VFullReport(kType) {}

@@ -8,6 +8,7 @@
 #include "equipment/VMaintenance.h"
 #include "report/engine/VColumnReport.h"
 #include "report/engine/VFullReport.h"
+#include "report/engine/report_ids.h"
 #include "report/entry/VReportDateRanges.h"
 #include "report/sub/VSubReportMaintenance.h"
 
@@ -45,9 +46,6 @@ private:
 
 // The kind OnDeleteObject reports a deleted maintenance type with (bikes come as kind 0).
 constexpr int kDeletedMaintTypeKind = 100;
-
-// Removes the first occurrence of the id; FALSE when it is not there.
-BOOL RemoveFirstId(CWordArray& ids, WORD id);
 
 class VGeneralMaintenanceReport : public VFullReport {
     DECLARE_SERIAL(VGeneralMaintenanceReport)

@@ -8,6 +8,6 @@ const AfxStringEntry kSelectStringStrings[] = {
     {IDS_SELECT_AT_LEAST_ONE, "You must select at least one item in the list."},
 };
 
-const KiroStringArea g_selectStringArea(kSelectStringStrings);
+const KiroStringArea g_selectOnStringArea(kSelectStringStrings);
 
 } // namespace

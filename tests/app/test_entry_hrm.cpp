@@ -116,7 +116,7 @@ protected:
     }
 
     // The sheet of a stored ride opened on the HRM page (General is the first page).
-    AfxDialogScript& EditSheet() { return m_driver->OnSheet("Edit bicycling training").SelectPage(1); }
+    AfxDialogScript& EditSheet() { return m_driver->OnSheet("Edit bicycling training").SelectPage(2); }
 
     // A generic monitor file starting at the time of day with these heart rates, 5 s apart; more
     // gives its laps.
@@ -161,9 +161,9 @@ TEST_F(EntryHrmTest, ANewRideTakesTheValidZonesOfItsTrainingTypeAndAChangedTypeA
     VEntryBiking ride;
     AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
     FillRide(sheet);
-    sheet.SelectPage(1).Do([](AfxDialogView& v) {
+    sheet.SelectPage(2).Do([](AfxDialogView& v) {
         EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                  (Texts{"General", "HRM data", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
+                  (Texts{"General", "Cyclo-computer", "HRM data", "Notes", "Checkpoints", "Add to select groups", "Race data"}));
         EXPECT_EQ(v.Items(IDC_HRM_MONITOR)[v.Selection(IDC_HRM_MONITOR)], "Polar");
         // Three zones of the monitor examined, the expired second one skipped.
         EXPECT_EQ(Column(v, IDC_HRM_ZONES, 1), (Texts{"120 - 140", "160 - 175"}));
@@ -171,7 +171,7 @@ TEST_F(EntryHrmTest, ANewRideTakesTheValidZonesOfItsTrainingTypeAndAChangedTypeA
         EXPECT_EQ(v.Text(IDC_HRM_LOW), "120");
         EXPECT_EQ(v.Text(IDC_HRM_RECOVERY_TIME), "60");
     });
-    sheet.SelectPage(0).Select(IDC_GENERAL_TRAINING, "Endurance").SelectPage(1);
+    sheet.SelectPage(0).Select(IDC_GENERAL_TRAINING, "Endurance").SelectPage(2);
     // The General page's own question keeps the zones; this page asks its own.
     Box("The number of target zones for the selected training type\nis lower than the number of target zones stored "
         "in the training entry.\nDo you want to delete the target zone data stored in the training entry?",
@@ -179,7 +179,7 @@ TEST_F(EntryHrmTest, ANewRideTakesTheValidZonesOfItsTrainingTypeAndAChangedTypeA
     Box("Training type has changed. Do you want to use the target zone(s)\ndefined in the new training type?", IDYES);
     sheet.Do([](AfxDialogView& v) { EXPECT_EQ(Column(v, IDC_HRM_ZONES, 1), (Texts{"100 - 110"})); });
     // Back and forth without a change asks nothing.
-    sheet.SelectPage(0).SelectPage(1).Click(IDOK);
+    sheet.SelectPage(0).SelectPage(2).Click(IDOK);
     ASSERT_TRUE(m_manager.RunEntrySheet(&ride, 0));
     ASSERT_EQ(ride.GetZones().GetSize(), 1);
     EXPECT_EQ(ride.GetZones().GetAt(0)->GetLimit(TRUE), 100);
@@ -209,11 +209,11 @@ TEST_F(EntryHrmTest, ResetReloadsTheZonesAndLeavesAZonelessPageFreeToLeave)
     VEntryBiking* other = StoredRide(m_intervals);
     other->GetZones().Add(Zone(90, 100));
     m_driver->OnSheet("Edit bicycling training")
-        .SelectPage(1)
+        .SelectPage(2)
         .Click(IDC_HRM_RESET)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowCount(IDC_HRM_ZONES), 0); })
-        .SelectPage(2)
-        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 2); })
+        .SelectPage(3)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 3); })
         .Click(IDOK);
     ASSERT_TRUE(m_manager.EditEntry(other));
     EXPECT_EQ(other->GetZones().GetSize(), 0);
@@ -268,7 +268,7 @@ TEST_F(EntryHrmTest, ARecoveryRateCloseToTheEndHeartRateAsksBeforeLeaving)
         VEntryBiking* ride = StoredRide(m_intervals);
         AfxDialogScript& sheet = EditSheet().SetText(IDC_HRM_END, "120").SetText(IDC_HRM_RECOVERY_RATE, c.rate);
         if (c.asked) {
-            sheet.SelectPage(2).Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 1); }).Click(IDCANCEL);
+            sheet.SelectPage(3).Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 2); }).Click(IDCANCEL);
             Box("Warning: Recovery value is too high compared to the end heart rate.\nDo you want to continue?", IDNO);
             EXPECT_FALSE(m_manager.EditEntry(ride));
         } else {
@@ -319,7 +319,7 @@ TEST_F(EntryHrmTest, DisabledAndEmbeddedMonitorsAreOfferedOnlyWhereTheyBelong)
     ride->SetMonitorId(oldId);
     m_driver->OnSheet("Edit bicycling training")
         .Select(IDC_GENERAL_OBJECT, "Tourer")
-        .SelectPage(1)
+        .SelectPage(2)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Items(IDC_HRM_MONITOR), (Texts{"<no HRM data available>", "Old", "Polar", "Watch"}));
             EXPECT_EQ(v.Items(IDC_HRM_MONITOR)[v.Selection(IDC_HRM_MONITOR)], "Old");
@@ -333,7 +333,7 @@ TEST_F(EntryHrmTest, APropertyThatDisablesHeartRateDataRefusesThePage)
     m_doc->GetBikeList().GetByID(m_bike)->SetPropertyState(VKiroProperty::disableHrm, VKiroProperty::stateOn);
     VEntryBiking* ride = StoredRide(m_intervals);
     m_driver->OnSheet("Edit bicycling training")
-        .SelectPage(1)
+        .SelectPage(2)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), 0); })
         .Click(IDCANCEL);
     Box("Current property setting has disabled heart rate monitor data.");
@@ -391,7 +391,7 @@ TEST_F(EntryHrmTest, RecordingsAreKeptInTheOrderOfTheirStartAndTheSameStartIsRef
     VEntryBiking ride;
     AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
     FillRide(sheet);
-    sheet.SelectPage(1).Click(IDC_HRM_MONITOR_DATA).Do([](AfxDialogView& v) {
+    sheet.SelectPage(2).Click(IDC_HRM_MONITOR_DATA).Do([](AfxDialogView& v) {
         EXPECT_EQ(v.Text(IDC_HRM_SAMPLES), "5 samples");
         EXPECT_TRUE(v.IsVisible(IDC_HRM_SAMPLES));
     }).Click(IDOK);
