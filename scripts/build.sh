@@ -5,7 +5,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KIRO_BUILD_DIR:-$top/build}
 extra=("$@")
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON "${extra[@]}"
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON "${extra[@]}"
 elif [ ${#extra[@]} -gt 0 ]; then
   cmake "$build" "${extra[@]}"
 fi
