@@ -615,8 +615,6 @@ public:
 
 private:
     void ApplyDeletion(const XDeletion& deletion, const CWordArray& ids);
-    // The sport's marks from the kept ids, with the count, the biking dates and the pane.
-    void RestoreSportSelection(int sport, const CWordArray& ids);
     // The pane of the indicator in the main window's status bar; nothing without one.
     static void SetStatusPane(UINT indicatorId, LPCTSTR text);
 
@@ -655,6 +653,14 @@ public:
     // Runs a template of the recent list again into its most recent file, with the entries of
     // its sport marked as the sheet would, and opens it. The recent list stays as it is.
     void RunRecentReport(WORD templateId);
+    // The marks of the template's sport as the report covers them: every entry with flag 11,
+    // else the members of its select group (TRUE: a group was applied). With a saved array that
+    // is still empty, the marks go there first. The group report marks its templates' sports so.
+    BOOL MarkReportEntries(const VReport& report, CWordArray* saved);
+    // TRUE when the template's sport has marked entries or the user wants the report anyway.
+    BOOL ConfirmReportEntries(const VReport& report);
+    // The sport's marks from the kept ids, with the count, the biking dates and the pane.
+    void RestoreSportSelection(int sport, const CWordArray& ids);
 
     // The enabling condition of a report command; FALSE for another command.
     BOOL CanCreateReport(UINT commandId);
@@ -672,12 +678,6 @@ private:
     void LaunchReport(int type, WORD templateId);
     // WriteReport on the sheet's choice; a template whose file was made joins the recent list.
     void WriteChosenReport(const XReportSheet& sheet);
-    // The marks of the template's sport as the report covers them: every entry with flag 11,
-    // else the members of its select group (TRUE: a group was applied). With a saved array that
-    // is still empty, the marks go there first.
-    BOOL MarkReportEntries(const VReport& report, CWordArray* saved);
-    // TRUE when the template's sport has marked entries or the user wants the report anyway.
-    BOOL ConfirmReportEntries(const VReport& report);
 
     // ==== the option sheets, the measuring units and the information dialogs
     // (KiroDocOptions.cpp)
