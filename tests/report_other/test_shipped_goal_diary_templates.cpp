@@ -5,7 +5,10 @@
 #include "core/KiroServices.h"
 #include "log/VGoal.h"
 #include "report/other/VCombinedWeeklyReport.h"
+#include "report/other/VDatabaseReport.h"
 #include "report/other/VGoalAnalyseReport.h"
+#include "report/other/VGroupReport.h"
+#include "report/other/VShortRuleReport.h"
 #include "tests/report_other/full_report_test_support.h"
 #include "tests/report_sub/goal_test_support.h"
 
@@ -113,6 +116,41 @@ TEST_F(ShippedGoalDiaryTemplateTest, ANewDatabaseRunsTheGoalAnalysisTemplate)
     EXPECT_NE(text.find("Training entries:"), std::string::npos);
     EXPECT_NE(text.find("June distance"), std::string::npos);
     EXPECT_TRUE(core_test::ShownBoxes().empty());
+}
+
+TEST_F(ShippedGoalDiaryTemplateTest, ANewDatabaseRunsTheDatabaseTemplatesAsOneBatch)
+{
+    std::vector<CString> opened;
+    AfxSetShellOpener([&](const CString& path) {
+        opened.push_back(path);
+        return true;
+    });
+    auto& group = Shipped<VGroupReport>();
+    EXPECT_TRUE(group.IsFlagSet(VReport::flagViewFile));
+    EXPECT_EQ(group.CountTemplates(), 3);
+    const std::string index = m_folder + "/index.htm";
+    EXPECT_TRUE(m_database.WriteReport(&group, index.c_str(), FALSE));
+    AfxSetShellOpener(nullptr);
+    EXPECT_TRUE(core_test::ShownBoxes().empty());
+    EXPECT_EQ(opened, std::vector<CString>{index.c_str()});
+    const std::string html = ReadReport(index);
+    for (const char* name : {">Database</A>", ">Report templates</A>", ">Goal analysis</A>"})
+        EXPECT_NE(html.find(name), std::string::npos) << name << html;
+    EXPECT_EQ(html.find("Failed"), std::string::npos);
+    // The batch in the template list's order, numbered from 1.
+    std::string batch;
+    for (int n = 1; n <= 3; ++n)
+        batch += ReadReport(m_folder + "/report-" + std::to_string(n) + "." +
+                            std::string(m_database.GetSetup().GetFileExtension(VReport::outputContinuous)));
+    for (const char* part : {"Data entries:", "Report templates:", "report templates written.", "Fields:",
+                             "No goals analysed"})
+        EXPECT_NE(batch.find(part), std::string::npos) << part;
+
+    // The rule report has no rule-driven group to list on a new database.
+    auto& rules = Shipped<VShortRuleReport>();
+    VReportException failure;
+    EXPECT_EQ(rules.RunToFile(&m_database, (m_folder + "/rules.txt").c_str(), failure), VReport::runDone)
+        << "code " << failure.GetCode() << ", id " << failure.GetId();
 }
 
 } // namespace

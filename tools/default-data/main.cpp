@@ -21,6 +21,7 @@
 #include "log/VAccount.h"
 #include "report/engine/VReportList.h"
 #include "tools/default-data/std_reports_diary.h"
+#include "tools/default-data/std_reports_database.h"
 #include "tools/default-data/std_reports_goals.h"
 #include "tools/default-data/std_reports_entry.h"
 #include "tools/default-data/std_reports_full.h"
@@ -125,6 +126,7 @@ std::vector<BYTE> StandardTemplates()
     AddMaintenanceReportTemplates(templates);
     AddTrailReportTemplates(templates);
     AddGoalReportTemplates(templates);
+    AddDatabaseReportTemplates(templates);
     return FileBytes(templates);
 }
 
