@@ -10,6 +10,7 @@
 #include "report/engine/VReportList.h"
 #include "report/engine/report_scope.h"
 #include "report/entry/EntryReportSupport.h"
+#include "report/other/ReportIdList.h"
 #include "report/sub/VSubReportDatabase.h"
 #include "report/sub/VSubReportExternalRefs.h"
 
@@ -144,13 +145,7 @@ void VReportReport::Serialize(CArchive& ar)
 
 BOOL VReportReport::RemoveTemplate(WORD templateId)
 {
-    for (INT_PTR i = 0; i < m_templateIds.GetSize(); ++i) {
-        if (m_templateIds[i] == templateId) {
-            m_templateIds.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return report_ids::RemoveFirst(m_templateIds, templateId);
 }
 
 BOOL VReportReport::Run(LPCTSTR fileName)

@@ -12,6 +12,7 @@
 #include "report/engine/report_scope.h"
 #include "report/entry/EntryReportSupport.h"
 #include "report/other/GoalCollection.h"
+#include "report/other/ReportIdList.h"
 #include "report/sub/VSubReportGoals.h"
 
 IMPLEMENT_SERIAL(VGoalAnalyseReport, VFullReport, 1)
@@ -87,12 +88,7 @@ BOOL VGoalAnalyseReport::OnDeleteRecords(int kind, WORD id)
 {
     if (kind != kGoalKind)
         return FALSE;
-    for (INT_PTR i = 0; i < m_goalIds.GetSize(); ++i)
-        if (m_goalIds[i] == id) {
-            m_goalIds.RemoveAt(i);
-            return TRUE;
-        }
-    return FALSE;
+    return report_ids::RemoveFirst(m_goalIds, id);
 }
 
 void VGoalAnalyseReport::Serialize(CArchive& ar)

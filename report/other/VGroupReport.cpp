@@ -12,6 +12,7 @@
 #include "report/engine/VReportList.h"
 #include "report/engine/report_scope.h"
 #include "report/other/GroupReportFiles.h"
+#include "report/other/ReportIdList.h"
 
 IMPLEMENT_SERIAL(VGroupReport, VReport, 1)
 
@@ -104,13 +105,7 @@ void VGroupReport::Serialize(CArchive& ar)
 
 BOOL VGroupReport::RemoveTemplate(WORD templateId)
 {
-    for (INT_PTR i = 0; i < m_templateIds.GetSize(); ++i) {
-        if (m_templateIds[i] == templateId) {
-            m_templateIds.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return report_ids::RemoveFirst(m_templateIds, templateId);
 }
 
 int VGroupReport::CountTemplates() const

@@ -10,6 +10,7 @@
 #include "report/engine/VReportException.h"
 #include "report/engine/VReportFactory.h"
 #include "report/entry/EntryReportSupport.h"
+#include "report/other/ReportIdList.h"
 
 IMPLEMENT_SERIAL(VShortRuleReport, VColumnReport, 1)
 
@@ -86,15 +87,7 @@ void VShortRuleReport::Serialize(CArchive& ar)
 
 BOOL VShortRuleReport::OnDeleteObject(int kind, WORD id)
 {
-    if (kind != kSelectGroupKind)
-        return FALSE;
-    for (INT_PTR i = 0; i < m_groupIds.GetSize(); ++i) {
-        if (m_groupIds[i] == id) {
-            m_groupIds.RemoveAt(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return kind == kSelectGroupKind && report_ids::RemoveFirst(m_groupIds, id);
 }
 
 // ---- the run
