@@ -10,7 +10,7 @@
 #include "report/engine/VReportList.h"
 #include "report/engine/report_scope.h"
 #include "report/entry/EntryReportSupport.h"
-#include "report/other/ReportIdList.h"
+#include "report/engine/report_ids.h"
 #include "report/sub/VSubReportDatabase.h"
 #include "report/sub/VSubReportExternalRefs.h"
 
@@ -145,7 +145,7 @@ void VReportReport::Serialize(CArchive& ar)
 
 BOOL VReportReport::RemoveTemplate(WORD templateId)
 {
-    return report_ids::RemoveFirst(m_templateIds, templateId);
+    return RemoveFirstId(m_templateIds, templateId);
 }
 
 BOOL VReportReport::Run(LPCTSTR fileName)

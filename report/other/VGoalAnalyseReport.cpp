@@ -12,7 +12,7 @@
 #include "report/engine/report_scope.h"
 #include "report/entry/EntryReportSupport.h"
 #include "report/other/GoalCollection.h"
-#include "report/other/ReportIdList.h"
+#include "report/engine/report_ids.h"
 #include "report/sub/VSubReportGoals.h"
 
 IMPLEMENT_SERIAL(VGoalAnalyseReport, VFullReport, 1)
@@ -88,7 +88,7 @@ BOOL VGoalAnalyseReport::OnDeleteRecords(int kind, WORD id)
 {
     if (kind != kGoalKind)
         return FALSE;
-    return report_ids::RemoveFirst(m_goalIds, id);
+    return RemoveFirstId(m_goalIds, id);
 }
 
 void VGoalAnalyseReport::Serialize(CArchive& ar)

@@ -12,7 +12,7 @@
 #include "report/engine/VReportList.h"
 #include "report/engine/report_scope.h"
 #include "report/other/GroupReportFiles.h"
-#include "report/other/ReportIdList.h"
+#include "report/engine/report_ids.h"
 
 IMPLEMENT_SERIAL(VGroupReport, VReport, 1)
 
@@ -105,7 +105,7 @@ void VGroupReport::Serialize(CArchive& ar)
 
 BOOL VGroupReport::RemoveTemplate(WORD templateId)
 {
-    return report_ids::RemoveFirst(m_templateIds, templateId);
+    return RemoveFirstId(m_templateIds, templateId);
 }
 
 int VGroupReport::CountTemplates() const

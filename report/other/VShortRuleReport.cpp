@@ -10,7 +10,7 @@
 #include "report/engine/VReportException.h"
 #include "report/engine/VReportFactory.h"
 #include "report/entry/EntryReportSupport.h"
-#include "report/other/ReportIdList.h"
+#include "report/engine/report_ids.h"
 
 IMPLEMENT_SERIAL(VShortRuleReport, VColumnReport, 1)
 
@@ -87,7 +87,7 @@ void VShortRuleReport::Serialize(CArchive& ar)
 
 BOOL VShortRuleReport::OnDeleteObject(int kind, WORD id)
 {
-    return kind == kSelectGroupKind && report_ids::RemoveFirst(m_groupIds, id);
+    return kind == kSelectGroupKind && RemoveFirstId(m_groupIds, id);
 }
 
 // ---- the run
