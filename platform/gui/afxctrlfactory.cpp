@@ -478,9 +478,9 @@ ScrollWindow::ScrollWindow(QWidget* parent, DWORD style, DWORD exStyle) : QAbstr
                 {QAbstractSlider::SliderToMinimum, SB_TOP},          {QAbstractSlider::SliderToMaximum, SB_BOTTOM},
                 {QAbstractSlider::SliderMove, SB_THUMBTRACK},
             };
-            for (const auto& [qtAction, code] : codes)
-                if (qtAction == action)
-                    Guard([&] { Scrolled(orientation, code); });
+            for (const auto& code : codes)
+                if (code.first == action)
+                    Guard([&] { Scrolled(orientation, code.second); });
         });
         connect(bar, &QAbstractSlider::sliderReleased, this, [this, orientation] {
             Guard([&] { Scrolled(orientation, SB_THUMBPOSITION); });

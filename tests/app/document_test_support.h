@@ -3,6 +3,8 @@
 // and a database with a record in every list.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -86,6 +88,18 @@ inline void WriteBytes(const std::string& path, const std::vector<BYTE>& bytes)
     CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
     file.Write(bytes.data(), (UINT)bytes.size());
     file.Close();
+}
+
+// With KIRO_FUZZ_SEED_DIR set, the file a test built joins the seed corpus of a fuzz target
+// (scripts/fuzz.sh --seeds writes them into tools/fuzz/corpus/<target>/<name>).
+inline void WriteFuzzSeed(const char* target, const char* name, const std::vector<BYTE>& bytes)
+{
+    const char* folder = std::getenv("KIRO_FUZZ_SEED_DIR");
+    if (!folder || !*folder)
+        return;
+    std::string path = std::string(folder) + "/" + target;
+    std::filesystem::create_directories(path);
+    WriteBytes(path + "/" + name, bytes);
 }
 
 inline std::vector<BYTE> ReadBytes(const std::string& path)

@@ -125,6 +125,7 @@ TEST_F(DocumentFileTest, EveryListRoundTripsToTheSameBytes)
     CKiroDoc original;
     FillEveryList(original);
     std::vector<BYTE> saved = SaveToBytes(original);
+    WriteFuzzSeed("database", "every_list.kro", saved);
     ASSERT_GE(saved.size(), 2u);
     EXPECT_EQ(saved[0] | saved[1] << 8, 155);
     EXPECT_FALSE(original.IsModified());
@@ -206,6 +207,7 @@ TEST_F(DocumentFileTest, ARevision105FileLoadsWithoutTheLaterListsAndIsModified)
     holiday->SetName("Midsummer");
     source.GetHolidayList().Insert(holiday);
     std::vector<BYTE> file = BuildRevision105File(source);
+    WriteFuzzSeed("database", "revision105.kro", file);
 
     CKiroDoc doc;
     LoadFromBytes(doc, file);

@@ -135,6 +135,7 @@ protected:
 TEST_F(Import3xTest, AHandMadeDatabaseImportsIntoANewDatabase)
 {
     WriteBytes(m_path, Build3xFile({}));
+    WriteFuzzSeed("import3x", "hand_made.dat", Build3xFile({}));
     WizardDoc doc;
     AfxTestDriver driver;
     driver.OnFileDialog().Path(m_path.c_str());

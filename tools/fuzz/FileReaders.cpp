@@ -1,0 +1,140 @@
+#include "tools/fuzz/FileReaders.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "afx/CFile.h"
+#include "afx/afx_clock.h"
+#include "afx/afx_exceptions.h"
+#include "afx/afx_msgbox.h"
+#include "afx/afx_text.h"
+#include "app/CKiroDoc.h"
+#include "core/VFileDataList.h"
+#include "res/strings/KiroStrings.h"
+#include "res/ui/KiroUiResources.h"
+#include "win/CProfileStore.h"
+#include "win/win_shell.h"
+
+namespace kiro_fuzz {
+
+namespace {
+
+// A folder of this process for the files the readers open by name.
+const std::string& ScratchFolder()
+{
+    static const std::string folder = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kiro-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        return pattern;
+    }();
+    return folder;
+}
+
+CString WriteScratchFile(const char* name, const uint8_t* data, size_t size)
+{
+    CString path = CString(ScratchFolder().c_str()) + "/" + name;
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    file.Write(data, (UINT)size);
+    file.Close();
+    return path;
+}
+
+int AnswerWithDefault(const char*, const char*, UINT type, UINT) { return AfxDefaultMessageBoxAnswer(type); }
+
+// The document as the program opens it, whatever a refused file throws left behind.
+template <class Read>
+bool WithDocument(Read read)
+{
+    CKiroDoc doc;
+    try {
+        return read(doc);
+    } catch (CException* e) {
+        // The reader showed its message already.
+        e->Delete();
+        return false;
+    }
+}
+
+} // namespace
+
+void PrepareReaders()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "kiro-fuzz";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    AfxInitLocale();
+    KiroLoadStrings();
+    KiroLoadUiResources();
+    CString profile = CString(ScratchFolder().c_str()) + "/profile.ini";
+    AfxGetProfileStore().SetFilePath(profile);
+    AfxGetProfileStore().WriteProfileString("Options", "LogFile", "/dev/null");
+    AfxClockSetFake(CTime(2018, 6, 21, 12, 0, 0).GetTime());
+    AfxSetMessageBoxHandler(AnswerWithDefault);
+    AfxSetHelpSink([](UINT, DWORD_PTR) {});
+}
+
+bool OpenDatabase(const uint8_t* data, size_t size)
+{
+    PrepareReaders();
+    CString path = WriteScratchFile("fuzz.kro", data, size);
+    return WithDocument([&](CKiroDoc& doc) { return doc.OnOpenDocument(path) != FALSE; });
+}
+
+bool Import3xDatabase(const uint8_t* data, size_t size)
+{
+    PrepareReaders();
+    CString path = WriteScratchFile("kiro3.dat", data, size);
+    return WithDocument([&](CKiroDoc& doc) { return doc.Import3xFile(path) != FALSE; });
+}
+
+bool ReadDataFile(const uint8_t* data, size_t size)
+{
+    PrepareReaders();
+    if (size == 0)
+        return false;
+    struct DataFile {
+        const char* name;
+        int kind;   // a default-data list of the document, or 0 for a list of the application
+    };
+    static const DataFile files[] = {{"hrms.dat", 0},
+                                     {"ihd.dat", 0},
+                                     {"Ratings.dat", CKiroDoc::DataRatings},
+                                     {"Maint.dat", CKiroDoc::DataMaintTypes},
+                                     {"Aclass.dat", CKiroDoc::DataAccountClasses}};
+    const DataFile& file = files[data[0] % std::size(files)];
+    CString path = WriteScratchFile(file.name, data + 1, size - 1);
+    if (file.kind != 0) {
+        return WithDocument([&](CKiroDoc& doc) { return doc.LoadDefaultData(file.kind, path, TRUE) != FALSE; });
+    }
+    VFileDataList list;
+    list.Load(path);
+    for (int i = 0; i < list.GetLineCount(); ++i) {
+        int id = list.GetIntAt(i, 0);
+        for (int field = 0; field < 8; ++field) {
+            list.GetFieldByID(id, field);
+            list.GetFloatByID(id, field);
+            list.GetIntByID(id, field);
+        }
+    }
+    return list.IsValid() || list.GetLineCount() > 0;
+}
+
+const Reader kReaders[3] = {
+    {"database", OpenDatabase},
+    {"import3x", Import3xDatabase},
+    {"datafile", ReadDataFile},
+};
+
+} // namespace kiro_fuzz
