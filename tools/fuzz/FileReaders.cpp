@@ -131,10 +131,11 @@ bool ReadDataFile(const uint8_t* data, size_t size)
     return list.IsValid() || list.GetLineCount() > 0;
 }
 
-const Reader kReaders[3] = {
+const Reader kReaders[4] = {
     {"database", OpenDatabase},
     {"import3x", Import3xDatabase},
     {"datafile", ReadDataFile},
+    {"hrm", ReadMonitorFile},
 };
 
 } // namespace kiro_fuzz

@@ -25,11 +25,15 @@ bool Import3xDatabase(const uint8_t* data, size_t size);
 // (the default data a new database takes).
 bool ReadDataFile(const uint8_t* data, size_t size);
 
+// The first byte picks the monitor file reader the rest is read by (0 generic, 1 XTrainer Plus,
+// 2 S710, 3 S810, 4 S725), without and with the data-options answer. Needs no preparation.
+bool ReadMonitorFile(const uint8_t* data, size_t size);
+
 struct Reader {
     const char* name;   // the fuzz target's and the regression corpus folder's name
     bool (*read)(const uint8_t* data, size_t size);
 };
 // The readers above with their names.
-extern const Reader kReaders[3];
+extern const Reader kReaders[4];
 
 } // namespace kiro_fuzz

@@ -2,12 +2,6 @@
 // the entry.
 #include "tools/fuzz/FileReaders.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    kiro_fuzz::PrepareReaders();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     kiro_fuzz::KIRO_FUZZ_READER(data, size);

@@ -1,14 +1,18 @@
-// libFuzzer target: any bytes read as a monitor file by the generic reader or one of the Polar
-// models, with and without the data-options answer, end in a recording or an error number, never
-// in a crash, a hang or an allocation sized from a damaged count. The first byte picks the reader.
-#include <cstddef>
-#include <cstdint>
+// The monitor file readers of the plug-ins as the fuzz target and the regression test feed them:
+// any bytes read by the generic reader or one of the Polar models, with and without the
+// data-options answer, end in a recording or an error number, never in a crash, a hang or an
+// allocation sized from a damaged count. The first byte picks the reader.
+#include "tools/fuzz/FileReaders.h"
+
+#include <cstdlib>
 
 #include "log/VHrMonitorData.h"
 #include "plugins/frame/MonitorFileLines.h"
 #include "plugins/frame/PluginErrors.h"
 #include "plugins/hrxgeneric/VGenericReader.h"
 #include "plugins/hrxpolar/VPolarReader.h"
+
+namespace kiro_fuzz {
 
 namespace {
 
@@ -34,37 +38,40 @@ void PrepareFuzzRecording(VHrMonitorData& data, int zones, int timers)
         data.SetListSize(VHrMonitorData::listTimers, timers);
 }
 
-void ReadOnce(int reader, const CStringArray& lines, VDataOptionsPrompt* prompt)
+bool ReadOnce(int reader, const CStringArray& lines, VDataOptionsPrompt* prompt)
 {
     VHrMonitorData data;
+    int read = 0;
     try {
         if (reader == 0) {
             PrepareFuzzRecording(data, 10, 0);
-            VGenericReader(lines, data).ParseFile(prompt);
+            read = VGenericReader(lines, data).ParseFile(prompt);
         } else {
             PrepareFuzzRecording(data, 3, 3);
-            VPolarReader(lines, data, *kFuzzPolarModels[reader - 1]).ParseFile(prompt);
+            read = VPolarReader(lines, data, *kFuzzPolarModels[reader - 1]).ParseFile(prompt);
         }
     } catch (int) {
         // An error number: the file was refused.
     }
     if (data.GetSampleCount() > plugin_errors::kMaxSampleCount)
-        __builtin_trap();
+        std::abort();
+    return read != 0;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+bool ReadMonitorFile(const uint8_t* bytes, size_t size)
 {
     if (size == 0)
-        return 0;
+        return false;
     const int reader = bytes[0] % 5;
     CStringArray lines;
     monitor_lines::SplitMonitorText(reinterpret_cast<const char*>(bytes) + 1, size - 1,
                                     reader == 0 ? monitor_lines::kGenericLineLength : monitor_lines::kPolarLineLength,
                                     lines);
     AcceptingPrompt prompt;
-    ReadOnce(reader, lines, nullptr);
-    ReadOnce(reader, lines, &prompt);
-    return 0;
+    bool read = ReadOnce(reader, lines, nullptr);
+    return ReadOnce(reader, lines, &prompt) && read;
 }
+
+} // namespace kiro_fuzz
