@@ -68,7 +68,8 @@ for target in "${targets[@]}"; do
   log=$build/logs/$target.log
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
-  saved=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
+  # A slow unit (over 10 s of a busy machine, yet not a timeout) is written too, but is no failure.
+  saved=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | grep -v '/slow-unit-' | tail -1 || true)
   if grep -q '^Done [0-9]* runs' "$log" && [ -z "$saved" ]; then
     result=ok
   else
