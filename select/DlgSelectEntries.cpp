@@ -7,8 +7,13 @@
 #include "core/KiroServices.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
+#include "log/VEntryCriteria.h"
 #include "log/VEntrySelection.h"
 #include "select/DlgSelectIndividualEntries.h"
+#include "select/DlgSelectOnDistance.h"
+#include "select/DlgSelectOnObject.h"
+#include "select/DlgSelectOnString.h"
+#include "select/DlgSelectOnValue.h"
 #include "views/DlgGotoYear.h"
 
 namespace select_entries_detail {
@@ -38,6 +43,39 @@ constexpr UINT kBitmaps[DlgSelectEntries::kCriterionButtons] = {
     IDB_SELECT_AVERAGE,  IDB_SELECT_HRM,      IDB_SELECT_WEEKDAY,  IDB_SELECT_TEXT,     IDB_SELECT_EQUIPMENT,
     IDB_SELECT_WHEEL,    IDB_SELECT_TIRE,     IDB_SELECT_TEMPERATURE};
 enum : int { buttonBike = 0, buttonTrail = 1, buttonTraining = 2 };
+static_assert(entry_criteria::CriterionCount == DlgSelectEntries::kCriterionButtons);
+
+// The criteria whose dialogs are built; the others stay disabled.
+constexpr bool kBuilt[DlgSelectEntries::kCriterionButtons] = {
+    true, true, true, true, true, true, false, false, true, true, true, false, true, false, false, false, false, false};
+
+// What an object criterion offers: the object kind, the name (null: the list's item label),
+// whether objects of the shown sport only, the "&Filter" box and the "<Undefined ref.>" row.
+struct XObjectCriterion {
+    int kind;
+    LPCTSTR name;
+    bool sportOnly;
+    bool filter;
+    bool undefinedRow;
+};
+const XObjectCriterion kObjectCriteria[] = {
+    {ObjectTypeBike, nullptr, true, true, false},
+    {ObjectTypeTrail, "trail", true, true, false},
+    {ObjectTypeTraining, "training type", true, true, false},
+    {ObjectTypeRating, "rating", false, false, false},
+    {ObjectTypeRoadCondition, "road condition", true, true, true},
+    {ObjectTypeWeather, "weather type", false, true, true},
+};
+
+// The sport's own object kind for the object criterion.
+int SportObjectKind(int sport)
+{
+    switch (sport) {
+    case VEntry::SportRunning: return ObjectTypeShoe;
+    case VEntry::SportSkiing: return ObjectTypeSki;
+    default: return ObjectTypeBike;
+    }
+}
 
 // Where the focus goes after a change: the first of these that is enabled.
 constexpr UINT kFocusOrder[] = {IDC_SELECT_LOAD_GROUP,  IDC_SELECT_APPEND_GROUP, IDC_SELECT_CHANGE_TO_GROUP,
@@ -47,7 +85,7 @@ constexpr UINT kFocusOrder[] = {IDC_SELECT_LOAD_GROUP,  IDC_SELECT_APPEND_GROUP,
                                 IDC_SELECT_CREATE_GROUP};
 
 // The commands whose dialogs come later stay disabled: creating, editing and deleting groups, their
-// flags, the criteria and the special selection.
+// flags and the special selection.
 constexpr UINT kLaterCommands[] = {IDC_SELECT_CREATE_GROUP, IDC_SELECT_EDIT_GROUP, IDC_SELECT_DELETE_GROUP,
                                    IDC_SELECT_ACTIVE,       IDC_SELECT_DEFAULT,    IDC_SELECT_SPECIAL};
 
@@ -115,6 +153,8 @@ BEGIN_MESSAGE_MAP(DlgSelectEntries, CKiroDialog)
     ON_BN_CLICKED(IDC_SELECT_CHANGE_TO_GROUP, OnChangeToGroup)
     ON_BN_CLICKED(IDC_SELECT_RESTORE_GROUP, OnRestoreGroup)
     ON_BN_CLICKED(IDC_SELECT_UPDATE_GROUP, OnUpdateGroup)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_CRITERION_FIRST, IDC_SELECT_CRITERION_LAST, OnCriterion)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_TEMPERATURE, IDC_SELECT_TEMPERATURE, OnCriterion)
 END_MESSAGE_MAP()
 
 DlgSelectEntries::DlgSelectEntries(CWnd* parent) : CKiroDialog(IDD_SELECT_ENTRIES, parent)
@@ -310,9 +350,27 @@ void DlgSelectEntries::UpdateBitmaps()
     SetButtonBitmap(buttonBike, rules ? IDB_SELECT_RULE_EDIT : bike);
     SetButtonBitmap(buttonTrail, rules ? IDB_SELECT_RULE_TRAIL : IDB_SELECT_TRAIL);
     SetButtonBitmap(buttonTraining, rules ? IDB_SELECT_RULE_COPY : IDB_SELECT_TRAIN);
-    // The criteria and the rule commands come with their own dialogs.
-    for (CBitmapButton& button : m_buttons)
-        button.EnableWindow(FALSE);
+    // While a rule-driven group is current the criteria are off; the rule commands come with
+    // their own dialogs.
+    const int sport = m_pSelection->GetSport();
+    const entry_criteria::XCatalogue catalogue = Catalogue();
+    for (int i = 0; i < kCriterionButtons; ++i)
+        m_buttons[i].EnableWindow(!rules && kBuilt[i] && entry_criteria::IsAvailable(i, sport, catalogue));
+}
+
+entry_criteria::XCatalogue DlgSelectEntries::Catalogue() const
+{
+    entry_criteria::XCatalogue catalogue;
+    CKiroDoc& doc = *m_pDoc;
+    const VEntryList* list = m_pSelection->GetList();
+    catalogue.trainingTypes = doc.GetTrainingList().GetCount() > 0;
+    catalogue.ratings = doc.GetRatingList().GetCount() > 0;
+    catalogue.roadConditions = list && doc.GetRoadConditionList().CountBySport((WORD)list->GetSportTypeId()) > 0;
+    catalogue.weatherTypes = doc.GetWeatherList().GetCount() > 0;
+    catalogue.equipment = doc.GetEquipmentList().GetCount() > 0;
+    catalogue.wheels = doc.GetWheelList().GetCount() > 0;
+    catalogue.tires = doc.GetTireList().GetCount() > 0;
+    return catalogue;
 }
 
 void DlgSelectEntries::UpdateButtons(BOOL focus)
@@ -470,6 +528,109 @@ void DlgSelectEntries::OnSelectYear()
         return;
     m_pSelection->SelectYear(dialog.m_nYear);
     SmallRefresh();
+}
+
+// ---- the criteria
+
+void DlgSelectEntries::OnCriterion(UINT control)
+{
+    int criterion = 0;
+    while (criterion < kCriterionButtons && kButtons[criterion] != control)
+        ++criterion;
+    if (!m_pSelection->GetList() || criterion == kCriterionButtons || !kBuilt[criterion])
+        return;
+    using namespace entry_criteria;
+    BOOL done = FALSE;
+    switch (criterion) {
+    case Object:
+    case Trail:
+    case Training:
+    case Rating:
+    case Road:
+    case Weather: done = SelectOnObject(criterion); break;
+    case Altitude:
+    case Speed: done = SelectOnValue(criterion); break;
+    case Distance: done = SelectOnDistance(); break;
+    case Weekday: done = SelectOnWeekday(); break;
+    default: break;
+    }
+    if (done)
+        SmallRefresh();
+}
+
+BOOL DlgSelectEntries::SelectOnObject(int criterion)
+{
+    VEntryList* list = m_pSelection->GetList();
+    XObjectCriterion object = kObjectCriteria[criterion];
+    if (criterion == entry_criteria::Object)
+        object.kind = SportObjectKind(m_pSelection->GetSport());
+    VKiroObjectList* objects = m_pDoc->GetObjectList(object.kind);
+    if (!objects)
+        return FALSE;
+    VValueList& store = m_pDoc->GetValueList();
+    DlgSelectOnObject dialog(this);
+    dialog.m_pList = objects;
+    dialog.m_strName = object.name ? CString(object.name) : objects->GetItemLabel();
+    dialog.m_nSport = object.sportOnly ? list->GetSportTypeId() : 0;
+    dialog.m_nAttribute = VAttribute::kindSelectable;
+    dialog.m_bShowFilter = object.filter;
+    dialog.m_bFilter = object.filter && store.GetBool(kStateKey, itemFilter, FALSE);
+    dialog.m_bUndefinedRow = object.undefinedRow;
+    dialog.m_pSetup = &m_pDoc->GetSetup();
+    dialog.m_pValueList = &store;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    if (object.filter)
+        store.SetBool(kStateKey, itemFilter, dialog.m_bFilter);
+    m_pSelection->CombineThroughGroups(
+        entry_criteria::ObjectIs(object.kind, std::vector<WORD>(dialog.m_pIds, dialog.m_pIds + dialog.m_nCount)));
+    return TRUE;
+}
+
+// Gained altitude (matches gathered in a group) or average speed (entry by entry), in the
+// setup's unit.
+BOOL DlgSelectEntries::SelectOnValue(int criterion)
+{
+    const BOOL altitude = criterion == entry_criteria::Altitude;
+    const int unit = altitude ? VSetup::UnitHeight : VSetup::UnitSpeed;
+    const VSetup& setup = m_pDoc->GetSetup();
+    DlgSelectOnValue dialog(this);
+    dialog.m_pszName = altitude ? "Accumulated alt" : "Avg. speed";
+    dialog.m_pszUnit = setup.GetUnitName(unit);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    const BOOL metric = setup.GetUnit(unit);
+    if (altitude)
+        m_pSelection->CombineThroughGroups(entry_criteria::AltitudeWithin(dialog.m_fMin, dialog.m_fMax, metric));
+    else
+        m_pSelection->CombineDirect(entry_criteria::SpeedWithin(dialog.m_fMin, dialog.m_fMax, metric));
+    return TRUE;
+}
+
+// In the setup's distance unit; only rides offer the odometer difference.
+BOOL DlgSelectEntries::SelectOnDistance()
+{
+    const VSetup& setup = m_pDoc->GetSetup();
+    DlgSelectOnDistance dialog(this);
+    dialog.m_pszUnit = setup.GetUnitName(VSetup::UnitDistance);
+    dialog.m_bOfferOdo = m_pSelection->GetSport() == VEntry::SportBiking;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pSelection->CombineDirect(entry_criteria::DistanceWithin(
+        dialog.m_fMin, dialog.m_fMax, setup.GetUnit(VSetup::UnitDistance), !dialog.m_bUseDistanceField));
+    return TRUE;
+}
+
+BOOL DlgSelectEntries::SelectOnWeekday()
+{
+    DlgSelectOnString dialog(this);
+    dialog.m_nStringTable = IDS_TBL_WEEKDAYS;
+    dialog.m_pszName = "Weekdays";
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pSelection->CombineThroughGroups(
+        entry_criteria::WeekdayIn(std::vector<int>(dialog.m_pIndexes, dialog.m_pIndexes + dialog.m_nCount)));
+    return TRUE;
 }
 
 void DlgSelectEntries::PickIndividual(BOOL select)

@@ -13,6 +13,9 @@
 #include "ui/CLabel.h"
 #include "ui/CToolTipWnd.h"
 
+namespace entry_criteria {
+struct XCatalogue;
+}
 class CKiroDoc;
 class VEntrySelection;
 class VSelectGroup;
@@ -64,6 +67,7 @@ protected:
     afx_msg void OnChangeToGroup();
     afx_msg void OnRestoreGroup();
     afx_msg void OnUpdateGroup();
+    afx_msg void OnCriterion(UINT control);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -78,6 +82,13 @@ private:
     void UpdateCurrentLabel();
     void UpdateBitmaps();
     void SetButtonBitmap(int button, UINT bitmap);
+    // What the document holds that the availability of the criteria depends on.
+    entry_criteria::XCatalogue Catalogue() const;
+    // The criterion dialogs; TRUE when the selection was combined with the result.
+    BOOL SelectOnObject(int criterion);
+    BOOL SelectOnValue(int criterion);
+    BOOL SelectOnDistance();
+    BOOL SelectOnWeekday();
     // Picks entries of the shown sport and sets (or clears) their flags.
     void PickIndividual(BOOL select);
     static int CALLBACK CompareGroups(LPARAM left, LPARAM right, LPARAM info);

@@ -121,7 +121,7 @@ TEST_F(EntrySelectionDialogTest, TheCommandOpensBikingInOrModeAndTheCountsReachT
         EXPECT_EQ(v.Text(IDC_SELECT_OUT_OF), "3");
         EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "1");
         EXPECT_EQ(v.Text(IDC_SELECT_FIRST_DATE), v.Text(IDC_SELECT_LAST_DATE));
-        EXPECT_FALSE(v.IsEnabled(IDC_SELECT_BIKE));
+        EXPECT_TRUE(v.IsEnabled(IDC_SELECT_BIKE));
     });
     dialog.Click(IDC_SELECT_ALL);
     Expect(dialog, IDC_SELECT_SELECTED, "3");

@@ -1,0 +1,264 @@
+// The criterion buttons of the training entry selection: which are offered per sport, and the
+// object, altitude, speed and weekday criteria from their dialogs to the selection.
+#include "app/CKiroDoc.h"
+#include "core/VRating.h"
+#include "core/VValueList.h"
+#include "equipment/VBike.h"
+#include "equipment/VTrail.h"
+#include "equipment/VTraining.h"
+#include "equipment/VWeather.h"
+#include "log/VEntryBiking.h"
+#include "res/ui/KiroResourceIds.h"
+#include "select/DlgSelectEntries.h"
+#include "select/DlgSelectOnObject.h"
+#include "select/SelectCriteriaIds.h"
+#include "ui/UiStringIds.h"
+#include "select/SelectOnStringIds.h"
+#include "select/SelectOnValueIds.h"
+#include "tests/app/calendar_test_support.h"
+
+using namespace calendar_test;
+
+namespace {
+
+constexpr UINT kDistance = 1021, kRoad = 1017, kWeather = 1018, kAltitude = 1022, kSpeed = 1023, kWeekday = 1025;
+
+// Rides on Monday 7 May 2018 (bike "Red", dry), Tuesday 8 May (bike "Blue", no road condition)
+// and Sunday 13 May (bike "Red", 900 m up); a run; a swim; a weight-lifting entry.
+class SelectCriteriaTest : public CalendarViewTest {
+protected:
+    void SetUp() override
+    {
+        CalendarViewTest::SetUp();
+        OpenWindow();
+        auto* red = new VBike("Red");
+        red->SetSport(VEntry::SportBiking);
+        m_red = m_doc->GetBikeList().Insert(red);
+        auto* blue = new VBike("Blue");
+        blue->SetSport(VEntry::SportBiking);
+        m_blue = m_doc->GetBikeList().Insert(blue);
+        auto* dry = new VRoadCondition("Dry");
+        dry->SetSport(VEntry::SportBiking);
+        m_dry = m_doc->GetRoadConditionList().Insert(dry);
+        m_doc->GetWeatherList().Insert(new VWeather("Sunny"));
+        m_doc->GetRatingList().Insert(new VRating("Good"));
+        m_doc->GetTrainingList().Insert(new VTraining("Intervals"));
+        VEntryBiking* first = Ride(VDate(7, 5, 2018), 3600, 30);
+        first->SetObjectId(ObjectTypeBike, m_red);
+        first->SetRoadConditionId(m_dry);
+        Ride(VDate(8, 5, 2018), 3600, 20)->SetObjectId(ObjectTypeBike, m_blue);
+        VEntryBiking* third = Ride(VDate(13, 5, 2018), 7200, 40);
+        third->SetObjectId(ObjectTypeBike, m_red);
+        third->SetAltitude(900);
+        AddTraining<VEntryRunning>(m_doc->GetRunningEntryList(), VDate(9, 5, 2018), 1800, 5);
+        AddTraining<VEntrySwimming>(m_doc->GetSwimmingEntryList(), VDate(10, 5, 2018), 1800, 1);
+        AddTraining<VEntryWeight>(m_doc->GetWeightEntryList(), VDate(11, 5, 2018), 1800, 0);
+        Refresh();
+    }
+
+    VEntryList& Rides() { return m_doc->GetBikingEntryList(); }
+    std::vector<WORD> Selected() const
+    {
+        std::vector<WORD> ids;
+        const VEntryList& list = m_doc->GetBikingEntryList();
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const VEntry* entry = VEntryList::EntryAt(list.GetNext(pos));
+            if (entry->IsSelected())
+                ids.push_back(entry->GetID());
+        }
+        return ids;
+    }
+    void SelectIds(std::initializer_list<WORD> ids)
+    {
+        Rides().SelectAll(0);
+        for (WORD id : ids)
+            Rides().GetByID(id)->SetSelected(1);
+    }
+    AfxDialogScript& OnSelection() { return m_driver->OnDialog(IDD_SELECT_ENTRIES); }
+    void Run() { m_driver->SendCommand(Frame(), ID_DATA_SELECT_ENTRIES); }
+    // The buttons that are off, of the eighteen criteria.
+    static std::vector<UINT> Disabled(AfxDialogView& v)
+    {
+        std::vector<UINT> off;
+        for (UINT id = IDC_SELECT_CRITERION_FIRST; id <= IDC_SELECT_CRITERION_LAST; ++id)
+            if (!v.IsEnabled(id))
+                off.push_back(id);
+        if (!v.IsEnabled(IDC_SELECT_TEMPERATURE))
+            off.push_back(IDC_SELECT_TEMPERATURE);
+        return off;
+    }
+
+    WORD m_red = 0, m_blue = 0, m_dry = 0;
+};
+
+// Only the criteria built so far are offered; the others stay off for every sport.
+TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
+{
+    const std::vector<UINT> later = {1019, 1020, 1024, 1026, 1027, 1028, 1029, IDC_SELECT_TEMPERATURE};
+    auto with = [&later](std::vector<UINT> off) {
+        off.insert(off.end(), later.begin(), later.end());
+        std::sort(off.begin(), off.end());
+        return off;
+    };
+    auto* rules = new VSelectGroup(1);
+    rules->SetName("Auto");
+    m_doc->GetSelectList().Insert(rules);
+    OnSelection()
+        .Do([&](AfxDialogView& v) { EXPECT_EQ(Disabled(v), with({})); })
+        .Select(IDC_SELECT_TABS, "Running")
+        .Do([&](AfxDialogView& v) { EXPECT_EQ(Disabled(v), with({kRoad, kAltitude, kSpeed})); })
+        .Select(IDC_SELECT_TABS, "Swimming")
+        .Do([&](AfxDialogView& v) {
+            EXPECT_EQ(Disabled(v), with({1013, 1014, kRoad, kWeather, kAltitude, kSpeed}));
+        })
+        .Select(IDC_SELECT_TABS, "Weightlifting")
+        .Do([&](AfxDialogView& v) {
+            EXPECT_EQ(Disabled(v), with({1013, 1014, kRoad, kWeather, kDistance, kAltitude, kSpeed}));
+        })
+        .Select(IDC_SELECT_TABS, "Bicycling")
+        .Select(IDC_SELECT_GROUPS, "Auto")
+        .Click(IDC_SELECT_LOAD_GROUP)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(Disabled(v).size(), 18u); })
+        .Click(IDCANCEL);
+    Run();
+}
+
+TEST_F(SelectCriteriaTest, OneBikeAddsItsRidesInOrModeAndKeepsThemInAndMode)
+{
+    m_doc->GetValueList().SetBool(101, 3, TRUE);
+    SelectIds({2});
+    AfxDialogScript& dialog = OnSelection();
+    dialog.Click(IDC_SELECT_BIKE);
+    m_driver->OnDialog(IDD_SELECT_ON_OBJECT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Select on bike");
+            EXPECT_EQ(v.Text(IDC_OBJECT_LABEL), "&Bikes:");
+            EXPECT_EQ(v.Checked(IDC_OBJECT_FILTER), BST_CHECKED);
+            EXPECT_EQ(v.Text(IDC_OBJECT_COUNT), "2 objects");
+            EXPECT_EQ(v.Columns(IDC_OBJECT_LIST), (std::vector<CString>{"Name", "Created", "Status"}));
+            ASSERT_EQ(v.RowCount(IDC_OBJECT_LIST), 2);
+            EXPECT_EQ(v.RowText(IDC_OBJECT_LIST, 0, 0), "Blue");
+            EXPECT_EQ(v.RowText(IDC_OBJECT_LIST, 0, 2), "Usable");
+        })
+        .Check(IDC_OBJECT_FILTER, BST_UNCHECKED)
+        .HeaderClick(IDC_OBJECT_LIST, 0)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_OBJECT_LIST, 0, 0), "Red"); })
+        .DoubleClickRow(IDC_OBJECT_LIST, 0);
+    dialog.Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "3");
+    });
+    dialog.Click(IDC_SELECT_CLEAR).Click(IDC_SELECT_INVERT).Click(IDC_SELECT_AND_MODE).Click(IDC_SELECT_BIKE);
+    m_driver->OnDialog(IDD_SELECT_ON_OBJECT).Select(IDC_OBJECT_LIST, "Blue").Click(IDOK);
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "1"); });
+    dialog.Click(IDOK);
+    Run();
+    EXPECT_EQ(Selected(), (std::vector<WORD>{2}));
+    VValueList& store = m_doc->GetValueList();
+    EXPECT_FALSE(store.GetBool(101, 3, TRUE));
+    EXPECT_FALSE(store.GetBool(1039, 1, TRUE));
+    EXPECT_EQ(store.GetInt(1039, 2, -1), 0);
+}
+
+TEST_F(SelectCriteriaTest, NothingChosenChangesNothingInOrModeAndClearsAllInAndMode)
+{
+    SelectIds({1, 3});
+    AfxDialogScript& dialog = OnSelection();
+    dialog.Click(IDC_SELECT_BIKE);
+    m_driver->OnDialog(IDD_SELECT_ON_OBJECT).Click(IDOK);
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "2"); });
+    dialog.Click(IDC_SELECT_AND_MODE).Click(IDC_SELECT_BIKE);
+    m_driver->OnDialog(IDD_SELECT_ON_OBJECT).Click(IDCANCEL);
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "2"); });
+    dialog.Click(IDC_SELECT_BIKE);
+    m_driver->OnDialog(IDD_SELECT_ON_OBJECT).Click(IDOK);
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "0"); });
+    dialog.Click(IDOK);
+    Run();
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(SelectCriteriaTest, TheUndefinedRoadConditionSelectsRidesWithoutOne)
+{
+    SelectIds({});
+    AfxDialogScript& dialog = OnSelection();
+    dialog.Click(kRoad);
+    m_driver->OnDialog(IDD_SELECT_ON_OBJECT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Select on road condition");
+            EXPECT_EQ(v.Text(IDC_OBJECT_COUNT), "2 objects");
+            EXPECT_EQ(v.RowText(IDC_OBJECT_LIST, 0, 0), "<Undefined ref.>");
+        })
+        .Select(IDC_OBJECT_LIST, "<Undefined ref.>")
+        .Click(IDOK);
+    dialog.Click(IDOK);
+    Run();
+    EXPECT_EQ(Selected(), (std::vector<WORD>{2, 3}));
+}
+
+TEST_F(SelectCriteriaTest, AltitudeSpeedAndWeekdaysGoThroughTheirDialogs)
+{
+    SelectIds({});
+    AfxDialogScript& dialog = OnSelection();
+    dialog.Click(kAltitude);
+    m_driver->OnDialog(IDD_SELECT_ON_VALUE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Caption(), "Select on Accumulated alt"); })
+        .SetText(IDC_VALUE_MIN, "800")
+        .SetText(IDC_VALUE_MAX, "1000")
+        .Click(IDOK);
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "1"); });
+    dialog.Click(kSpeed);
+    m_driver->OnDialog(IDD_SELECT_ON_VALUE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Caption(), "Select on Avg. speed"); })
+        .SetText(IDC_VALUE_MIN, "29")
+        .SetText(IDC_VALUE_MAX, "31")
+        .Click(IDOK);
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "2"); });
+    dialog.Click(IDC_SELECT_CLEAR).Click(kWeekday);
+    m_driver->OnDialog(IDD_SELECT_ON_STRING)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Caption(), "Select on Weekdays"); })
+        .Click(IDOK)
+        .Do([](AfxDialogView& v) {
+            auto* list = static_cast<CListBox*>(v.Control(IDC_SELECT_STRING_LIST));
+            list->SetSel(0, TRUE);
+            list->SetSel(6, TRUE);
+        })
+        .Click(IDOK);
+    m_driver->OnMessageBox("You must select at least one item in the list.");
+    dialog.Click(IDOK);
+    Run();
+    EXPECT_EQ(Selected(), (std::vector<WORD>{1, 3}));
+}
+
+TEST_F(SelectCriteriaTest, DistanceRefusesReversedLimitsAndOffersTheOdometerForRidesOnly)
+{
+    SelectIds({});
+    AfxDialogScript& dialog = OnSelection();
+    dialog.Click(kDistance);
+    m_driver->OnDialog(IDD_SELECT_ON_DISTANCE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Select on distance");
+            EXPECT_EQ(v.Text(IDC_DISTANCE_MIN_UNIT), "km");
+            EXPECT_TRUE(v.IsEnabled(IDC_DISTANCE_ODO));
+            EXPECT_EQ(v.Checked(IDC_DISTANCE_FIELD), BST_CHECKED);
+        })
+        .SetText(IDC_DISTANCE_MIN, "25")
+        .SetText(IDC_DISTANCE_MAX, "10")
+        .Click(IDOK)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Window()->GetFocus(), v.Control(IDC_DISTANCE_MAX)); })
+        .SetText(IDC_DISTANCE_MAX, "45")
+        .Click(IDOK);
+    m_driver->OnMessageBox("Distance: Maximum value lower than minimum value.");
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "2"); });
+    dialog.Select(IDC_SELECT_TABS, "Running").Click(kDistance);
+    m_driver->OnDialog(IDD_SELECT_ON_DISTANCE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_FALSE(v.IsEnabled(IDC_DISTANCE_ODO));
+            EXPECT_FALSE(v.IsEnabled(IDC_DISTANCE_FIELD_GROUP));
+        })
+        .Click(IDCANCEL);
+    dialog.Click(IDOK);
+    Run();
+    EXPECT_EQ(Selected(), (std::vector<WORD>{1, 3}));
+}
+
+} // namespace
