@@ -13,6 +13,7 @@
 #include "select/DlgSelectOnDistance.h"
 #include "select/DlgSelectOnObject.h"
 #include "select/DlgSelectOnString.h"
+#include "select/DlgSelectOnTime.h"
 #include "select/DlgSelectOnValue.h"
 #include "views/DlgGotoYear.h"
 
@@ -47,7 +48,7 @@ static_assert(entry_criteria::CriterionCount == DlgSelectEntries::kCriterionButt
 
 // The criteria whose dialogs are built; the others stay disabled.
 constexpr bool kBuilt[DlgSelectEntries::kCriterionButtons] = {
-    true, true, true, true, true, true, false, false, true, true, true, false, true, false, false, false, false, false};
+    true, true, true, true, true, true, true, false, true, true, true, false, true, false, false, false, false, false};
 
 // What an object criterion offers: the object kind, the name (null: the list's item label),
 // whether objects of the shown sport only, the "&Filter" box and the "<Undefined ref.>" row.
@@ -550,6 +551,7 @@ void DlgSelectEntries::OnCriterion(UINT control)
     case Weather: done = SelectOnObject(criterion); break;
     case Altitude:
     case Speed: done = SelectOnValue(criterion); break;
+    case Time: done = SelectOnTime(); break;
     case Distance: done = SelectOnDistance(); break;
     case Weekday: done = SelectOnWeekday(); break;
     default: break;
@@ -604,6 +606,15 @@ BOOL DlgSelectEntries::SelectOnValue(int criterion)
         m_pSelection->CombineThroughGroups(entry_criteria::AltitudeWithin(dialog.m_fMin, dialog.m_fMax, metric));
     else
         m_pSelection->CombineDirect(entry_criteria::SpeedWithin(dialog.m_fMin, dialog.m_fMax, metric));
+    return TRUE;
+}
+
+BOOL DlgSelectEntries::SelectOnTime()
+{
+    DlgSelectOnTime dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pSelection->CombineDirect(entry_criteria::TimeWithin(dialog.m_fMin, dialog.m_fMax, dialog.m_bExerciseTime));
     return TRUE;
 }
 

@@ -87,6 +87,7 @@ private:
     // The criterion dialogs; TRUE when the selection was combined with the result.
     BOOL SelectOnObject(int criterion);
     BOOL SelectOnValue(int criterion);
+    BOOL SelectOnTime();
     BOOL SelectOnDistance();
     BOOL SelectOnWeekday();
     // Picks entries of the shown sport and sets (or clears) their flags.

@@ -26,3 +26,16 @@ enum : UINT {
     IDC_DISTANCE_FIELD = 1083,
     IDC_DISTANCE_ODO = 1084,
 };
+
+enum : UINT {
+    // ---- "Select on training time"
+    IDD_SELECT_ON_TIME = 195,
+    IDC_TIME_FIELD_GROUP = 1000,
+    IDC_TIME_MAX_LABEL = 1057,
+    IDC_TIME_MIN = 1098,
+    IDC_TIME_MAX = 1099,
+    IDC_TIME_EXERCISE = 1100,
+    IDC_TIME_TOTAL = 1101,
+
+    IDS_TIME_UNREADABLE = 20013,   // "Error reading %1 time."
+};

@@ -21,7 +21,7 @@ using namespace calendar_test;
 
 namespace {
 
-constexpr UINT kDistance = 1021, kRoad = 1017, kWeather = 1018, kAltitude = 1022, kSpeed = 1023, kWeekday = 1025;
+constexpr UINT kTime = 1019, kDistance = 1021, kRoad = 1017, kWeather = 1018, kAltitude = 1022, kSpeed = 1023, kWeekday = 1025;
 
 // Rides on Monday 7 May 2018 (bike "Red", dry), Tuesday 8 May (bike "Blue", no road condition)
 // and Sunday 13 May (bike "Red", 900 m up); a run; a swim; a weight-lifting entry.
@@ -94,7 +94,7 @@ protected:
 // Only the criteria built so far are offered; the others stay off for every sport.
 TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
 {
-    const std::vector<UINT> later = {1019, 1020, 1024, 1026, 1027, 1028, 1029, IDC_SELECT_TEMPERATURE};
+    const std::vector<UINT> later = {1020, 1024, 1026, 1027, 1028, 1029, IDC_SELECT_TEMPERATURE};
     auto with = [&later](std::vector<UINT> off) {
         off.insert(off.end(), later.begin(), later.end());
         std::sort(off.begin(), off.end());
@@ -259,6 +259,47 @@ TEST_F(SelectCriteriaTest, DistanceRefusesReversedLimitsAndOffersTheOdometerForR
     dialog.Click(IDOK);
     Run();
     EXPECT_EQ(Selected(), (std::vector<WORD>{1, 3}));
+}
+
+TEST_F(SelectCriteriaTest, TimesMustBeReadableAndInOrderAndTheElapsedTimeCanBeChosen)
+{
+    Rides().GetByID(1)->SetTotalTime(5000);
+    SelectIds({});
+    AfxDialogScript& dialog = OnSelection();
+    dialog.Click(kTime);
+    m_driver->OnDialog(IDD_SELECT_ON_TIME)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Select on training time");
+            EXPECT_EQ(v.Checked(IDC_TIME_EXERCISE), BST_CHECKED);
+        })
+        .Type(IDC_TIME_MIN, "7500")
+        .Type(IDC_TIME_MAX, "7600")
+        .Click(IDOK)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Window()->GetFocus(), v.Control(IDC_TIME_MIN)); })
+        .Click(IDCANCEL);
+    m_driver->OnMessageBox("Error reading minimum time.");
+    dialog.Click(kTime);
+    m_driver->OnDialog(IDD_SELECT_ON_TIME)
+        .Type(IDC_TIME_MIN, "13000")
+        .Focus(IDC_TIME_MAX)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_TIME_MAX), "_1:30:00"); })
+        .Key(IDC_TIME_MAX, VK_DELETE)
+        .Type(IDC_TIME_MAX, "5000")
+        .Click(IDOK)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Window()->GetFocus(), v.Control(IDC_TIME_MAX)); })
+        .Click(IDCANCEL);
+    m_driver->OnMessageBox("Time: Maximum value lower than minimum value.");
+    dialog.Click(kTime);
+    m_driver->OnDialog(IDD_SELECT_ON_TIME)
+        .Type(IDC_TIME_MIN, "12000")
+        .Key(IDC_TIME_MAX, VK_DELETE)
+        .Type(IDC_TIME_MAX, "13000")
+        .Check(IDC_TIME_TOTAL)
+        .Click(IDOK);
+    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "1"); });
+    dialog.Click(IDOK);
+    Run();
+    EXPECT_EQ(Selected(), (std::vector<WORD>{1}));
 }
 
 } // namespace
