@@ -1,6 +1,5 @@
 // Ids of the criterion dialogs of the entry selection: their templates (tables in
-// res/ui/dialogs_select_criteria.cpp), their controls and their messages (texts in
-// res/strings/strings_select_criteria.cpp).
+// res/ui/dialogs_select_criteria.cpp), their controls and their messages.
 #pragma once
 
 #include "afx/afx_types.h"
@@ -37,5 +36,5 @@ enum : UINT {
     IDC_TIME_EXERCISE = 1100,
     IDC_TIME_TOTAL = 1101,
 
-    IDS_TIME_UNREADABLE = 20013,   // "Error reading %1 time."
+    IDS_TIME_UNREADABLE = 20013,   // "Error reading %1 time." (the entry editor's text)
 };
