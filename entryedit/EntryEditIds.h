@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afx/afx_types.h"
+#include "ui/UiStringIds.h"
 
 enum : UINT {
     IDD_ENTRY_MANAGER = 270,
@@ -85,7 +86,6 @@ enum : UINT {
 
 // Messages.
 enum : UINT {
-    IDS_ERROR_READING_TIME = 20013,        // "Error reading %1 time."
     IDS_NO_OBJECTS = 20067,                // "Warning: No %1 objects found in the database."
     IDS_NO_OBJECTS_ENABLED = 20068,        // "Warning: No %1 objects currently enabled.\n..."
     IDS_DELETE_CHECKPOINTS = 20069,        // "The training entry have a checkpoint list.\n..."

@@ -68,7 +68,7 @@ BOOL DlgSelectOnTime::ReadTime(CTimeEdit& edit, UINT id, LPCTSTR which, float& s
 {
     if (edit.GetTime(&seconds) && seconds >= 0)
         return TRUE;
-    KiroApp().MessageBox1(IDS_TIME_UNREADABLE, which, MB_ICONWARNING);
+    KiroApp().MessageBox1(IDS_ERROR_READING_TIME, which, MB_ICONWARNING);
     FocusItem(id);
     return FALSE;
 }

@@ -36,5 +36,4 @@ enum : UINT {
     IDC_TIME_EXERCISE = 1100,
     IDC_TIME_TOTAL = 1101,
 
-    IDS_TIME_UNREADABLE = 20013,   // "Error reading %1 time." (the entry editor's text)
 };

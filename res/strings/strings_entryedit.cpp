@@ -5,7 +5,6 @@
 namespace {
 
 const AfxStringEntry kEntryEditStrings[] = {
-    {IDS_ERROR_READING_TIME, "Error reading %1 time."},
     {IDS_NO_OBJECTS, "Warning: No %1 objects found in the database."},
     {IDS_NO_OBJECTS_ENABLED,
      "Warning: No %1 objects currently enabled.\nCheck the property settings for your objects."},
