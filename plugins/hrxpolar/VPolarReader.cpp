@@ -204,13 +204,18 @@ BOOL VPolarReader::CheckMonitor()
     return TRUE;
 }
 
+// A Polar length has two digits of hours ("99:59:59.9" at most) and its shortest interval is one
+// second, so no recording holds more samples than this. A damaged Length line would otherwise size
+// every channel to the readers' general cap: some hundred megabytes zeroed for a few rows.
+constexpr double kMaxPolarSampleCount = 100.0 * 3600.0;
+
 int VPolarReader::ComputeSampleCount() const
 {
     // Without a positive interval and a length the samples cannot be placed in time.
     if (!m_bHasInterval || !(m_fInterval > 0) || m_fLength < 0)
         throw plugin_errors::kNoSampleCount;
     const double samples = (double)m_fLength / m_fInterval;
-    if (!(samples < plugin_errors::kMaxSampleCount))
+    if (!(samples < kMaxPolarSampleCount))
         throw plugin_errors::kNoSampleCount;
     int count = (int)samples + 1;
     // The last sample covers the end of the recording.

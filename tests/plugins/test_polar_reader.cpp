@@ -208,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
         PolarError{plugin_errors::kNoSampleCount, false, &kPolarS810, [](PolarParts& p) {
                        p.Set("Interval", "0.001");
                        p.Set("Length", "99999:00:00.0");
+                   }},
+        // Beyond what a two-digit hour field holds at one sample a second: a damaged Length line.
+        PolarError{plugin_errors::kNoSampleCount, false, &kPolarS710, [](PolarParts& p) {
+                       p.Set("Interval", "1");
+                       p.Set("Length", "100:00:00.0");
                    }}));
 
 TEST(PolarReader, EmptyFileHasNoParams)
@@ -238,9 +243,11 @@ TEST(PolarReader, AFileThatEndsInsideIntTimesFailsWithoutANumber)
 TEST(PolarReader, SampleCountCoversTheLength)
 {
     for (const NamedModel& model : kModels)
-        for (const auto& [length, count] : {std::pair{"1:00:00.0", 721}, std::pair{"1:00:01.0", 721}}) {
+        for (const auto& [length, interval, count] :
+             {std::tuple{"1:00:00.0", "5", 721}, std::tuple{"1:00:01.0", "5", 721},
+              std::tuple{"99:59:59.0", "1", 360000}}) {
             PolarParts parts(*model.model);
-            parts.Set("Interval", "5");
+            parts.Set("Interval", interval);
             parts.Set("Length", length);
             VHrMonitorData data;
             PrepareRecording(data, kPolarZones, kPolarTimers);
