@@ -1015,12 +1015,13 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
         return FALSE;
     ProgramChange change(v);
     QTreeWidgetItem* current = v->currentItem();
+    // Every state is read before the first item goes: taking the current item moves Qt's current
+    // to a neighbour, which may then count as selected.
     std::vector<std::pair<QTreeWidgetItem*, bool>> items;
-    while (v->topLevelItemCount() > 0) {
-        QTreeWidgetItem* item = v->topLevelItem(0);
-        items.emplace_back(item, item->isSelected());
+    for (int i = 0; i < v->topLevelItemCount(); ++i)
+        items.emplace_back(v->topLevelItem(i), v->topLevelItem(i)->isSelected());
+    while (v->topLevelItemCount() > 0)
         v->takeTopLevelItem(0);
-    }
     StableMergeSort(items, [pfnCompare, dwData](const auto& a, const auto& b) {
         return pfnCompare((LPARAM)a.first->data(0, RoleItemData).toULongLong(),
                           (LPARAM)b.first->data(0, RoleItemData).toULongLong(), (LPARAM)dwData) < 0;

@@ -1,0 +1,391 @@
+#include "ui/CKiroManageDialog.h"
+
+#include <unordered_map>
+
+#include "core/KiroServices.h"
+#include "core/VBaseList.h"
+#include "core/VValueList.h"
+#include "ui/UiStringIds.h"
+
+IMPLEMENT_DYNAMIC(CKiroManageDialog, CKiroDialog)
+
+BEGIN_MESSAGE_MAP(CKiroManageDialog, CKiroDialog)
+    ON_BN_CLICKED(IDC_MANAGE_CREATE, OnCreate)
+    ON_BN_CLICKED(IDC_MANAGE_COPY, OnCopy)
+    ON_BN_CLICKED(IDC_MANAGE_EDIT, OnEdit)
+    ON_BN_CLICKED(IDC_MANAGE_DELETE, OnDelete)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+// What the compare callback needs: the direction, the manager, and each record's place in its
+// list for the ties.
+struct CKiroManageDialog::SortContext : ListSortInfo {
+    const CKiroManageDialog* dialog = nullptr;
+    std::unordered_map<const VBase*, int> places;
+};
+
+CKiroManageDialog::CKiroManageDialog(UINT templateId, const ManageSetup& setup, CWnd* parent)
+    : CKiroDialog(templateId, parent), m_setup(setup), m_sort(setup.defaultSort)
+{
+}
+
+CKiroManageDialog::~CKiroManageDialog() = default;
+
+void CKiroManageDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CKiroDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, m_setup.listId, m_list);
+    DDX_Control(pDX, IDC_MANAGE_COUNT, m_count);
+}
+
+BOOL CKiroManageDialog::OnInitDialog()
+{
+    CKiroDialog::OnInitDialog();
+    m_bSaved = FALSE;
+    const ManageStoreItems& items = m_setup.items;
+    const WORD key = m_setup.storeKey;
+    if (m_pValues && key) {
+        if (items.ascendingItem)
+            m_sort.ascending = m_pValues->GetBool(key, items.ascendingItem, m_sort.ascending) ? TRUE : FALSE;
+        if (items.columnItem)
+            m_sort.column = m_pValues->GetInt(key, items.columnItem, m_sort.column);
+        if (items.selectedItem) {
+            const WORD id = m_pValues->GetWord(key, items.selectedItem, 0);
+            if (id && GetManagedList())
+                m_pSelected = GetManagedList()->FindByID(id);
+        }
+    }
+    if (m_setup.imageBitmap) {
+        try {
+            m_images.Create(m_setup.imageBitmap, m_setup.imageWidth, m_setup.imageGrowth, RGB(255, 255, 255));
+            m_list.SetImageList(&m_images, LVSIL_SMALL);
+        } catch (CResourceException* missing) {
+            missing->Delete();   // rows without pictures rather than no dialog
+        }
+    }
+    SetupColumns(m_setup.columns);
+    m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+    FillList();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CKiroManageDialog::SetupColumns(const ListColumnInfo* columns)
+{
+    const BOOL keepWidths = m_setup.storeKey && m_setup.items.widthItem > 0;
+    m_list.SetupColumns(columns, keepWidths ? m_pValues : nullptr, m_setup.storeKey, m_setup.items.widthItem);
+}
+
+int CKiroManageDialog::GetRecordCount() const
+{
+    const VBaseList* list = GetManagedList();
+    return list ? (int)list->GetCount() : 0;
+}
+
+void CKiroManageDialog::FillList()
+{
+    m_list.DeleteAllItems();
+    m_nShown = 0;
+    BOOL selectedShown = FALSE;
+    if (VBaseList* list = GetManagedList()) {
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            VBase* record = VBaseList::RecordAt(list->GetNext(pos));
+            if (!IsShown(*record))
+                continue;
+            m_list.InsertItem(LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE, m_nShown++, LPSTR_TEXTCALLBACK, 0, 0,
+                              RowImage(*record), (LPARAM)record);
+            selectedShown = selectedShown || record == m_pSelected;
+        }
+    }
+    SortRows();
+    if (!selectedShown || m_list.SelectItemByData(m_pSelected) < 0)
+        m_pSelected = nullptr;
+    UpdateCountLabel();
+}
+
+void CKiroManageDialog::SortRows()
+{
+    SortContext context;
+    static_cast<ListSortInfo&>(context) = m_sort;
+    context.dialog = this;
+    if (const VBaseList* list = GetManagedList()) {
+        int place = 0;
+        for (POSITION pos = list->GetHeadPosition(); pos;)
+            context.places.emplace(VBaseList::RecordAt(list->GetNext(pos)), place++);
+    }
+    m_list.SortItems(CompareItems, &context);
+}
+
+int CALLBACK CKiroManageDialog::CompareItems(LPARAM first, LPARAM second, LPARAM info)
+{
+    const auto* context = reinterpret_cast<const SortContext*>(info);
+    const auto* a = reinterpret_cast<const VBase*>(first);
+    const auto* b = reinterpret_cast<const VBase*>(second);
+    int order = context->dialog->CompareRows(*a, *b, context->column);
+    if (order != 0)
+        return order > 0 ? (context->ascending ? 1 : -1) : (context->ascending ? -1 : 1);
+    const auto placeOf = [context](const VBase* record) {
+        auto found = context->places.find(record);
+        return found == context->places.end() ? 0 : found->second;
+    };
+    order = placeOf(a) - placeOf(b);
+    return (order > 0) - (order < 0);
+}
+
+CString CKiroManageDialog::CountText() const
+{
+    CString text;
+    text.Format(m_setup.countFormat, m_nShown, m_nShown == 1 ? "" : "s");
+    const int records = GetRecordCount();
+    if (m_setup.countOutOf && m_nShown < records) {
+        CString outOf;
+        outOf.Format(" out of %d", records);
+        text += outOf;
+    }
+    const int selected = m_list.GetSelectedCount();
+    if (selected > 0) {
+        CString chosen;
+        chosen.Format(", %d selected", selected);
+        text += chosen;
+    }
+    return text;
+}
+
+void CKiroManageDialog::UpdateCountLabel() { m_count.SetText(CountText()); }
+
+void CKiroManageDialog::UpdateButtons()
+{
+    for (UINT id : {IDC_MANAGE_COPY, IDC_MANAGE_EDIT, IDC_MANAGE_DELETE})
+        if (CWnd* button = GetDlgItem(id))
+            button->EnableWindow(m_pSelected != nullptr);
+    if (CWnd* button = GetDlgItem(IDC_MANAGE_CREATE))
+        button->EnableWindow(CanCreate());
+}
+
+// ---- list notifications
+
+BOOL CKiroManageDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (m_list.GetSafeHwnd() && header->hwndFrom == m_list.GetHeaderWnd() &&
+        (header->code == HDN_ITEMCLICKA || header->code == HDN_ITEMCLICKW)) {
+        auto* click = reinterpret_cast<NMHEADER*>(header);
+        if (click->iButton == 0)
+            OnHeaderClick(click->iItem);
+        *pResult = 0;
+        return TRUE;
+    }
+    if (m_list.GetSafeHwnd() && header->hwndFrom == m_list.GetSafeHwnd()) {
+        switch (header->code) {
+        case LVN_GETDISPINFO:
+            OnGetDispInfo(reinterpret_cast<NMLVDISPINFO*>(header));
+            *pResult = 0;
+            return TRUE;
+        case LVN_ITEMCHANGED:
+            OnItemChanged(reinterpret_cast<NMLISTVIEW*>(header));
+            *pResult = 0;
+            return TRUE;
+        case NM_DBLCLK:
+            if (m_pSelected)
+                OnRowDoubleClick(m_list.GetClickedColumn());
+            *pResult = 0;
+            return TRUE;
+        case LVN_KEYDOWN:
+            OnListKey(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey);
+            *pResult = 0;
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    return CKiroDialog::OnNotify(wParam, lParam, pResult);
+}
+
+void CKiroManageDialog::OnGetDispInfo(NMLVDISPINFO* info)
+{
+    const auto* record = reinterpret_cast<const VBase*>(info->item.lParam);
+    if ((info->item.mask & LVIF_TEXT) && record)
+        info->item.pszText = m_list.KeepDisplayText(RowText(*record, info->item.iSubItem));
+}
+
+void CKiroManageDialog::OnItemChanged(NMLISTVIEW* change)
+{
+    m_list.TrackSelection(change);
+    if (m_list.IsSelecting())
+        return;
+    m_pSelected = m_list.GetSelectedCount() > 0 ? static_cast<VBase*>(m_list.GetFocusedObject()) : nullptr;
+    UpdateCountLabel();
+    UpdateButtons();
+}
+
+void CKiroManageDialog::OnRowDoubleClick(int) { Edit(); }
+
+void CKiroManageDialog::OnListKey(WORD key)
+{
+    if (key == VK_INSERT && CanCreate())
+        Create();
+    else if (key == VK_DELETE && m_pSelected)
+        Delete();
+}
+
+void CKiroManageDialog::OnHeaderClick(int column)
+{
+    m_sort.ascending = column != m_sort.column ? TRUE : !m_sort.ascending;
+    m_sort.column = column;
+    SortRows();
+}
+
+// ---- commands
+
+void CKiroManageDialog::RunNew(std::unique_ptr<VBase> record)
+{
+    if (!record || !RunEditor(*record, TRUE))
+        return;   // the unique_ptr deletes what the list did not take
+    VBase& inserted = *record;
+    InsertRecord(*record.release());
+    m_bModified = TRUE;
+    OnInserted(inserted);
+    FillList();
+    UpdateButtons();
+}
+
+void CKiroManageDialog::Create()
+{
+    if (CanCreate())
+        RunNew(std::unique_ptr<VBase>(NewRecord(nullptr)));
+}
+
+void CKiroManageDialog::Copy()
+{
+    if (m_pSelected)
+        RunNew(std::unique_ptr<VBase>(NewRecord(m_pSelected)));
+}
+
+void CKiroManageDialog::Edit()
+{
+    VBase* record = m_pSelected;
+    if (!record)
+        return;
+    if (m_setup.editCopy) {
+        std::unique_ptr<VBase> copy(NewRecord(record));
+        if (!copy)
+            return;
+        copy->SetID(record->GetID());
+        if (!RunEditor(*copy, FALSE))
+            return;
+        TakeEdited(*record, *copy);
+    } else if (!RunEditor(*record, FALSE)) {
+        return;
+    }
+    record->Touch();
+    RepositionRecord(*record);
+    m_bModified = TRUE;
+    OnEdited(*record);
+    FillList();
+    UpdateButtons();
+}
+
+void CKiroManageDialog::Delete()
+{
+    VBase* record = m_pSelected;
+    if (!record || !ConfirmDelete(*record))
+        return;
+    const WORD id = record->GetID();
+    m_pSelected = nullptr;
+    DeleteRecord(*record);
+    m_bModified = TRUE;
+    OnDeleted(id);
+    FillList();
+    UpdateButtons();
+}
+
+// ---- record operations
+
+void CKiroManageDialog::InsertRecord(VBase& record)
+{
+    VBaseList* list = GetManagedList();
+    if (auto* names = dynamic_cast<VBaseNameList*>(list))
+        names->Insert(&dynamic_cast<VBaseName&>(record));
+    else if (auto* dates = dynamic_cast<VBaseDateList*>(list))
+        dates->Insert(&dynamic_cast<VBaseDate&>(record));
+    else if (list) {
+        list->CheckAndSetID(&record);
+        list->AddTail(&record);
+    }
+}
+
+void CKiroManageDialog::RepositionRecord(VBase& record)
+{
+    VBaseList* list = GetManagedList();
+    if (auto* names = dynamic_cast<VBaseNameList*>(list))
+        names->Reposition(&dynamic_cast<VBaseName&>(record));
+    else if (auto* dates = dynamic_cast<VBaseDateList*>(list))
+        dates->Reposition(&dynamic_cast<VBaseDate&>(record));
+}
+
+void CKiroManageDialog::TakeEdited(VBase&, const VBase&)
+{
+    // Managers that edit working copies know their record class and override this.
+    ASSERT(!m_setup.editCopy);
+}
+
+BOOL CKiroManageDialog::ConfirmDelete(VBase&)
+{
+    return KiroApp().MessageBox1(IDS_DELETE_SELECTED, DeleteNoun(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void CKiroManageDialog::DeleteRecord(VBase& record)
+{
+    if (VBaseList* list = GetManagedList())
+        list->Delete(&record);
+}
+
+// ---- closing
+
+void CKiroManageDialog::SaveState()
+{
+    const ManageStoreItems& items = m_setup.items;
+    const WORD key = m_setup.storeKey;
+    if (!m_pValues || !key)
+        return;
+    if (items.ascendingItem)
+        m_pValues->SetBool(key, items.ascendingItem, m_sort.ascending);
+    if (items.columnItem)
+        m_pValues->SetInt(key, items.columnItem, m_sort.column);
+    if (items.selectedItem)
+        m_pValues->SetWord(key, items.selectedItem, m_pSelected ? m_pSelected->GetID() : 0);
+    if (items.widthItem > 0)
+        m_list.SaveColumnWidths(m_pValues, key, items.widthItem);
+}
+
+void CKiroManageDialog::OnOK()
+{
+    if (m_setup.saveOn != ManageSaveOn::Never)
+        SaveOnce();
+    CKiroDialog::OnOK();
+}
+
+void CKiroManageDialog::OnCancel()
+{
+    if (m_setup.saveOn == ManageSaveOn::AnyEnd)
+        SaveOnce();
+    CKiroDialog::OnCancel();
+}
+
+// A dialog that ends without OK or Cancel (its opener's EndDialog) still keeps its state.
+void CKiroManageDialog::OnDestroy()
+{
+    if (m_setup.saveOn == ManageSaveOn::AnyEnd)
+        SaveOnce();
+    CKiroDialog::OnDestroy();
+}
+
+void CKiroManageDialog::SaveOnce()
+{
+    if (m_bSaved)
+        return;
+    // While the window goes, the list may drop its rows and with them the selection: the state
+    // is taken before.
+    SaveState();
+    m_bSaved = TRUE;
+}
