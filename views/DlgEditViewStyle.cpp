@@ -88,6 +88,19 @@ WORD ChosenGroup(const CComboBox& combo)
     return item >= 0 ? (WORD)combo.GetItemData(item) : 0;
 }
 
+// The graph buttons 1462 + gallery; a stored gallery outside them checks "Lines".
+void CheckGallery(CWnd& dialog, int gallery)
+{
+    const int button = gallery >= VEntryViewData::GalleryLines && gallery <= VEntryViewData::Gallery3DBars ? gallery : 0;
+    dialog.CheckRadioButton(IDC_STYLE_LINES, IDC_STYLE_3D_BARS, IDC_STYLE_LINES + button);
+}
+
+int CheckedGallery(CWnd& dialog)
+{
+    const int checked = dialog.GetCheckedRadioButton(IDC_STYLE_LINES, IDC_STYLE_3D_BARS);
+    return checked ? checked - IDC_STYLE_LINES : VEntryViewData::GalleryLines;
+}
+
 CComboBox& StyleCombo(CWnd& dialog, UINT id) { return *static_cast<CComboBox*>(dialog.GetDlgItem(id)); }
 
 } // namespace view_style_editors
@@ -148,8 +161,7 @@ BOOL DlgEditEsView::OnInitDialog()
     m_b24Hour = m_pSetup && m_pSetup->IsOption(VSetup::Opt24HourClock);
     m_list.SetupColumns(kRangeColumns, m_pValues, SUMMARY_STYLE_KEY, LIST_WIDTH_KEY);
     FillRanges(-1);
-    const int gallery = m_pStyle->GetGallery();
-    CheckRadioButton(IDC_STYLE_LINES, IDC_STYLE_3D_BARS, IDC_STYLE_LINES + (gallery >= 0 && gallery <= 2 ? gallery : 0));
+    CheckGallery(*this, m_pStyle->GetGallery());
     CheckDlgButton(IDC_STYLE_IGNORE_ZERO, m_pStyle->IsIgnoreZeroValues() ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_STYLE_SHOW_MEAN, m_pStyle->IsShowMean() ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
@@ -349,7 +361,7 @@ void DlgEditEsView::OnOK()
         m_pStyle->SetValueCode((int)quantity.GetItemData(quantity.GetCurSel()));
     m_pStyle->SetIgnoreZeroValues(IsDlgButtonChecked(IDC_STYLE_IGNORE_ZERO) == BST_CHECKED);
     m_pStyle->SetShowMean(IsDlgButtonChecked(IDC_STYLE_SHOW_MEAN) == BST_CHECKED);
-    m_pStyle->SetGallery(GetCheckedRadioButton(IDC_STYLE_LINES, IDC_STYLE_3D_BARS) - IDC_STYLE_LINES);
+    m_pStyle->SetGallery(CheckedGallery(*this));
     if (m_bRangesChanged)
         m_pStyle->SetRanges(m_ranges);
     EndDialog(IDOK);
@@ -385,8 +397,7 @@ BOOL DlgEditViewGallery::OnInitDialog()
     if (button >= 0)
         CheckRadioButton(IDC_STYLE_DISTANCE, IDC_STYLE_TRAININGS, IDC_STYLE_DISTANCE + button);
     if (m_bGalleryEnabled) {
-        const int gallery = m_pStyle->GetGallery();
-        CheckRadioButton(IDC_STYLE_LINES, IDC_STYLE_3D_BARS, IDC_STYLE_LINES + (gallery >= 0 && gallery <= 2 ? gallery : 0));
+        CheckGallery(*this, m_pStyle->GetGallery());
     } else {
         for (UINT id : {IDC_STYLE_GALLERY_FRAME, IDC_STYLE_LINES, IDC_STYLE_BARS, IDC_STYLE_3D_BARS})
             GetDlgItem(id)->EnableWindow(FALSE);
@@ -407,7 +418,7 @@ void DlgEditViewGallery::OnOK()
     if (checked)
         m_pStyle->SetValueCode(view_styles::ButtonValueCode(checked - IDC_STYLE_DISTANCE));
     if (m_bGalleryEnabled)
-        m_pStyle->SetGallery(GetCheckedRadioButton(IDC_STYLE_LINES, IDC_STYLE_3D_BARS) - IDC_STYLE_LINES);
+        m_pStyle->SetGallery(CheckedGallery(*this));
     if (m_bShowYearlyEnabled)
         m_pStyle->SetShowYearly(IsDlgButtonChecked(IDC_STYLE_SHOW_YEARLY) == BST_CHECKED);
     EndDialog(IDOK);

@@ -298,6 +298,7 @@ TEST_F(ManageDialogTest, EditingInPlaceAndOnAWorkingCopy)
         SCOPED_TRACE(c.editCopy);
         hills->SetName("Hills");
         m_rides.Reposition(hills);
+        const int revision = hills->GetRevisionCount();
         RideManager manager(m_rides, ManageSaveOn::Close, c.editCopy);
         m_driver.OnDialog(IDD_MANAGE_EDIT_TEST).SetText(IDC_RIDE_NAME, "Abbey").Click(IDCANCEL);
         m_driver.OnDialog(IDD_MANAGE_EDIT_TEST).SetText(IDC_RIDE_NAME, "Abbey").Click(IDOK);
@@ -315,6 +316,7 @@ TEST_F(ManageDialogTest, EditingInPlaceAndOnAWorkingCopy)
         // The record itself keeps its id and moved to its new place in the list.
         EXPECT_EQ(hills->GetName(), "Abbey");
         EXPECT_EQ(hills->GetID(), hillsId);
+        EXPECT_EQ(hills->GetRevisionCount(), revision + 1);
         EXPECT_EQ(ListNames(), (Texts{"Abbey", "Airport", "Coast"}));
         EXPECT_EQ(m_store.GetWord(kKey, 1, 0), hillsId);
         EXPECT_TRUE(manager.IsModified());

@@ -126,6 +126,7 @@ TEST_F(ViewStylesTest, CreateCopyEditAndDelete)
     DlgCtrlEsView manager;
     Prepare(manager, m_monthly->GetID());
     const WORD lastId = m_styles.GetLastID();
+    const int revision = m_monthly->GetRevisionCount();
     AfxDialogScript& dialog = m_driver.OnDialog(IDD_VIEW_STYLES);
     // Create, then Cancel: nothing changes.
     dialog.Click(IDC_MANAGE_CREATE);
@@ -177,6 +178,7 @@ TEST_F(ViewStylesTest, CreateCopyEditAndDelete)
     EXPECT_TRUE(flat->IsShowYearly());
     EXPECT_EQ(m_groups.FindByName("Races")->GetID(), flat->GetSelectGroup());
     EXPECT_EQ(m_monthly->GetName(), "Alps");
+    EXPECT_EQ(m_monthly->GetRevisionCount(), revision + 1);
     EXPECT_EQ(m_monthly->GetValueCode(), VEntryViewData::ValueExerciseTime);
     // Escape hands back the caller's style, to be shown anew as it was edited.
     EXPECT_EQ(manager.m_wStyleId, m_monthly->GetID());
@@ -246,6 +248,36 @@ TEST_F(ViewStylesTest, EachSportOffersItsValues)
             .Click(IDCANCEL);
         manager.DoModal();
         EXPECT_FALSE(manager.IsModified());
+    }
+}
+
+TEST_F(ViewStylesTest, EachKindEnablesItsGraphAndYearlySwitch)
+{
+    struct Case {
+        int kind;
+        const char* caption;
+        bool gallery;
+        bool yearly;
+    } cases[] = {
+        {VEntryViewData::ViewYearly, "Yearly view view style", false, false},
+        {VEntryViewData::ViewMonthly, "Monthly view view style", true, true},
+        {VEntryViewData::ViewWeekly, "Weekly view view style", true, false},
+        {VEntryViewData::ViewWeekday, "Weekday view view style", true, true},
+    };
+    for (const Case& c : cases) {
+        m_template.SetViewType(c.kind);
+        DlgCtrlEsView manager;
+        Prepare(manager);
+        m_driver.OnDialog(IDD_VIEW_STYLES).Click(IDC_MANAGE_CREATE).Escape();
+        m_driver.OnDialog(IDD_EDIT_GALLERY_STYLE)
+            .Do([&c](AfxDialogView& v) {
+                EXPECT_EQ(v.Caption(), c.caption);
+                for (UINT id : {IDC_STYLE_GALLERY_FRAME, IDC_STYLE_LINES, IDC_STYLE_3D_BARS})
+                    EXPECT_EQ(v.IsEnabled(id), c.gallery) << c.kind;
+                EXPECT_EQ(v.IsEnabled(IDC_STYLE_SHOW_YEARLY), c.yearly) << c.kind;
+            })
+            .Click(IDCANCEL);
+        manager.DoModal();
     }
 }
 
