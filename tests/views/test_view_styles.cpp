@@ -380,6 +380,7 @@ TEST_F(SummaryStyleTest, BoundsAreAddedAndEditedInOrder)
         .SetText(IDC_VALUE_MIN, "5")
         .Click(IDOK);
     m_driver.OnDialog(IDD_SELECT_ON_VALUE).SetText(IDC_VALUE_MIN, "99").Click(IDCANCEL);
+    m_driver.OnDialog(IDD_SELECT_ON_VALUE).SetText(IDC_VALUE_MIN, "-5").Click(IDOK);
     EXPECT_EQ(Edit([](AfxDialogScript& s) {
                   s.Do([](AfxDialogView& v) {
                       EXPECT_EQ(v.Caption(), "Entry summary view style: Distance");
@@ -401,6 +402,10 @@ TEST_F(SummaryStyleTest, BoundsAreAddedAndEditedInOrder)
                   s.Key(IDC_STYLE_RANGES, VK_DELETE).Do([](AfxDialogView& v) {
                       EXPECT_EQ(Bounds(v), (Texts{"10.00", "15.00", "30.00"}));
                   });
+                  // A bound below 0 is refused without a word.
+                  s.Key(IDC_STYLE_RANGES, VK_INSERT).Do([](AfxDialogView& v) {
+                      EXPECT_EQ(Bounds(v), (Texts{"10.00", "15.00", "30.00"}));
+                  });
                   s.Check(IDC_STYLE_3D_BARS).Check(IDC_STYLE_SHOW_MEAN).Click(IDOK);
               }),
               IDOK);
@@ -408,6 +413,7 @@ TEST_F(SummaryStyleTest, BoundsAreAddedAndEditedInOrder)
     EXPECT_EQ(m_summary->GetGallery(), VEntryViewData::Gallery3DBars);
     EXPECT_TRUE(m_summary->IsShowMean());
     EXPECT_TRUE(m_summary->IsIgnoreZeroValues());
+    EXPECT_TRUE(m_driver.MessageBoxes().empty());
 }
 
 TEST_F(SummaryStyleTest, ChangingTheValueAsksBeforeTheRangesGo)
