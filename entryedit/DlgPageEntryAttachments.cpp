@@ -1,16 +1,7 @@
 #include "entryedit/DlgPageEntryAttachments.h"
 
-#include <cstring>
-
-#include "afx/CFile.h"
-#include "app/CKiroApp.h"
-#include "app/CalendarIds.h"
-#include "core/KiroServices.h"
-#include "core/VFormat.h"
 #include "core/VObjectAttachment.h"
 #include "core/VSetup.h"
-#include "gui/afxdlgs.h"
-#include "ui/DlgText.h"
 
 IMPLEMENT_DYNAMIC(DlgPageEntryAttachments, CEntryPropertyPage)
 
@@ -26,73 +17,9 @@ BEGIN_MESSAGE_MAP(DlgPageEntryAttachments, CEntryPropertyPage)
     ON_BN_CLICKED(IDC_ATTACHMENTS_ABSOLUTE, OnAbsolute)
 END_MESSAGE_MAP()
 
-namespace entry_attachments_detail {
-
-enum Column : int { colFile, colCreated, colNote };
-
-const ListColumnInfo kColumns[] = {
-    {"File", LVCFMT_LEFT, 200, "Relative path to the attached file"},
-    {"Created", LVCFMT_LEFT, 80, "When the attachment was created"},
-    {"Note", LVCFMT_LEFT, 100, "Short notice"},
-    {nullptr, 0, 0, nullptr},
-};
-
-// The folders of a path and, last, its file name; empty parts (doubled separators) are dropped.
-std::vector<CString> PathParts(const CString& path)
-{
-    std::vector<CString> parts;
-    const CString normal = AfxPathNormalize(path);
-    int start = 0;
-    for (int i = 0; i <= normal.GetLength(); ++i) {
-        if (i < normal.GetLength() && normal[i] != '/')
-            continue;
-        if (i > start)
-            parts.push_back(normal.Mid(start, i - start));
-        start = i + 1;
-    }
-    return parts;
-}
-
-} // namespace entry_attachments_detail
-
-namespace ead = entry_attachments_detail;
-
-const char DlgPageEntryAttachments::kFileFilter[] =
-    "JPEG files (*.JPG)|*.JPG|GIF files (*.GIF)|*.GIF|Word files (*.DOC)|*.DOC|Excel files (*.XLS)|*.XLS|"
-    "Web files (*.HTM, *.HTML)|*.HTM;*.HTML|Text files (*.TXT)|*.TXT|All files (*.*)|*.*||";
-
 DlgPageEntryAttachments::DlgPageEntryAttachments() : CEntryPropertyPage(IDD_ENTRY_ATTACHMENTS) {}
 
 DlgPageEntryAttachments::~DlgPageEntryAttachments() = default;
-
-// ---- paths
-
-CString DlgPageEntryAttachments::StoredPath(const CString& databaseFolder, const CString& file, BOOL absolute)
-{
-    const CString full = AfxPathNormalize(file);
-    const CString folder = AfxPathNormalize(databaseFolder);
-    if (absolute || full.IsEmpty() || full[0] != '/' || folder.IsEmpty() || folder[0] != '/')
-        return full;
-    const std::vector<CString> folders = ead::PathParts(folder);
-    const std::vector<CString> parts = ead::PathParts(full);
-    size_t common = 0;
-    // The file's name is never a folder they share.
-    while (common < folders.size() && common + 1 < parts.size() && folders[common] == parts[common])
-        ++common;
-    if (common == 0)
-        return full;
-    CString stored;
-    for (size_t up = common; up < folders.size(); ++up)
-        stored += "../";
-    for (size_t i = common; i < parts.size(); ++i)
-        stored += (i > common ? "/" : "") + parts[i];
-    return stored;
-}
-
-CString DlgPageEntryAttachments::FullPath(const CString& databaseFolder, const CString& stored)
-{
-    return AfxPathResolve(databaseFolder, stored);
-}
 
 // ---- the page
 
@@ -109,36 +36,18 @@ BOOL DlgPageEntryAttachments::OnInitDialog()
     m_helpButton.Attach(this, IDD_ENTRY_ATTACHMENTS);
     m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     SetDlgItemText(IDC_ATTACHMENTS_FOLDER, m_pSetup->GetDatabaseDirectory());
-    m_list.SetupColumns(ead::kColumns, nullptr, 0, 0);
+    m_list.SetupAttachmentColumns(m_pSetup->GetDisplayDateFormat());
     Fill();
     ShowCount();
     UpdateButtons();
     return TRUE;
 }
 
-void DlgPageEntryAttachments::Fill()
-{
-    m_list.DeleteAllItems();
-    BOOL selectedThere = FALSE;
-    int row = 0;
-    for (POSITION pos = m_pAttachments->GetHeadPosition(); pos; ++row) {
-        VObjectAttachment* attachment = m_pAttachments->GetNext(pos);
-        m_list.InsertItem(LVIF_TEXT | LVIF_PARAM, row, LPSTR_TEXTCALLBACK, 0, 0, 0, (LPARAM)attachment);
-        selectedThere = selectedThere || attachment == m_pSelected;
-    }
-    m_list.SortItems(CompareAttachments, &m_sort);
-    if (!selectedThere)
-        m_pSelected = nullptr;
-    if (m_pSelected)
-        m_list.SelectItemByData(m_pSelected);
-}
+void DlgPageEntryAttachments::Fill() { m_pSelected = m_list.Fill(*m_pAttachments, m_pSelected); }
 
 void DlgPageEntryAttachments::ShowCount()
 {
-    const int count = (int)m_pAttachments->GetCount();
-    CString text;
-    text.Format("%d attachment%s", count, count == 1 ? "" : "s");
-    m_count.SetText(text);
+    m_count.SetText(CAttachmentListCtrl::CountText((int)m_pAttachments->GetCount()));
 }
 
 void DlgPageEntryAttachments::UpdateButtons()
@@ -147,40 +56,10 @@ void DlgPageEntryAttachments::UpdateButtons()
         GetDlgItem(id)->EnableWindow(m_pSelected != nullptr);
 }
 
-CString DlgPageEntryAttachments::CellText(const VObjectAttachment& attachment, int column) const
-{
-    switch (column) {
-    case ead::colFile: return attachment.GetFileName();
-    case ead::colCreated: return attachment.GetCreated().Format(m_pSetup->GetDisplayDateFormat());
-    case ead::colNote: return attachment.GetDescription();
-    default: return CString();
-    }
-}
-
-int CALLBACK DlgPageEntryAttachments::CompareAttachments(LPARAM left, LPARAM right, LPARAM infoParam)
-{
-    const auto* info = reinterpret_cast<const ListSortInfo*>(infoParam);
-    const auto* a = reinterpret_cast<const VObjectAttachment*>(left);
-    const auto* b = reinterpret_cast<const VObjectAttachment*>(right);
-    int order = 0;
-    switch (info->column) {
-    case ead::colFile: order = std::strcmp(a->GetFileName(), b->GetFileName()); break;
-    case ead::colCreated: order = CompareDates(a->GetCreated(), b->GetCreated()); break;
-    case ead::colNote: order = std::strcmp(a->GetDescription(), b->GetDescription()); break;
-    default: break;
-    }
-    if (order == 0)
-        return 0;
-    return (order > 0) == (info->ascending != FALSE) ? 1 : -1;
-}
-
 void DlgPageEntryAttachments::OnGetDispInfo(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
-    const auto* attachment = reinterpret_cast<const VObjectAttachment*>(info->item.lParam);
-    if ((info->item.mask & LVIF_TEXT) && attachment)
-        info->item.pszText = m_list.KeepDisplayText(CellText(*attachment, info->item.iSubItem));
+    m_list.GetDispInfo(header);
 }
 
 void DlgPageEntryAttachments::OnItemChanged(NMHDR* header, LRESULT* result)
@@ -189,9 +68,7 @@ void DlgPageEntryAttachments::OnItemChanged(NMHDR* header, LRESULT* result)
     m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
     if (m_list.IsSelecting())
         return;
-    m_pSelected = m_list.GetFocusItem() >= 0 && m_list.GetSelectedCount() > 0
-                      ? static_cast<VObjectAttachment*>(m_list.GetFocusedObject())
-                      : nullptr;
+    m_pSelected = m_list.GetSelectedAttachment();
     UpdateButtons();
 }
 
@@ -205,16 +82,7 @@ void DlgPageEntryAttachments::OnDoubleClick(NMHDR*, LRESULT* result)
 void DlgPageEntryAttachments::OnHeaderClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    auto* click = reinterpret_cast<NMHEADER*>(header);
-    if (click->iButton != 0)
-        return;
-    if (click->iItem == m_sort.column) {
-        m_sort.ascending = !m_sort.ascending;
-    } else {
-        m_sort.column = click->iItem;
-        m_sort.ascending = TRUE;
-    }
-    m_list.SortItems(CompareAttachments, &m_sort);
+    m_list.SortByHeader(header);
 }
 
 void DlgPageEntryAttachments::OnAbsolute()
@@ -224,35 +92,14 @@ void DlgPageEntryAttachments::OnAbsolute()
     GetDlgItem(IDC_ATTACHMENTS_FOLDER_CAPTION)->ShowWindow(m_bAbsolute ? SW_HIDE : SW_SHOW);
 }
 
-BOOL DlgPageEntryAttachments::AskNote(CString& note)
-{
-    DlgText dialog(this);
-    dialog.m_strCaption = "Description";
-    dialog.m_strText = note;
-    if (dialog.DoModal() != IDOK)
-        return FALSE;
-    note = dialog.m_strText;
-    return TRUE;
-}
-
 // ---- commands
 
 void DlgPageEntryAttachments::OnAdd()
 {
-    const CString& folder = m_pSetup->GetDatabaseDirectory();
-    CFileDialog dialog(TRUE, nullptr, nullptr,
-                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                           OFN_FILEMUSTEXIST | OFN_LONGNAMES,
-                       kFileFilter, this);
-    dialog.m_ofn.lpstrTitle = "Attach file";
-    dialog.m_ofn.lpstrInitialDir = folder;
-    if (dialog.DoModal() != IDOK)
+    std::unique_ptr<VObjectAttachment> attachment =
+        CAttachmentListCtrl::ChooseFile(this, m_pSetup->GetDatabaseDirectory(), m_bAbsolute);
+    if (!attachment)
         return;
-    auto attachment = std::make_unique<VObjectAttachment>();
-    CString note;
-    AskNote(note);
-    attachment->SetDescription(note);
-    attachment->SetFileName(StoredPath(folder, dialog.GetPathName(), m_bAbsolute));
     m_pAttachments->AddTail(attachment.release());
     Fill();
     ShowCount();
@@ -260,21 +107,13 @@ void DlgPageEntryAttachments::OnAdd()
 
 void DlgPageEntryAttachments::OnEditNote()
 {
-    if (!m_pSelected)
-        return;
-    CString note = m_pSelected->GetDescription();
-    if (!AskNote(note))
-        return;
-    m_pSelected->SetDescription(note);
-    const int row = m_list.FindItemByData(m_pSelected);
-    if (row >= 0)
-        m_list.RedrawItems(row, row);
+    if (m_pSelected)
+        m_list.EditNote(this, *m_pSelected);
 }
 
 void DlgPageEntryAttachments::OnDelete()
 {
-    if (!m_pSelected ||
-        KiroApp().MessageBox1(IDS_CONFIRM_DELETE, "attachment", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!m_pSelected || !CAttachmentListCtrl::ConfirmDelete())
         return;
     if (POSITION at = m_pAttachments->Find(m_pSelected)) {
         m_pAttachments->RemoveAt(at);
@@ -288,16 +127,6 @@ void DlgPageEntryAttachments::OnDelete()
 
 void DlgPageEntryAttachments::OnView()
 {
-    if (!m_pSelected)
-        return;
-    const CString path = FullPath(m_pSetup->GetDatabaseDirectory(), m_pSelected->GetFileName());
-    CFileStatus status;
-    // A stored drive-letter path names no file here.
-    if (path.IsEmpty() || path[0] != '/' || !CFile::GetStatus(path, status) ||
-        (status.m_attribute & CFile::directory)) {
-        KiroApp().MessageBox1(IDS_ATTACHMENT_NOT_FOUND, "", MB_ICONWARNING);
-        return;
-    }
-    if (CKiroApp::ShellOpenFile(path) > 32)
-        m_pSelected->IncrementOpenCount();
+    if (m_pSelected)
+        CAttachmentListCtrl::View(*m_pSelected, m_pSetup->GetDatabaseDirectory());
 }

@@ -11,8 +11,8 @@
 
 #include "entryedit/DlgSheetEntry.h"
 #include "entryedit/EntryAttachmentsIds.h"
+#include "ui/CAttachmentListCtrl.h"
 #include "ui/CKiroHelpButton.h"
-#include "ui/CKiroListCtrl.h"
 #include "ui/CLabel.h"
 
 class VObjectAttachment;
@@ -22,23 +22,12 @@ class VSetup;
 class DlgPageEntryAttachments : public CEntryPropertyPage {
     DECLARE_DYNAMIC(DlgPageEntryAttachments)
 public:
-    // The file dialog's filters; they match whatever the letter case of the file names.
-    static const char kFileFilter[];
-
     DlgPageEntryAttachments();
     ~DlgPageEntryAttachments() override;
 
     // Set by the sheet before the run.
     VObjectAttachmentList* m_pAttachments = nullptr;
     const VSetup* m_pSetup = nullptr;
-
-    // How a chosen file is stored for the database folder (which ends with its separator): by its
-    // path below the folder, by "../" steps from the folder both share, or in full when asked
-    // (absolute) or when the two share nothing below the root.
-    static CString StoredPath(const CString& databaseFolder, const CString& file, BOOL absolute);
-    // The file a stored path names: a full path as it stands, any other below the database
-    // folder; backslashes read as separators.
-    static CString FullPath(const CString& databaseFolder, const CString& stored);
 
     BOOL OnInitDialog() override;
 
@@ -56,22 +45,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static int CALLBACK CompareAttachments(LPARAM left, LPARAM right, LPARAM info);
-    CString CellText(const VObjectAttachment& attachment, int column) const;
     void Fill();
     void ShowCount();
     void UpdateButtons();
-    // The note asked in the "Description" text dialog; FALSE when the user cancelled.
-    BOOL AskNote(CString& note);
 
     VObjectAttachment* m_pSelected = nullptr;
-    ListSortInfo m_sort;
     BOOL m_bAbsolute = FALSE;
     // Deleted attachments stay allocated while the sheet runs: the edit tells the entry's own
     // attachments from new ones by address, so no new one may take the address of a deleted one.
     std::vector<std::unique_ptr<VObjectAttachment>> m_deleted;
 
-    CKiroListCtrl m_list;
+    CAttachmentListCtrl m_list;
     CLabel m_count;
     CKiroHelpButton m_helpButton;
 };

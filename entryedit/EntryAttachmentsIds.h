@@ -2,6 +2,7 @@
 #pragma once
 
 #include "afx/afx_types.h"
+#include "ui/AttachmentStringIds.h"
 
 enum : UINT {
     IDD_ENTRY_ATTACHMENTS = 430,
@@ -14,6 +15,4 @@ enum : UINT {
     IDC_ATTACHMENTS_VIEW = 1127,
     IDC_ATTACHMENTS_ADD = 1134,
     IDC_ATTACHMENTS_ABSOLUTE = 1647,
-
-    IDS_ATTACHMENT_NOT_FOUND = 20109,   // "Count not find the attachment file."
 };

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "gui/afxwin.h"
-#include "ui/CKiroListCtrl.h"
+#include "ui/CAttachmentListCtrl.h"
 #include "ui/CLabel.h"
 
 class VObjectAttachment;
@@ -48,22 +48,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static int CALLBACK CompareAttachments(LPARAM left, LPARAM right, LPARAM info);
-    CString CellText(const VObjectAttachment& attachment, int column) const;
-    // Where the attachment's file is: a full path as stored, any other in the database folder.
-    CString FullPath(const VObjectAttachment& attachment) const;
+    // The folder stored paths are relative to (the settings' database folder).
+    CString DatabaseFolder() const;
     BOOL CanView(const VObjectAttachment& attachment) const;
     void FillList();
     void UpdateCountLabel();
     void UpdateButtons();
-    // The "Description" text dialog on the note; FALSE when the user cancelled.
-    BOOL AskNote(CString& note);
 
     BOOL m_bChanged = FALSE;
     VObjectAttachment* m_pSelected = nullptr;
-    ListSortInfo m_sort;
     BOOL m_bAbsolutePath = FALSE;
 
-    CKiroListCtrl m_list;
+    CAttachmentListCtrl m_list;
     CLabel m_count;
 };

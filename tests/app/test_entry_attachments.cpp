@@ -36,21 +36,21 @@ TEST(EntryAttachmentPaths, FilesAreStoredBelowOrBesideTheDatabaseFolderOrInFull)
         {"/data/b.doc", TRUE, "/data/b.doc"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DlgPageEntryAttachments::StoredPath("/data/Log/", c.file, c.absolute), c.stored) << c.file;
+        EXPECT_EQ(CAttachmentListCtrl::StoredPath("/data/Log/", c.file, c.absolute), c.stored) << c.file;
     // Deeper folders climb once per folder they do not share.
-    EXPECT_EQ(DlgPageEntryAttachments::StoredPath("/data/Log/2018/", "/data/b.doc", FALSE), "../../b.doc");
+    EXPECT_EQ(CAttachmentListCtrl::StoredPath("/data/Log/2018/", "/data/b.doc", FALSE), "../../b.doc");
 
     // Stored paths of the Windows program: backslashes read as separators, a drive letter names
     // no file here.
-    EXPECT_EQ(DlgPageEntryAttachments::FullPath("/data/Log/", "Pics\\a.jpg"), "/data/Log/Pics/a.jpg");
-    EXPECT_EQ(DlgPageEntryAttachments::FullPath("/data/Log/", "../b.doc"), "/data/Log/../b.doc");
-    EXPECT_EQ(DlgPageEntryAttachments::FullPath("/data/Log/", "/media/x.txt"), "/media/x.txt");
-    EXPECT_EQ(DlgPageEntryAttachments::FullPath("/data/Log/", "C:\\Pics\\a.jpg"), "C:\\Pics\\a.jpg");
+    EXPECT_EQ(CAttachmentListCtrl::FullPath("/data/Log/", "Pics\\a.jpg"), "/data/Log/Pics/a.jpg");
+    EXPECT_EQ(CAttachmentListCtrl::FullPath("/data/Log/", "../b.doc"), "/data/Log/../b.doc");
+    EXPECT_EQ(CAttachmentListCtrl::FullPath("/data/Log/", "/media/x.txt"), "/media/x.txt");
+    EXPECT_EQ(CAttachmentListCtrl::FullPath("/data/Log/", "C:\\Pics\\a.jpg"), "C:\\Pics\\a.jpg");
 }
 
 TEST(EntryAttachmentPaths, TheFileDialogsFiltersMatchWhateverTheLetterCase)
 {
-    const std::vector<AfxFileFilter> filters = AfxParseFileFilter(DlgPageEntryAttachments::kFileFilter);
+    const std::vector<AfxFileFilter> filters = AfxParseFileFilter(CAttachmentListCtrl::kFileFilter);
     ASSERT_EQ(filters.size(), 7u);
     EXPECT_EQ(filters[0].description, "JPEG files (*.JPG)");
     EXPECT_TRUE(AfxFileFilterMatches(filters[0], "a.jpg"));
