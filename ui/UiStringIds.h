@@ -11,4 +11,5 @@ enum : UINT {
     IDS_ERROR_READING_TIME = 20013,    // "Error reading %1 time."
     IDS_INVALID_DATE = 20034,          // "Invalid date given."
     IDS_INVALID_VALUE = 20039,         // "Invalid value given."
+    IDS_DUPLICATE_NAME = 20119,        // "Duplicate %1 found.\nPlease specify a unique name."
 };

@@ -12,6 +12,7 @@
 #include "select/DlgSelectOnTime.h"
 #include "select/DlgSelectOnValue.h"
 #include "select/SelectGroupIds.h"
+#include "ui/UiStringIds.h"
 #include "views/DlgCtrlEsView.h"
 #include "views/ViewStyleIds.h"
 

@@ -45,7 +45,6 @@ enum : UINT {
 };
 
 enum : UINT {
-    IDS_DUPLICATE_NAME = 20119,     // "Duplicate %1 found.\nPlease specify a unique name."
     IDS_RANGES_MUST_GO = 20206,     // "Warning: The current defined range must be deleted ..."
 };
 

@@ -5,6 +5,7 @@
 #include "equipment/VUserObject.h"
 #include "manage/objects/UserObjectTypesIds.h"
 #include "select/SelectGroupIds.h"
+#include "ui/UiStringIds.h"
 
 DlgConfigUserdefinedObject::DlgConfigUserdefinedObject(CWnd* parent) : CKiroDialog(IDD_USER_OBJECT_NAME, parent) {}
 

@@ -1,5 +1,5 @@
-// Resource and string ids of the user-defined object types (tables in
-// res/ui/dialogs_user_object_types.cpp, texts in res/strings/strings_user_object_types.cpp).
+// Resource ids of the user-defined object types (tables in res/ui/dialogs_user_object_types.cpp;
+// the duplicate-name message is one of ui/UiStringIds.h).
 #pragma once
 
 #include "afx/afx_types.h"
@@ -11,6 +11,4 @@ enum : UINT {
     IDC_USER_TYPES_LIST = 1071,
     IDC_USER_TYPES_EDIT = 1121,
     IDC_USER_TYPE_NAME = 1110,
-
-    IDS_DUPLICATE_NAME = 20119,   // "Duplicate %1 found.\nPlease specify a unique name."
 };

@@ -11,6 +11,7 @@ const AfxStringEntry kUiStrings[] = {
     {IDS_ERROR_READING_TIME, "Error reading %1 time."},
     {IDS_INVALID_DATE, "Invalid date given."},
     {IDS_INVALID_VALUE, "Invalid value given."},
+    {IDS_DUPLICATE_NAME, "Duplicate %1 found.\nPlease specify a unique name."},
 };
 
 const KiroStringArea g_uiStringArea(kUiStrings);

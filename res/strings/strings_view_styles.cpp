@@ -5,7 +5,6 @@
 namespace {
 
 const AfxStringEntry kViewStyleStrings[] = {
-    {IDS_DUPLICATE_NAME, "Duplicate %1 found.\nPlease specify a unique name."},
     {IDS_RANGES_MUST_GO,
      "Warning: The current defined range must be deleted before you can change view.\nDo you want to continue?"},
 };
