@@ -10,6 +10,7 @@
 #include "log/VEntryCriteria.h"
 #include "log/VEntrySelection.h"
 #include "select/DlgSelectIndividualEntries.h"
+#include "select/DlgSelectOnDate.h"
 #include "select/DlgSelectOnDistance.h"
 #include "select/DlgSelectOnObject.h"
 #include "select/DlgSelectOnString.h"
@@ -48,7 +49,7 @@ static_assert(entry_criteria::CriterionCount == DlgSelectEntries::kCriterionButt
 
 // The criteria whose dialogs are built; the others stay disabled.
 constexpr bool kBuilt[DlgSelectEntries::kCriterionButtons] = {
-    true, true, true, true, true, true, true, false, true, true, true, false, true, false, false, false, false, false};
+    true, true, true, true, true, true, true, true, true, true, true, false, true, false, false, false, false, false};
 
 // What an object criterion offers: the object kind, the name (null: the list's item label),
 // whether objects of the shown sport only, the "&Filter" box and the "<Undefined ref.>" row.
@@ -552,6 +553,7 @@ void DlgSelectEntries::OnCriterion(UINT control)
     case Altitude:
     case Speed: done = SelectOnValue(criterion); break;
     case Time: done = SelectOnTime(); break;
+    case Date: done = SelectOnDate(); break;
     case Distance: done = SelectOnDistance(); break;
     case Weekday: done = SelectOnWeekday(); break;
     default: break;
@@ -615,6 +617,15 @@ BOOL DlgSelectEntries::SelectOnTime()
     if (dialog.DoModal() != IDOK)
         return FALSE;
     m_pSelection->CombineDirect(entry_criteria::TimeWithin(dialog.m_fMin, dialog.m_fMax, dialog.m_bExerciseTime));
+    return TRUE;
+}
+
+BOOL DlgSelectEntries::SelectOnDate()
+{
+    DlgSelectOnDate dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pSelection->CombineDirect(entry_criteria::DateWithin(dialog.m_dateFrom, dialog.m_dateTo));
     return TRUE;
 }
 

@@ -88,6 +88,7 @@ private:
     BOOL SelectOnObject(int criterion);
     BOOL SelectOnValue(int criterion);
     BOOL SelectOnTime();
+    BOOL SelectOnDate();
     BOOL SelectOnDistance();
     BOOL SelectOnWeekday();
     // Picks entries of the shown sport and sets (or clears) their flags.

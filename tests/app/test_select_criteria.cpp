@@ -94,7 +94,7 @@ protected:
 // Only the criteria built so far are offered; the others stay off for every sport.
 TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
 {
-    const std::vector<UINT> later = {1020, 1024, 1026, 1027, 1028, 1029, IDC_SELECT_TEMPERATURE};
+    const std::vector<UINT> later = {1024, 1026, 1027, 1028, 1029, IDC_SELECT_TEMPERATURE};
     auto with = [&later](std::vector<UINT> off) {
         off.insert(off.end(), later.begin(), later.end());
         std::sort(off.begin(), off.end());
