@@ -3,10 +3,9 @@
 // dialog touches no record.
 #pragma once
 
-#include "amsedit/AMSEdit.h"
-#include "ui/CKiroDialog.h"
+#include "select/DlgSelectRange.h"
 
-class DlgSelectOnDistance : public CKiroDialog {
+class DlgSelectOnDistance : public DlgSelectRange {
     DECLARE_DYNAMIC(DlgSelectOnDistance)
 public:
     explicit DlgSelectOnDistance(CWnd* parent = nullptr);
@@ -27,5 +26,4 @@ protected:
 
 private:
     CAMSNumericEdit m_min, m_max;
-    BOOL m_bPrefilling = FALSE;
 };

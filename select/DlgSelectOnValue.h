@@ -3,11 +3,10 @@
 // OK refuse a minimum above the maximum.
 #pragma once
 
-#include "amsedit/AMSEdit.h"
+#include "select/DlgSelectRange.h"
 #include "select/SelectOnValueIds.h"
-#include "ui/CKiroDialog.h"
 
-class DlgSelectOnValue : public CKiroDialog {
+class DlgSelectOnValue : public DlgSelectRange {
     DECLARE_DYNAMIC(DlgSelectOnValue)
 public:
     explicit DlgSelectOnValue(CWnd* parent = nullptr);
@@ -33,5 +32,4 @@ protected:
 
 private:
     CAMSNumericEdit m_min, m_max;
-    BOOL m_bPrefilling = FALSE;
 };
