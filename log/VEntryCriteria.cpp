@@ -117,6 +117,44 @@ Match SpeedWithin(float minimum, float maximum, BOOL metric)
     return [=](VEntry& entry) { return Within(entry.GetAverageSpeed(metric), minimum, maximum); };
 }
 
+Match TemperatureIs(BOOL within, const XTemperatureRanges& ranges, BOOL celsius)
+{
+    return [=](VEntry& entry) {
+        const bool given = !entry.TestFlag(VEntry::FlagNoTemperature);
+        if (!within)
+            return !given;
+        return given && Within(entry.GetMaxTemperature(celsius), ranges.maxLow, ranges.maxHigh) &&
+               Within(entry.GetMinTemperature(celsius), ranges.minLow, ranges.minHigh);
+    };
+}
+
+Match HrmWithin(const XHrmLimits& limits)
+{
+    return [=](VEntry& entry) {
+        if (entry.TestFlag(VEntry::FlagNoHrmData) || (!limits.irregular && entry.TestFlag(VEntry::FlagHrmError)))
+            return false;
+        const int average = entry.GetHrmAverageRate();
+        const int recovery = entry.GetRecoveryRate();
+        if (average < limits.avgMin || average > limits.avgMax || recovery < limits.recMin || recovery > limits.recMax)
+            return false;
+        if (limits.noZones)
+            return true;
+        float over = entry.GetTimeOverZones();
+        float within = entry.GetTimeWithinZones();
+        float under = entry.GetTimeUnderZones();
+        if (limits.percent) {
+            const float hundredth = (over + within + under) / 100;
+            if (!(hundredth > 0))
+                return false;
+            over /= hundredth;
+            within /= hundredth;
+            under /= hundredth;
+        }
+        return Within(over, limits.overMin, limits.overMax) && Within(within, limits.withinMin, limits.withinMax) &&
+               Within(under, limits.underMin, limits.underMax);
+    };
+}
+
 Match WeekdayIn(std::vector<int> indexes)
 {
     return [indexes = std::move(indexes)](VEntry& entry) {

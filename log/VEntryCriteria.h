@@ -47,6 +47,28 @@ Match DateWithin(const VDate& from, const VDate& to);
 Match DistanceWithin(float minimum, float maximum, BOOL metric, BOOL odometer);
 Match AltitudeWithin(float minimum, float maximum, BOOL metres);
 Match SpeedWithin(float minimum, float maximum, BOOL metric);
+// Without within: the entries whose temperature is not available. With it: a temperature is given
+// and the day's maximum and minimum (in the unit; celsius: deg. C) lie within their ranges.
+struct XTemperatureRanges {
+    float maxLow = 0, maxHigh = 0;
+    float minLow = 0, minHigh = 0;
+};
+Match TemperatureIs(BOOL within, const XTemperatureRanges& ranges, BOOL celsius);
+// Heart-rate data that is present (and regular, unless irregular data counts), with the average
+// and the recovery rate within their limits and, unless the zones are not checked, the times over,
+// within and under the target zone within theirs: seconds, or percent of the three together (an
+// entry without zone times then fails).
+struct XHrmLimits {
+    int avgMin = 0, avgMax = 0;
+    int recMin = 0, recMax = 0;
+    float overMin = 0, overMax = 0;
+    float withinMin = 0, withinMax = 0;
+    float underMin = 0, underMax = 0;
+    BOOL irregular = FALSE;
+    BOOL noZones = FALSE;
+    BOOL percent = FALSE;
+};
+Match HrmWithin(const XHrmLimits& limits);
 // The weekday (1 = Monday) is one of the chosen item indexes + 1.
 Match WeekdayIn(std::vector<int> indexes);
 // The flag bit is set (or clear).

@@ -12,8 +12,10 @@
 #include "select/DlgSelectIndividualEntries.h"
 #include "select/DlgSelectOnDate.h"
 #include "select/DlgSelectOnDistance.h"
+#include "select/DlgSelectOnHrm.h"
 #include "select/DlgSelectOnObject.h"
 #include "select/DlgSelectOnString.h"
+#include "select/DlgSelectOnTemperature.h"
 #include "select/DlgSelectOnTime.h"
 #include "select/DlgSelectOnValue.h"
 #include "views/DlgGotoYear.h"
@@ -49,7 +51,7 @@ static_assert(entry_criteria::CriterionCount == DlgSelectEntries::kCriterionButt
 
 // The criteria whose dialogs are built; the others stay disabled.
 constexpr bool kBuilt[DlgSelectEntries::kCriterionButtons] = {
-    true, true, true, true, true, true, true, true, true, true, true, false, true, false, false, false, false, false};
+    true, true, true, true, true, true, true, true, true, true, true, true, true, false, false, false, false, true};
 
 // What an object criterion offers: the object kind, the name (null: the list's item label),
 // whether objects of the shown sport only, the "&Filter" box and the "<Undefined ref.>" row.
@@ -556,6 +558,8 @@ void DlgSelectEntries::OnCriterion(UINT control)
     case Date: done = SelectOnDate(); break;
     case Distance: done = SelectOnDistance(); break;
     case Weekday: done = SelectOnWeekday(); break;
+    case Hrm: done = SelectOnHrm(); break;
+    case Temperature: done = SelectOnTemperature(); break;
     default: break;
     }
     if (done)
@@ -640,6 +644,47 @@ BOOL DlgSelectEntries::SelectOnDistance()
         return FALSE;
     m_pSelection->CombineDirect(entry_criteria::DistanceWithin(
         dialog.m_fMin, dialog.m_fMax, setup.GetUnit(VSetup::UnitDistance), !dialog.m_bUseDistanceField));
+    return TRUE;
+}
+
+// In the setup's temperature unit, entry by entry.
+BOOL DlgSelectEntries::SelectOnTemperature()
+{
+    DlgSelectOnTemperature dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    entry_criteria::XTemperatureRanges ranges;
+    ranges.maxLow = dialog.m_fMaxLow;
+    ranges.maxHigh = dialog.m_fMaxHigh;
+    ranges.minLow = dialog.m_fMinLow;
+    ranges.minHigh = dialog.m_fMinHigh;
+    m_pSelection->CombineDirect(entry_criteria::TemperatureIs(
+        dialog.m_bWithin, ranges, m_pDoc->GetSetup().GetUnit(VSetup::UnitTemperature)));
+    return TRUE;
+}
+
+// The limits start from the last ones confirmed, kept in the value store.
+BOOL DlgSelectEntries::SelectOnHrm()
+{
+    DlgSelectOnHrm dialog(this);
+    dialog.LoadSettings(&m_pDoc->GetValueList());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    entry_criteria::XHrmLimits limits;
+    limits.avgMin = dialog.m_nAvgMin;
+    limits.avgMax = dialog.m_nAvgMax;
+    limits.recMin = dialog.m_nRecMin;
+    limits.recMax = dialog.m_nRecMax;
+    limits.overMin = dialog.m_fOverMin;
+    limits.overMax = dialog.m_fOverMax;
+    limits.withinMin = dialog.m_fWithinMin;
+    limits.withinMax = dialog.m_fWithinMax;
+    limits.underMin = dialog.m_fUnderMin;
+    limits.underMax = dialog.m_fUnderMax;
+    limits.irregular = dialog.m_bIrregular;
+    limits.noZones = dialog.m_bNoZones;
+    limits.percent = dialog.m_bPercent;
+    m_pSelection->CombineThroughGroups(entry_criteria::HrmWithin(limits));
     return TRUE;
 }
 

@@ -91,6 +91,8 @@ private:
     BOOL SelectOnDate();
     BOOL SelectOnDistance();
     BOOL SelectOnWeekday();
+    BOOL SelectOnTemperature();
+    BOOL SelectOnHrm();
     // Picks entries of the shown sport and sets (or clears) their flags.
     void PickIndividual(BOOL select);
     static int CALLBACK CompareGroups(LPARAM left, LPARAM right, LPARAM info);

@@ -94,7 +94,7 @@ protected:
 // Only the criteria built so far are offered; the others stay off for every sport.
 TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
 {
-    const std::vector<UINT> later = {1024, 1026, 1027, 1028, 1029, IDC_SELECT_TEMPERATURE};
+    const std::vector<UINT> later = {1026, 1027, 1028, 1029};
     auto with = [&later](std::vector<UINT> off) {
         off.insert(off.end(), later.begin(), later.end());
         std::sort(off.begin(), off.end());
@@ -113,7 +113,7 @@ TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
         })
         .Select(IDC_SELECT_TABS, "Weightlifting")
         .Do([&](AfxDialogView& v) {
-            EXPECT_EQ(Disabled(v), with({1013, 1014, kRoad, kWeather, kDistance, kAltitude, kSpeed}));
+            EXPECT_EQ(Disabled(v), with({1013, 1014, kRoad, kWeather, kDistance, kAltitude, kSpeed, IDC_SELECT_TEMPERATURE}));
         })
         .Select(IDC_SELECT_TABS, "Bicycling")
         .Select(IDC_SELECT_GROUPS, "Auto")

@@ -1,0 +1,185 @@
+#include "select/DlgSelectOnHrm.h"
+
+#include "core/KiroServices.h"
+#include "core/VValueList.h"
+
+IMPLEMENT_DYNAMIC(DlgSelectOnHrm, DlgSelectRange)
+
+BEGIN_MESSAGE_MAP(DlgSelectOnHrm, DlgSelectRange)
+    ON_BN_CLICKED(IDC_HRM_PERCENT, OnPercent)
+    ON_BN_CLICKED(IDC_HRM_NO_ZONES, OnNoZones)
+END_MESSAGE_MAP()
+
+namespace select_on_hrm_detail {
+
+constexpr WORD kStoreKey = 102;
+enum : WORD {
+    itemAvgMax = 1, itemAvgMin, itemRecMax, itemRecMin, itemWithinMax, itemWithinMin, itemOverMax, itemOverMin,
+    itemUnderMax, itemUnderMin, itemIrregular, itemNoZones, itemPercent
+};
+
+// A heart rate outside these is refused by the field itself.
+constexpr int kLowestRate = -200;
+constexpr int kHighestRate = 300;
+
+constexpr UINT kTimeIds[] = {IDC_HRM_TIME_OVER_MAX,   IDC_HRM_TIME_OVER_MIN,  IDC_HRM_TIME_WITHIN_MAX,
+                             IDC_HRM_TIME_WITHIN_MIN, IDC_HRM_TIME_UNDER_MAX, IDC_HRM_TIME_UNDER_MIN};
+constexpr UINT kPercentIds[] = {IDC_HRM_PCT_OVER_MAX,   IDC_HRM_PCT_OVER_MIN,  IDC_HRM_PCT_WITHIN_MAX,
+                                IDC_HRM_PCT_WITHIN_MIN, IDC_HRM_PCT_UNDER_MAX, IDC_HRM_PCT_UNDER_MIN};
+constexpr UINT kPercentLabels[] = {IDC_HRM_PCT_LABEL_OVER_MAX,   IDC_HRM_PCT_LABEL_OVER_MIN,
+                                   IDC_HRM_PCT_LABEL_WITHIN_MAX, IDC_HRM_PCT_LABEL_WITHIN_MIN,
+                                   IDC_HRM_PCT_LABEL_UNDER_MAX,  IDC_HRM_PCT_LABEL_UNDER_MIN};
+
+// The zone rows: the word of the time message and the name of the order message.
+struct XZoneRow {
+    LPCTSTR word;
+    LPCTSTR name;
+};
+constexpr XZoneRow kZoneRows[] = {{"over", "Time over"}, {"in", "Time within"}, {"under", "Time under"}};
+
+} // namespace select_on_hrm_detail
+
+using namespace select_on_hrm_detail;
+
+DlgSelectOnHrm::DlgSelectOnHrm(CWnd* parent) : DlgSelectRange(IDD_SELECT_ON_HRM, parent) {}
+
+float* DlgSelectOnHrm::ZoneMember(int field)
+{
+    float* const members[kZoneFields] = {&m_fOverMax,   &m_fOverMin,  &m_fWithinMax,
+                                         &m_fWithinMin, &m_fUnderMax, &m_fUnderMin};
+    return members[field];
+}
+
+void DlgSelectOnHrm::LoadSettings(VValueList* store)
+{
+    m_pValueList = store;
+    if (!store)
+        return;
+    m_nAvgMax = store->GetInt(kStoreKey, itemAvgMax, 299);
+    m_nAvgMin = store->GetInt(kStoreKey, itemAvgMin, 0);
+    m_nRecMax = store->GetInt(kStoreKey, itemRecMax, 299);
+    m_nRecMin = store->GetInt(kStoreKey, itemRecMin, 0);
+    m_fWithinMax = store->GetFloat(kStoreKey, itemWithinMax, 100);
+    m_fWithinMin = store->GetFloat(kStoreKey, itemWithinMin, 0);
+    m_fOverMax = store->GetFloat(kStoreKey, itemOverMax, 100);
+    m_fOverMin = store->GetFloat(kStoreKey, itemOverMin, 0);
+    m_fUnderMax = store->GetFloat(kStoreKey, itemUnderMax, 100);
+    m_fUnderMin = store->GetFloat(kStoreKey, itemUnderMin, 0);
+    m_bIrregular = store->GetBool(kStoreKey, itemIrregular, FALSE);
+    m_bNoZones = store->GetBool(kStoreKey, itemNoZones, FALSE);
+    m_bPercent = store->GetBool(kStoreKey, itemPercent, TRUE);
+}
+
+void DlgSelectOnHrm::SaveSettings()
+{
+    VValueList* store = m_pValueList;
+    if (!store)
+        return;
+    store->SetInt(kStoreKey, itemAvgMax, m_nAvgMax);
+    store->SetInt(kStoreKey, itemAvgMin, m_nAvgMin);
+    store->SetInt(kStoreKey, itemRecMax, m_nRecMax);
+    store->SetInt(kStoreKey, itemRecMin, m_nRecMin);
+    store->SetFloat(kStoreKey, itemWithinMax, m_fWithinMax);
+    store->SetFloat(kStoreKey, itemWithinMin, m_fWithinMin);
+    store->SetFloat(kStoreKey, itemOverMax, m_fOverMax);
+    store->SetFloat(kStoreKey, itemOverMin, m_fOverMin);
+    store->SetFloat(kStoreKey, itemUnderMax, m_fUnderMax);
+    store->SetFloat(kStoreKey, itemUnderMin, m_fUnderMin);
+    store->SetBool(kStoreKey, itemIrregular, m_bIrregular);
+    store->SetBool(kStoreKey, itemNoZones, m_bNoZones);
+    store->SetBool(kStoreKey, itemPercent, m_bPercent);
+}
+
+void DlgSelectOnHrm::DoDataExchange(CDataExchange* pDX)
+{
+    DlgSelectRange::DoDataExchange(pDX);
+    for (int field = 0; field < kZoneFields; ++field) {
+        DDX_Control(pDX, kTimeIds[field], m_times[field]);
+        DDX_Control(pDX, kPercentIds[field], m_percents[field]);
+    }
+    DDX_Check(pDX, IDC_HRM_NO_ZONES, m_bNoZones);
+    DDX_Check(pDX, IDC_HRM_IRREGULAR, m_bIrregular);
+    DDX_Check(pDX, IDC_HRM_PERCENT, m_bPercent);
+    for (auto [id, value] : {std::pair{IDC_HRM_AVG_MAX, &m_nAvgMax}, std::pair{IDC_HRM_AVG_MIN, &m_nAvgMin},
+                             std::pair{IDC_HRM_REC_MAX, &m_nRecMax}, std::pair{IDC_HRM_REC_MIN, &m_nRecMin}}) {
+        DDX_Text(pDX, id, *value);
+        DDV_MinMaxInt(pDX, *value, kLowestRate, kHighestRate);
+    }
+}
+
+BOOL DlgSelectOnHrm::OnInitDialog()
+{
+    DlgSelectRange::OnInitDialog();
+    for (int field = 0; field < kZoneFields; ++field) {
+        SetUpNumber(m_percents[field], 1, m_bPercent ? *ZoneMember(field) : 0);
+        if (!m_bPercent)
+            m_times[field].SetTime(*ZoneMember(field));
+    }
+    OnPercent();
+    OnNoZones();
+    return TRUE;
+}
+
+// The member follows the box only on OK, so that a cancel leaves it as given.
+void DlgSelectOnHrm::OnPercent()
+{
+    const BOOL percent = IsDlgButtonChecked(IDC_HRM_PERCENT) == BST_CHECKED;
+    for (int field = 0; field < kZoneFields; ++field) {
+        GetDlgItem(kTimeIds[field])->ShowWindow(percent ? SW_HIDE : SW_SHOW);
+        GetDlgItem(kPercentIds[field])->ShowWindow(percent ? SW_SHOW : SW_HIDE);
+        GetDlgItem(kPercentLabels[field])->ShowWindow(percent ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void DlgSelectOnHrm::OnNoZones()
+{
+    const BOOL check = IsDlgButtonChecked(IDC_HRM_NO_ZONES) != BST_CHECKED;
+    for (int field = 0; field < kZoneFields; ++field)
+        for (UINT id : {kTimeIds[field], kPercentIds[field], kPercentLabels[field]})
+            GetDlgItem(id)->EnableWindow(check);
+}
+
+BOOL DlgSelectOnHrm::ReadZones(float (&values)[kZoneFields])
+{
+    for (int field = 0; field < kZoneFields; ++field) {
+        if (m_bPercent) {
+            values[field] = (float)m_percents[field].GetDouble();
+        } else if (!m_times[field].GetTime(&values[field])) {
+            KiroApp().MessageBox1(IDS_ERROR_READING_ZONE_TIME, kZoneRows[field / 2].word, MB_OK);
+            FocusItem(kTimeIds[field]);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void DlgSelectOnHrm::OnOK()
+{
+    // A refused OK leaves the members as the caller gave them.
+    int* const exchanged[] = {&m_nAvgMax, &m_nAvgMin, &m_nRecMax, &m_nRecMin, &m_bNoZones, &m_bIrregular, &m_bPercent};
+    int kept[std::size(exchanged)];
+    for (size_t i = 0; i < std::size(exchanged); ++i)
+        kept[i] = *exchanged[i];
+    auto refuse = [&] {
+        for (size_t i = 0; i < std::size(exchanged); ++i)
+            *exchanged[i] = kept[i];
+    };
+    if (!UpdateData(TRUE))
+        return refuse();
+    if (!CheckOrder(m_nAvgMin, m_nAvgMax, "Average heart rate", IDC_HRM_AVG_MAX, MB_ICONWARNING) ||
+        !CheckOrder(m_nRecMin, m_nRecMax, "Recovery rate", IDC_HRM_REC_MAX, MB_ICONWARNING))
+        return refuse();
+    float zones[kZoneFields];
+    if (!ReadZones(zones))
+        return refuse();
+    for (int row = 0; row < kZoneFields / 2; ++row) {
+        // The focus goes to the row's maximum as it is shown.
+        const UINT maxId = m_bPercent ? kPercentIds[2 * row] : kTimeIds[2 * row];
+        if (!CheckOrder(zones[2 * row + 1], zones[2 * row], kZoneRows[row].name, maxId, MB_ICONWARNING))
+            return refuse();
+    }
+    for (int field = 0; field < kZoneFields; ++field)
+        *ZoneMember(field) = zones[field];
+    SaveSettings();
+    EndDialog(IDOK);
+}
