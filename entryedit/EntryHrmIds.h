@@ -95,7 +95,6 @@ enum : UINT {
 
 // Messages.
 enum : UINT {
-    IDS_ERROR_READING_ZONE_TIME = 20012,  // "Error reading time %1 target zone."
     IDS_AT_LEAST_ONE = 20024,             // "At least one %1 must be selected."
     IDS_LOW_ABOVE_HIGH = 20038,           // the target-zone editor's text (strings_objects.cpp)
     IDS_ILLEGAL_NEGATIVE = 20084,         // "Illegal %1 value.\nIt must be 0 or higher."

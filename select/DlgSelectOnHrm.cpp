@@ -2,6 +2,7 @@
 
 #include "core/KiroServices.h"
 #include "core/VValueList.h"
+#include "ui/UiStringIds.h"
 
 IMPLEMENT_DYNAMIC(DlgSelectOnHrm, DlgSelectRange)
 
@@ -21,14 +22,6 @@ enum : WORD {
 // A heart rate outside these is refused by the field itself.
 constexpr int kLowestRate = -200;
 constexpr int kHighestRate = 300;
-
-constexpr UINT kTimeIds[] = {IDC_HRM_TIME_OVER_MAX,   IDC_HRM_TIME_OVER_MIN,  IDC_HRM_TIME_WITHIN_MAX,
-                             IDC_HRM_TIME_WITHIN_MIN, IDC_HRM_TIME_UNDER_MAX, IDC_HRM_TIME_UNDER_MIN};
-constexpr UINT kPercentIds[] = {IDC_HRM_PCT_OVER_MAX,   IDC_HRM_PCT_OVER_MIN,  IDC_HRM_PCT_WITHIN_MAX,
-                                IDC_HRM_PCT_WITHIN_MIN, IDC_HRM_PCT_UNDER_MAX, IDC_HRM_PCT_UNDER_MIN};
-constexpr UINT kPercentLabels[] = {IDC_HRM_PCT_LABEL_OVER_MAX,   IDC_HRM_PCT_LABEL_OVER_MIN,
-                                   IDC_HRM_PCT_LABEL_WITHIN_MAX, IDC_HRM_PCT_LABEL_WITHIN_MIN,
-                                   IDC_HRM_PCT_LABEL_UNDER_MAX,  IDC_HRM_PCT_LABEL_UNDER_MIN};
 
 // The zone rows: the word of the time message and the name of the order message.
 struct XZoneRow {
@@ -94,8 +87,8 @@ void DlgSelectOnHrm::DoDataExchange(CDataExchange* pDX)
 {
     DlgSelectRange::DoDataExchange(pDX);
     for (int field = 0; field < kZoneFields; ++field) {
-        DDX_Control(pDX, kTimeIds[field], m_times[field]);
-        DDX_Control(pDX, kPercentIds[field], m_percents[field]);
+        DDX_Control(pDX, kHrmTimeIds[field], m_times[field]);
+        DDX_Control(pDX, kHrmPercentIds[field], m_percents[field]);
     }
     DDX_Check(pDX, IDC_HRM_NO_ZONES, m_bNoZones);
     DDX_Check(pDX, IDC_HRM_IRREGULAR, m_bIrregular);
@@ -125,9 +118,9 @@ void DlgSelectOnHrm::OnPercent()
 {
     const BOOL percent = IsDlgButtonChecked(IDC_HRM_PERCENT) == BST_CHECKED;
     for (int field = 0; field < kZoneFields; ++field) {
-        GetDlgItem(kTimeIds[field])->ShowWindow(percent ? SW_HIDE : SW_SHOW);
-        GetDlgItem(kPercentIds[field])->ShowWindow(percent ? SW_SHOW : SW_HIDE);
-        GetDlgItem(kPercentLabels[field])->ShowWindow(percent ? SW_SHOW : SW_HIDE);
+        GetDlgItem(kHrmTimeIds[field])->ShowWindow(percent ? SW_HIDE : SW_SHOW);
+        GetDlgItem(kHrmPercentIds[field])->ShowWindow(percent ? SW_SHOW : SW_HIDE);
+        GetDlgItem(kHrmPercentLabels[field])->ShowWindow(percent ? SW_SHOW : SW_HIDE);
     }
 }
 
@@ -135,7 +128,7 @@ void DlgSelectOnHrm::OnNoZones()
 {
     const BOOL check = IsDlgButtonChecked(IDC_HRM_NO_ZONES) != BST_CHECKED;
     for (int field = 0; field < kZoneFields; ++field)
-        for (UINT id : {kTimeIds[field], kPercentIds[field], kPercentLabels[field]})
+        for (UINT id : {kHrmTimeIds[field], kHrmPercentIds[field], kHrmPercentLabels[field]})
             GetDlgItem(id)->EnableWindow(check);
 }
 
@@ -146,7 +139,7 @@ BOOL DlgSelectOnHrm::ReadZones(float (&values)[kZoneFields])
             values[field] = (float)m_percents[field].GetDouble();
         } else if (!m_times[field].GetTime(&values[field])) {
             KiroApp().MessageBox1(IDS_ERROR_READING_ZONE_TIME, kZoneRows[field / 2].word, MB_OK);
-            FocusItem(kTimeIds[field]);
+            FocusItem(kHrmTimeIds[field]);
             return FALSE;
         }
     }
@@ -174,7 +167,7 @@ void DlgSelectOnHrm::OnOK()
         return refuse();
     for (int row = 0; row < kZoneFields / 2; ++row) {
         // The focus goes to the row's maximum as it is shown.
-        const UINT maxId = m_bPercent ? kPercentIds[2 * row] : kTimeIds[2 * row];
+        const UINT maxId = m_bPercent ? kHrmPercentIds[2 * row] : kHrmTimeIds[2 * row];
         if (!CheckOrder(zones[2 * row + 1], zones[2 * row], kZoneRows[row].name, maxId, MB_ICONWARNING))
             return refuse();
     }

@@ -1,12 +1,11 @@
 // Resource ids of the range dialogs "Select on" two values, "Select on temperature" and "Select on
-// HRM data" (tables in res/ui/dialogs_select_ranges.cpp) and of their messages (texts in
-// res/strings/strings_select_ranges.cpp).
+// HRM data" (tables in res/ui/dialogs_select_ranges.cpp) and of the temperature messages (texts
+// in res/strings/strings_select_ranges.cpp).
 #pragma once
 
 #include "afx/afx_types.h"
 
 enum : UINT {
-    IDS_ERROR_READING_ZONE_TIME = 20012,   // "Error reading time %1 target zone."
     IDS_TEMPERATURE_RANGE = 20136,         // "%1 temperature range: Upper limit lower than lower limit"
     IDS_TEMPERATURE_CONFLICT = 20137,      // the minimum range reaches above the maximum range
 };
@@ -75,3 +74,13 @@ enum : UINT {
     IDC_HRM_PCT_LABEL_UNDER_MAX = 1051,
     IDC_HRM_PCT_LABEL_UNDER_MIN = 1052,
 };
+
+// The zone fields of "Select on HRM data" in the rows' order: the time edits, the percentage edits
+// in the same places, and their "%" labels.
+inline constexpr UINT kHrmTimeIds[] = {IDC_HRM_TIME_OVER_MAX,   IDC_HRM_TIME_OVER_MIN,  IDC_HRM_TIME_WITHIN_MAX,
+                                       IDC_HRM_TIME_WITHIN_MIN, IDC_HRM_TIME_UNDER_MAX, IDC_HRM_TIME_UNDER_MIN};
+inline constexpr UINT kHrmPercentIds[] = {IDC_HRM_PCT_OVER_MAX,   IDC_HRM_PCT_OVER_MIN,  IDC_HRM_PCT_WITHIN_MAX,
+                                          IDC_HRM_PCT_WITHIN_MIN, IDC_HRM_PCT_UNDER_MAX, IDC_HRM_PCT_UNDER_MIN};
+inline constexpr UINT kHrmPercentLabels[] = {IDC_HRM_PCT_LABEL_OVER_MAX,   IDC_HRM_PCT_LABEL_OVER_MIN,
+                                             IDC_HRM_PCT_LABEL_WITHIN_MAX, IDC_HRM_PCT_LABEL_WITHIN_MIN,
+                                             IDC_HRM_PCT_LABEL_UNDER_MAX,  IDC_HRM_PCT_LABEL_UNDER_MIN};

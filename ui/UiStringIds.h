@@ -8,6 +8,7 @@ enum : UINT {
     IDS_DELETE_SELECTED = 20006,       // "Do you want to delete\nthe selected %1?"
     IDS_MAX_BELOW_MIN = 20009,         // "%1: Maximum value lower than minimum value."
     IDS_DATE_MISMATCH = 20011,         // "From/To date mismatch."
+    IDS_ERROR_READING_ZONE_TIME = 20012,   // "Error reading time %1 target zone."
     IDS_ERROR_READING_TIME = 20013,    // "Error reading %1 time."
     IDS_INVALID_DATE = 20034,          // "Invalid date given."
     IDS_INVALID_VALUE = 20039,         // "Invalid value given."

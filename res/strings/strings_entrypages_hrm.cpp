@@ -5,7 +5,6 @@
 namespace {
 
 const AfxStringEntry kEntryHrmStrings[] = {
-    {IDS_ERROR_READING_ZONE_TIME, "Error reading time %1 target zone."},
     {IDS_AT_LEAST_ONE, "At least one %1 must be selected."},
     {IDS_ILLEGAL_NEGATIVE, "Illegal %1 value.\nIt must be 0 or higher."},
     {IDS_ABOVE_MONITOR_MAX, "%1 value is higher than the maximum value\nallowed for this heart rate monitor."},

@@ -8,6 +8,7 @@ const AfxStringEntry kUiStrings[] = {
     {IDS_DELETE_SELECTED, "Do you want to delete\nthe selected %1?"},
     {IDS_MAX_BELOW_MIN, "%1: Maximum value lower than minimum value."},
     {IDS_DATE_MISMATCH, "From/To date mismatch."},
+    {IDS_ERROR_READING_ZONE_TIME, "Error reading time %1 target zone."},
     {IDS_ERROR_READING_TIME, "Error reading %1 time."},
     {IDS_INVALID_DATE, "Invalid date given."},
     {IDS_INVALID_VALUE, "Invalid value given."},
