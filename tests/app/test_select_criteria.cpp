@@ -15,9 +15,10 @@
 #include "ui/UiStringIds.h"
 #include "select/SelectOnStringIds.h"
 #include "select/SelectOnValueIds.h"
-#include "tests/app/calendar_test_support.h"
+#include "tests/app/select_criteria_test_support.h"
 
 using namespace calendar_test;
+using namespace select_criteria_test;
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr UINT kTime = 1019, kDistance = 1021, kRoad = 1017, kWeather = 1018, kA
 
 // Rides on Monday 7 May 2018 (bike "Red", dry), Tuesday 8 May (bike "Blue", no road condition)
 // and Sunday 13 May (bike "Red", 900 m up); a run; a swim; a weight-lifting entry.
-class SelectCriteriaTest : public CalendarViewTest {
+class SelectCriteriaTest : public SelectionTest {
 protected:
     void SetUp() override
     {
@@ -56,26 +57,6 @@ protected:
         Refresh();
     }
 
-    VEntryList& Rides() { return m_doc->GetBikingEntryList(); }
-    std::vector<WORD> Selected() const
-    {
-        std::vector<WORD> ids;
-        const VEntryList& list = m_doc->GetBikingEntryList();
-        for (POSITION pos = list.GetHeadPosition(); pos;) {
-            const VEntry* entry = VEntryList::EntryAt(list.GetNext(pos));
-            if (entry->IsSelected())
-                ids.push_back(entry->GetID());
-        }
-        return ids;
-    }
-    void SelectIds(std::initializer_list<WORD> ids)
-    {
-        Rides().SelectAll(0);
-        for (WORD id : ids)
-            Rides().GetByID(id)->SetSelected(1);
-    }
-    AfxDialogScript& OnSelection() { return m_driver->OnDialog(IDD_SELECT_ENTRIES); }
-    void Run() { m_driver->SendCommand(Frame(), ID_DATA_SELECT_ENTRIES); }
     // The buttons that are off, of the eighteen criteria.
     static std::vector<UINT> Disabled(AfxDialogView& v)
     {

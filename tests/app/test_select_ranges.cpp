@@ -4,27 +4,18 @@
 #include "gui/afxcmn.h"
 #include "log/VEntryBiking.h"
 #include "log/VHrmData.h"
-#include "res/ui/KiroResourceIds.h"
-#include "select/DlgSelectEntries.h"
 #include "select/DlgSelectOnDate.h"
 #include "select/DlgSelectOnHrm.h"
 #include "select/DlgSelectOnTemperature.h"
 #include "select/DlgSelectOnTwoValues.h"
-#include "tests/app/calendar_test_support.h"
+#include "tests/app/select_criteria_test_support.h"
 
 using namespace calendar_test;
+using namespace select_criteria_test;
 
 namespace {
 
 constexpr UINT kDate = 1020, kHrm = 1024;
-
-constexpr UINT kHrmTimes[] = {IDC_HRM_TIME_OVER_MAX,   IDC_HRM_TIME_OVER_MIN,  IDC_HRM_TIME_WITHIN_MAX,
-                              IDC_HRM_TIME_WITHIN_MIN, IDC_HRM_TIME_UNDER_MAX, IDC_HRM_TIME_UNDER_MIN};
-constexpr UINT kHrmPercents[] = {IDC_HRM_PCT_OVER_MAX,   IDC_HRM_PCT_OVER_MIN,  IDC_HRM_PCT_WITHIN_MAX,
-                                 IDC_HRM_PCT_WITHIN_MIN, IDC_HRM_PCT_UNDER_MAX, IDC_HRM_PCT_UNDER_MIN};
-constexpr UINT kHrmPercentLabels[] = {IDC_HRM_PCT_LABEL_OVER_MAX,   IDC_HRM_PCT_LABEL_OVER_MIN,
-                                      IDC_HRM_PCT_LABEL_WITHIN_MAX, IDC_HRM_PCT_LABEL_WITHIN_MIN,
-                                      IDC_HRM_PCT_LABEL_UNDER_MAX,  IDC_HRM_PCT_LABEL_UNDER_MIN};
 
 // The date a picker of the running dialog shows.
 VDate Shown(AfxDialogView& v, UINT id)
@@ -36,7 +27,7 @@ VDate Shown(AfxDialogView& v, UINT id)
 
 // Rides on 7, 8 and 13 May 2018 and a run on 9 May; today is 14 November 2018. Heart rates and
 // temperatures are given where a test asks for them.
-class SelectRangesTest : public CalendarViewTest {
+class SelectRangesTest : public SelectionTest {
 protected:
     void SetUp() override
     {
@@ -49,31 +40,13 @@ protected:
         Refresh();
     }
 
-    VEntryList& Rides() { return m_doc->GetBikingEntryList(); }
-    std::vector<WORD> Selected() const
-    {
-        std::vector<WORD> ids;
-        const VEntryList& list = m_doc->GetBikingEntryList();
-        for (POSITION pos = list.GetHeadPosition(); pos;) {
-            const VEntry* entry = VEntryList::EntryAt(list.GetNext(pos));
-            if (entry->IsSelected())
-                ids.push_back(entry->GetID());
-        }
-        return ids;
-    }
-    void SelectIds(std::initializer_list<WORD> ids)
-    {
-        Rides().SelectAll(0);
-        for (WORD id : ids)
-            Rides().GetByID(id)->SetSelected(1);
-    }
-    // Temperatures in deg. C; a NAN maximum marks the temperature as not available.
-    void SetTemperatures(WORD id, float maximum, float minimum)
+    // The day's temperatures in deg. C, or "not available".
+    void SetTemperatures(WORD id, float maximum, float minimum, BOOL given = TRUE)
     {
         VEntry* entry = Rides().GetByID(id);
         entry->SetFlag(VEntry::FlagMetricTemperature, TRUE);
-        entry->SetFlag(VEntry::FlagNoTemperature, maximum != maximum);
-        entry->SetMaxTemperature(maximum == maximum ? maximum : 0);
+        entry->SetFlag(VEntry::FlagNoTemperature, !given);
+        entry->SetMaxTemperature(maximum);
         entry->SetMinTemperature(minimum);
     }
     // Heart-rate data with one zone's times over, within and under it (none when all are 0).
@@ -93,8 +66,6 @@ protected:
             entry->GetZones().AddZone(zone);
         }
     }
-    AfxDialogScript& OnSelection() { return m_driver->OnDialog(IDD_SELECT_ENTRIES); }
-    void Run() { m_driver->SendCommand(Frame(), ID_DATA_SELECT_ENTRIES); }
 };
 
 // ---- date
@@ -213,7 +184,7 @@ TEST_F(SelectRangesTest, TemperatureLimitsMustBeInOrderAndNotInConflict)
 TEST_F(SelectRangesTest, TemperatureSelectsWithinBothRangesOrTheEntriesWithoutOne)
 {
     SetTemperatures(1, 25, 12);
-    SetTemperatures(2, NAN, 0);
+    SetTemperatures(2, 0, 0, FALSE);
     SetTemperatures(3, 30, 12);
     SelectIds({});
     AfxDialogScript& dialog = OnSelection();
@@ -281,8 +252,8 @@ TEST_F(SelectRangesTest, HrmFieldsSwitchWithPercentAndZonesAndRefuseBadLimits)
     auto shown = [](bool percent) {
         return [percent](AfxDialogView& v) {
             for (int field = 0; field < 6; ++field) {
-                EXPECT_EQ(v.IsVisible(kHrmTimes[field]), !percent);
-                EXPECT_EQ(v.IsVisible(kHrmPercents[field]), percent);
+                EXPECT_EQ(v.IsVisible(kHrmTimeIds[field]), !percent);
+                EXPECT_EQ(v.IsVisible(kHrmPercentIds[field]), percent);
                 EXPECT_EQ(v.IsVisible(kHrmPercentLabels[field]), percent);
             }
         };
@@ -290,7 +261,7 @@ TEST_F(SelectRangesTest, HrmFieldsSwitchWithPercentAndZonesAndRefuseBadLimits)
     auto enabled = [](bool on) {
         return [on](AfxDialogView& v) {
             for (int field = 0; field < 6; ++field)
-                for (UINT id : {kHrmTimes[field], kHrmPercents[field], kHrmPercentLabels[field]})
+                for (UINT id : {kHrmTimeIds[field], kHrmPercentIds[field], kHrmPercentLabels[field]})
                     EXPECT_EQ(v.IsEnabled(id), on) << id;
         };
     };

@@ -1,0 +1,40 @@
+// The fixture of the criterion tests of the training entry selection: a database window, the
+// rides' selection flags, and the selection dialog run from its command.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "res/ui/KiroResourceIds.h"
+#include "select/DlgSelectEntries.h"
+#include "tests/app/calendar_test_support.h"
+
+namespace select_criteria_test {
+
+class SelectionTest : public calendar_test::CalendarViewTest {
+protected:
+    VEntryList& Rides() { return m_doc->GetBikingEntryList(); }
+    // The ids of the selected rides, in list order.
+    std::vector<WORD> Selected() const
+    {
+        std::vector<WORD> ids;
+        const VEntryList& list = m_doc->GetBikingEntryList();
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const VEntry* entry = VEntryList::EntryAt(list.GetNext(pos));
+            if (entry->IsSelected())
+                ids.push_back(entry->GetID());
+        }
+        return ids;
+    }
+    // Exactly these rides are selected.
+    void SelectIds(std::initializer_list<WORD> ids)
+    {
+        Rides().SelectAll(0);
+        for (WORD id : ids)
+            Rides().GetByID(id)->SetSelected(1);
+    }
+    AfxDialogScript& OnSelection() { return m_driver->OnDialog(IDD_SELECT_ENTRIES); }
+    void Run() { m_driver->SendCommand(Frame(), ID_DATA_SELECT_ENTRIES); }
+};
+
+} // namespace select_criteria_test
