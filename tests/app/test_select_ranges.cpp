@@ -4,6 +4,7 @@
 #include "gui/afxcmn.h"
 #include "log/VEntryBiking.h"
 #include "log/VHrmData.h"
+#include "log/VSelectGroup.h"
 #include "select/DlgSelectOnDate.h"
 #include "select/DlgSelectOnHrm.h"
 #include "select/DlgSelectOnTemperature.h"
@@ -117,13 +118,28 @@ TEST_F(SelectRangesTest, GivenDatesCaptionAndACancelThatKeepsThem)
     EXPECT_EQ(dialog.m_dateFrom, VDate(2, 3, 1901));
 }
 
+// A confirmed criterion marks the current group changed; a cancelled one changes nothing.
 TEST_F(SelectRangesTest, TheDateButtonAddsTheDaysInOrModeAndKeepsThemInAndMode)
 {
-    SelectIds({1});
+    auto* group = new VSelectGroup((WORD)16);
+    group->SetName("First");
+    group->SetMember(TRUE, 1);
+    m_doc->GetSelectList().Insert(group);
+    Refresh();
+    SelectIds({});
     AfxDialogScript& dialog = OnSelection();
+    dialog.Select(IDC_SELECT_GROUPS, "First").Click(IDC_SELECT_LOAD_GROUP).Click(kDate);
+    m_driver->OnDialog(IDD_SELECT_ON_DATE).SetDate(IDC_DATE_FROM, 2018, 5, 8).Click(IDCANCEL);
+    dialog.Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "1");
+        EXPECT_EQ(v.Text(IDC_SELECT_CURRENT_GROUP), "First");
+    });
     dialog.Click(kDate);
     m_driver->OnDialog(IDD_SELECT_ON_DATE).SetDate(IDC_DATE_FROM, 2018, 5, 8).SetDate(IDC_DATE_TO, 2018, 5, 13).Click(IDOK);
-    dialog.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "3"); });
+    dialog.Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "3");
+        EXPECT_EQ(v.Text(IDC_SELECT_CURRENT_GROUP), "First (*)");
+    });
     dialog.Click(IDC_SELECT_AND_MODE).Click(kDate);
     m_driver->OnDialog(IDD_SELECT_ON_DATE).SetDate(IDC_DATE_FROM, 2018, 5, 1).SetDate(IDC_DATE_TO, 2018, 5, 8).Click(IDOK);
     dialog.Click(IDOK);
