@@ -1,17 +1,18 @@
-// The fixture of the criterion tests of the training entry selection: a database window, the
-// rides' selection flags, and the selection dialog run from its command.
+// The training entry selection run from the program's command, for the tests of its criteria:
+// the rides selected, and the selection set up before the dialog opens.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
+#include "app/CKiroDoc.h"
 #include "res/ui/KiroResourceIds.h"
-#include "select/DlgSelectEntries.h"
+#include "select/SelectEntriesIds.h"
 #include "tests/app/calendar_test_support.h"
 
-namespace select_criteria_test {
+namespace calendar_test {
 
-class SelectionTest : public calendar_test::CalendarViewTest {
+class SelectionDialogTest : public CalendarViewTest {
 protected:
     VEntryList& Rides() { return m_doc->GetBikingEntryList(); }
     // The ids of the selected rides, in list order.
@@ -26,7 +27,7 @@ protected:
         }
         return ids;
     }
-    // Exactly these rides are selected.
+    // Only these rides are selected.
     void SelectIds(std::initializer_list<WORD> ids)
     {
         Rides().SelectAll(0);
@@ -37,4 +38,4 @@ protected:
     void Run() { m_driver->SendCommand(Frame(), ID_DATA_SELECT_ENTRIES); }
 };
 
-} // namespace select_criteria_test
+} // namespace calendar_test

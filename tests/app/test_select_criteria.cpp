@@ -18,7 +18,6 @@
 #include "tests/app/select_criteria_test_support.h"
 
 using namespace calendar_test;
-using namespace select_criteria_test;
 
 namespace {
 
@@ -26,11 +25,11 @@ constexpr UINT kTime = 1019, kDistance = 1021, kRoad = 1017, kWeather = 1018, kA
 
 // Rides on Monday 7 May 2018 (bike "Red", dry), Tuesday 8 May (bike "Blue", no road condition)
 // and Sunday 13 May (bike "Red", 900 m up); a run; a swim; a weight-lifting entry.
-class SelectCriteriaTest : public SelectionTest {
+class SelectCriteriaTest : public SelectionDialogTest {
 protected:
     void SetUp() override
     {
-        CalendarViewTest::SetUp();
+        SelectionDialogTest::SetUp();
         OpenWindow();
         auto* red = new VBike("Red");
         red->SetSport(VEntry::SportBiking);

@@ -12,7 +12,6 @@
 #include "tests/app/select_criteria_test_support.h"
 
 using namespace calendar_test;
-using namespace select_criteria_test;
 
 namespace {
 
@@ -28,11 +27,11 @@ VDate Shown(AfxDialogView& v, UINT id)
 
 // Rides on 7, 8 and 13 May 2018 and a run on 9 May; today is 14 November 2018. Heart rates and
 // temperatures are given where a test asks for them.
-class SelectRangesTest : public SelectionTest {
+class SelectRangesTest : public SelectionDialogTest {
 protected:
     void SetUp() override
     {
-        CalendarViewTest::SetUp();
+        SelectionDialogTest::SetUp();
         OpenWindow();
         Ride(VDate(7, 5, 2018));
         Ride(VDate(8, 5, 2018));
