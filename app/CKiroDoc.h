@@ -380,6 +380,10 @@ public:
     // The training entry selection on the sport (locked: the other sports are not offered); the
     // dialog's result, or -1 for another document class. A callback of the managers.
     static int SelectEntries(CDocument* document, int sportType, BOOL lockSport);
+    // The equipment selection: the items chosen get their selection flag, all others lose it.
+    // Returns how many were chosen (0 when cancelled, nothing changed then), or -1 for another
+    // document class.
+    static int SelectNamedObject(CDocument* document);
     afx_msg void OnSelectEntries();
     afx_msg void OnUpdateSelectEntries(CCmdUI* pCmdUI);
     WORD GetSelectedCount(int sportType) const;

@@ -1,10 +1,12 @@
 // "&Select training entries...": the training entry selection, which the managers also open
-// through their callback.
+// through their callback; and the choice of equipment items for the services that work on them.
 #include <algorithm>
 #include <iterator>
 
 #include "app/CKiroDoc.h"
+#include "equipment/VEquipment.h"
 #include "select/DlgSelectEntries.h"
+#include "select/DlgSelectOnEquipment.h"
 
 int CKiroDoc::SelectEntries(CDocument* document, int sportType, BOOL lockSport)
 {
@@ -24,6 +26,27 @@ int CKiroDoc::SelectEntries(CDocument* document, int sportType, BOOL lockSport)
         doc->SetModifiedAndRedraw(FALSE);
     doc->UpdateSelectCountPane();
     return result;
+}
+
+int CKiroDoc::SelectNamedObject(CDocument* document)
+{
+    CKiroDoc* doc = DocumentOf(document, "SelectNamedObject");
+    if (!doc)
+        return -1;
+    VEquipmentList& equipment = doc->GetEquipmentList();
+    DlgSelectOnEquipment dialog;
+    dialog.m_pEquipment = &equipment;
+    dialog.m_pEquipmentTypes = &doc->GetEquipmentTypeList();
+    dialog.m_pBikes = &doc->GetBikeList();
+    dialog.m_pWheels = &doc->GetWheelList();
+    dialog.m_pTires = &doc->GetTireList();
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    equipment.SelectAll(0);
+    for (int i = 0; i < dialog.m_nCount; ++i)
+        if (VEquipment* item = equipment.GetByID(dialog.m_pIds[i]))
+            item->SetSelected(1);
+    return dialog.m_nCount;
 }
 
 void CKiroDoc::OnSelectEntries()

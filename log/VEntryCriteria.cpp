@@ -1,10 +1,13 @@
 #include "log/VEntryCriteria.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "core/VBitArray.h"
 #include "core/VDate.h"
 #include "core/VKiroObject.h"
+#include "core/VRegExp.h"
 #include "log/VEntry.h"
 #include "log/VEntryBiking.h"
 #include "log/VEntryList.h"
@@ -166,6 +169,32 @@ Match WeekdayIn(std::vector<int> indexes)
 Match FlagIs(int bit, BOOL set)
 {
     return [=](VEntry& entry) { return !entry.TestFlag(bit) == !set; };
+}
+
+Match DescriptionMatches(LPCTSTR pattern)
+{
+    // The matcher keeps its compiled program between calls, so the copies of the test share it.
+    auto expression = std::make_shared<VRegExp>();
+    if (!expression->Compile(pattern))
+        return {};
+    return [expression](VEntry& entry) { return expression->Match(entry.GetDescription()) != FALSE; };
+}
+
+Match UsedByAny(std::vector<const VBitArray*> usages)
+{
+    return [usages = std::move(usages)](VEntry& entry) {
+        return std::any_of(usages.begin(), usages.end(),
+                           [&entry](const VBitArray* usage) { return usage->IsSet(entry.GetID()); });
+    };
+}
+
+Match TireIn(std::vector<WORD> ids)
+{
+    return [ids = std::move(ids)](VEntry& entry) {
+        const auto* ride = dynamic_cast<const VEntryBiking*>(&entry);
+        auto chosen = [&ids](WORD id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+        return ride && (chosen(ride->GetTireId(TRUE)) || chosen(ride->GetTireId(FALSE)));
+    };
 }
 
 const XSpecialRow kSpecial[kSpecialRows] = {

@@ -8,6 +8,7 @@
 
 #include "log/VEntrySelection.h"
 
+class VBitArray;
 class VDate;
 
 namespace entry_criteria {
@@ -73,6 +74,14 @@ Match HrmWithin(const XHrmLimits& limits);
 Match WeekdayIn(std::vector<int> indexes);
 // The flag bit is set (or clear).
 Match FlagIs(int bit, BOOL set);
+// The regular expression occurs in the entry's description. Empty when the pattern does not
+// compile (an empty pattern does not either).
+Match DescriptionMatches(LPCTSTR pattern);
+// The entry's id is in one of the usage sets (of the equipment items or wheels chosen); the sets
+// must outlive the test.
+Match UsedByAny(std::vector<const VBitArray*> usages);
+// The ride's front or back tire is one of the ids.
+Match TireIn(std::vector<WORD> ids);
 
 // ---- the special selection
 struct XSpecialRow {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "app/CKiroDoc.h"
 #include "core/KiroServices.h"
@@ -9,15 +11,23 @@
 #include "core/VStringTblIds.h"
 #include "log/VEntryCriteria.h"
 #include "log/VEntrySelection.h"
+#include "equipment/VEquipment.h"
+#include "equipment/VWheel.h"
+#include "log/VRuleStringIds.h"
 #include "select/DlgSelectIndividualEntries.h"
 #include "select/DlgSelectOnDate.h"
 #include "select/DlgSelectOnDistance.h"
+#include "select/DlgSelectOnEquipment.h"
 #include "select/DlgSelectOnHrm.h"
 #include "select/DlgSelectOnObject.h"
 #include "select/DlgSelectOnString.h"
 #include "select/DlgSelectOnTemperature.h"
+#include "select/DlgSelectOnText.h"
 #include "select/DlgSelectOnTime.h"
+#include "select/DlgSelectOnTire.h"
 #include "select/DlgSelectOnValue.h"
+#include "select/DlgSelectOnWheel.h"
+#include "select/SelectOnListIds.h"
 #include "views/DlgGotoYear.h"
 
 namespace select_entries_detail {
@@ -51,7 +61,7 @@ static_assert(entry_criteria::CriterionCount == DlgSelectEntries::kCriterionButt
 
 // The criteria whose dialogs are built; the others stay disabled.
 constexpr bool kBuilt[DlgSelectEntries::kCriterionButtons] = {
-    true, true, true, true, true, true, true, true, true, true, true, true, true, false, false, false, false, true};
+    true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 
 // What an object criterion offers: the object kind, the name (null: the list's item label),
 // whether objects of the shown sport only, the "&Filter" box and the "<Undefined ref.>" row.
@@ -88,10 +98,10 @@ constexpr UINT kFocusOrder[] = {IDC_SELECT_LOAD_GROUP,  IDC_SELECT_APPEND_GROUP,
                                 IDC_DESELECT_INDIVIDUAL, IDC_SELECT_EDIT_GROUP,  IDC_SELECT_DELETE_GROUP,
                                 IDC_SELECT_CREATE_GROUP};
 
-// The commands whose dialogs come later stay disabled: creating, editing and deleting groups, their
-// flags and the special selection.
+// The commands whose dialogs come later stay disabled: creating, editing and deleting groups and
+// their flags.
 constexpr UINT kLaterCommands[] = {IDC_SELECT_CREATE_GROUP, IDC_SELECT_EDIT_GROUP, IDC_SELECT_DELETE_GROUP,
-                                   IDC_SELECT_ACTIVE,       IDC_SELECT_DEFAULT,    IDC_SELECT_SPECIAL};
+                                   IDC_SELECT_ACTIVE, IDC_SELECT_DEFAULT};
 
 // The two objects that describe an entry of the sport in the individual-entry list.
 struct XDescribing {
@@ -122,6 +132,16 @@ CString FlagText(const VSelectGroup& group)
     if (group.AreRulesPending())
         text += "!";
     return text;
+}
+
+// The usage sets of the equipment items or wheels the user chose.
+std::vector<const VBitArray*> UsagesChosen(const VUsageObjectList& list, const DlgSelectOnRecords& dialog)
+{
+    std::vector<const VBitArray*> usages;
+    for (int i = 0; i < dialog.m_nCount; ++i)
+        if (const VUsageObject* object = list.GetByID(dialog.m_pIds[i]))
+            usages.push_back(&object->GetUsage());
+    return usages;
 }
 
 template <typename T>
@@ -159,6 +179,7 @@ BEGIN_MESSAGE_MAP(DlgSelectEntries, CKiroDialog)
     ON_BN_CLICKED(IDC_SELECT_UPDATE_GROUP, OnUpdateGroup)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_CRITERION_FIRST, IDC_SELECT_CRITERION_LAST, OnCriterion)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_TEMPERATURE, IDC_SELECT_TEMPERATURE, OnCriterion)
+    ON_BN_CLICKED(IDC_SELECT_SPECIAL, OnSpecialSelection)
 END_MESSAGE_MAP()
 
 DlgSelectEntries::DlgSelectEntries(CWnd* parent) : CKiroDialog(IDD_SELECT_ENTRIES, parent)
@@ -546,6 +567,10 @@ void DlgSelectEntries::OnCriterion(UINT control)
     using namespace entry_criteria;
     BOOL done = FALSE;
     switch (criterion) {
+    case Text: done = SelectOnText(); break;
+    case Equipment: done = SelectOnEquipment(); break;
+    case Wheel: done = SelectOnWheel(); break;
+    case Tire: done = SelectOnTire(); break;
     case Object:
     case Trail:
     case Training:
@@ -564,6 +589,102 @@ void DlgSelectEntries::OnCriterion(UINT control)
     }
     if (done)
         SmallRefresh();
+}
+
+// A text that is no valid expression is refused before the selection is touched.
+BOOL DlgSelectEntries::SelectOnText()
+{
+    DlgSelectOnText dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    entry_criteria::Match match = entry_criteria::DescriptionMatches(dialog.m_strText);
+    if (!match) {
+        KiroApp().MessageBox1(IDS_RULE_EXPRESSION_ERROR, "", MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    m_pSelection->CombineThroughGroups(match);
+    return TRUE;
+}
+
+// The rides that used one of the items chosen.
+BOOL DlgSelectEntries::SelectOnEquipment()
+{
+    VEquipmentList& equipment = m_pDoc->GetEquipmentList();
+    DlgSelectOnEquipment dialog(this);
+    dialog.m_pEquipment = &equipment;
+    dialog.m_pEquipmentTypes = &m_pDoc->GetEquipmentTypeList();
+    dialog.m_pBikes = &m_pDoc->GetBikeList();
+    dialog.m_pWheels = &m_pDoc->GetWheelList();
+    dialog.m_pTires = &m_pDoc->GetTireList();
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pSelection->CombineThroughGroups(entry_criteria::UsedByAny(UsagesChosen(equipment, dialog)));
+    return TRUE;
+}
+
+// The entries that used one of the wheels chosen.
+BOOL DlgSelectEntries::SelectOnWheel()
+{
+    VWheelList& wheels = m_pDoc->GetWheelList();
+    DlgSelectOnWheel dialog(this);
+    dialog.m_pWheels = &wheels;
+    dialog.m_pBikes = &m_pDoc->GetBikeList();
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pSelection->CombineThroughGroups(entry_criteria::UsedByAny(UsagesChosen(wheels, dialog)));
+    return TRUE;
+}
+
+// The rides with one of the tires chosen at the front or the back.
+BOOL DlgSelectEntries::SelectOnTire()
+{
+    DlgSelectOnTire dialog(this);
+    dialog.m_pTires = &m_pDoc->GetTireList();
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    m_pSelection->CombineThroughGroups(
+        entry_criteria::TireIn(std::vector<WORD>(dialog.m_pIds, dialog.m_pIds + dialog.m_nCount)));
+    return TRUE;
+}
+
+// The flags worth choosing by: those set on some, but not all, entries shown. The menu opens at the
+// button's lower left corner; an empty one offers nothing to choose.
+void DlgSelectEntries::OnSpecialSelection()
+{
+    const VEntryList* list = m_pSelection->GetList();
+    CMenu menu;
+    if (!list || !menu.LoadMenu(IDR_SPECIAL_SELECTION))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    popup->DeleteMenu(0, MF_BYPOSITION);
+    bool first = true;
+    for (int row : entry_criteria::OfferedSpecialRows(*list)) {
+        if (!first)
+            popup->AppendMenu(MF_SEPARATOR);
+        first = false;
+        const UINT command = entry_criteria::kSpecialFirstCommand + 2 * row;
+        popup->AppendMenu(MF_STRING, command, entry_criteria::kSpecial[row].setText);
+        popup->AppendMenu(MF_STRING, command + 1, entry_criteria::kSpecial[row].clearText);
+    }
+    CRect button;
+    GetDlgItem(IDC_SELECT_SPECIAL)->GetWindowRect(&button);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, button.left, button.bottom, this);
+}
+
+// An even command selects by the row's bit set, an odd one by the bit clear.
+BOOL DlgSelectEntries::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    using entry_criteria::kSpecialFirstCommand;
+    if (nID < kSpecialFirstCommand || nID >= kSpecialFirstCommand + 2 * entry_criteria::kSpecialRows ||
+        !m_pSelection || !m_pSelection->GetList())
+        return CKiroDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nCode == CN_COMMAND && !pHandlerInfo) {
+        const int offset = (int)(nID - kSpecialFirstCommand);
+        m_pSelection->CombineThroughGroups(
+            entry_criteria::FlagIs(entry_criteria::kSpecial[offset / 2].bit, offset % 2 == 0));
+        SmallRefresh();
+    }
+    return TRUE;
 }
 
 BOOL DlgSelectEntries::SelectOnObject(int criterion)

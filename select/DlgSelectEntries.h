@@ -41,6 +41,8 @@ public:
     UINT GetButtonBitmap(UINT control) const;
 
     BOOL OnInitDialog() override;
+    // The commands of the special selection's pop-up.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -68,6 +70,7 @@ protected:
     afx_msg void OnRestoreGroup();
     afx_msg void OnUpdateGroup();
     afx_msg void OnCriterion(UINT control);
+    afx_msg void OnSpecialSelection();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -85,6 +88,10 @@ private:
     // What the document holds that the availability of the criteria depends on.
     entry_criteria::XCatalogue Catalogue() const;
     // The criterion dialogs; TRUE when the selection was combined with the result.
+    BOOL SelectOnText();
+    BOOL SelectOnEquipment();
+    BOOL SelectOnWheel();
+    BOOL SelectOnTire();
     BOOL SelectOnObject(int criterion);
     BOOL SelectOnValue(int criterion);
     BOOL SelectOnTime();

@@ -4,9 +4,12 @@
 #include "core/VRating.h"
 #include "core/VValueList.h"
 #include "equipment/VBike.h"
+#include "equipment/VEquipment.h"
+#include "equipment/VTire.h"
 #include "equipment/VTrail.h"
 #include "equipment/VTraining.h"
 #include "equipment/VWeather.h"
+#include "equipment/VWheel.h"
 #include "log/VEntryBiking.h"
 #include "res/ui/KiroResourceIds.h"
 #include "select/DlgSelectEntries.h"
@@ -22,6 +25,7 @@ using namespace calendar_test;
 namespace {
 
 constexpr UINT kTime = 1019, kDistance = 1021, kRoad = 1017, kWeather = 1018, kAltitude = 1022, kSpeed = 1023, kWeekday = 1025;
+constexpr UINT kEquipment = 1027, kWheel = 1028, kTire = 1029;
 
 // Rides on Monday 7 May 2018 (bike "Red", dry), Tuesday 8 May (bike "Blue", no road condition)
 // and Sunday 13 May (bike "Red", 900 m up); a run; a swim; a weight-lifting entry.
@@ -71,29 +75,35 @@ protected:
     WORD m_red = 0, m_blue = 0, m_dry = 0;
 };
 
-// Only the criteria built so far are offered; the others stay off for every sport.
 TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
 {
-    const std::vector<UINT> later = {1026, 1027, 1028, 1029};
-    auto with = [&later](std::vector<UINT> off) {
-        off.insert(off.end(), later.begin(), later.end());
+    // Disabled buttons come back in id order.
+    auto with = [](std::vector<UINT> off) {
         std::sort(off.begin(), off.end());
         return off;
     };
     auto* rules = new VSelectGroup(1);
     rules->SetName("Auto");
     m_doc->GetSelectList().Insert(rules);
+    // Only rides choose by equipment, wheel and tire.
+    m_doc->GetEquipmentList().Insert(new VEquipment("Lamp"));
+    m_doc->GetWheelList().Insert(new VWheel("Front"));
+    m_doc->GetTireList().Insert(new VTire("Slick"));
     OnSelection()
         .Do([&](AfxDialogView& v) { EXPECT_EQ(Disabled(v), with({})); })
         .Select(IDC_SELECT_TABS, "Running")
-        .Do([&](AfxDialogView& v) { EXPECT_EQ(Disabled(v), with({kRoad, kAltitude, kSpeed})); })
+        .Do([&](AfxDialogView& v) {
+            EXPECT_EQ(Disabled(v), with({kRoad, kAltitude, kSpeed, kEquipment, kWheel, kTire}));
+        })
         .Select(IDC_SELECT_TABS, "Swimming")
         .Do([&](AfxDialogView& v) {
-            EXPECT_EQ(Disabled(v), with({1013, 1014, kRoad, kWeather, kAltitude, kSpeed}));
+            EXPECT_EQ(Disabled(v),
+                      with({1013, 1014, kRoad, kWeather, kAltitude, kSpeed, kEquipment, kWheel, kTire}));
         })
         .Select(IDC_SELECT_TABS, "Weightlifting")
         .Do([&](AfxDialogView& v) {
-            EXPECT_EQ(Disabled(v), with({1013, 1014, kRoad, kWeather, kDistance, kAltitude, kSpeed, IDC_SELECT_TEMPERATURE}));
+            EXPECT_EQ(Disabled(v), with({1013, 1014, kRoad, kWeather, kDistance, kAltitude, kSpeed, kEquipment,
+                                         kWheel, kTire, IDC_SELECT_TEMPERATURE}));
         })
         .Select(IDC_SELECT_TABS, "Bicycling")
         .Select(IDC_SELECT_GROUPS, "Auto")
