@@ -108,7 +108,10 @@ TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
         .Select(IDC_SELECT_TABS, "Bicycling")
         .Select(IDC_SELECT_GROUPS, "Auto")
         .Click(IDC_SELECT_LOAD_GROUP)
-        .Do([](AfxDialogView& v) { EXPECT_EQ(Disabled(v).size(), 18u); })
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Disabled(v).size(), 18u);
+            EXPECT_TRUE(v.IsEnabled(IDC_SELECT_SPECIAL));
+        })
         .Click(IDCANCEL);
     Run();
 }

@@ -13,7 +13,7 @@
 #include "select/DlgSelectEntries.h"
 #include "select/DlgSelectOnEquipment.h"
 #include "select/SelectOnListIds.h"
-#include "tests/app/calendar_test_support.h"
+#include "tests/app/select_criteria_test_support.h"
 
 using namespace calendar_test;
 
@@ -24,11 +24,11 @@ constexpr UINT kText = 1026, kEquipment = 1027, kWheel = 1028, kTire = 1029;
 // Three rides of May 2018 on the bike "Red" (1: "Hill repeats", 2: "easy ride", 3: "Hill climb
 // race"); equipment on the bike, on a wheel, of a missing type and on a missing bike; three
 // wheels and two tires; the select group "Mine" holds ride 2 and is the current group.
-class SelectListCriteriaTest : public CalendarViewTest {
+class SelectListCriteriaTest : public SelectionDialogTest {
 protected:
     void SetUp() override
     {
-        CalendarViewTest::SetUp();
+        SelectionDialogTest::SetUp();
         OpenWindow();
         CKiroDoc& doc = *m_doc;
         auto* red = new VBike("Red");
@@ -102,26 +102,6 @@ protected:
         item->AttachObject(owner);
         return m_doc->GetEquipmentList().Insert(item);
     }
-    VEntryList& Rides() { return m_doc->GetBikingEntryList(); }
-    std::vector<WORD> Selected() const
-    {
-        std::vector<WORD> ids;
-        const VEntryList& list = m_doc->GetBikingEntryList();
-        for (POSITION pos = list.GetHeadPosition(); pos;) {
-            const VEntry* entry = VEntryList::EntryAt(list.GetNext(pos));
-            if (entry->IsSelected())
-                ids.push_back(entry->GetID());
-        }
-        return ids;
-    }
-    void SelectIds(std::initializer_list<WORD> ids)
-    {
-        Rides().SelectAll(0);
-        for (WORD id : ids)
-            Rides().GetByID(id)->SetSelected(1);
-    }
-    AfxDialogScript& OnSelection() { return m_driver->OnDialog(IDD_SELECT_ENTRIES); }
-    void Run() { m_driver->SendCommand(Frame(), ID_DATA_SELECT_ENTRIES); }
     static void Expect(AfxDialogScript& dialog, UINT id, const char* text)
     {
         dialog.Do([id, text](AfxDialogView& v) { EXPECT_EQ(v.Text(id), text) << "control " << id; });
