@@ -11,11 +11,6 @@ constexpr int kNameCharacters = 30;
 constexpr int kEquipmentFirstTab = 170, kEquipmentSecondTab = 220;
 } // namespace
 
-BEGIN_MESSAGE_MAP(DlgSelectOnEquipment, DlgSelectOnRecords)
-    ON_LBN_SELCHANGE(IDC_EQUIPMENT_LIST, OnSelectionChange)
-    ON_LBN_DBLCLK(IDC_EQUIPMENT_LIST, OnDoubleClick)
-END_MESSAGE_MAP()
-
 DlgSelectOnEquipment::DlgSelectOnEquipment(CWnd* parent)
     : DlgSelectOnRecords(IDD_SELECT_ON_EQUIPMENT, IDC_EQUIPMENT_LIST, kEquipmentFirstTab, kEquipmentSecondTab, parent)
 {

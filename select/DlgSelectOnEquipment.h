@@ -28,5 +28,4 @@ public:
 
 protected:
     void Fill() override;
-    DECLARE_MESSAGE_MAP()
 };

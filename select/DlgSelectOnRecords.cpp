@@ -43,9 +43,17 @@ void DlgSelectOnRecords::Refill()
 
 void DlgSelectOnRecords::ShowCount() { SetDlgItemInt(kCountLabel, (UINT)List().GetSelCount()); }
 
-void DlgSelectOnRecords::OnSelectionChange() { ShowCount(); }
-
-void DlgSelectOnRecords::OnDoubleClick() { OnOK(); }
+BOOL DlgSelectOnRecords::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == m_nListId) {
+        switch (HIWORD(wParam)) {
+        case LBN_SELCHANGE: ShowCount(); return TRUE;
+        case LBN_DBLCLK: OnOK(); return TRUE;
+        default: break;
+        }
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
 
 void DlgSelectOnRecords::OnOK()
 {

@@ -30,8 +30,8 @@ protected:
     void Refill();
 
     void OnOK() override;
-    afx_msg void OnSelectionChange();
-    afx_msg void OnDoubleClick();
+    // The list's selection changes and double clicks, whatever its id.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     CListBox& List();

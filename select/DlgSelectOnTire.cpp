@@ -7,11 +7,6 @@ namespace {
 constexpr int kTireFirstTab = 190, kTireSecondTab = 210;
 } // namespace
 
-BEGIN_MESSAGE_MAP(DlgSelectOnTire, DlgSelectOnRecords)
-    ON_LBN_SELCHANGE(IDC_TIRE_LIST, OnSelectionChange)
-    ON_LBN_DBLCLK(IDC_TIRE_LIST, OnDoubleClick)
-END_MESSAGE_MAP()
-
 DlgSelectOnTire::DlgSelectOnTire(CWnd* parent)
     : DlgSelectOnRecords(IDD_SELECT_ON_TIRE, IDC_TIRE_LIST, kTireFirstTab, kTireSecondTab, parent)
 {

@@ -14,5 +14,4 @@ public:
 
 protected:
     void Fill() override;
-    DECLARE_MESSAGE_MAP()
 };

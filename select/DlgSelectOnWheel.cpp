@@ -9,8 +9,6 @@ constexpr int kWheelFirstTab = 190, kWheelSecondTab = 210;
 } // namespace
 
 BEGIN_MESSAGE_MAP(DlgSelectOnWheel, DlgSelectOnRecords)
-    ON_LBN_SELCHANGE(IDC_WHEEL_LIST, OnSelectionChange)
-    ON_LBN_DBLCLK(IDC_WHEEL_LIST, OnDoubleClick)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_WHEEL_FRONT, IDC_WHEEL_BACK, OnPosition)
 END_MESSAGE_MAP()
 
