@@ -22,8 +22,9 @@ namespace {
 constexpr UINT kText = 1026, kEquipment = 1027, kWheel = 1028, kTire = 1029;
 
 // Three rides of May 2018 on the bike "Red" (1: "Hill repeats", 2: "easy ride", 3: "Hill climb
-// race"); equipment on the bike, on a wheel, of a missing type and on a missing bike; three
-// wheels and two tires; the select group "Mine" holds ride 2 and is the current group.
+// race"); equipment on the bike, on a wheel, on a tire, of a missing type and on a missing bike
+// and tire; three wheels and two tires; the select group "Mine" holds ride 2 and is the current
+// group.
 class SelectListCriteriaTest : public SelectionDialogTest {
 protected:
     void SetUp() override
@@ -63,6 +64,11 @@ protected:
         doc.GetEquipmentList().GetByID(m_tube)->SetEnabled(0);
         AddEquipment("Überzug für den Sattel aus Leder, braun", 77, m_red);
         AddEquipment("Ghost", lightType, 99);
+        auto* capType = new VEquipmentType("Cap");
+        capType->SetObjectKind(VEquipmentType::kindTire);
+        const WORD tireType = doc.GetEquipmentTypeList().Insert(capType);
+        AddEquipment("Valve cap", tireType, m_tough);
+        AddEquipment("Patch", tireType, 55);
 
         VEntryBiking* first = Ride(VDate(7, 5, 2018));
         first->GetDescription() = "Hill repeats";
@@ -162,8 +168,8 @@ TEST_F(SelectListCriteriaTest, EquipmentRowsNameTheirOwnerAndTheChosenItemsSelec
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Caption(), "Select on equipment");
             EXPECT_EQ(v.Items(IDC_EQUIPMENT_LIST),
-                      (std::vector<CString>{"Ghost\t+", "Lamp  @Red\t+", "Tube X  @Front A\t-",
-                                            "Überzug für den Sattel aus Led\t+"}));
+                      (std::vector<CString>{"Ghost\t+", "Lamp  @Red\t+", "Patch\t+", "Tube X  @Front A\t-",
+                                            "Valve cap  @Tough\t+", "Überzug für den Sattel aus Led\t+"}));
             EXPECT_EQ(v.Text(IDC_EQUIPMENT_COUNT), "0");
         })
         .Select(IDC_EQUIPMENT_LIST, "Tube X  @Front A\t-")
