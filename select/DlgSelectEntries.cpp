@@ -59,10 +59,6 @@ constexpr UINT kBitmaps[DlgSelectEntries::kCriterionButtons] = {
 enum : int { buttonBike = 0, buttonTrail = 1, buttonTraining = 2 };
 static_assert(entry_criteria::CriterionCount == DlgSelectEntries::kCriterionButtons);
 
-// The criteria whose dialogs are built; the others stay disabled.
-constexpr bool kBuilt[DlgSelectEntries::kCriterionButtons] = {
-    true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
-
 // What an object criterion offers: the object kind, the name (null: the list's item label),
 // whether objects of the shown sport only, the "&Filter" box and the "<Undefined ref.>" row.
 struct XObjectCriterion {
@@ -380,7 +376,7 @@ void DlgSelectEntries::UpdateBitmaps()
     const int sport = m_pSelection->GetSport();
     const entry_criteria::XCatalogue catalogue = Catalogue();
     for (int i = 0; i < kCriterionButtons; ++i)
-        m_buttons[i].EnableWindow(!rules && kBuilt[i] && entry_criteria::IsAvailable(i, sport, catalogue));
+        m_buttons[i].EnableWindow(!rules && entry_criteria::IsAvailable(i, sport, catalogue));
 }
 
 entry_criteria::XCatalogue DlgSelectEntries::Catalogue() const
@@ -562,7 +558,7 @@ void DlgSelectEntries::OnCriterion(UINT control)
     int criterion = 0;
     while (criterion < kCriterionButtons && kButtons[criterion] != control)
         ++criterion;
-    if (!m_pSelection->GetList() || criterion == kCriterionButtons || !kBuilt[criterion])
+    if (!m_pSelection->GetList() || criterion == kCriterionButtons)
         return;
     using namespace entry_criteria;
     BOOL done = FALSE;
