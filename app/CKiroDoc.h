@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "afx/CArchive.h"
 #include "afx/CTime.h"
@@ -668,15 +669,16 @@ public:
 
     // The enabling condition of a report command; FALSE for another command.
     BOOL CanCreateReport(UINT commandId);
+    // The template types of the Reports menu's commands, in the menu's order.
+    static std::vector<int> GetReportCommandTypes();
 
     afx_msg BOOL OnReportCommand(UINT commandId);
     afx_msg void OnUpdateReportCommand(CCmdUI* pCmdUI);
 
 protected:
-    // The "Create report" sheet: IDOK or IDCANCEL. Until the sheet is part of the program it is
-    // never shown: it answers IDCANCEL, and the report commands stay disabled.
+    // The "Create report" sheet on the launcher's inputs: IDOK or IDCANCEL, the choice filled in.
+    // Tests put their own in its place.
     virtual INT_PTR RunReportSheet(XReportSheet& sheet);
-    virtual BOOL HasReportSheet() const;
 
 private:
     void LaunchReport(int type, WORD templateId);

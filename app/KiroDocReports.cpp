@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/CKiroApp.h"
 #include "app/CKiroDoc.h"
@@ -12,6 +13,7 @@
 #include "app/ReportLaunchStringIds.h"
 #include "core/KiroServices.h"
 #include "gui/afxdlg.h"
+#include "report/edit/DlgSheetReportCreate.h"
 #include "res/ui/KiroResourceIds.h"
 
 namespace kirodocreports_detail {
@@ -209,6 +211,14 @@ BOOL CKiroDoc::CanCreateReport(UINT commandId)
     return command && m_reports.GetTypeCount(command->type) > 0 && command->condition(*this);
 }
 
+std::vector<int> CKiroDoc::GetReportCommandTypes()
+{
+    std::vector<int> types;
+    for (const XReportCommand& command : kReportCommands)
+        types.push_back(command.type);
+    return types;
+}
+
 BOOL CKiroDoc::OnReportCommand(UINT commandId)
 {
     const XReportCommand* command = FindReportCommand(commandId);
@@ -221,13 +231,39 @@ BOOL CKiroDoc::OnReportCommand(UINT commandId)
 
 void CKiroDoc::OnUpdateReportCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(HasReportSheet() && CanCreateReport(pCmdUI->m_nID));
+    pCmdUI->Enable(CanCreateReport(pCmdUI->m_nID));
 }
 
-// The "Create report" sheet comes with the template files; until then no report is launched.
-INT_PTR CKiroDoc::RunReportSheet(XReportSheet&) { return IDCANCEL; }
+INT_PTR CKiroDoc::RunReportSheet(XReportSheet& choice)
+{
+    const BOOL withEntries = choice.nSport != 0;
+    DlgSheetReportCreate sheet(withEntries);
+    VReport* chosen = choice.wTemplateId ? m_reports.FindReportById(choice.wTemplateId) : nullptr;
+    DlgPageReportCreateFile& file = sheet.m_pageFile;
+    file.m_pReports = &m_reports;
+    file.m_nType = choice.nType;
+    file.m_pSetup = &m_setup;
+    file.m_ppTemplate = &chosen;
+    DlgPageReportCreateEntries& entries = sheet.m_pageEntries;
+    entries.m_pSelectList = &m_entryGroups;
+    entries.m_pSetup = &m_setup;
+    entries.m_nCallerSport = choice.nSport;
+    entries.m_ppTemplate = &chosen;
+    entries.m_pEntryLists = m_pEntryLists;
+    entries.m_pSavedIds = choice.pSavedSelection;
+    entries.m_pSelectEntries = &CKiroDoc::SelectEntries;
+    entries.m_pDocument = this;
+    if (choice.bTypeInCaption)
+        sheet.SetReportType(choice.nType);
 
-BOOL CKiroDoc::HasReportSheet() const { return FALSE; }
+    const INT_PTR result = sheet.DoModal();
+    choice.pTemplate = chosen;
+    choice.strFile = file.m_strFile;
+    choice.bViewFile = file.m_bViewFile;
+    choice.bSelectAll = withEntries && entries.m_bSelectAll;
+    choice.bSelectionChanged = withEntries && entries.m_bMarksChanged;
+    return result;
+}
 
 // ---- the launchers
 

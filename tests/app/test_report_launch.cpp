@@ -38,7 +38,6 @@ protected:
         m_sheets.push_back(sheet);
         return m_sheet ? m_sheet(sheet) : IDCANCEL;
     }
-    BOOL HasReportSheet() const override { return TRUE; }
 };
 
 // A template of the test's report class: it reports on one sport, tells the test when it runs,
