@@ -6,6 +6,7 @@
 //   default-data <folder>           writes the files into the folder
 //   default-data --check <folder>   exit status 1 when a file there differs from what it would write
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -142,7 +143,6 @@ std::vector<BYTE> Kiro3Templates()
     };
     WORD id = kFirstKiro3TemplateId;
     for (const auto& [type, name] : kTemplates) {
-        // The types whose classes have a body get their columns; the others stay base records.
         VReport* report = NewKiro3PeriodTemplate(type);
         if (!report)
             report = NewKiro3EntryTemplate(type);
@@ -150,9 +150,12 @@ std::vector<BYTE> Kiro3Templates()
             report = NewKiro3FullTemplate(type);
         if (!report)
             report = NewKiro3MaintenanceTemplate(type);
+        if (!report)
+            report = NewKiro3AccountTemplate(type);
+        // A bare record of the base class would write nothing: every type here has its maker.
         if (!report) {
-            report = new VReport(type);
-            report->GetPageEscape().Add(VReport::kDefaultPageEscape);
+            std::fprintf(stderr, "no 3.x-style template of type %d\n", type);
+            std::exit(1);
         }
         report->SetName(name);
         report->SetID(id++);

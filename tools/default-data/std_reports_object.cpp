@@ -79,3 +79,12 @@ void AddObjectReportTemplates(VReportList& templates)
     AddFields(*notes, {{23, "Date"}, {304, "Type"}, {200, "Note"}});
     templates.Insert(notes);
 }
+
+VReport* NewKiro3AccountTemplate(int type)
+{
+    if (type != VReport::typeAccounting)
+        return nullptr;
+    auto* accounts = new VAccountColumnReport;
+    AddColumns(*accounts, {{23, "Date", 10, L}, {209, "Amount", 10, R}, {200, "Description", 30, L}});
+    return accounts;
+}

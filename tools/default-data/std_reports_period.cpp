@@ -81,6 +81,8 @@ VReportStatistics* NewStatisticsTemplate()
     using G = VStatGeneric;
     using S = VReportStatistics;
     VReportStatistics* report = NewTemplate<VReportStatistics>("Statistics");
+    // The report has no columns of its own: flag 1 is what makes it ready to run.
+    report->SetFlag(VReport::flagViewFile, TRUE);
     for (int row : {G::rowCount, G::rowExerciseTime, G::rowDistance, G::rowOdoDistance})
         report->SetOption(S::optionYearlyRows + row, TRUE);
     for (int row : {G::rowCount, G::rowDistance})
