@@ -639,6 +639,8 @@ public:
         BOOL bViewFile = FALSE;                 // "&View file"
         BOOL bSelectAll = FALSE;                // "Select &all" on the Entries page
         BOOL bSelectionChanged = FALSE;         // the Entries page changed the sport's marks
+        // The Entries page saved the sport's marks (an empty array may be what it saved).
+        BOOL bSelectionSaved = FALSE;
     };
 
     // The launchers of the report commands, the template manager and the pathfinder: the sheet

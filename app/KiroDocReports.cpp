@@ -262,6 +262,7 @@ INT_PTR CKiroDoc::RunReportSheet(XReportSheet& choice)
     choice.bViewFile = file.m_bViewFile;
     choice.bSelectAll = withEntries && entries.m_bSelectAll;
     choice.bSelectionChanged = withEntries && entries.m_bMarksChanged;
+    choice.bSelectionSaved = withEntries && entries.m_nSavedSport != 0;
     return result;
 }
 
@@ -295,7 +296,9 @@ void CKiroDoc::CreateSportReport(int type, int sport, WORD templateId)
     if (RunReportSheet(sheet) != IDOK || !sheet.pTemplate)
         return;
     VReport* report = sheet.pTemplate;
-    const BOOL groupApplied = !sheet.bSelectAll && MarkReportEntries(*report, &saved);
+    // Marks that are saved already stay the ones to give back, even when none was marked.
+    const BOOL groupApplied =
+        !sheet.bSelectAll && MarkReportEntries(*report, sheet.bSelectionSaved ? nullptr : &saved);
     // The user's own marks come back after a group took their place, also when the run throws;
     // those of flag 11 stay.
     const BOOL restore = sheet.bSelectionChanged || groupApplied;
