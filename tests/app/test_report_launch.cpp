@@ -615,13 +615,13 @@ protected:
     std::vector<CString> m_opened;
 };
 
-TEST_F(ReportMenuTest, ReportCommandsWaitForTheSheetAndRecentItemsRunTheirTemplate)
+TEST_F(ReportMenuTest, ReportCommandsFollowTheirTemplatesAndRecentItemsRunTheirTemplate)
 {
-    auto* report = new TestReport(31, 0, {}, "Training");
-    m_doc->GetReportTemplateList().Insert(report);
-    // The "Create report" sheet is not part of the program yet.
     EXPECT_TRUE(m_driver->MenuItem(Frame(), ID_REPORT_TRAINING).found);
     EXPECT_FALSE(m_driver->MenuItem(Frame(), ID_REPORT_TRAINING).enabled);
+    auto* report = new TestReport(31, 0, {}, "Training");
+    m_doc->GetReportTemplateList().Insert(report);
+    EXPECT_TRUE(m_driver->MenuItem(Frame(), ID_REPORT_TRAINING).enabled);
 
     const CString file = Path("training.txt");
     report->PushOutputFile(file);
