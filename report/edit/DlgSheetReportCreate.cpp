@@ -6,6 +6,7 @@
 #include "app/CKiroApp.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
+#include "entryedit/DlgPageEntrySelectGroup.h"
 #include "gui/afxdlg.h"
 #include "log/VEntryList.h"
 #include "log/VSelectGroup.h"
@@ -449,25 +450,11 @@ void DlgPageReportCreateEntries::FillGroups()
             chosenListed = chosenListed || group == m_pGroup;
         }
     }
-    m_list.SortItems(CompareGroups, &m_sort);
+    m_list.SortItems(DlgPageEntrySelectGroup::CompareSelectGroups, &m_sort);
     if (!chosenListed)
         m_pGroup = nullptr;
     if (m_pGroup)
         m_list.SelectItemByData(m_pGroup);
-}
-
-int CALLBACK DlgPageReportCreateEntries::CompareGroups(LPARAM left, LPARAM right, LPARAM infoParam)
-{
-    const auto* info = reinterpret_cast<const ListSortInfo*>(infoParam);
-    const auto* a = reinterpret_cast<const VSelectGroup*>(left);
-    const auto* b = reinterpret_cast<const VSelectGroup*>(right);
-    const int direction = info->ascending ? 1 : -1;
-    switch (info->column) {
-    case colGroupName: return OrderNames(a->GetName(), b->GetName(), direction);
-    case colGroupCount: return Order(a->GetMemberCount(), b->GetMemberCount(), direction);
-    case colGroupCreated: return Order(a->GetCreated(), b->GetCreated(), direction);
-    default: return 0;
-    }
 }
 
 void DlgPageReportCreateEntries::OnGetDispInfo(NMHDR* header, LRESULT* result)
@@ -491,7 +478,7 @@ void DlgPageReportCreateEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
     ApplyHeaderClick(m_sort, header);
-    m_list.SortItems(CompareGroups, &m_sort);
+    m_list.SortItems(DlgPageEntrySelectGroup::CompareSelectGroups, &m_sort);
 }
 
 void DlgPageReportCreateEntries::UpdateStatus()

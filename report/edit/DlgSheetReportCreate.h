@@ -110,8 +110,6 @@ public:
     BOOL OnSetActive() override;
     void OnOK() override;
 
-    static int CALLBACK CompareGroups(LPARAM left, LPARAM right, LPARAM info);
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
