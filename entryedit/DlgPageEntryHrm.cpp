@@ -2,6 +2,7 @@
 
 #include "app/CKiroDoc.h"
 #include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
 #include "core/VSetup.h"
 #include "entryedit/DlgMonitorData.h"
 #include "equipment/VComputer.h"

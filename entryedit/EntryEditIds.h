@@ -102,7 +102,6 @@ enum : UINT {
     IDS_ABNORMAL_VALUE = 20082,            // "The %1 value is abnormal.\nOK to continue?"
     IDS_DELETE_ZONE_DATA = 20087,          // "The number of target zones for the selected training type\n..."
     IDS_MUST_BE_POSITIVE = 20095,          // "%1 must be higher than 0."
-    IDS_ARGUMENT_MISSING = 20105,          // "Argument is missing\nPlease specify a %1"
     IDS_DELETE_OLD_PUNCTURE = 20153,       // "%1 tire has been changed. Do you want to delete ..."
     IDS_EXERCISE_OVER_TOTAL_ASK = 20169,   // "Exercise training time is greater that\n...OK to continue?"
     IDS_CLEAR_CHECKPOINTS = 20177,         // "Warning: Trail direction has been changed.\n..."

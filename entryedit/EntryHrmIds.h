@@ -107,5 +107,4 @@ enum : UINT {
     IDS_ILLEGAL_SWAPTIME = 20196,         // "Error: Illegal swaptime data at location #%d ..."
     IDS_ZONE_DATA_DEFINED = 20197,        // "Target zone data already defined ..."
     IDS_HRM_FILE_LOADED = 20212,          // "Error: The specified HRM file %1 is\nalready loaded. Data ignored."
-    IDS_ERROR_IN_ROUTINE = 26012,         // "Error: An error occured in %s::%s\n%s"
 };

@@ -13,4 +13,5 @@ enum : UINT {
     IDS_INVALID_DATE = 20034,          // "Invalid date given."
     IDS_INVALID_VALUE = 20039,         // "Invalid value given."
     IDS_DUPLICATE_NAME = 20119,        // "Duplicate %1 found.\nPlease specify a unique name."
+    IDS_ARGUMENT_MISSING = 20105,      // "Argument is missing\nPlease specify a %1"
 };

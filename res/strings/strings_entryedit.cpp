@@ -26,7 +26,6 @@ const AfxStringEntry kEntryEditStrings[] = {
      "The number of target zones for the selected training type\nis lower than the number of target zones stored in "
      "the training entry.\nDo you want to delete the target zone data stored in the training entry?"},
     {IDS_MUST_BE_POSITIVE, "%1 must be higher than 0."},
-    {IDS_ARGUMENT_MISSING, "Argument is missing\nPlease specify a %1"},
     {IDS_DELETE_OLD_PUNCTURE, "%1 tire has been changed. Do you want to delete the puncture data for the old tire?"},
     {IDS_EXERCISE_OVER_TOTAL_ASK, "Exercise training time is greater that\ntotal training time.\nOK to continue?"},
     {IDS_CLEAR_CHECKPOINTS,

@@ -21,7 +21,6 @@ const AfxStringEntry kEntryHrmStrings[] = {
      "Error: Illegal swaptime data at location #%d.\nThe same target zone is used by the previous entry."},
     {IDS_ZONE_DATA_DEFINED, "Target zone data already defined.\nDo you want to update the training entry with new data?"},
     {IDS_HRM_FILE_LOADED, "Error: The specified HRM file %1 is\nalready loaded. Data ignored."},
-    {IDS_ERROR_IN_ROUTINE, "Error: An error occured in %s::%s\n%s"},
 };
 
 const KiroStringArea g_entryHrmStrings(kEntryHrmStrings);

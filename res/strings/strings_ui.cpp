@@ -13,6 +13,7 @@ const AfxStringEntry kUiStrings[] = {
     {IDS_INVALID_DATE, "Invalid date given."},
     {IDS_INVALID_VALUE, "Invalid value given."},
     {IDS_DUPLICATE_NAME, "Duplicate %1 found.\nPlease specify a unique name."},
+    {IDS_ARGUMENT_MISSING, "Argument is missing\nPlease specify a %1"},
 };
 
 const KiroStringArea g_uiStringArea(kUiStrings);
