@@ -4,6 +4,8 @@
 #include "app/OptionsIds.h"
 #include "core/KiroServices.h"
 #include "gui/afxsheet.h"
+#include "report/edit/DlgDirBrowser.h"
+#include "report/edit/DlgReportFileExtensions.h"
 
 namespace genopt_detail {
 
@@ -56,9 +58,6 @@ const XOptionCheck kReportChecks[] = {
     {IDC_REPORT_USE_MRU, VSetup::OptMruInPopupMenu},
 };
 const UINT kMruFields[] = {IDC_REPORT_MRU_LABEL, IDC_REPORT_MRU_SIZE, IDC_REPORT_MRU_SPIN};
-// The directory browser and the extensions dialog come with the report template dialogs; until
-// then the folder is typed and the extensions stay as they are.
-const UINT kLaterReportButtons[] = {IDC_REPORT_BROWSE, IDC_REPORT_EXTENSIONS};
 
 const XOptionCheck kMiscChecks[] = {
     {IDC_MISC_DUPLICATE_FITNESS, VSetup::OptCheckDuplicateFitness},
@@ -278,6 +277,8 @@ BOOL DlgPageGenoptDate::OnKillActive()
 
 BEGIN_MESSAGE_MAP(DlgPageGenoptReport, DlgPageGenoptWizardable)
     ON_BN_CLICKED(IDC_REPORT_USE_MRU, OnClickUseMru)
+    ON_BN_CLICKED(IDC_REPORT_BROWSE, OnBrowse)
+    ON_BN_CLICKED(IDC_REPORT_EXTENSIONS, OnExtensions)
 END_MESSAGE_MAP()
 
 DlgPageGenoptReport::DlgPageGenoptReport() : DlgPageGenoptWizardable(IDD_GENOPT_REPORT, kReportChecks) {}
@@ -295,7 +296,6 @@ BOOL DlgPageGenoptReport::OnInitDialog()
                m_pSetup->GetTemplateStackSize());
     SetUpRange(m_mruEdit, IDC_REPORT_MRU_SPIN, kReportMenuSize[0], kReportMenuSize[1],
                m_pReportMenuSize ? *m_pReportMenuSize : kReportMenuSize[0]);
-    EnableControls(kLaterReportButtons, FALSE);
     EnableMruSize();
     return TRUE;
 }
@@ -303,6 +303,24 @@ BOOL DlgPageGenoptReport::OnInitDialog()
 void DlgPageGenoptReport::EnableMruSize() { EnableControls(kMruFields, IsChecked(IDC_REPORT_USE_MRU)); }
 
 void DlgPageGenoptReport::OnClickUseMru() { EnableMruSize(); }
+
+void DlgPageGenoptReport::OnBrowse()
+{
+    // The browser opens at the stored folder, not at a half-typed one.
+    DlgDirBrowser browser;
+    browser.m_strDirectory = m_pSetup->GetReportDirectory();
+    if (browser.DoModal() != IDOK)
+        return;
+    SetDlgItemText(IDC_REPORT_FOLDER, browser.m_strDirectory);
+    m_bDirectoryChanged = TRUE;
+}
+
+void DlgPageGenoptReport::OnExtensions()
+{
+    DlgReportFileExtensions extensions;
+    extensions.m_pSetup = m_pSetup;
+    extensions.DoModal();
+}
 
 BOOL DlgPageGenoptReport::OnKillActive()
 {

@@ -131,6 +131,8 @@ public:
 
 protected:
     afx_msg void OnClickUseMru();
+    afx_msg void OnBrowse();
+    afx_msg void OnExtensions();
     DECLARE_MESSAGE_MAP()
 
 private:

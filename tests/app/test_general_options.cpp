@@ -116,8 +116,8 @@ TEST_F(GeneralOptionsTest, TheReportFolderMustExistAndTheTemplatesFollowTheRepor
         .SelectPage(3)
         .Do([](AfxDialogView& v) {
             EXPECT_FALSE(v.IsEnabled(IDC_REPORT_MRU_SIZE));
-            EXPECT_FALSE(v.IsEnabled(IDC_REPORT_BROWSE));
-            EXPECT_FALSE(v.IsEnabled(IDC_REPORT_EXTENSIONS));
+            EXPECT_TRUE(v.IsEnabled(IDC_REPORT_BROWSE));
+            EXPECT_TRUE(v.IsEnabled(IDC_REPORT_EXTENSIONS));
         })
         .SetText(IDC_REPORT_FOLDER, missing)
         .SetText(IDC_REPORT_STACK, "9")
