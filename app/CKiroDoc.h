@@ -206,6 +206,9 @@ private:
     // Throws kUnreadableRevision after its message (or, in a header-only read, returns FALSE)
     // for a revision this program cannot read.
     BOOL CheckRevision(const CArchive& ar);
+    static bool IsReadableRevision(WORD revision);
+    // The message of a file too new (named in it) or too old for this program.
+    static void ShowUnreadableRevision(WORD revision, const CString& name);
     // The lists in file order; the revision decides which ones the file holds. The wait window
     // (or null) advances between the groups of lists.
     void SerializeLists(CArchive& ar, WORD revision, DlgWait* progress);
@@ -474,6 +477,11 @@ public:
     // Reads a default data file (a revision word and one list) into the target list, or the
     // document's list of the kind; the records read become new records of today.
     BOOL LoadDefaultData(int kind, LPCTSTR path, BOOL reportOpenError, VBaseList* target = nullptr);
+    // Reads a file of one revision word and one stored list (a default data or template file)
+    // into the list, which it empties first once the file opened and its revision is one this
+    // program reads. FALSE after the message (the open failure only when asked) when it cannot
+    // be opened, has such a revision or is damaged; what was read before the damage stays.
+    static BOOL ReadListFile(LPCTSTR path, VBaseList& list, BOOL reportOpenError);
     // The two protected maintenance types that automatic maintenance entries use.
     void CreateBuiltInMaintTypes();
     int GetBuiltInMaintTypeCount() const { return m_nBuiltInMaintTypes; }

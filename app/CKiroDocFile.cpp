@@ -161,23 +161,31 @@ BOOL CKiroDoc::SerializeHeader(CArchive& ar)
 
 BOOL CKiroDoc::CheckRevision(const CArchive& ar)
 {
-    bool tooNew = m_wRevision > VRevisionLevel::CurrentRevision;
-    bool tooOld = m_wRevision < kirodocfile_detail::kOldestRevision;
-    if (!tooNew && !tooOld)
+    if (IsReadableRevision(m_wRevision))
         return TRUE;
     // The backup scan passes over such a file without a word.
     if (m_bHeaderOnly)
         return FALSE;
-    if (tooNew) {
-        KiroApp().MessageBox1(IDS_DB_PROGRAM_TOO_OLD, NameForMessages(ar), MB_ICONERROR);
-    } else {
-        KiroApp().MessageBox1(IDS_DB_FILE_TOO_OLD, "", MB_ICONERROR);
-        if (CWinApp* app = AfxGetApp())
-            app->WinHelp(kirodocfile_detail::kHelpOldFiles, HELP_CONTEXT);
-        else
-            AfxWinHelp(kirodocfile_detail::kHelpOldFiles, HELP_CONTEXT);
-    }
+    ShowUnreadableRevision(m_wRevision, NameForMessages(ar));
     throw kUnreadableRevision;
+}
+
+bool CKiroDoc::IsReadableRevision(WORD revision)
+{
+    return revision >= kirodocfile_detail::kOldestRevision && revision <= VRevisionLevel::CurrentRevision;
+}
+
+void CKiroDoc::ShowUnreadableRevision(WORD revision, const CString& name)
+{
+    if (revision > VRevisionLevel::CurrentRevision) {
+        KiroApp().MessageBox1(IDS_DB_PROGRAM_TOO_OLD, name, MB_ICONERROR);
+        return;
+    }
+    KiroApp().MessageBox1(IDS_DB_FILE_TOO_OLD, "", MB_ICONERROR);
+    if (CWinApp* app = AfxGetApp())
+        app->WinHelp(kirodocfile_detail::kHelpOldFiles, HELP_CONTEXT);
+    else
+        AfxWinHelp(kirodocfile_detail::kHelpOldFiles, HELP_CONTEXT);
 }
 
 CString CKiroDoc::NameForMessages(const CArchive& ar) const

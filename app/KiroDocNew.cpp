@@ -162,36 +162,45 @@ VBaseList* CKiroDoc::GetDefaultDataList(int kind)
 
 BOOL CKiroDoc::LoadDefaultData(int kind, LPCTSTR path, BOOL reportOpenError, VBaseList* target)
 {
-    CWaitCursor wait;
     VBaseList* list = target ? target : GetDefaultDataList(kind);
-    if (!list)
+    if (!list || !ReadListFile(path, *list, reportOpenError))
         return FALSE;
+    // The records are new to this database.
+    for (POSITION pos = list->GetHeadPosition(); pos;)
+        static_cast<VRevision&>(*VBaseList::RecordAt(list->GetNext(pos))) = VRevision();
+    return TRUE;
+}
+
+BOOL CKiroDoc::ReadListFile(LPCTSTR path, VBaseList& list, BOOL reportOpenError)
+{
+    CWaitCursor wait;
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
         if (reportOpenError)
             KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, path, MB_OK);
         return FALSE;
     }
-    list->DeleteAll();
     XFileArchive ar(file, CArchive::load, kDefaultDataBuffer);
     try {
         WORD revision;
         ar >> revision;
+        if (!IsReadableRevision(revision)) {
+            ar.Abort();
+            ShowUnreadableRevision(revision, AfxPathFileName(path));
+            return FALSE;
+        }
         ar.GetCarrier().SetRevision(revision);
-        list->Serialize(ar);
+        list.DeleteAll();
+        list.Serialize(ar);
         ar.Close();
     } catch (CException* e) {
         ar.Abort();
         if (!IsFileError(e))
             throw;
-        // What was read before the damage stays.
         ShowFileError(e);
         e->Delete();
         return FALSE;
     }
-    // The records are new to this database.
-    for (POSITION pos = list->GetHeadPosition(); pos;)
-        static_cast<VRevision&>(*VBaseList::RecordAt(list->GetNext(pos))) = VRevision();
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the tick boxes of the lists whose rows are ticked by a click (group_checks.png: two
-12 x 12 pictures on white, an empty box and a ticked one).
+"""Draws the tick boxes of the lists whose rows are ticked by a click (group_checks.png: three
+12 x 12 pictures on white, an empty box, a ticked one and a crossed-out one for a row that
+cannot be ticked).
 
 Run it after changing a picture; the build compiles the PNG files in.
 """
@@ -21,10 +22,12 @@ TICK = [
 
 
 def check_pictures():
-    c = Canvas(24, 12, WHITE)
-    for i in range(2):
+    c = Canvas(36, 12, WHITE)
+    for i in range(3):
         c.rect(12 * i + 1, 1, 12 * i + 10, 10, 'g', 's')
     c.art(TICK, 12 + 2, 3)
+    c.line(24 + 3, 3, 24 + 8, 8, 'r')
+    c.line(24 + 8, 3, 24 + 3, 8, 'r')
     return c
 
 

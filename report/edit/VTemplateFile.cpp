@@ -1,0 +1,185 @@
+#include "report/edit/VTemplateFile.h"
+
+#include <vector>
+
+#include "afx/CFile.h"
+#include "app/CKiroDoc.h"
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
+#include "core/VRevisionLevel.h"
+#include "report/engine/VFullReport.h"
+#include "report/engine/VReportList.h"
+
+namespace templatefile_detail {
+
+// The archive buffer of a template file; it changes how often the file is touched, never the bytes.
+constexpr int kArchiveBuffer = 256;
+// The sub-report types whose group word counts the fields that use them.
+constexpr int kLastCountedSubreportType = 899;
+
+// The marked templates of a list that the user sees, in list order.
+std::vector<VReport*> MarkedTemplates(const VReportList& list)
+{
+    std::vector<VReport*> marked;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        VReport* report = VReportList::ReportAt(list.GetNext(pos));
+        if (report->IsSelected() && VTemplateFile::IsListed(*report))
+            marked.push_back(report);
+    }
+    return marked;
+}
+
+// The template ids the sub-report fields of a full report name, in field order.
+void GetSubreportFieldIds(const VReport& report, CWordArray& ids)
+{
+    ids.RemoveAll();
+    if (const auto* full = dynamic_cast<const VFullReport*>(&report))
+        full->GetSubreportIds(ids);
+}
+
+// A template list that only lends its templates: it never deletes them.
+class XBorrowedList : public VReportList {
+public:
+    ~XBorrowedList() override { RemoveAll(); }
+};
+
+// The select-group words of the exported templates are 0 while they are written, whatever
+// happens, and theirs again afterwards.
+class XGroupWordsCleared {
+public:
+    explicit XGroupWordsCleared(const std::vector<VReport*>& templates) : m_templates(templates)
+    {
+        for (VReport* report : m_templates) {
+            m_words.push_back(report->GetSelectGroup());
+            report->SetSelectGroup(0);
+        }
+    }
+    ~XGroupWordsCleared()
+    {
+        for (size_t i = 0; i < m_templates.size(); ++i)
+            m_templates[i]->SetSelectGroup(m_words[i]);
+    }
+    XGroupWordsCleared(const XGroupWordsCleared&) = delete;
+    XGroupWordsCleared& operator=(const XGroupWordsCleared&) = delete;
+
+private:
+    const std::vector<VReport*>& m_templates;
+    std::vector<WORD> m_words;
+};
+
+void ShowWriteFailure(LPCTSTR path)
+{
+    const CString text = KiroApp().LogResource(LOG_ERROR, IDS_FAILED_TO, CString("write the file ") + path);
+    KiroApp().MessageBoxCaptioned(text, MB_ICONERROR);
+}
+
+} // namespace templatefile_detail
+
+bool VTemplateFile::IsListed(const VReport& report)
+{
+    return report.GetReportType() < VReport::typeFirstSubreport && !report.IsFlagSet(VReport::flagSubFolder);
+}
+
+bool VTemplateFile::IsSubreport(const VReport& report)
+{
+    return report.GetReportType() >= VReport::typeFirstSubreport &&
+           report.GetReportType() <= templatefile_detail::kLastCountedSubreportType;
+}
+
+int VTemplateFile::Export(VReportList& list, LPCTSTR path)
+{
+    const std::vector<VReport*> marked = templatefile_detail::MarkedTemplates(list);
+    templatefile_detail::XBorrowedList content;
+    for (VReport* report : marked) {
+        CWordArray ids;
+        templatefile_detail::GetSubreportFieldIds(*report, ids);
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            VReport* subreport = list.FindReportById(ids[i]);
+            if (subreport && IsSubreport(*subreport) && !content.Find(subreport)) {
+                subreport->SetSelected(0);
+                content.AddTail(subreport);
+            }
+        }
+    }
+    for (VReport* report : marked)
+        content.AddTail(report);
+
+    CSafeFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite)) {
+        KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, path, MB_ICONERROR);
+        return -1;
+    }
+    templatefile_detail::XGroupWordsCleared cleared(marked);
+    CKiroDoc::XFileArchive ar(file, CArchive::store, templatefile_detail::kArchiveBuffer);
+    try {
+        WORD revision = VRevisionLevel::CurrentRevision;
+        ar << revision;
+        content.Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (CException* e) {
+        ar.Abort();
+        file.Abort();
+        e->Delete();
+        templatefile_detail::ShowWriteFailure(path);
+        return -1;
+    }
+    return (int)marked.size();
+}
+
+int VTemplateFile::Import(LPCTSTR path, VReportList& list)
+{
+    if (!CKiroDoc::ReadListFile(path, list, TRUE))
+        return -1;
+    int count = 0;
+    for (int type = 0; type < VReport::typeReportCount; ++type)
+        count += list.GetTypeCount(type);
+    list.ClearObjectRefs();
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        VReport* report = VReportList::ReportAt(list.GetNext(pos));
+        if (IsSubreport(*report))
+            report->SetSelectGroup(0);
+        report->ClearOutputFiles();
+        report->SetFolderId(0);
+        report->SetSelected(0);
+    }
+    return count;
+}
+
+int VTemplateFile::Merge(VReportList& fileList, VReportList& database, SubreportIds& merged)
+{
+    const std::vector<VReport*> marked = templatefile_detail::MarkedTemplates(fileList);
+    // Every sub-report template first, so that each field is rewritten once, from its file id.
+    for (VReport* report : marked) {
+        CWordArray ids;
+        templatefile_detail::GetSubreportFieldIds(*report, ids);
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            if (merged.count(ids[i]))
+                continue;
+            VReport* subreport = fileList.FindReportById(ids[i]);
+            if (!subreport || !IsSubreport(*subreport))
+                continue;
+            fileList.Remove(subreport);
+            subreport->SetID(0);
+            merged[ids[i]] = database.Insert(subreport);
+        }
+    }
+    for (VReport* report : marked) {
+        if (auto* full = dynamic_cast<VFullReport*>(report)) {
+            for (int i = 0; i < full->GetFieldCount(); ++i) {
+                VReportData* field = full->GetField(i);
+                if (!field->IsSubreportField())
+                    continue;
+                const auto found = merged.find(field->GetSubreportId());
+                field->SetSubreportId(found != merged.end() ? found->second : 0);
+                if (VReport* subreport = found != merged.end() ? database.FindReportById(found->second) : nullptr)
+                    subreport->AdjustRefCount(TRUE);
+            }
+        }
+        fileList.Remove(report);
+        report->SetID(0);
+        report->SetSelected(0);
+        database.Insert(report);
+    }
+    return (int)marked.size();
+}
