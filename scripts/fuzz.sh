@@ -8,7 +8,7 @@
 # Each target starts from its seeds (tools/fuzz/corpus/<target>) and the regression inputs; what
 # it finds stays in <build>/corpus/<target> for the next run. KIRO_FUZZ_TARGETS picks targets,
 # KIRO_FUZZ_PARALLEL how many run at once (1), KIRO_JOBS the build's parallel jobs (3).
-# fuzz.sh --seeds writes the seed files the tests build (database, 3.x import) into
+# fuzz.sh --seeds writes the seed files the tests build (database, 3.x import, template file) into
 # tools/fuzz/corpus/ from the ordinary build in build/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,13 +16,13 @@ fuzz=$top/tools/fuzz
 
 if [ "${1:-}" = --seeds ]; then
   KIRO_FUZZ_SEED_DIR=$fuzz/corpus "$top/build/bin/test_app" \
-    --gtest_filter='DocumentFileTest.EveryListRoundTripsToTheSameBytes:DocumentFileTest.ARevision105*:Import3xTest.AHandMadeDatabase*'
+    --gtest_filter='DocumentFileTest.EveryListRoundTripsToTheSameBytes:DocumentFileTest.ARevision105*:Import3xTest.AHandMadeDatabase*:TemplateFileTest.AMergeReIds*'
   exit 0
 fi
 
 seconds=${1:-60}
 build=${KIRO_FUZZ_BUILD_DIR:-$top/build-fuzz}
-targets=(${KIRO_FUZZ_TARGETS:-fuzz_archive fuzz_hrm fuzz_database fuzz_import3x fuzz_datafile})
+targets=(${KIRO_FUZZ_TARGETS:-fuzz_archive fuzz_hrm fuzz_database fuzz_import3x fuzz_datafile fuzz_templatefile})
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \

@@ -12,6 +12,8 @@
 #include "afx/afx_text.h"
 #include "app/CKiroDoc.h"
 #include "core/VFileDataList.h"
+#include "report/edit/VTemplateFile.h"
+#include "report/engine/VReportList.h"
 #include "res/strings/KiroStrings.h"
 #include "res/ui/KiroUiResources.h"
 #include "win/CProfileStore.h"
@@ -131,11 +133,36 @@ bool ReadDataFile(const uint8_t* data, size_t size)
     return list.IsValid() || list.GetLineCount() > 0;
 }
 
-const Reader kReaders[4] = {
+bool ImportTemplateFile(const uint8_t* data, size_t size)
+{
+    PrepareReaders();
+    CString path = WriteScratchFile("fuzz.ktp", data, size);
+    struct XOwnedList : VReportList {
+        ~XOwnedList() override { DeleteAll(); }
+    };
+    XOwnedList file, database;
+    try {
+        if (VTemplateFile::Import(path, file) < 0)
+            return false;
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
+    for (POSITION pos = file.GetHeadPosition(); pos;) {
+        VReport* report = VReportList::ReportAt(file.GetNext(pos));
+        report->SetSelected(VTemplateFile::IsListed(*report));
+    }
+    VTemplateFile::SubreportIds merged;
+    VTemplateFile::Merge(file, database, merged);
+    return true;
+}
+
+const Reader kReaders[5] = {
     {"database", OpenDatabase},
     {"import3x", Import3xDatabase},
     {"datafile", ReadDataFile},
     {"hrm", ReadMonitorFile},
+    {"templatefile", ImportTemplateFile},
 };
 
 } // namespace kiro_fuzz

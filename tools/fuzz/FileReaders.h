@@ -25,6 +25,10 @@ bool Import3xDatabase(const uint8_t* data, size_t size);
 // (the default data a new database takes).
 bool ReadDataFile(const uint8_t* data, size_t size);
 
+// The bytes as a template file imported, every template it lists then merged into an empty
+// template list.
+bool ImportTemplateFile(const uint8_t* data, size_t size);
+
 // The first byte picks the monitor file reader the rest is read by (0 generic, 1 XTrainer Plus,
 // 2 S710, 3 S810, 4 S725), without and with the data-options answer. Needs no preparation.
 bool ReadMonitorFile(const uint8_t* data, size_t size);
@@ -34,6 +38,6 @@ struct Reader {
     bool (*read)(const uint8_t* data, size_t size);
 };
 // The readers above with their names.
-extern const Reader kReaders[4];
+extern const Reader kReaders[5];
 
 } // namespace kiro_fuzz
