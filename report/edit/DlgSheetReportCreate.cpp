@@ -13,6 +13,7 @@
 #include "log/VSelectList.h"
 #include "report/engine/VReportList.h"
 #include "report/other/VGroupReport.h"
+#include "ui/UiStringIds.h"
 
 namespace report_create_detail {
 
@@ -310,7 +311,7 @@ BOOL DlgPageReportCreateFile::OnKillActive()
     CString name;
     m_combo.GetWindowText(name);
     if (name.IsEmpty() && m_nType != VReport::typeGroup) {
-        KiroApp().MessageBox1(IDS_REPORT_CREATE_ARGUMENT_MISSING, "filename", MB_ICONWARNING);
+        KiroApp().MessageBox1(IDS_ARGUMENT_MISSING, "filename", MB_ICONWARNING);
         m_combo.SetFocus();
         return FALSE;
     }

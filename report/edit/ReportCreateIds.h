@@ -33,6 +33,5 @@ enum : UINT {
 // Texts of the string table the pages show (the texts have their areas elsewhere).
 enum : UINT {
     IDS_REPORT_CREATE_AT_LEAST_ONE = 20024,     // "At least one %1 must be selected."
-    IDS_REPORT_CREATE_ARGUMENT_MISSING = 20105, // "Argument is missing\nPlease specify a %1"
     IDS_REPORT_CREATE_NO_OBJECT = 26010,        // "Could not find %s object"
 };
