@@ -54,6 +54,7 @@
 class CException;
 class CFile;
 class CSafeFile;
+class DlgViewEntries;
 class DlgWait;
 class VKiroObject;
 class VKiroObjectList;
@@ -722,6 +723,18 @@ public:
 private:
     // What follows a run of the entry manager.
     void AfterEntryManager(BOOL modified, BOOL userSportsChanged);
+
+    // ==== the graph views over training entries (KiroDocViews.cpp)
+public:
+    afx_msg void OnViewYearly();
+    afx_msg void OnViewMonthly();
+    afx_msg void OnViewWeekday();
+    // The entry views need an entry to show.
+    afx_msg void OnUpdateEntryView(CCmdUI* pCmdUI);
+
+private:
+    // Runs the view on the document's lists through the command's row.
+    void RunEntryView(UINT commandId, DlgViewEntries& view);
 
 public:
     DECLARE_MESSAGE_MAP()

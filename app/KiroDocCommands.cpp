@@ -30,6 +30,9 @@ const Row kCommandRows[] = {
     {ID_OPTIONS_ENTRY, Row::stepRedraw, {}},
     {ID_OPTIONS_MEASURING, 0, {}},
     {ID_DATA_TRAINING_ENTRIES, Row::stepKeepBikingSelection | Row::stepRedraw | Row::stepCheck, {}},
+    {ID_VIEW_YEARLY, Row::stepViewSelections, {}},
+    {ID_VIEW_MONTHLY, Row::stepViewSelections, {}},
+    {ID_VIEW_WEEKDAY, Row::stepViewSelections, {}},
 };
 
 } // namespace kirodoccmd_detail

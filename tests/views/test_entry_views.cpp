@@ -1,0 +1,564 @@
+// The graph views over training entries, run through their menu commands on a small database:
+// the frame (sport tabs, offered values, styles, the selection made inside a view, what a close
+// stores), the yearly view's running totals, range and axis, and the monthly and weekday view's
+// tables, labels and per-mode settings.
+#include <QImage>
+
+#include <functional>
+
+#include "afx/afx_clock.h"
+#include "app/CKiroDoc.h"
+#include "app/VEntryView.h"
+#include "chart/ChartPicture.h"
+#include "core/VStringTbl.h"
+#include "core/VStringTblIds.h"
+#include "core/VValueList.h"
+#include "log/VEntryBiking.h"
+#include "log/VEntryOptions.h"
+#include "log/VEntryRunning.h"
+#include "log/VEntryWeight.h"
+#include "log/VSelectGroup.h"
+#include "log/VUserSport.h"
+#include "res/ui/KiroResourceIds.h"
+#include "select/SelectEntriesIds.h"
+#include "tests/views/views_test_support.h"
+#include "views/DlgViewMonthly.h"
+#include "views/DlgViewYearly.h"
+#include "views/EntryViewIds.h"
+
+using namespace views_test;
+
+namespace {
+
+constexpr WORD kYearlyKey = DlgViewYearly::kStoreKey;
+constexpr WORD kMonthlyKey = DlgViewMonthly::kStoreKey;
+constexpr int kUserSport = 6;
+constexpr int kFreeUserSlot = 7;
+
+class EntryViewTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        AfxClockSetFake(core_test::LocalMoment(2018, 6, 21));
+        VEntryOptionList& options = m_doc.GetEntryOptionList();
+        options.CreateOptions(0);
+        options.CreateOptions(kUserSport);
+        options.CreateOptions(kFreeUserSlot);
+        VUserSport& rowing = m_doc.GetUserSportList(kUserSport - 6).GetSport();
+        rowing.SetName("Rowing");
+        rowing.SetIcon(3);
+        m_doc.GetUserSportList(kFreeUserSlot - 6).GetSport().SetIcon(VUserSport::NoIcon);
+    }
+    void TearDown() override
+    {
+        AfxClockReset();
+        ViewTest::TearDown();
+    }
+
+    // A selected entry of the sport on the day.
+    template <class Entry>
+    Entry* Add(int sport, const VDate& date, float distance = 0, float seconds = 0)
+    {
+        auto* entry = new Entry;
+        entry->SetSportType(sport);
+        entry->SetDateTime(VDateTime(date, 0));
+        entry->SetBlank(FALSE);
+        entry->SetDistance(distance);
+        entry->SetExerciseTime(seconds);
+        entry->SetSelected(1);
+        m_doc.GetEntryList(sport)->AddEntry(entry);
+        return entry;
+    }
+    VEntryBiking* Ride(const VDate& date, float km = 10, float seconds = 3600)
+    {
+        return Add<VEntryBiking>(VEntry::SportBiking, date, km, seconds);
+    }
+    VEntryViewGallery* AddStyle(const char* name, int kind, int sport, int value, WORD group = 0)
+    {
+        auto* style = new VEntryViewGallery;
+        style->SetName(name);
+        style->SetViewType(kind);
+        style->SetSport(sport);
+        style->SetValueCode(value);
+        style->SetSelectGroup(group);
+        m_doc.GetEntryViewList().Insert(style);
+        return style;
+    }
+    VValueList& Values() { return m_doc.GetValueList(); }
+
+    // Runs the command; inside the view, check sees the dialog and the view, then the further
+    // steps act, then the view is closed (or escaped).
+    void Yearly(const std::function<void(AfxDialogView&, DlgViewYearly&)>& check, bool escape = false)
+    {
+        RunView<DlgViewYearly>(ID_VIEW_YEARLY, IDD_VIEW_YEARLY, check, escape);
+    }
+    void Monthly(UINT command, const std::function<void(AfxDialogView&, DlgViewMonthly&)>& check,
+                 const std::function<void(AfxDialogScript&)>& more = nullptr)
+    {
+        RunView<DlgViewMonthly>(command, IDD_VIEW_MONTHLY, check, false, more);
+    }
+    template <class View>
+    void RunView(UINT command, UINT dialog, const std::function<void(AfxDialogView&, View&)>& check, bool escape,
+                 const std::function<void(AfxDialogScript&)>& more = nullptr)
+    {
+        AfxDialogScript& steps = m_driver.OnDialog(dialog).Do([&](AfxDialogView& v) {
+            View* view = dynamic_cast<View*>(v.Window());
+            ASSERT_TRUE(view);
+            check(v, *view);
+        });
+        if (more)
+            more(steps);
+        if (escape)
+            steps.Escape();
+        else
+            steps.Click(IDOK);
+        m_doc.OnCmdMsg(command, CN_COMMAND, nullptr, nullptr);
+    }
+
+    static std::vector<float> Line(const ChartModel& m, int series)
+    {
+        std::vector<float> values;
+        for (int p = 1; p <= m.PointCount(); ++p)
+            values.push_back(m.Value(series, p).value_or(-1));
+        return values;
+    }
+    static CString SportName(int sport) { return VStringTbl::ItemText(IDS_TBL_SPORTS, sport - 1, ""); }
+
+    CKiroDoc m_doc;
+};
+
+// ---- the frame
+
+TEST_F(EntryViewTest, CommandsNeedAnEntry)
+{
+    for (UINT id : {(UINT)ID_VIEW_YEARLY, (UINT)ID_VIEW_MONTHLY, (UINT)ID_VIEW_WEEKDAY}) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&m_doc, TRUE);
+        EXPECT_FALSE(ui.m_bEnabled) << id;
+    }
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(1, 5, 2003));
+    for (UINT id : {(UINT)ID_VIEW_YEARLY, (UINT)ID_VIEW_MONTHLY, (UINT)ID_VIEW_WEEKDAY}) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&m_doc, TRUE);
+        EXPECT_TRUE(ui.m_bEnabled) << id;
+    }
+}
+
+TEST_F(EntryViewTest, TabsLeaveOutHiddenSportsAndFreeSlotsAndAStoredHiddenSportOpensOnTheFirst)
+{
+    Ride(VDate(1, 5, 2003));
+    m_doc.GetEntryOptionList().GetByID(VEntry::SportSkiing)->SetFlag(VEntryOptions::FlagDisabled, TRUE);
+    m_doc.GetEntryOptionList().GetByID(VEntry::SportBiking)->SetFlag(VEntryOptions::FlagDisabled, TRUE);
+    Values().SetInt(kYearlyKey, 1, VEntry::SportSkiing);
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        EXPECT_EQ(v.TabTexts(IDC_VIEW_SPORT_TABS),
+                  (std::vector<CString>{SportName(2), SportName(4), SportName(5), "Rowing"}));
+        EXPECT_EQ(view.GetSport(), VEntry::SportRunning);
+        EXPECT_EQ(v.Caption(), "Yearly view");
+    });
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 1, 0), VEntry::SportRunning);
+}
+
+TEST_F(EntryViewTest, TheValuesASportOffersAndTheFallbackToTheFirstOffered)
+{
+    VEntryBiking* ride = Ride(VDate(1, 5, 2003));
+    ride->SetFlag(VEntry::FlagNoAltitude, FALSE);
+    ride->SetFlag(VEntry::FlagNoCalories, FALSE);
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(2, 5, 2003));
+    Add<VEntryWeight>(VEntry::SportWeight, VDate(3, 5, 2003))->SetFlag(VEntry::FlagNoAltitude, FALSE);
+    VUserSport& rowing = m_doc.GetUserSportList(0).GetSport();
+    rowing.SetFlag(VUserSport::fieldAltitude, TRUE);
+    Add<VEntryUser>(kUserSport, VDate(4, 5, 2003))->SetFlag(VEntry::FlagNoAltitude, FALSE);
+    // Altitude for weight lifting, a code no sport has for rowing.
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportWeight, DlgViewEntries::ValueAltitude);
+    Values().SetInt(kYearlyKey, 100 + kUserSport, 9);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueOdoDistance);
+
+    struct Case {
+        int tab;
+        int sport;
+        // Distance, ODO, exercise, total, altitude, calories, trainings
+        std::vector<bool> enabled;
+        int code;
+    };
+    const Case cases[] = {
+        {0, VEntry::SportBiking, {true, true, true, true, true, true, true}, DlgViewEntries::ValueOdoDistance},
+        {1, VEntry::SportRunning, {true, false, true, true, false, false, true}, DlgViewEntries::ValueExerciseTime},
+        {4, VEntry::SportWeight, {false, false, true, true, false, false, true}, DlgViewEntries::ValueExerciseTime},
+        {5, kUserSport, {false, false, true, true, true, false, true}, DlgViewEntries::ValueExerciseTime},
+    };
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        for (const Case& c : cases) {
+            static_cast<CTabCtrl*>(v.Control(IDC_VIEW_SPORT_TABS))->SetCurSel(c.tab);
+            NMHDR header = {v.Control(IDC_VIEW_SPORT_TABS)->m_hWnd, IDC_VIEW_SPORT_TABS, TCN_SELCHANGE};
+            view.SendMessage(WM_NOTIFY, IDC_VIEW_SPORT_TABS, (LPARAM)&header);
+            ASSERT_EQ(view.GetSport(), c.sport);
+            int i = 0;
+            for (UINT id = IDC_VIEW_VALUE_DISTANCE; id <= IDC_VIEW_VALUE_TRAININGS; ++id, ++i)
+                EXPECT_EQ(v.IsEnabled(id), c.enabled[(size_t)i]) << "sport " << c.sport << " button " << id;
+            EXPECT_EQ(view.GetValueCode(), c.code) << "sport " << c.sport;
+        }
+    });
+}
+
+TEST_F(EntryViewTest, ASelectionMadeInTheViewLastsWhileItIsOpen)
+{
+    Ride(VDate(1, 5, 2003));
+    Ride(VDate(2, 5, 2003));
+    m_driver.OnDialog(IDD_SELECT_ENTRIES).Click(IDC_SELECT_CLEAR).Click(IDOK);
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "2 entries");
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VIEW_SELECT, BN_CLICKED), 0);
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "No data");
+        EXPECT_TRUE(ModelOf(view).IsBlank());
+    });
+    EXPECT_EQ(m_doc.GetBikingEntryList().CountSelected(TRUE), 2);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(EntryViewTest, AStyleChoosesSportValueAndGroupAndAGroupGoneCountsTheSelection)
+{
+    Ride(VDate(1, 5, 2003));
+    VEntryRunning* counted = Add<VEntryRunning>(VEntry::SportRunning, VDate(2, 5, 2003), 5);
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(3, 5, 2003), 7);
+    auto* group = new VSelectGroup((WORD)16);
+    group->SetSportType(VEntry::SportRunning);
+    group->SetName("Races");
+    group->SetMember(TRUE, counted->GetID());
+    m_doc.GetSelectList().Insert(group);
+    const WORD races = AddStyle("Race distance", VEntryViewData::ViewYearly, VEntry::SportRunning,
+                                DlgViewEntries::ValueDistance, group->GetID())
+                           ->GetID();
+    const WORD gone = AddStyle("Old group", VEntryViewData::ViewYearly, VEntry::SportRunning,
+                               DlgViewEntries::ValueTrainings, 999)
+                          ->GetID();
+    AddStyle("Monthly only", VEntryViewData::ViewMonthly, VEntry::SportBiking, DlgViewEntries::ValueDistance);
+
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        // The styles of the view's kind in list order (by name).
+        EXPECT_EQ(v.Items(IDC_VIEW_STYLE_COMBO), (std::vector<CString>{"-- none --", "Old group", "Race distance"}));
+        EXPECT_TRUE(v.IsEnabled(IDC_VIEW_STYLE_COMBO));
+        EXPECT_EQ(view.GetSport(), VEntry::SportBiking);
+        auto* combo = static_cast<CComboBox*>(v.Control(IDC_VIEW_STYLE_COMBO));
+        const auto choose = [&](int index) {
+            combo->SetCurSel(index);
+            view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VIEW_STYLE_COMBO, CBN_SELCHANGE), (LPARAM)combo->m_hWnd);
+        };
+        choose(2);
+        EXPECT_EQ(view.GetSport(), VEntry::SportRunning);
+        EXPECT_EQ(v.Selection(IDC_VIEW_SPORT_TABS), 1);
+        EXPECT_EQ(v.Checked(IDC_VIEW_VALUE_DISTANCE), BST_CHECKED);
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entries");
+        EXPECT_FLOAT_EQ(ModelOf(view).Value(1, 366).value_or(-1), 5);
+        choose(1);
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "2 entries");
+        EXPECT_EQ(view.GetStyleId(), gone);
+    });
+    EXPECT_EQ(Values().GetWord(kYearlyKey, 2, 0), gone);
+    EXPECT_NE(races, gone);
+
+    // The stored style applies at the start; once deleted the view opens with none.
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        EXPECT_EQ(view.GetStyleId(), gone);
+        EXPECT_EQ(v.Selection(IDC_VIEW_STYLE_COMBO), 1);
+    });
+    m_doc.GetEntryViewList().Delete(m_doc.GetEntryViewList().FindView(gone));
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        EXPECT_EQ(view.GetStyleId(), 0);
+        EXPECT_EQ(v.Selection(IDC_VIEW_STYLE_COMBO), 0);
+        EXPECT_EQ(view.GetSport(), VEntry::SportRunning);
+    });
+}
+
+TEST_F(EntryViewTest, EscapeStoresNothingAndCloseStoresTheViewsItems)
+{
+    Ride(VDate(1, 5, 2003));
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(2, 5, 2003));
+    const auto pickRunningTotalTime = [](AfxDialogView& v, DlgViewYearly& view) {
+        static_cast<CTabCtrl*>(v.Control(IDC_VIEW_SPORT_TABS))->SetCurSel(1);
+        NMHDR header = {v.Control(IDC_VIEW_SPORT_TABS)->m_hWnd, IDC_VIEW_SPORT_TABS, TCN_SELCHANGE};
+        view.SendMessage(WM_NOTIFY, IDC_VIEW_SPORT_TABS, (LPARAM)&header);
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VIEW_VALUE_TOTAL_TIME, BN_CLICKED), 0);
+    };
+    // Leaving a tab writes its sport's items; the rest waits for Close.
+    Yearly(pickRunningTotalTime, true);
+    EXPECT_EQ(Values().Find(kYearlyKey, 1, 0), nullptr);
+    EXPECT_EQ(Values().Find(kYearlyKey, 2, 0), nullptr);
+    EXPECT_EQ(Values().Find(kYearlyKey, 100 + VEntry::SportRunning, 0), nullptr);
+
+    Yearly(pickRunningTotalTime);
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 1, 0), VEntry::SportRunning);
+    EXPECT_EQ(Values().GetWord(kYearlyKey, 2, 99), 0);
+    // Biking's items were written when its tab was left, running's at the close.
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 100 + VEntry::SportBiking, 0), DlgViewEntries::ValueExerciseTime);
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 100 + VEntry::SportRunning, 0), DlgViewEntries::ValueTotalTime);
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 120 + VEntry::SportRunning, 0), 1);
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 140 + VEntry::SportRunning, 0), 366);
+}
+
+// ---- the yearly view
+
+TEST_F(EntryViewTest, YearlyRunningTotalsFromTheFirstOfJanuary)
+{
+    Ride(VDate(1, 1, 2003), 10);
+    Ride(VDate(5, 3, 2003), 10);
+    Ride(VDate(1, 3, 2004), 0, 5400);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueDistance);
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        const ChartModel& m = ModelOf(view);
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "3 entries");
+        ASSERT_EQ(m.PointCount(), 366);
+        ASSERT_EQ(m.SeriesCount(), 2);
+        EXPECT_EQ(*m.SeriesLegendText(1), "2003");
+        EXPECT_EQ(*m.SeriesLegendText(2), "2004");
+        const std::vector<float> line = Line(m, 1);
+        for (int point = 1; point <= 366; ++point)
+            EXPECT_FLOAT_EQ(line[(size_t)point - 1], point <= 63 ? 10 : 20) << point;
+        EXPECT_EQ(m.GraphTitle(), "Distance");
+        EXPECT_EQ(m.LeftTitle(), "km");
+        EXPECT_FLOAT_EQ(m.YAxisMax(), 20);
+        EXPECT_FLOAT_EQ(m.YAxisMin(), 0);
+        EXPECT_EQ(m.Label(1), "1.1");
+        EXPECT_EQ(m.Label(31), "31.1");
+        EXPECT_EQ(m.Label(61), "2.3");
+        EXPECT_EQ(m.SeriesColour(1), 9);
+        EXPECT_EQ(m.SeriesColour(2), 10);
+
+        // Hours: 5400 s is 1.5, from 1 March of the leap year (day index 60) on.
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VIEW_VALUE_EXERCISE_TIME, BN_CLICKED), 0);
+        EXPECT_EQ(m.LeftTitle(), "Hours");
+        EXPECT_FLOAT_EQ(m.Value(2, 60).value_or(-1), 0);
+        EXPECT_FLOAT_EQ(m.Value(2, 61).value_or(-1), 1.5f);
+        EXPECT_FLOAT_EQ(m.Value(1, 60).value_or(-1), 1);   // 1 March 2003: day index 59
+    });
+}
+
+TEST_F(EntryViewTest, YearlyLeapDayAndARangeOfDays)
+{
+    Ride(VDate(29, 2, 2004));
+    Ride(VDate(1, 3, 2003));
+    Ride(VDate(1, 12, 2003));
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueTrainings);
+    Values().SetInt(kYearlyKey, 120 + VEntry::SportBiking, 60);
+    Values().SetInt(kYearlyKey, 140 + VEntry::SportBiking, 90);
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        const ChartModel& m = ModelOf(view);
+        // Entries outside the range count all the same.
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "3 entries");
+        ASSERT_EQ(m.PointCount(), 31);
+        EXPECT_EQ(m.Label(1), "1.3");
+        EXPECT_EQ(m.Label(31), "31.3");
+        EXPECT_EQ(view.GetYears(), (std::vector<int>{2003, 2004}));
+        // Day 60 is 29 February of 2004 and 1 March of 2003.
+        EXPECT_FLOAT_EQ(m.Value(1, 1).value_or(-1), 1);
+        EXPECT_FLOAT_EQ(m.Value(2, 1).value_or(-1), 1);
+        EXPECT_FLOAT_EQ(m.YAxisMax(), 1);
+    });
+
+    // A stored range outside the year goes to its ends; one that ends before it starts draws no
+    // points but still counts.
+    struct Case {
+        int first, last, points;
+    };
+    for (const Case& c : {Case{-5, 400, 366}, Case{100, 90, 0}}) {
+        Values().SetInt(kYearlyKey, 120 + VEntry::SportBiking, c.first);
+        Values().SetInt(kYearlyKey, 140 + VEntry::SportBiking, c.last);
+        Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+            EXPECT_EQ(ModelOf(view).PointCount(), c.points);
+            EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "3 entries");
+        });
+    }
+}
+
+TEST_F(EntryViewTest, YearlyWithoutCountedEntriesShowsNoData)
+{
+    Ride(VDate(1, 5, 2003))->SetSelected(0);
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(1, 5, 2003));
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "No data");
+        EXPECT_TRUE(ModelOf(view).IsBlank());
+        EXPECT_EQ(view.GetEntryCount(), 0);
+    });
+}
+
+TEST_F(EntryViewTest, YAxisRule)
+{
+    struct Case {
+        float max, min, top, bottom;
+    };
+    for (const Case& c : {Case{734, 12, 740, 10}, Case{0.5f, 0.5f, 0.5f, 0.5f}, Case{0, 1e9f, 1, 0},
+                          Case{20, 10, 20, 10}, Case{7, 0, 7, 0}}) {
+        float top = -1, bottom = -1;
+        DlgViewEntries::ComputeYAxis(c.max, c.min, top, bottom);
+        EXPECT_FLOAT_EQ(top, c.top) << c.max;
+        EXPECT_FLOAT_EQ(bottom, c.bottom) << c.max;
+    }
+}
+
+TEST_F(EntryViewTest, YearlyDrawsTheLineOfOneEntry)
+{
+    Ride(VDate(1, 7, 2003), 10);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueDistance);
+    Yearly([&](AfxDialogView&, DlgViewYearly& view) {
+        QImage shown = AfxRenderWindow(&view.GetGraph()).convertToFormat(QImage::Format_RGB32);
+        const QRgb line = ChartPaletteColour(9).rgb();
+        // On the line late in the year, and nowhere at the top early in it.
+        for (short point : {(short)300, (short)60}) {
+            POINT at = {};
+            ASSERT_TRUE(view.GetGraph().GetPointPosition(1, point, &at));
+            bool found = false;
+            for (int dx = -2; dx <= 2 && !found; ++dx)
+                for (int dy = -2; dy <= 2 && !found; ++dy)
+                    found = shown.pixel(at.x + dx, at.y + dy) == line;
+            EXPECT_TRUE(found) << point;
+        }
+    });
+}
+
+TEST_F(EntryViewTest, DayOfYearThroughTheLeapYear)
+{
+    EXPECT_EQ(DlgViewYearly::DayToDate(1), VDate(1, 1, 1980));
+    EXPECT_EQ(DlgViewYearly::DayToDate(60), VDate(29, 2, 1980));
+    EXPECT_EQ(DlgViewYearly::DayToDate(366), VDate(31, 12, 1980));
+    EXPECT_EQ(DlgViewYearly::DateToDay(VDate(1, 3, 2003)), 61);
+    EXPECT_EQ(DlgViewYearly::DateToDay(VDate(29, 2, 2004)), 60);
+}
+
+// ---- the monthly and weekday view
+
+TEST_F(EntryViewTest, MonthlyBarsPerYearOrOneSummedSeries)
+{
+    Ride(VDate(10, 3, 2002), 10);
+    Ride(VDate(20, 3, 2003), 15);
+    Ride(VDate(5, 1, 2003), 4);
+    Values().SetInt(kMonthlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueDistance);
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView& v, DlgViewMonthly& view) {
+        const ChartModel& m = ModelOf(view);
+        EXPECT_EQ(v.Caption(), "View monthly");
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "3 entries\n");
+        EXPECT_EQ(m.PointCount(), 12);
+        ASSERT_EQ(m.SeriesCount(), 2);
+        EXPECT_EQ(m.GraphType(), CHART_BARS_3D);
+        EXPECT_EQ(v.Checked(IDC_MONTHLY_3D_BARS), BST_CHECKED);
+        EXPECT_EQ(m.Label(1), "Jan");
+        EXPECT_EQ(m.Label(12), "Dec");
+        EXPECT_FLOAT_EQ(m.Value(1, 3).value_or(-1), 10);
+        EXPECT_FLOAT_EQ(m.Value(2, 3).value_or(-1), 15);
+        EXPECT_FLOAT_EQ(m.Value(2, 1).value_or(-1), 4);
+    }, [](AfxDialogScript& s) { s.Check(IDC_MONTHLY_SHOW_YEARLY, BST_UNCHECKED); });
+    EXPECT_FALSE(Values().GetBool(kMonthlyKey, 120 + VEntry::SportBiking, TRUE));
+
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView&, DlgViewMonthly& view) {
+        const ChartModel& m = ModelOf(view);
+        ASSERT_EQ(m.SeriesCount(), 1);
+        EXPECT_FLOAT_EQ(m.Value(1, 3).value_or(-1), 25);
+        EXPECT_FLOAT_EQ(m.Value(1, 1).value_or(-1), 4);
+        EXPECT_EQ(m.BarColour(3), 9);
+    });
+}
+
+TEST_F(EntryViewTest, WeekdayViewFollowsTheUsersWeek)
+{
+    Ride(VDate(14, 12, 2003));   // a Sunday
+    Ride(VDate(15, 12, 2003));   // a Monday
+    Values().SetInt(kMonthlyKey, 1100 + VEntry::SportBiking, DlgViewEntries::ValueTrainings);
+    Values().SetBool(kMonthlyKey, 1120 + VEntry::SportBiking, FALSE);
+    struct Case {
+        int weekStart;
+        const char* first;
+        int sundayPoint;
+    };
+    for (const Case& c : {Case{0, "Sun", 1}, Case{1, "Mon", 7}}) {
+        m_doc.GetSetup().SetWeekStartAt(c.weekStart);
+        Monthly(ID_VIEW_WEEKDAY, [&](AfxDialogView& v, DlgViewMonthly& view) {
+            const ChartModel& m = ModelOf(view);
+            EXPECT_EQ(v.Caption(), "Weekday view");
+            ASSERT_EQ(m.PointCount(), 7);
+            EXPECT_EQ(m.Label(1), c.first);
+            EXPECT_FLOAT_EQ(m.Value(1, c.sundayPoint).value_or(-1), 1);
+            EXPECT_FLOAT_EQ(m.Value(1, c.sundayPoint == 1 ? 2 : 1).value_or(-1), 1);
+            EXPECT_FLOAT_EQ(m.Value(1, 4).value_or(-1), 0);
+        });
+    }
+}
+
+TEST_F(EntryViewTest, MonthlyAndWeekdayKeepTheirOwnSettingsAndShareTheSport)
+{
+    Ride(VDate(1, 5, 2003));
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(1, 5, 2003));
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView&, DlgViewMonthly& view) {
+        EXPECT_EQ(view.GetSport(), VEntry::SportBiking);
+    }, [](AfxDialogScript& s) {
+        s.SelectTab(IDC_VIEW_SPORT_TABS, 1)
+            .Check(IDC_MONTHLY_LINES)
+            .Check(IDC_MONTHLY_SHOW_YEARLY, BST_UNCHECKED)
+            .Check(IDC_VIEW_VALUE_TOTAL_TIME);
+    });
+    EXPECT_EQ(Values().GetInt(kMonthlyKey, 1, 0), VEntry::SportRunning);
+    EXPECT_EQ(Values().GetInt(kMonthlyKey, 140 + VEntry::SportRunning, -1), DlgViewMonthly::GalleryLines);
+
+    Monthly(ID_VIEW_WEEKDAY, [&](AfxDialogView& v, DlgViewMonthly& view) {
+        EXPECT_EQ(view.GetSport(), VEntry::SportRunning);
+        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::Gallery3DBars);
+        EXPECT_TRUE(view.IsShowYearly());
+        EXPECT_EQ(view.GetValueCode(), DlgViewEntries::ValueExerciseTime);
+        EXPECT_EQ(v.Checked(IDC_MONTHLY_SHOW_YEARLY), BST_CHECKED);
+    });
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView& v, DlgViewMonthly& view) {
+        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::GalleryLines);
+        EXPECT_EQ(v.Checked(IDC_MONTHLY_LINES), BST_CHECKED);
+        EXPECT_FALSE(view.IsShowYearly());
+        EXPECT_EQ(view.GetValueCode(), DlgViewEntries::ValueTotalTime);
+        EXPECT_EQ(ModelOf(view).GraphType(), CHART_LINES);
+    });
+}
+
+TEST_F(EntryViewTest, AGallerySwitchDrawsAgainWithoutReadingTheEntries)
+{
+    Ride(VDate(1, 5, 2003));
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView&, DlgViewMonthly& view) {
+        const int fills = view.GetFillCount();
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MONTHLY_BARS, BN_CLICKED), 0);
+        EXPECT_EQ(ModelOf(view).GraphType(), CHART_BARS);
+        EXPECT_EQ(view.GetFillCount(), fills);
+        EXPECT_FALSE(ModelOf(view).IsBlank());
+    });
+
+    // In the blank state the choice waits for entries.
+    m_doc.GetBikingEntryList().SelectAll(0);
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView&, DlgViewMonthly& view) {
+        view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MONTHLY_LINES, BN_CLICKED), 0);
+        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::GalleryLines);
+        EXPECT_TRUE(ModelOf(view).IsBlank());
+    });
+}
+
+TEST_F(EntryViewTest, AMonthlyStyleSetsItsGalleryButtonAndShowYearly)
+{
+    Ride(VDate(1, 5, 2003));
+    VEntryViewGallery* style = AddStyle("Bars", VEntryViewData::ViewMonthly, VEntry::SportBiking,
+                                        DlgViewEntries::ValueTrainings);
+    style->SetGallery(DlgViewMonthly::GalleryBars);
+    style->SetShowYearly(FALSE);
+    Values().SetWord(kMonthlyKey, 2, style->GetID());
+    Values().SetInt(kMonthlyKey, 140 + VEntry::SportBiking, 7);   // no such gallery
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView& v, DlgViewMonthly& view) {
+        EXPECT_EQ(view.GetStyleId(), style->GetID());
+        EXPECT_EQ(v.Checked(IDC_MONTHLY_BARS), BST_CHECKED);
+        EXPECT_EQ(v.Checked(IDC_MONTHLY_SHOW_YEARLY), BST_UNCHECKED);
+        EXPECT_EQ(ModelOf(view).GraphType(), CHART_BARS);
+        EXPECT_EQ(view.GetValueCode(), DlgViewEntries::ValueTrainings);
+    });
+    // The weekday view keeps its own style item.
+    Monthly(ID_VIEW_WEEKDAY, [&](AfxDialogView&, DlgViewMonthly& view) {
+        EXPECT_EQ(view.GetStyleId(), 0);
+        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::Gallery3DBars);
+    });
+    EXPECT_EQ(Values().GetWord(kMonthlyKey, 2, 0), style->GetID());
+    EXPECT_EQ(Values().GetWord(kMonthlyKey, 3, 99), 0);
+}
+
+} // namespace

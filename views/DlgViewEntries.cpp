@@ -1,0 +1,457 @@
+#include "views/DlgViewEntries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "app/VEntryView.h"
+#include "core/VSetup.h"
+#include "core/VStringTbl.h"
+#include "core/VStringTblIds.h"
+#include "core/VValueList.h"
+#include "log/VEntryOptions.h"
+#include "log/VSelectList.h"
+#include "log/VUserSport.h"
+#include "views/DlgCtrlEsView.h"
+#include "views/EntryViewIds.h"
+#include "views/ViewIds.h"
+
+namespace view_entries_detail {
+
+// The value buttons in the order the fallback takes them, and the code of each.
+struct EntryViewValueButton {
+    UINT id;
+    int code;
+};
+constexpr EntryViewValueButton kEntryViewValueButtons[] = {
+    {IDC_VIEW_VALUE_DISTANCE, DlgViewEntries::ValueDistance},
+    {IDC_VIEW_VALUE_ODO, DlgViewEntries::ValueOdoDistance},
+    {IDC_VIEW_VALUE_EXERCISE_TIME, DlgViewEntries::ValueExerciseTime},
+    {IDC_VIEW_VALUE_TOTAL_TIME, DlgViewEntries::ValueTotalTime},
+    {IDC_VIEW_VALUE_ALTITUDE, DlgViewEntries::ValueAltitude},
+    {IDC_VIEW_VALUE_CALORIES, DlgViewEntries::ValueCalories},
+    {IDC_VIEW_VALUE_TRAININGS, DlgViewEntries::ValueTrainings},
+};
+
+// The graph titles by value code (0 unused).
+const char* const kEntryViewTitles[] = {"",         "Distance",          "Exercise time", "Total time",
+                                    "Gained altitude", "Consumed calories", "ODO distance",  "No. of trainings"};
+
+constexpr int kEntryViewMaxTabName = 31;
+constexpr short kEntryViewTitleSize = 150;
+
+} // namespace view_entries_detail
+
+using namespace view_entries_detail;
+
+BEGIN_MESSAGE_MAP(DlgViewEntries, DlgViewGraph)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_VIEW_SPORT_TABS, OnTabChange)
+    ON_BN_CLICKED(IDC_VIEW_SELECT, OnSelect)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_VIEW_VALUE_DISTANCE, IDC_VIEW_VALUE_TRAININGS, OnValueButton)
+    ON_CBN_SELCHANGE(IDC_VIEW_STYLE_COMBO, OnStyleChange)
+END_MESSAGE_MAP()
+
+DlgViewEntries::DlgViewEntries(UINT nIDTemplate, CWnd* parent) : DlgViewGraph(nIDTemplate, parent) {}
+
+void DlgViewEntries::DoDataExchange(CDataExchange* pDX)
+{
+    DlgViewGraph::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VIEW_SPORT_TABS, m_tabs);
+    DDX_Control(pDX, IDC_VIEW_STYLE_COMBO, m_styles);
+    DDX_Control(pDX, IDC_VIEW_ENTRY_COUNT, m_count);
+}
+
+BOOL DlgViewEntries::OnInitDialog()
+{
+    DlgViewGraph::OnInitDialog();
+    m_nSport = Values().GetInt(GetStoreKey(), kItemSport, 1);
+    const WORD storedStyle = Values().GetWord(GetStoreKey(), GetStyleItem(), 0);
+    BuildTabs();
+    m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+    FillStyleCombo();
+    LoadSportSettings(m_nSport);
+    UpdateValueButtons();
+
+    SetUpChart();
+    m_graph.SetYAxisScaleMode(2);
+    SetTextStyle(3, kEntryViewTitleSize, 2);
+    SetUpViewChart();
+
+    if (FindStyle(storedStyle))
+        ApplyStyle(storedStyle);
+    else
+        Update();
+    return TRUE;
+}
+
+BOOL DlgViewEntries::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The views give "Vie&w styles..." different ids; one handler serves them all.
+    if (LOWORD(wParam) == GetViewStylesButton() && HIWORD(wParam) == BN_CLICKED) {
+        OnViewStyles();
+        return TRUE;
+    }
+    return DlgViewGraph::OnCommand(wParam, lParam);
+}
+
+// ---- sport tabs
+
+void DlgViewEntries::BuildTabs()
+{
+    int count = 0;
+    for (int sport = 1; sport <= kSports; ++sport) {
+        const VEntryOptions* options = m_pEntryOptions ? m_pEntryOptions->GetByID((WORD)sport) : nullptr;
+        CString name;
+        if (sport < kFirstUserSport) {
+            if (options && options->TestFlag(VEntryOptions::FlagDisabled))
+                continue;
+            name = VStringTbl::ItemText(IDS_TBL_SPORTS, sport - 1, "");
+        } else {
+            const auto* list = static_cast<const VEntryUserList*>(m_pEntryLists[sport]);
+            if (!options || options->TestFlag(VEntryOptions::FlagDisabled) || list->GetSport().GetIcon() < 0)
+                continue;
+            name = list->GetSport().GetName();
+        }
+        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count++, name.CharLeft(kEntryViewMaxTabName), 0, sport);
+    }
+    // A stored sport that is hidden now opens on the first tab; without any tab sport 1 stays.
+    if (!HasTab(m_nSport) && count > 0) {
+        TCITEM item = {};
+        item.mask = TCIF_PARAM;
+        m_tabs.GetItem(0, &item);
+        m_nSport = (int)item.lParam;
+    }
+    SelectTabOf(m_nSport);
+}
+
+BOOL DlgViewEntries::HasTab(int sport) const
+{
+    for (int tab = 0; tab < m_tabs.GetItemCount(); ++tab) {
+        TCITEM item = {};
+        item.mask = TCIF_PARAM;
+        m_tabs.GetItem(tab, &item);
+        if ((int)item.lParam == sport)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void DlgViewEntries::SelectTabOf(int sport)
+{
+    for (int tab = 0; tab < m_tabs.GetItemCount(); ++tab) {
+        TCITEM item = {};
+        item.mask = TCIF_PARAM;
+        m_tabs.GetItem(tab, &item);
+        if ((int)item.lParam == sport)
+            m_tabs.SetCurSel(tab);
+    }
+}
+
+void DlgViewEntries::OnTabChange(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    TCITEM item = {};
+    item.mask = TCIF_PARAM;
+    if (!m_tabs.GetItem(m_tabs.GetCurSel(), &item))
+        return;
+    SaveSportSettings(m_nSport);
+    m_nSport = (int)item.lParam;
+    m_wStyleId = 0;
+    m_pGroup = nullptr;
+    LoadSportSettings(m_nSport);
+    UpdateValueButtons();
+    m_styles.SetCurSel(0);
+    Update();
+}
+
+// ---- value buttons
+
+const VEntryList* DlgViewEntries::CurrentList() const
+{
+    return m_pEntryLists && m_nSport >= 1 && m_nSport <= kSports ? m_pEntryLists[m_nSport] : nullptr;
+}
+
+BOOL DlgViewEntries::IsValueOffered(int code) const
+{
+    const VEntryList* list = CurrentList();
+    const auto anyEntry = [list](int missingFlag) {
+        if (!list)
+            return FALSE;
+        for (POSITION pos = list->GetHeadPosition(); pos;)
+            if (!VEntryList::EntryAt(list->GetNext(pos))->TestFlag(missingFlag))
+                return TRUE;
+        return FALSE;
+    };
+    const VUserSport* user =
+        m_nSport >= kFirstUserSport && list ? &static_cast<const VEntryUserList*>(list)->GetSport() : nullptr;
+    switch (code) {
+    case ValueDistance:
+        return m_nSport != VEntry::SportWeight && (!user || user->TestFlag(VUserSport::fieldDistance));
+    case ValueOdoDistance: return m_nSport == VEntry::SportBiking;
+    case ValueAltitude:
+        return m_nSport != VEntry::SportWeight && (!user || user->TestFlag(VUserSport::fieldAltitude)) &&
+               anyEntry(VEntry::FlagNoAltitude);
+    case ValueCalories: return anyEntry(VEntry::FlagNoCalories);
+    case ValueExerciseTime:
+    case ValueTotalTime:
+    case ValueTrainings: return TRUE;
+    default: return FALSE;
+    }
+}
+
+void DlgViewEntries::UpdateValueButtons()
+{
+    if (!IsValueOffered(m_nValueCode)) {
+        for (const EntryViewValueButton& button : kEntryViewValueButtons)
+            if (IsValueOffered(button.code)) {
+                m_nValueCode = button.code;
+                break;
+            }
+    }
+    for (const EntryViewValueButton& button : kEntryViewValueButtons) {
+        CButton* control = static_cast<CButton*>(GetDlgItem(button.id));
+        control->EnableWindow(IsValueOffered(button.code));
+        control->SetCheck(button.code == m_nValueCode ? BST_CHECKED : BST_UNCHECKED);
+    }
+    m_styles.EnableWindow(m_pViewStyles && m_pViewStyles->CountOfType(GetViewKind()) > 0);
+}
+
+void DlgViewEntries::OnValueButton(UINT id)
+{
+    const auto* button = std::find_if(std::begin(kEntryViewValueButtons), std::end(kEntryViewValueButtons),
+                                      [id](const EntryViewValueButton& b) { return b.id == id; });
+    if (button == std::end(kEntryViewValueButtons) || button->code == m_nValueCode)
+        return;
+    m_nValueCode = button->code;
+    Update();
+}
+
+int DlgViewEntries::StoredValueCode(int code) { return code >= ValueDistance && code <= ValueTrainings ? code : 0; }
+
+// ---- view styles
+
+void DlgViewEntries::FillStyleCombo()
+{
+    m_styles.ResetContent();
+    m_styles.SetItemData(m_styles.AddString("-- none --"), 0);
+    if (m_pViewStyles) {
+        for (POSITION pos = m_pViewStyles->GetHeadPosition(); pos;) {
+            const VEntryViewData* style = VEntryViewList::ViewAt(m_pViewStyles->GetNext(pos));
+            if (style->GetViewType() == GetViewKind())
+                m_styles.SetItemData(m_styles.AddString(style->GetName()), style->GetID());
+        }
+    }
+    m_styles.SetCurSel(0);
+    for (int i = 1; i < m_styles.GetCount(); ++i)
+        if ((WORD)m_styles.GetItemData(i) == m_wStyleId)
+            m_styles.SetCurSel(i);
+}
+
+const VEntryViewData* DlgViewEntries::FindStyle(WORD id) const
+{
+    const VEntryViewData* style = id && m_pViewStyles ? m_pViewStyles->FindView(id) : nullptr;
+    if (!style || style->GetViewType() != GetViewKind() || !HasTab(style->GetSport()))
+        return nullptr;
+    return style;
+}
+
+void DlgViewEntries::ApplyStyle(WORD id)
+{
+    const VEntryViewData* style = FindStyle(id);
+    if (!style) {
+        m_wStyleId = 0;
+        m_pGroup = nullptr;
+        m_styles.SetCurSel(0);
+        Update();
+        return;
+    }
+    m_wStyleId = id;
+    // A group deleted since the style was saved leaves the selected entries to count.
+    m_pGroup = style->GetSelectGroup() && m_pSelectGroups ? m_pSelectGroups->GetByID(style->GetSelectGroup()) : nullptr;
+    const int oldSport = m_nSport;
+    m_nSport = style->GetSport();
+    m_nValueCode = StoredValueCode(style->GetValueCode());
+    for (int i = 1; i < m_styles.GetCount(); ++i)
+        if ((WORD)m_styles.GetItemData(i) == id)
+            m_styles.SetCurSel(i);
+    ApplyStyleSettings(*style);
+    UpdateValueButtons();
+    if (m_nSport != oldSport)
+        SelectTabOf(m_nSport);
+    Update();
+}
+
+void DlgViewEntries::OnStyleChange()
+{
+    const int index = m_styles.GetCurSel();
+    ApplyStyle(index > 0 ? (WORD)m_styles.GetItemData(index) : 0);
+}
+
+void DlgViewEntries::OnViewStyles()
+{
+    if (!m_pViewStyles)
+        return;
+    // New styles start from what the view shows.
+    VEntryViewGallery seed;
+    seed.SetViewType(GetViewKind());
+    seed.SetSport(m_nSport);
+    seed.SetValueCode(m_nValueCode);
+    DlgCtrlEsView manager(this);
+    manager.m_pStyles = m_pViewStyles;
+    manager.m_pGroups = m_pSelectGroups;
+    manager.m_pSetup = m_pSetup;
+    manager.m_pValues = m_pValues;
+    manager.m_pTemplate = &seed;
+    for (int i = 0; i < view_styles::kUserSports && m_pEntryLists; ++i)
+        manager.m_userSports[(size_t)i] =
+            &static_cast<const VEntryUserList*>(m_pEntryLists[kFirstUserSport + i])->GetSport();
+    manager.m_wStyleId = m_wStyleId;
+    manager.DoModal();
+
+    if (manager.IsModified()) {
+        m_bModified = TRUE;
+        UpdateValueButtons();
+        FillStyleCombo();
+    }
+    if (manager.IsShow() || manager.m_wStyleId != m_wStyleId)
+        ApplyStyle(manager.m_wStyleId);
+    else if (m_wStyleId && !FindStyle(m_wStyleId))
+        ApplyStyle(0);   // the manager deleted the style shown
+}
+
+// ---- selection
+
+void DlgViewEntries::OnSelect()
+{
+    if (!m_pfnSelectEntries || m_pfnSelectEntries(m_pDocument, m_nSport, TRUE) != IDOK)
+        return;
+    if (m_pRestoreFlags)
+        m_pRestoreFlags[m_nSport] = TRUE;
+    m_pGroup = nullptr;
+    Update();
+}
+
+// ---- update
+
+CString DlgViewEntries::EntryCountText(int count) const
+{
+    CString text;
+    text.Format("%d entries", count);
+    return text;
+}
+
+void DlgViewEntries::Update()
+{
+    m_graph.SetClearData(CHART_CLEAR_VALUES);
+    m_graph.SetClearData(CHART_CLEAR_POINT_LABELS);
+    m_graph.SetClearData(CHART_CLEAR_COLOURS);
+    m_nEntries = Fill();
+    if (m_nEntries == 0) {
+        m_graph.SetAction(CHART_BLANK);
+        m_count.SetText("No data");
+        return;
+    }
+    Draw();
+    m_count.SetText(EntryCountText(m_nEntries));
+}
+
+float DlgViewEntries::EntryValue(const VEntry& entry) const
+{
+    const auto metric = [this](int kind) { return !m_pSetup || m_pSetup->GetUnit(kind) == 1; };
+    switch (m_nValueCode) {
+    case ValueDistance: return entry.GetDistance(metric(VSetup::UnitDistance));
+    case ValueExerciseTime: return entry.GetExerciseTime();
+    case ValueTotalTime: return entry.GetTotalTime();
+    case ValueAltitude: return entry.GetAltitude(metric(VSetup::UnitHeight));
+    case ValueCalories: return entry.GetCalories(metric(VSetup::UnitCalories));
+    case ValueOdoDistance: return entry.GetOdoDistance(metric(VSetup::UnitDistance));
+    case ValueTrainings: return 1;
+    default: return 0;
+    }
+}
+
+CString DlgViewEntries::GetValueTitle() const
+{
+    return m_nValueCode >= ValueDistance && m_nValueCode <= ValueTrainings ? kEntryViewTitles[m_nValueCode] : "";
+}
+
+CString DlgViewEntries::GetUnitTitle() const
+{
+    const auto unit = [this](int kind) -> CString {
+        return m_pSetup ? m_pSetup->GetUnitName(kind) : VSetup::GetUnitNameFor(kind, TRUE);
+    };
+    switch (m_nValueCode) {
+    case ValueDistance:
+    case ValueOdoDistance: return unit(VSetup::UnitDistance);
+    case ValueExerciseTime:
+    case ValueTotalTime: return "Hours";
+    case ValueAltitude: return unit(VSetup::UnitHeight);
+    case ValueCalories: return unit(VSetup::UnitCalories);
+    default: return "";
+    }
+}
+
+short DlgViewEntries::NextColour()
+{
+    const short colour = (short)kChartSeriesColours[m_nColour];
+    m_nColour = (m_nColour + 1) % (int)std::size(kChartSeriesColours);
+    return colour;
+}
+
+int DlgViewEntries::GetYearSpan() const
+{
+    int first = 0;
+    int last = 0;
+    for (int sport = 1; m_pEntryLists && sport <= kSports; ++sport) {
+        const VEntryList* list = m_pEntryLists[sport];
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            const int year = VEntryList::EntryAt(list->GetNext(pos))->GetDateTime().GetYear();
+            first = first == 0 ? year : std::min(first, year);
+            last = std::max(last, year);
+        }
+    }
+    return first == 0 ? 0 : last - first + 1;
+}
+
+int DlgViewEntries::YearSlot(std::vector<int>& years, int year)
+{
+    const auto found = std::find(years.begin(), years.end(), year);
+    if (found != years.end())
+        return (int)(found - years.begin());
+    years.push_back(year);
+    return (int)years.size() - 1;
+}
+
+void DlgViewEntries::ComputeYAxis(float max, float min, float& top, float& bottom)
+{
+    if (max <= 0) {
+        top = 1;
+        bottom = 0;
+        return;
+    }
+    const double step = std::pow(10.0, std::floor(std::log10((double)max)) - 1);
+    // A value a hair above a step (float noise) must not push the top a whole step up.
+    const double steps = (double)max / step;
+    top = (float)(std::ceil(steps - 1e-6) * step);
+    bottom = (float)(std::floor((double)min / step + 1e-6) * step);
+}
+
+void DlgViewEntries::ScaleYAxis(float max, float min)
+{
+    float top = 0;
+    float bottom = 0;
+    ComputeYAxis(max, min, top, bottom);
+    m_graph.SetYAxisMax(top);
+    m_graph.SetYAxisMin(bottom);
+    m_graph.SetYAxisTicks(10);
+}
+
+// ---- close
+
+void DlgViewEntries::OnOK()
+{
+    SaveSportSettings(m_nSport);
+    Values().SetInt(GetStoreKey(), kItemSport, m_nSport);
+    Values().SetWord(GetStoreKey(), GetStyleItem(), m_wStyleId);
+    EndDialog(IDOK);
+}

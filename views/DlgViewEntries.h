@@ -1,0 +1,168 @@
+// The frame of the graph views over training entries: one tab per shown sport, the value radio
+// buttons and which of them the sport offers, the view-style combo and applying a style,
+// "&Select..." (a selection that lasts while the view is open), "Vie&w styles...", the update
+// that fills and draws, and the value-store items the views keep per sport. A view derives from
+// it and gives its kind, its store key, how it fills its tables from the counted entries and
+// how it draws them.
+#pragma once
+
+#include <vector>
+
+#include "log/VEntryList.h"
+#include "log/VSelectGroup.h"
+#include "ui/CLabel.h"
+#include "views/DlgViewGraph.h"
+
+class CDocument;
+class VEntryOptionList;
+class VEntryViewData;
+class VEntryViewList;
+class VSelectList;
+class VSetup;
+class VValueList;
+
+class DlgViewEntries : public DlgViewGraph {
+public:
+    // The value codes (they index the title table and name the radio buttons).
+    enum Value : int {
+        ValueDistance = 1,
+        ValueExerciseTime = 2,
+        ValueTotalTime = 3,
+        ValueAltitude = 4,
+        ValueCalories = 5,
+        ValueOdoDistance = 6,
+        ValueTrainings = 7,
+    };
+    static constexpr int kSports = 14;
+    static constexpr int kFirstUserSport = 6;
+
+    // ---- inputs the opener sets (borrowed; the view frees none of them)
+    VEntryList* const* m_pEntryLists = nullptr;   // indexed by sport 1 to 14
+    VEntryOptionList* m_pEntryOptions = nullptr;
+    VEntryViewList* m_pViewStyles = nullptr;
+    VSelectList* m_pSelectGroups = nullptr;
+    BOOL* m_pRestoreFlags = nullptr;               // indexed by sport: the view sets 1 on a new selection
+    VSetup* m_pSetup = nullptr;
+    VValueList* m_pValues = nullptr;
+    CDocument* m_pDocument = nullptr;
+    int (*m_pfnSelectEntries)(CDocument* document, int sportType, BOOL lockSport) = nullptr;
+    // ---- output: the view changed records of the document (view styles)
+    BOOL m_bModified = FALSE;
+
+    BOOL OnInitDialog() override;
+
+    int GetSport() const { return m_nSport; }
+    int GetValueCode() const { return m_nValueCode; }
+    WORD GetStyleId() const { return m_wStyleId; }
+    // The number of entries the last update counted.
+    int GetEntryCount() const { return m_nEntries; }
+
+    // The Y axis from 0 (or below) to the top: over the largest and smallest value, a step of a
+    // tenth of the largest value's power of ten, the top rounded up to it and the bottom down;
+    // nothing above 0 gives 0 to 1.
+    static void ComputeYAxis(float max, float min, float& top, float& bottom);
+
+protected:
+    DlgViewEntries(UINT nIDTemplate, CWnd* parent);
+
+    // ---- what a view gives
+    // The kind its view styles have.
+    virtual int GetViewKind() const = 0;
+    // Its key in the value store and the item that holds its style id.
+    virtual WORD GetStoreKey() const = 0;
+    virtual WORD GetStyleItem() const { return kItemStyle; }
+    // The id of its "Vie&w styles..." button.
+    virtual UINT GetViewStylesButton() const = 0;
+    // The per-sport items of the sport, read when it becomes current and written when it is left.
+    virtual void LoadSportSettings(int sport) = 0;
+    virtual void SaveSportSettings(int sport) = 0;
+    // What a style sets beyond sport, value and select group.
+    virtual void ApplyStyleSettings(const VEntryViewData& /*style*/) {}
+    // The chart settings beyond the frame's, once at the start.
+    virtual void SetUpViewChart() {}
+    // Fills the view's tables from the counted entries; returns how many were counted.
+    virtual int Fill() = 0;
+    // Draws the filled tables (the view has counted entries).
+    virtual void Draw() = 0;
+    // The label's text for a number of counted entries.
+    virtual CString EntryCountText(int count) const;
+
+    // ---- the frame's services
+    // Clears the graph, fills and draws, or shows the blank state and "No data".
+    void Update();
+    // Calls fn(entry) for each entry of the current sport that counts: a member of the current
+    // select group, or selected when there is none.
+    template <class Fn>
+    void ForEachCountedEntry(Fn fn) const;
+    // The entry's value by the current value code, in the user's units (times in seconds).
+    float EntryValue(const VEntry& entry) const;
+    // The graph title and left title of the current value code.
+    CString GetValueTitle() const;
+    CString GetUnitTitle() const;
+    // The palette colours the series take in turn; ResetColours starts over.
+    void ResetColours() { m_nColour = 0; }
+    short NextColour();
+    // The span of years of all fourteen entry lists (first entry's year to last entry's year).
+    int GetYearSpan() const;
+    // Writes the scale of the Y axis over the values.
+    void ScaleYAxis(float max, float min);
+    // The slot of the year in the list of years found, appended when absent.
+    static int YearSlot(std::vector<int>& years, int year);
+    // A stored value code: as it is when 1 to 7, else 0 (offered by no sport).
+    static int StoredValueCode(int code);
+    // The value code a view read from its stored items; the value buttons follow at the next
+    // availability check.
+    void SetValueCode(int code) { m_nValueCode = code; }
+    VValueList& Values() const { return *m_pValues; }
+
+    static constexpr WORD kItemSport = 1;
+    static constexpr WORD kItemStyle = 2;
+
+    afx_msg void OnTabChange(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSelect();
+    afx_msg void OnValueButton(UINT id);
+    afx_msg void OnStyleChange();
+    afx_msg void OnViewStyles();
+    void OnOK() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    DECLARE_MESSAGE_MAP()
+
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void BuildTabs();
+    BOOL HasTab(int sport) const;
+    void SelectTabOf(int sport);
+    // Enables the value buttons the current sport offers and falls back to the first offered
+    // one when the current code is not; the combo is enabled when the view has styles.
+    void UpdateValueButtons();
+    BOOL IsValueOffered(int code) const;
+    void FillStyleCombo();
+    // The style of the view's kind with the id whose sport has a tab; null for any other id.
+    const VEntryViewData* FindStyle(WORD id) const;
+    void ApplyStyle(WORD id);
+    const VEntryList* CurrentList() const;
+
+    CTabCtrl m_tabs;
+    CComboBox m_styles;
+    CLabel m_count;
+    int m_nSport = 1;
+    int m_nValueCode = ValueExerciseTime;
+    WORD m_wStyleId = 0;
+    const VSelectGroup* m_pGroup = nullptr;
+    int m_nEntries = 0;
+    int m_nColour = 0;
+};
+
+template <class Fn>
+void DlgViewEntries::ForEachCountedEntry(Fn fn) const
+{
+    const VEntryList* list = CurrentList();
+    if (!list)
+        return;
+    for (POSITION pos = list->GetHeadPosition(); pos;) {
+        const VEntry* entry = VEntryList::EntryAt(list->GetNext(pos));
+        if (m_pGroup ? m_pGroup->IsMember(entry->GetID()) : entry->IsSelected())
+            fn(*entry);
+    }
+}
