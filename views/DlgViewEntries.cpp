@@ -24,13 +24,13 @@ struct EntryViewValueButton {
     int code;
 };
 constexpr EntryViewValueButton kEntryViewValueButtons[] = {
-    {IDC_VIEW_VALUE_DISTANCE, DlgViewEntries::ValueDistance},
-    {IDC_VIEW_VALUE_ODO, DlgViewEntries::ValueOdoDistance},
-    {IDC_VIEW_VALUE_EXERCISE_TIME, DlgViewEntries::ValueExerciseTime},
-    {IDC_VIEW_VALUE_TOTAL_TIME, DlgViewEntries::ValueTotalTime},
-    {IDC_VIEW_VALUE_ALTITUDE, DlgViewEntries::ValueAltitude},
-    {IDC_VIEW_VALUE_CALORIES, DlgViewEntries::ValueCalories},
-    {IDC_VIEW_VALUE_TRAININGS, DlgViewEntries::ValueTrainings},
+    {IDC_VIEW_VALUE_DISTANCE, VEntryViewData::ValueDistance},
+    {IDC_VIEW_VALUE_ODO, VEntryViewData::ValueOdoDistance},
+    {IDC_VIEW_VALUE_EXERCISE_TIME, VEntryViewData::ValueExerciseTime},
+    {IDC_VIEW_VALUE_TOTAL_TIME, VEntryViewData::ValueTotalTime},
+    {IDC_VIEW_VALUE_ALTITUDE, VEntryViewData::ValueGainedAltitude},
+    {IDC_VIEW_VALUE_CALORIES, VEntryViewData::ValueCalories},
+    {IDC_VIEW_VALUE_TRAININGS, VEntryViewData::ValueTrainings},
 };
 
 // The graph titles by value code (0 unused).
@@ -69,7 +69,9 @@ BOOL DlgViewEntries::OnInitDialog()
     BuildTabs();
     m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     FillStyleCombo();
-    LoadSportSettings(m_nSport);
+    const BOOL styled = FindStyle(storedStyle) != nullptr;
+    if (!styled || LoadsSettingsUnderStyle())
+        LoadSportSettings(m_nSport);
     UpdateValueButtons();
 
     SetUpChart();
@@ -77,7 +79,7 @@ BOOL DlgViewEntries::OnInitDialog()
     SetTextStyle(3, kEntryViewTitleSize, 2);
     SetUpViewChart();
 
-    if (FindStyle(storedStyle))
+    if (styled)
         ApplyStyle(storedStyle);
     else
         Update();
@@ -185,16 +187,16 @@ BOOL DlgViewEntries::IsValueOffered(int code) const
     const VUserSport* user =
         m_nSport >= kFirstUserSport && list ? &static_cast<const VEntryUserList*>(list)->GetSport() : nullptr;
     switch (code) {
-    case ValueDistance:
+    case VEntryViewData::ValueDistance:
         return m_nSport != VEntry::SportWeight && (!user || user->TestFlag(VUserSport::fieldDistance));
-    case ValueOdoDistance: return m_nSport == VEntry::SportBiking;
-    case ValueAltitude:
+    case VEntryViewData::ValueOdoDistance: return m_nSport == VEntry::SportBiking;
+    case VEntryViewData::ValueGainedAltitude:
         return m_nSport != VEntry::SportWeight && (!user || user->TestFlag(VUserSport::fieldAltitude)) &&
                anyEntry(VEntry::FlagNoAltitude);
-    case ValueCalories: return anyEntry(VEntry::FlagNoCalories);
-    case ValueExerciseTime:
-    case ValueTotalTime:
-    case ValueTrainings: return TRUE;
+    case VEntryViewData::ValueCalories: return anyEntry(VEntry::FlagNoCalories);
+    case VEntryViewData::ValueExerciseTime:
+    case VEntryViewData::ValueTotalTime:
+    case VEntryViewData::ValueTrainings: return TRUE;
     default: return FALSE;
     }
 }
@@ -226,7 +228,7 @@ void DlgViewEntries::OnValueButton(UINT id)
     Update();
 }
 
-int DlgViewEntries::StoredValueCode(int code) { return code >= ValueDistance && code <= ValueTrainings ? code : 0; }
+int DlgViewEntries::StoredValueCode(int code) { return code >= VEntryViewData::ValueDistance && code <= VEntryViewData::ValueTrainings ? code : 0; }
 
 // ---- view styles
 
@@ -359,20 +361,20 @@ float DlgViewEntries::EntryValue(const VEntry& entry) const
 {
     const auto metric = [this](int kind) { return !m_pSetup || m_pSetup->GetUnit(kind) == 1; };
     switch (m_nValueCode) {
-    case ValueDistance: return entry.GetDistance(metric(VSetup::UnitDistance));
-    case ValueExerciseTime: return entry.GetExerciseTime();
-    case ValueTotalTime: return entry.GetTotalTime();
-    case ValueAltitude: return entry.GetAltitude(metric(VSetup::UnitHeight));
-    case ValueCalories: return entry.GetCalories(metric(VSetup::UnitCalories));
-    case ValueOdoDistance: return entry.GetOdoDistance(metric(VSetup::UnitDistance));
-    case ValueTrainings: return 1;
+    case VEntryViewData::ValueDistance: return entry.GetDistance(metric(VSetup::UnitDistance));
+    case VEntryViewData::ValueExerciseTime: return entry.GetExerciseTime();
+    case VEntryViewData::ValueTotalTime: return entry.GetTotalTime();
+    case VEntryViewData::ValueGainedAltitude: return entry.GetAltitude(metric(VSetup::UnitHeight));
+    case VEntryViewData::ValueCalories: return entry.GetCalories(metric(VSetup::UnitCalories));
+    case VEntryViewData::ValueOdoDistance: return entry.GetOdoDistance(metric(VSetup::UnitDistance));
+    case VEntryViewData::ValueTrainings: return 1;
     default: return 0;
     }
 }
 
 CString DlgViewEntries::GetValueTitle() const
 {
-    return m_nValueCode >= ValueDistance && m_nValueCode <= ValueTrainings ? kEntryViewTitles[m_nValueCode] : "";
+    return m_nValueCode >= VEntryViewData::ValueDistance && m_nValueCode <= VEntryViewData::ValueTrainings ? kEntryViewTitles[m_nValueCode] : "";
 }
 
 CString DlgViewEntries::GetUnitTitle() const
@@ -381,12 +383,12 @@ CString DlgViewEntries::GetUnitTitle() const
         return m_pSetup ? m_pSetup->GetUnitName(kind) : VSetup::GetUnitNameFor(kind, TRUE);
     };
     switch (m_nValueCode) {
-    case ValueDistance:
-    case ValueOdoDistance: return unit(VSetup::UnitDistance);
-    case ValueExerciseTime:
-    case ValueTotalTime: return "Hours";
-    case ValueAltitude: return unit(VSetup::UnitHeight);
-    case ValueCalories: return unit(VSetup::UnitCalories);
+    case VEntryViewData::ValueDistance:
+    case VEntryViewData::ValueOdoDistance: return unit(VSetup::UnitDistance);
+    case VEntryViewData::ValueExerciseTime:
+    case VEntryViewData::ValueTotalTime: return "Hours";
+    case VEntryViewData::ValueGainedAltitude: return unit(VSetup::UnitHeight);
+    case VEntryViewData::ValueCalories: return unit(VSetup::UnitCalories);
     default: return "";
     }
 }

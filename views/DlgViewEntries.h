@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "app/VEntryView.h"
 #include "log/VEntryList.h"
 #include "log/VSelectGroup.h"
 #include "ui/CLabel.h"
@@ -15,7 +16,6 @@
 
 class CDocument;
 class VEntryOptionList;
-class VEntryViewData;
 class VEntryViewList;
 class VSelectList;
 class VSetup;
@@ -23,16 +23,7 @@ class VValueList;
 
 class DlgViewEntries : public DlgViewGraph {
 public:
-    // The value codes (they index the title table and name the radio buttons).
-    enum Value : int {
-        ValueDistance = 1,
-        ValueExerciseTime = 2,
-        ValueTotalTime = 3,
-        ValueAltitude = 4,
-        ValueCalories = 5,
-        ValueOdoDistance = 6,
-        ValueTrainings = 7,
-    };
+    // Value codes and graph kinds are the view styles' (VEntryViewData).
     static constexpr int kSports = 14;
     static constexpr int kFirstUserSport = 6;
 
@@ -76,6 +67,8 @@ protected:
     // The per-sport items of the sport, read when it becomes current and written when it is left.
     virtual void LoadSportSettings(int sport) = 0;
     virtual void SaveSportSettings(int sport) = 0;
+    // Whether the start reads the stored sport's items also when a stored style follows.
+    virtual BOOL LoadsSettingsUnderStyle() const { return TRUE; }
     // What a style sets beyond sport, value and select group.
     virtual void ApplyStyleSettings(const VEntryViewData& /*style*/) {}
     // The chart settings beyond the frame's, once at the start.
@@ -147,7 +140,7 @@ private:
     CComboBox m_styles;
     CLabel m_count;
     int m_nSport = 1;
-    int m_nValueCode = ValueExerciseTime;
+    int m_nValueCode = VEntryViewData::ValueExerciseTime;
     WORD m_wStyleId = 0;
     const VSelectGroup* m_pGroup = nullptr;
     int m_nEntries = 0;

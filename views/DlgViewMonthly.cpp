@@ -66,7 +66,7 @@ void DlgViewMonthly::LoadSportSettings(int sport)
     SetValueCode(StoredValueCode(Values().GetInt(kStoreKey, (WORD)(base + kMonthlyItemValue), GetValueCode())));
     m_bShowYearly = Values().GetBool(kStoreKey, (WORD)(base + kMonthlyItemShowYearly), m_bShowYearly) ? TRUE : FALSE;
     const int gallery = Values().GetInt(kStoreKey, (WORD)(base + kMonthlyItemGallery), m_nGallery);
-    m_nGallery = gallery >= GalleryLines && gallery <= Gallery3DBars ? gallery : Gallery3DBars;
+    m_nGallery = gallery >= VEntryViewData::GalleryLines && gallery <= VEntryViewData::Gallery3DBars ? gallery : VEntryViewData::Gallery3DBars;
     ShowGallery();
 }
 
@@ -82,7 +82,7 @@ void DlgViewMonthly::ApplyStyleSettings(const VEntryViewData& style)
 {
     if (const auto* gallery = dynamic_cast<const VEntryViewGallery*>(&style)) {
         const int index = gallery->GetGallery();
-        m_nGallery = index >= GalleryLines && index <= Gallery3DBars ? index : Gallery3DBars;
+        m_nGallery = index >= VEntryViewData::GalleryLines && index <= VEntryViewData::Gallery3DBars ? index : VEntryViewData::Gallery3DBars;
         m_bShowYearly = gallery->IsShowYearly() ? TRUE : FALSE;
     }
     ShowGallery();
@@ -137,7 +137,7 @@ int DlgViewMonthly::Fill()
         m_values[cell] += EntryValue(entry);
         ++count;
     });
-    if (GetValueCode() == ValueExerciseTime || GetValueCode() == ValueTotalTime)
+    if (GetValueCode() == VEntryViewData::ValueExerciseTime || GetValueCode() == VEntryViewData::ValueTotalTime)
         for (float& value : m_values)
             value /= kMonthlySecondsPerHour;
     return count;

@@ -11,7 +11,6 @@
 class DlgViewMonthly : public DlgViewEntries {
 public:
     static constexpr WORD kStoreKey = 3001;
-    enum Gallery : int { GalleryLines = 0, GalleryBars = 1, Gallery3DBars = 2 };
 
     explicit DlgViewMonthly(CWnd* parent = nullptr);
 
@@ -50,7 +49,7 @@ private:
     WORD ItemBase(int sport) const { return (WORD)(m_bWeekday ? 1000 + sport : sport); }
     void ShowGallery();
 
-    int m_nGallery = Gallery3DBars;
+    int m_nGallery = VEntryViewData::Gallery3DBars;
     BOOL m_bShowYearly = TRUE;
     std::vector<float> m_values;   // a row of 12 months or 7 days per series
     std::vector<int> m_years;

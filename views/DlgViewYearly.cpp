@@ -53,7 +53,7 @@ void DlgViewYearly::LoadSportSettings(int sport)
     const auto day = [this, sport](WORD item, int fallback) {
         return std::clamp(Values().GetInt(kStoreKey, (WORD)(item + sport), fallback), 1, kDays);
     };
-    SetValueCode(StoredValueCode(Values().GetInt(kStoreKey, (WORD)(kYearlyItemValue + sport), ValueExerciseTime)));
+    SetValueCode(StoredValueCode(Values().GetInt(kStoreKey, (WORD)(kYearlyItemValue + sport), VEntryViewData::ValueExerciseTime)));
     m_nFirstDay = day(kYearlyItemFirstDay, 1);
     m_nLastDay = day(kYearlyItemLastDay, kDays);
 }
@@ -108,7 +108,7 @@ int DlgViewYearly::Fill()
         ++count;
     });
     const float divisor =
-        GetValueCode() == ValueExerciseTime || GetValueCode() == ValueTotalTime ? kYearlySecondsPerHour : 1;
+        GetValueCode() == VEntryViewData::ValueExerciseTime || GetValueCode() == VEntryViewData::ValueTotalTime ? kYearlySecondsPerHour : 1;
     for (size_t slot = 0; slot < m_years.size(); ++slot) {
         float* row = &m_values[slot * kDays];
         for (int day = 1; day < kDays; ++day)

@@ -30,6 +30,8 @@ protected:
     UINT GetViewStylesButton() const override;
     void LoadSportSettings(int sport) override;
     void SaveSportSettings(int sport) override;
+    // A stored style starts on the whole year.
+    BOOL LoadsSettingsUnderStyle() const override { return FALSE; }
     int Fill() override;
     void Draw() override;
 

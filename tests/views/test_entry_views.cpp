@@ -21,10 +21,12 @@
 #include "log/VUserSport.h"
 #include "res/ui/KiroResourceIds.h"
 #include "select/SelectEntriesIds.h"
+#include "select/SelectOnDateIds.h"
 #include "tests/views/views_test_support.h"
 #include "views/DlgViewMonthly.h"
 #include "views/DlgViewYearly.h"
 #include "views/EntryViewIds.h"
+#include "views/ViewStyleIds.h"
 
 using namespace views_test;
 
@@ -173,9 +175,9 @@ TEST_F(EntryViewTest, TheValuesASportOffersAndTheFallbackToTheFirstOffered)
     rowing.SetFlag(VUserSport::fieldAltitude, TRUE);
     Add<VEntryUser>(kUserSport, VDate(4, 5, 2003))->SetFlag(VEntry::FlagNoAltitude, FALSE);
     // Altitude for weight lifting, a code no sport has for rowing.
-    Values().SetInt(kYearlyKey, 100 + VEntry::SportWeight, DlgViewEntries::ValueAltitude);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportWeight, VEntryViewData::ValueGainedAltitude);
     Values().SetInt(kYearlyKey, 100 + kUserSport, 9);
-    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueOdoDistance);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, VEntryViewData::ValueOdoDistance);
 
     struct Case {
         int tab;
@@ -185,10 +187,10 @@ TEST_F(EntryViewTest, TheValuesASportOffersAndTheFallbackToTheFirstOffered)
         int code;
     };
     const Case cases[] = {
-        {0, VEntry::SportBiking, {true, true, true, true, true, true, true}, DlgViewEntries::ValueOdoDistance},
-        {1, VEntry::SportRunning, {true, false, true, true, false, false, true}, DlgViewEntries::ValueExerciseTime},
-        {4, VEntry::SportWeight, {false, false, true, true, false, false, true}, DlgViewEntries::ValueExerciseTime},
-        {5, kUserSport, {false, false, true, true, true, false, true}, DlgViewEntries::ValueExerciseTime},
+        {0, VEntry::SportBiking, {true, true, true, true, true, true, true}, VEntryViewData::ValueOdoDistance},
+        {1, VEntry::SportRunning, {true, false, true, true, false, false, true}, VEntryViewData::ValueExerciseTime},
+        {4, VEntry::SportWeight, {false, false, true, true, false, false, true}, VEntryViewData::ValueExerciseTime},
+        {5, kUserSport, {false, false, true, true, true, false, true}, VEntryViewData::ValueExerciseTime},
     };
     Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
         for (const Case& c : cases) {
@@ -230,12 +232,12 @@ TEST_F(EntryViewTest, AStyleChoosesSportValueAndGroupAndAGroupGoneCountsTheSelec
     group->SetMember(TRUE, counted->GetID());
     m_doc.GetSelectList().Insert(group);
     const WORD races = AddStyle("Race distance", VEntryViewData::ViewYearly, VEntry::SportRunning,
-                                DlgViewEntries::ValueDistance, group->GetID())
+                                VEntryViewData::ValueDistance, group->GetID())
                            ->GetID();
     const WORD gone = AddStyle("Old group", VEntryViewData::ViewYearly, VEntry::SportRunning,
-                               DlgViewEntries::ValueTrainings, 999)
+                               VEntryViewData::ValueTrainings, 999)
                           ->GetID();
-    AddStyle("Monthly only", VEntryViewData::ViewMonthly, VEntry::SportBiking, DlgViewEntries::ValueDistance);
+    AddStyle("Monthly only", VEntryViewData::ViewMonthly, VEntry::SportBiking, VEntryViewData::ValueDistance);
 
     Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
         // The styles of the view's kind in list order (by name).
@@ -260,10 +262,13 @@ TEST_F(EntryViewTest, AStyleChoosesSportValueAndGroupAndAGroupGoneCountsTheSelec
     EXPECT_EQ(Values().GetWord(kYearlyKey, 2, 0), gone);
     EXPECT_NE(races, gone);
 
-    // The stored style applies at the start; once deleted the view opens with none.
+    // The stored style applies at the start, on the whole year; once deleted the view opens with
+    // none.
+    Values().SetInt(kYearlyKey, 120 + VEntry::SportRunning, 60);
     Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
         EXPECT_EQ(view.GetStyleId(), gone);
         EXPECT_EQ(v.Selection(IDC_VIEW_STYLE_COMBO), 1);
+        EXPECT_EQ(ModelOf(view).PointCount(), 366);
     });
     m_doc.GetEntryViewList().Delete(m_doc.GetEntryViewList().FindView(gone));
     Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
@@ -271,6 +276,47 @@ TEST_F(EntryViewTest, AStyleChoosesSportValueAndGroupAndAGroupGoneCountsTheSelec
         EXPECT_EQ(v.Selection(IDC_VIEW_STYLE_COMBO), 0);
         EXPECT_EQ(view.GetSport(), VEntry::SportRunning);
     });
+}
+
+TEST_F(EntryViewTest, TheViewStylesManagerHandsBackTheStyleToShow)
+{
+    Ride(VDate(1, 5, 2003), 10);
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(1, 5, 2003), 8);
+    const WORD hills =
+        AddStyle("Hills", VEntryViewData::ViewMonthly, VEntry::SportRunning, VEntryViewData::ValueDistance)->GetID();
+    const WORD coast =
+        AddStyle("Coast", VEntryViewData::ViewMonthly, VEntry::SportBiking, VEntryViewData::ValueTrainings)->GetID();
+    // Closed on a style, the manager hands it back and the view shows it.
+    m_driver.OnDialog(IDD_VIEW_STYLES)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Caption(), "View styles: Monthly view"); })
+        .Select(IDC_VIEW_STYLES_LIST, "Hills")
+        .Click(IDOK);
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView&, DlgViewMonthly& view) { EXPECT_EQ(view.GetStyleId(), 0); },
+            [&](AfxDialogScript& s) {
+                s.Click(IDC_MONTHLY_VIEW_STYLES).Do([&](AfxDialogView& v) {
+                    auto* view = dynamic_cast<DlgViewMonthly*>(v.Window());
+                    EXPECT_EQ(view->GetStyleId(), hills);
+                    EXPECT_EQ(view->GetSport(), VEntry::SportRunning);
+                    EXPECT_EQ(v.Checked(IDC_VIEW_VALUE_DISTANCE), BST_CHECKED);
+                    EXPECT_FLOAT_EQ(ModelOf(*view).Value(1, 5).value_or(-1), 8);
+                });
+            });
+    EXPECT_FALSE(m_doc.IsModified());
+
+    // The style shown deleted: the view shows none, and the document is modified.
+    Values().SetWord(kMonthlyKey, 2, coast);
+    m_driver.OnDialog(IDD_VIEW_STYLES).Select(IDC_VIEW_STYLES_LIST, "Coast").Key(IDC_VIEW_STYLES_LIST, VK_DELETE).Escape();
+    Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView&, DlgViewMonthly& view) { EXPECT_EQ(view.GetStyleId(), coast); },
+            [&](AfxDialogScript& s) {
+                s.Click(IDC_MONTHLY_VIEW_STYLES).Do([&](AfxDialogView& v) {
+                    auto* view = dynamic_cast<DlgViewMonthly*>(v.Window());
+                    EXPECT_EQ(view->GetStyleId(), 0);
+                    EXPECT_EQ(v.Items(IDC_VIEW_STYLE_COMBO), (std::vector<CString>{"-- none --", "Hills"}));
+                    EXPECT_EQ(v.Selection(IDC_VIEW_STYLE_COMBO), 0);
+                });
+            });
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(Values().GetWord(kMonthlyKey, 2, 99), 0);
 }
 
 TEST_F(EntryViewTest, EscapeStoresNothingAndCloseStoresTheViewsItems)
@@ -293,8 +339,8 @@ TEST_F(EntryViewTest, EscapeStoresNothingAndCloseStoresTheViewsItems)
     EXPECT_EQ(Values().GetInt(kYearlyKey, 1, 0), VEntry::SportRunning);
     EXPECT_EQ(Values().GetWord(kYearlyKey, 2, 99), 0);
     // Biking's items were written when its tab was left, running's at the close.
-    EXPECT_EQ(Values().GetInt(kYearlyKey, 100 + VEntry::SportBiking, 0), DlgViewEntries::ValueExerciseTime);
-    EXPECT_EQ(Values().GetInt(kYearlyKey, 100 + VEntry::SportRunning, 0), DlgViewEntries::ValueTotalTime);
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 100 + VEntry::SportBiking, 0), VEntryViewData::ValueExerciseTime);
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 100 + VEntry::SportRunning, 0), VEntryViewData::ValueTotalTime);
     EXPECT_EQ(Values().GetInt(kYearlyKey, 120 + VEntry::SportRunning, 0), 1);
     EXPECT_EQ(Values().GetInt(kYearlyKey, 140 + VEntry::SportRunning, 0), 366);
 }
@@ -306,7 +352,7 @@ TEST_F(EntryViewTest, YearlyRunningTotalsFromTheFirstOfJanuary)
     Ride(VDate(1, 1, 2003), 10);
     Ride(VDate(5, 3, 2003), 10);
     Ride(VDate(1, 3, 2004), 0, 5400);
-    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueDistance);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, VEntryViewData::ValueDistance);
     Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
         const ChartModel& m = ModelOf(view);
         EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "3 entries");
@@ -341,7 +387,7 @@ TEST_F(EntryViewTest, YearlyLeapDayAndARangeOfDays)
     Ride(VDate(29, 2, 2004));
     Ride(VDate(1, 3, 2003));
     Ride(VDate(1, 12, 2003));
-    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueTrainings);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, VEntryViewData::ValueTrainings);
     Values().SetInt(kYearlyKey, 120 + VEntry::SportBiking, 60);
     Values().SetInt(kYearlyKey, 140 + VEntry::SportBiking, 90);
     Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
@@ -373,6 +419,38 @@ TEST_F(EntryViewTest, YearlyLeapDayAndARangeOfDays)
     }
 }
 
+TEST_F(EntryViewTest, SetViewChoosesTheRangeOfDaysOfTheSport)
+{
+    Ride(VDate(1, 1, 2003), 10);
+    Add<VEntryRunning>(VEntry::SportRunning, VDate(1, 1, 2003));
+    m_driver.OnDialog(IDD_SELECT_ON_DATE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Caption(), "Set date range"); })
+        .SetDate(IDC_DATE_FROM, 2011, 3, 1)
+        .SetDate(IDC_DATE_TO, 2011, 3, 31)
+        .Click(IDOK);
+    RunView<DlgViewYearly>(ID_VIEW_YEARLY, IDD_VIEW_YEARLY, [](AfxDialogView&, DlgViewYearly&) {}, false,
+                           [](AfxDialogScript& s) {
+                               s.Click(IDC_YEARLY_SET_VIEW).Do([](AfxDialogView& v) {
+                                   auto* view = dynamic_cast<DlgViewYearly*>(v.Window());
+                                   // Days of the leap year: 1 March is day 61.
+                                   EXPECT_EQ(view->GetFirstDay(), 61);
+                                   EXPECT_EQ(view->GetLastDay(), 91);
+                                   EXPECT_EQ(ModelOf(*view).PointCount(), 31);
+                               });
+                           });
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 120 + VEntry::SportBiking, 0), 61);
+    EXPECT_EQ(Values().GetInt(kYearlyKey, 140 + VEntry::SportBiking, 0), 91);
+
+    // Kept for the sport; another sport has its own.
+    Yearly([](AfxDialogView&, DlgViewYearly& view) { EXPECT_EQ(ModelOf(view).PointCount(), 31); });
+    m_driver.OnDialog(IDD_VIEW_YEARLY).SelectTab(IDC_VIEW_SPORT_TABS, 1).Do([](AfxDialogView& v) {
+        auto* view = dynamic_cast<DlgViewYearly*>(v.Window());
+        EXPECT_EQ(view->GetFirstDay(), 1);
+        EXPECT_EQ(ModelOf(*view).PointCount(), 366);
+    }).Click(IDOK);
+    m_doc.OnCmdMsg(ID_VIEW_YEARLY, CN_COMMAND, nullptr, nullptr);
+}
+
 TEST_F(EntryViewTest, YearlyWithoutCountedEntriesShowsNoData)
 {
     Ride(VDate(1, 5, 2003))->SetSelected(0);
@@ -401,7 +479,7 @@ TEST_F(EntryViewTest, YAxisRule)
 TEST_F(EntryViewTest, YearlyDrawsTheLineOfOneEntry)
 {
     Ride(VDate(1, 7, 2003), 10);
-    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueDistance);
+    Values().SetInt(kYearlyKey, 100 + VEntry::SportBiking, VEntryViewData::ValueDistance);
     Yearly([&](AfxDialogView&, DlgViewYearly& view) {
         QImage shown = AfxRenderWindow(&view.GetGraph()).convertToFormat(QImage::Format_RGB32);
         const QRgb line = ChartPaletteColour(9).rgb();
@@ -434,7 +512,7 @@ TEST_F(EntryViewTest, MonthlyBarsPerYearOrOneSummedSeries)
     Ride(VDate(10, 3, 2002), 10);
     Ride(VDate(20, 3, 2003), 15);
     Ride(VDate(5, 1, 2003), 4);
-    Values().SetInt(kMonthlyKey, 100 + VEntry::SportBiking, DlgViewEntries::ValueDistance);
+    Values().SetInt(kMonthlyKey, 100 + VEntry::SportBiking, VEntryViewData::ValueDistance);
     Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView& v, DlgViewMonthly& view) {
         const ChartModel& m = ModelOf(view);
         EXPECT_EQ(v.Caption(), "View monthly");
@@ -464,7 +542,7 @@ TEST_F(EntryViewTest, WeekdayViewFollowsTheUsersWeek)
 {
     Ride(VDate(14, 12, 2003));   // a Sunday
     Ride(VDate(15, 12, 2003));   // a Monday
-    Values().SetInt(kMonthlyKey, 1100 + VEntry::SportBiking, DlgViewEntries::ValueTrainings);
+    Values().SetInt(kMonthlyKey, 1100 + VEntry::SportBiking, VEntryViewData::ValueTrainings);
     Values().SetBool(kMonthlyKey, 1120 + VEntry::SportBiking, FALSE);
     struct Case {
         int weekStart;
@@ -498,20 +576,20 @@ TEST_F(EntryViewTest, MonthlyAndWeekdayKeepTheirOwnSettingsAndShareTheSport)
             .Check(IDC_VIEW_VALUE_TOTAL_TIME);
     });
     EXPECT_EQ(Values().GetInt(kMonthlyKey, 1, 0), VEntry::SportRunning);
-    EXPECT_EQ(Values().GetInt(kMonthlyKey, 140 + VEntry::SportRunning, -1), DlgViewMonthly::GalleryLines);
+    EXPECT_EQ(Values().GetInt(kMonthlyKey, 140 + VEntry::SportRunning, -1), VEntryViewData::GalleryLines);
 
     Monthly(ID_VIEW_WEEKDAY, [&](AfxDialogView& v, DlgViewMonthly& view) {
         EXPECT_EQ(view.GetSport(), VEntry::SportRunning);
-        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::Gallery3DBars);
+        EXPECT_EQ(view.GetGallery(), VEntryViewData::Gallery3DBars);
         EXPECT_TRUE(view.IsShowYearly());
-        EXPECT_EQ(view.GetValueCode(), DlgViewEntries::ValueExerciseTime);
+        EXPECT_EQ(view.GetValueCode(), VEntryViewData::ValueExerciseTime);
         EXPECT_EQ(v.Checked(IDC_MONTHLY_SHOW_YEARLY), BST_CHECKED);
     });
     Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView& v, DlgViewMonthly& view) {
-        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::GalleryLines);
+        EXPECT_EQ(view.GetGallery(), VEntryViewData::GalleryLines);
         EXPECT_EQ(v.Checked(IDC_MONTHLY_LINES), BST_CHECKED);
         EXPECT_FALSE(view.IsShowYearly());
-        EXPECT_EQ(view.GetValueCode(), DlgViewEntries::ValueTotalTime);
+        EXPECT_EQ(view.GetValueCode(), VEntryViewData::ValueTotalTime);
         EXPECT_EQ(ModelOf(view).GraphType(), CHART_LINES);
     });
 }
@@ -531,7 +609,7 @@ TEST_F(EntryViewTest, AGallerySwitchDrawsAgainWithoutReadingTheEntries)
     m_doc.GetBikingEntryList().SelectAll(0);
     Monthly(ID_VIEW_MONTHLY, [&](AfxDialogView&, DlgViewMonthly& view) {
         view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MONTHLY_LINES, BN_CLICKED), 0);
-        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::GalleryLines);
+        EXPECT_EQ(view.GetGallery(), VEntryViewData::GalleryLines);
         EXPECT_TRUE(ModelOf(view).IsBlank());
     });
 }
@@ -540,8 +618,8 @@ TEST_F(EntryViewTest, AMonthlyStyleSetsItsGalleryButtonAndShowYearly)
 {
     Ride(VDate(1, 5, 2003));
     VEntryViewGallery* style = AddStyle("Bars", VEntryViewData::ViewMonthly, VEntry::SportBiking,
-                                        DlgViewEntries::ValueTrainings);
-    style->SetGallery(DlgViewMonthly::GalleryBars);
+                                        VEntryViewData::ValueTrainings);
+    style->SetGallery(VEntryViewData::GalleryBars);
     style->SetShowYearly(FALSE);
     Values().SetWord(kMonthlyKey, 2, style->GetID());
     Values().SetInt(kMonthlyKey, 140 + VEntry::SportBiking, 7);   // no such gallery
@@ -550,12 +628,12 @@ TEST_F(EntryViewTest, AMonthlyStyleSetsItsGalleryButtonAndShowYearly)
         EXPECT_EQ(v.Checked(IDC_MONTHLY_BARS), BST_CHECKED);
         EXPECT_EQ(v.Checked(IDC_MONTHLY_SHOW_YEARLY), BST_UNCHECKED);
         EXPECT_EQ(ModelOf(view).GraphType(), CHART_BARS);
-        EXPECT_EQ(view.GetValueCode(), DlgViewEntries::ValueTrainings);
+        EXPECT_EQ(view.GetValueCode(), VEntryViewData::ValueTrainings);
     });
     // The weekday view keeps its own style item.
     Monthly(ID_VIEW_WEEKDAY, [&](AfxDialogView&, DlgViewMonthly& view) {
         EXPECT_EQ(view.GetStyleId(), 0);
-        EXPECT_EQ(view.GetGallery(), DlgViewMonthly::Gallery3DBars);
+        EXPECT_EQ(view.GetGallery(), VEntryViewData::Gallery3DBars);
     });
     EXPECT_EQ(Values().GetWord(kMonthlyKey, 2, 0), style->GetID());
     EXPECT_EQ(Values().GetWord(kMonthlyKey, 3, 99), 0);
