@@ -159,7 +159,7 @@ void DlgViewEntries::OnTabChange(NMHDR*, LRESULT* pResult)
     SaveSportSettings(m_nSport);
     m_nSport = (int)item.lParam;
     m_wStyleId = 0;
-    m_pGroup = nullptr;
+    m_wGroupId = 0;
     LoadSportSettings(m_nSport);
     UpdateValueButtons();
     m_styles.SetCurSel(0);
@@ -171,6 +171,12 @@ void DlgViewEntries::OnTabChange(NMHDR*, LRESULT* pResult)
 const VEntryList* DlgViewEntries::CurrentList() const
 {
     return m_pEntryLists && m_nSport >= 1 && m_nSport <= kSports ? m_pEntryLists[m_nSport] : nullptr;
+}
+
+const VSelectGroup* DlgViewEntries::FindGroup() const
+{
+    // A group deleted since the style was saved leaves the selected entries to count.
+    return m_wGroupId && m_pSelectGroups ? m_pSelectGroups->GetByID(m_wGroupId) : nullptr;
 }
 
 BOOL DlgViewEntries::IsValueOffered(int code) const
@@ -262,14 +268,13 @@ void DlgViewEntries::ApplyStyle(WORD id)
     const VEntryViewData* style = FindStyle(id);
     if (!style) {
         m_wStyleId = 0;
-        m_pGroup = nullptr;
+        m_wGroupId = 0;
         m_styles.SetCurSel(0);
         Update();
         return;
     }
     m_wStyleId = id;
-    // A group deleted since the style was saved leaves the selected entries to count.
-    m_pGroup = style->GetSelectGroup() && m_pSelectGroups ? m_pSelectGroups->GetByID(style->GetSelectGroup()) : nullptr;
+    m_wGroupId = style->GetSelectGroup();
     const int oldSport = m_nSport;
     m_nSport = style->GetSport();
     m_nValueCode = StoredValueCode(style->GetValueCode());
@@ -329,7 +334,7 @@ void DlgViewEntries::OnSelect()
         return;
     if (m_pRestoreFlags)
         m_pRestoreFlags[m_nSport] = TRUE;
-    m_pGroup = nullptr;
+    m_wGroupId = 0;
     Update();
 }
 

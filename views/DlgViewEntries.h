@@ -135,6 +135,8 @@ private:
     const VEntryViewData* FindStyle(WORD id) const;
     void ApplyStyle(WORD id);
     const VEntryList* CurrentList() const;
+    // The current select group; null for none or one that no longer exists.
+    const VSelectGroup* FindGroup() const;
 
     CTabCtrl m_tabs;
     CComboBox m_styles;
@@ -142,7 +144,8 @@ private:
     int m_nSport = 1;
     int m_nValueCode = VEntryViewData::ValueExerciseTime;
     WORD m_wStyleId = 0;
-    const VSelectGroup* m_pGroup = nullptr;
+    // Looked up at each count: the selection dialog may delete groups while the view is open.
+    WORD m_wGroupId = 0;
     int m_nEntries = 0;
     int m_nColour = 0;
 };
@@ -153,9 +156,10 @@ void DlgViewEntries::ForEachCountedEntry(Fn fn) const
     const VEntryList* list = CurrentList();
     if (!list)
         return;
+    const VSelectGroup* group = FindGroup();
     for (POSITION pos = list->GetHeadPosition(); pos;) {
         const VEntry* entry = VEntryList::EntryAt(list->GetNext(pos));
-        if (m_pGroup ? m_pGroup->IsMember(entry->GetID()) : entry->IsSelected())
+        if (group ? group->IsMember(entry->GetID()) : entry->IsSelected())
             fn(*entry);
     }
 }

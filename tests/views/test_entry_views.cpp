@@ -483,7 +483,7 @@ TEST_F(EntryViewTest, YearlyDrawsTheLineOfOneEntry)
     Yearly([&](AfxDialogView&, DlgViewYearly& view) {
         QImage shown = AfxRenderWindow(&view.GetGraph()).convertToFormat(QImage::Format_RGB32);
         const QRgb line = ChartPaletteColour(9).rgb();
-        // On the line late in the year, and nowhere at the top early in it.
+        // The line at its foot before the ride and at its top after it.
         for (short point : {(short)300, (short)60}) {
             POINT at = {};
             ASSERT_TRUE(view.GetGraph().GetPointPosition(1, point, &at));
