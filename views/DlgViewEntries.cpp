@@ -74,9 +74,6 @@ BOOL DlgViewEntries::OnInitDialog()
         LoadSportSettings(m_nSport);
     UpdateValueButtons();
 
-    SetUpChart();
-    m_graph.SetYAxisScaleMode(2);
-    SetTextStyle(3, kEntryViewTitleSize, 2);
     SetUpViewChart();
 
     if (styled)
@@ -94,6 +91,13 @@ BOOL DlgViewEntries::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return DlgViewGraph::OnCommand(wParam, lParam);
+}
+
+void DlgViewEntries::SetUpViewChart()
+{
+    SetUpChart();
+    m_graph.SetYAxisScaleMode(2);
+    SetTextStyle(3, kEntryViewTitleSize, 2);
 }
 
 // ---- sport tabs

@@ -71,8 +71,9 @@ protected:
     virtual BOOL LoadsSettingsUnderStyle() const { return TRUE; }
     // What a style sets beyond sport, value and select group.
     virtual void ApplyStyleSettings(const VEntryViewData& /*style*/) {}
-    // The chart settings beyond the frame's, once at the start.
-    virtual void SetUpViewChart() {}
+    // The chart's set-up, once at the start: labels every 30 points, the Y axis as the view
+    // scales it, a large title.
+    virtual void SetUpViewChart();
     // Fills the view's tables from the counted entries; returns how many were counted.
     virtual int Fill() = 0;
     // Draws the filled tables (the view has counted entries).

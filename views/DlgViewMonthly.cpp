@@ -54,7 +54,9 @@ BOOL DlgViewMonthly::OnInitDialog()
 
 void DlgViewMonthly::SetUpViewChart()
 {
+    // Every month or day is labelled, and the control scales the Y axis to the totals.
     m_graph.SetChartSetting(91, 0);
+    SetTextStyle(1, 100, 1);
     SetTextStyle(3, kMonthlyTitleSize, 2);
 }
 

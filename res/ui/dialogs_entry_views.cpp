@@ -13,22 +13,22 @@ namespace kiro_ui_entry_view_dialogs {
 constexpr UINT kValueGroup = 1100;
 constexpr UINT kGalleryGroup = 1101;
 
-// The sport tabs above the graph, the value buttons beside it, the style combo and the count
-// under it; the frame's buttons in the column.
+// The sport tabs above the graph, the value buttons under it, the style combo and the count
+// below them; the frame's buttons in the column.
 #define KIRO_ENTRY_VIEW_FRAME                                                                        \
     {IDC_VIEW_SPORT_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 2)},                                       \
-    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0, 1, 3), CHART_CONTROL_CLASS},                      \
-    {kValueGroup, AfxCtl::GroupBox, "&View", 0, AfxAt(1, 1)},                                        \
+    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0, 2), CHART_CONTROL_CLASS},                         \
+    {kValueGroup, AfxCtl::GroupBox, "&View", 0, AfxAt(2, 0)},                                        \
     {IDC_VIEW_VALUE_DISTANCE, AfxCtl::Radio, "Distance", WS_GROUP, AfxIn(kValueGroup, 0, 0)},        \
-    {IDC_VIEW_VALUE_ODO, AfxCtl::Radio, "ODO distance", 0, AfxIn(kValueGroup, 1, 0)},                \
-    {IDC_VIEW_VALUE_EXERCISE_TIME, AfxCtl::Radio, "Exercise time", 0, AfxIn(kValueGroup, 2, 0)},     \
-    {IDC_VIEW_VALUE_TOTAL_TIME, AfxCtl::Radio, "Total time", 0, AfxIn(kValueGroup, 3, 0)},           \
-    {IDC_VIEW_VALUE_ALTITUDE, AfxCtl::Radio, "Gained altitude", 0, AfxIn(kValueGroup, 4, 0)},        \
-    {IDC_VIEW_VALUE_CALORIES, AfxCtl::Radio, "Burned calories", 0, AfxIn(kValueGroup, 5, 0)},        \
-    {IDC_VIEW_VALUE_TRAININGS, AfxCtl::Radio, "No. of trainings", 0, AfxIn(kValueGroup, 6, 0)},      \
-    {IDC_STATIC, AfxCtl::Label, "View st&yle:", WS_GROUP, AfxAt(4, 0)},                              \
-    {IDC_VIEW_STYLE_COMBO, AfxCtl::Combo, "", CBS_DROPDOWNLIST, AfxAt(5, 0)},                        \
-    {IDC_VIEW_ENTRY_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(5, 1)},                             \
+    {IDC_VIEW_VALUE_ODO, AfxCtl::Radio, "ODO distance", 0, AfxIn(kValueGroup, 0, 1)},                \
+    {IDC_VIEW_VALUE_EXERCISE_TIME, AfxCtl::Radio, "Exercise time", 0, AfxIn(kValueGroup, 0, 2)},     \
+    {IDC_VIEW_VALUE_TOTAL_TIME, AfxCtl::Radio, "Total time", 0, AfxIn(kValueGroup, 0, 3)},           \
+    {IDC_VIEW_VALUE_ALTITUDE, AfxCtl::Radio, "Gained altitude", 0, AfxIn(kValueGroup, 1, 0)},        \
+    {IDC_VIEW_VALUE_CALORIES, AfxCtl::Radio, "Burned calories", 0, AfxIn(kValueGroup, 1, 1)},        \
+    {IDC_VIEW_VALUE_TRAININGS, AfxCtl::Radio, "No. of trainings", 0, AfxIn(kValueGroup, 1, 2)},      \
+    {IDC_STATIC, AfxCtl::Label, "View st&yle:", WS_GROUP, AfxAt(3, 0)},                              \
+    {IDC_VIEW_STYLE_COMBO, AfxCtl::Combo, "", CBS_DROPDOWNLIST, AfxAt(4, 0)},                        \
+    {IDC_VIEW_ENTRY_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(4, 1)},                             \
     {IDC_VIEW_SELECT, AfxCtl::Button, "&Select...", 0, AfxButtonColumn(0)}
 
 const AfxDlgItem kYearlyItems[] = {
@@ -45,9 +45,9 @@ const AfxDlgItem kMonthlyItems[] = {
     KIRO_ENTRY_VIEW_FRAME,
     {kGalleryGroup, AfxCtl::GroupBox, "&Graph", 0, AfxAt(2, 1)},
     {IDC_MONTHLY_LINES, AfxCtl::Radio, "Lines", WS_GROUP, AfxIn(kGalleryGroup, 0, 0)},
-    {IDC_MONTHLY_BARS, AfxCtl::Radio, "Bars", 0, AfxIn(kGalleryGroup, 1, 0)},
-    {IDC_MONTHLY_3D_BARS, AfxCtl::Radio, "3D Bars", 0, AfxIn(kGalleryGroup, 2, 0)},
-    {IDC_MONTHLY_SHOW_YEARLY, AfxCtl::CheckBox, "Show &yearly", WS_GROUP, AfxAt(3, 1)},
+    {IDC_MONTHLY_BARS, AfxCtl::Radio, "Bars", 0, AfxIn(kGalleryGroup, 0, 1)},
+    {IDC_MONTHLY_3D_BARS, AfxCtl::Radio, "3D Bars", 0, AfxIn(kGalleryGroup, 0, 2)},
+    {IDC_MONTHLY_SHOW_YEARLY, AfxCtl::CheckBox, "Show &yearly", WS_GROUP, AfxIn(kGalleryGroup, 1, 0, 3)},
     {IDC_MONTHLY_VIEW_STYLES, AfxCtl::Button, "Vie&w styles...", 0, AfxButtonColumn(1)},
     {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy graph", 0, AfxButtonColumn(2)},
     {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(3)},

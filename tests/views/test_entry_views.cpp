@@ -372,6 +372,8 @@ TEST_F(EntryViewTest, YearlyRunningTotalsFromTheFirstOfJanuary)
         EXPECT_EQ(m.Label(61), "2.3");
         EXPECT_EQ(m.SeriesColour(1), 9);
         EXPECT_EQ(m.SeriesColour(2), 10);
+        EXPECT_EQ(m.LabelStep(), 30);
+        EXPECT_EQ(m.YAxisScaleMode(), 2);
 
         // Hours: 5400 s is 1.5, from 1 March of the leap year (day index 60) on.
         view.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VIEW_VALUE_EXERCISE_TIME, BN_CLICKED), 0);
@@ -526,6 +528,9 @@ TEST_F(EntryViewTest, MonthlyBarsPerYearOrOneSummedSeries)
         EXPECT_FLOAT_EQ(m.Value(1, 3).value_or(-1), 10);
         EXPECT_FLOAT_EQ(m.Value(2, 3).value_or(-1), 15);
         EXPECT_FLOAT_EQ(m.Value(2, 1).value_or(-1), 4);
+        // Every month labelled; the control scales the axis to the totals.
+        EXPECT_EQ(m.LabelStep(), 1);
+        EXPECT_NE(m.YAxisScaleMode(), 2);
     }, [](AfxDialogScript& s) { s.Check(IDC_MONTHLY_SHOW_YEARLY, BST_UNCHECKED); });
     EXPECT_FALSE(Values().GetBool(kMonthlyKey, 120 + VEntry::SportBiking, TRUE));
 
