@@ -34,8 +34,10 @@ constexpr EntryViewValueButton kEntryViewValueButtons[] = {
 };
 
 // The graph titles by value code (0 unused).
-const char* const kEntryViewTitles[] = {"",         "Distance",          "Exercise time", "Total time",
-                                    "Gained altitude", "Consumed calories", "ODO distance",  "No. of trainings"};
+const char* const kEntryViewTitles[] = {
+    "", "Distance", "Exercise time", "Total time", "Gained altitude", "Consumed calories", "ODO distance",
+    "No. of trainings",
+};
 
 constexpr int kEntryViewMaxTabName = 31;
 constexpr short kEntryViewTitleSize = 150;
@@ -121,11 +123,10 @@ void DlgViewEntries::BuildTabs()
         m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count++, name.CharLeft(kEntryViewMaxTabName), 0, sport);
     }
     // A stored sport that is hidden now opens on the first tab; without any tab sport 1 stays.
-    if (!HasTab(m_nSport) && count > 0) {
+    if (!HasTab(m_nSport)) {
         TCITEM item = {};
         item.mask = TCIF_PARAM;
-        m_tabs.GetItem(0, &item);
-        m_nSport = (int)item.lParam;
+        m_nSport = count > 0 && m_tabs.GetItem(0, &item) ? (int)item.lParam : 1;
     }
     SelectTabOf(m_nSport);
 }
@@ -238,7 +239,10 @@ void DlgViewEntries::OnValueButton(UINT id)
     Update();
 }
 
-int DlgViewEntries::StoredValueCode(int code) { return code >= VEntryViewData::ValueDistance && code <= VEntryViewData::ValueTrainings ? code : 0; }
+int DlgViewEntries::StoredValueCode(int code)
+{
+    return code >= VEntryViewData::ValueDistance && code <= VEntryViewData::ValueTrainings ? code : 0;
+}
 
 // ---- view styles
 
@@ -383,7 +387,12 @@ float DlgViewEntries::EntryValue(const VEntry& entry) const
 
 CString DlgViewEntries::GetValueTitle() const
 {
-    return m_nValueCode >= VEntryViewData::ValueDistance && m_nValueCode <= VEntryViewData::ValueTrainings ? kEntryViewTitles[m_nValueCode] : "";
+    return StoredValueCode(m_nValueCode) ? kEntryViewTitles[m_nValueCode] : "";
+}
+
+BOOL DlgViewEntries::IsTimeValue() const
+{
+    return m_nValueCode == VEntryViewData::ValueExerciseTime || m_nValueCode == VEntryViewData::ValueTotalTime;
 }
 
 CString DlgViewEntries::GetUnitTitle() const

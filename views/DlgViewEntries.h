@@ -93,6 +93,8 @@ protected:
     // The graph title and left title of the current value code.
     CString GetValueTitle() const;
     CString GetUnitTitle() const;
+    // Exercise or total time: shown in hours.
+    BOOL IsTimeValue() const;
     // The palette colours the series take in turn; ResetColours starts over.
     void ResetColours() { m_nColour = 0; }
     short NextColour();

@@ -65,10 +65,12 @@ void DlgViewMonthly::SetUpViewChart()
 void DlgViewMonthly::LoadSportSettings(int sport)
 {
     const WORD base = ItemBase(sport);
-    SetValueCode(StoredValueCode(Values().GetInt(kStoreKey, (WORD)(base + kMonthlyItemValue), GetValueCode())));
-    m_bShowYearly = Values().GetBool(kStoreKey, (WORD)(base + kMonthlyItemShowYearly), m_bShowYearly) ? TRUE : FALSE;
+    const int code = Values().GetInt(kStoreKey, (WORD)(base + kMonthlyItemValue), GetValueCode());
+    SetValueCode(StoredValueCode(code));
+    const BOOL showYearly = Values().GetBool(kStoreKey, (WORD)(base + kMonthlyItemShowYearly), m_bShowYearly);
+    m_bShowYearly = showYearly ? TRUE : FALSE;
     const int gallery = Values().GetInt(kStoreKey, (WORD)(base + kMonthlyItemGallery), m_nGallery);
-    m_nGallery = gallery >= VEntryViewData::GalleryLines && gallery <= VEntryViewData::Gallery3DBars ? gallery : VEntryViewData::Gallery3DBars;
+    m_nGallery = ValidGallery(gallery);
     ShowGallery();
 }
 
@@ -83,11 +85,17 @@ void DlgViewMonthly::SaveSportSettings(int sport)
 void DlgViewMonthly::ApplyStyleSettings(const VEntryViewData& style)
 {
     if (const auto* gallery = dynamic_cast<const VEntryViewGallery*>(&style)) {
-        const int index = gallery->GetGallery();
-        m_nGallery = index >= VEntryViewData::GalleryLines && index <= VEntryViewData::Gallery3DBars ? index : VEntryViewData::Gallery3DBars;
+        m_nGallery = ValidGallery(gallery->GetGallery());
         m_bShowYearly = gallery->IsShowYearly() ? TRUE : FALSE;
     }
     ShowGallery();
+}
+
+int DlgViewMonthly::ValidGallery(int gallery)
+{
+    return gallery >= VEntryViewData::GalleryLines && gallery <= VEntryViewData::Gallery3DBars
+               ? gallery
+               : VEntryViewData::Gallery3DBars;
 }
 
 void DlgViewMonthly::ShowGallery()
@@ -139,13 +147,16 @@ int DlgViewMonthly::Fill()
         m_values[cell] += EntryValue(entry);
         ++count;
     });
-    if (GetValueCode() == VEntryViewData::ValueExerciseTime || GetValueCode() == VEntryViewData::ValueTotalTime)
+    if (IsTimeValue())
         for (float& value : m_values)
             value /= kMonthlySecondsPerHour;
     return count;
 }
 
-CString DlgViewMonthly::EntryCountText(int count) const { return DlgViewEntries::EntryCountText(count) + "\n"; }
+CString DlgViewMonthly::EntryCountText(int count) const
+{
+    return DlgViewEntries::EntryCountText(count) + "\n";
+}
 
 void DlgViewMonthly::Draw()
 {

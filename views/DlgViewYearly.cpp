@@ -107,8 +107,7 @@ int DlgViewYearly::Fill()
         m_values[(size_t)slot * kDays + (size_t)dayIndex] += EntryValue(entry);
         ++count;
     });
-    const float divisor =
-        GetValueCode() == VEntryViewData::ValueExerciseTime || GetValueCode() == VEntryViewData::ValueTotalTime ? kYearlySecondsPerHour : 1;
+    const float divisor = IsTimeValue() ? kYearlySecondsPerHour : 1;
     for (size_t slot = 0; slot < m_years.size(); ++slot) {
         float* row = &m_values[slot * kDays];
         for (int day = 1; day < kDays; ++day)
