@@ -123,7 +123,7 @@ void DlgViewEntries::BuildTabs()
         m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count++, name.CharLeft(kEntryViewMaxTabName), 0, sport);
     }
     // A stored sport that is hidden now opens on the first tab; without any tab sport 1 stays.
-    if (!HasTab(m_nSport)) {
+    if (TabOf(m_nSport) < 0) {
         TCITEM item = {};
         item.mask = TCIF_PARAM;
         m_nSport = count > 0 && m_tabs.GetItem(0, &item) ? (int)item.lParam : 1;
@@ -131,27 +131,23 @@ void DlgViewEntries::BuildTabs()
     SelectTabOf(m_nSport);
 }
 
-BOOL DlgViewEntries::HasTab(int sport) const
+int DlgViewEntries::TabOf(int sport) const
 {
     for (int tab = 0; tab < m_tabs.GetItemCount(); ++tab) {
         TCITEM item = {};
         item.mask = TCIF_PARAM;
         m_tabs.GetItem(tab, &item);
         if ((int)item.lParam == sport)
-            return TRUE;
+            return tab;
     }
-    return FALSE;
+    return -1;
 }
 
 void DlgViewEntries::SelectTabOf(int sport)
 {
-    for (int tab = 0; tab < m_tabs.GetItemCount(); ++tab) {
-        TCITEM item = {};
-        item.mask = TCIF_PARAM;
-        m_tabs.GetItem(tab, &item);
-        if ((int)item.lParam == sport)
-            m_tabs.SetCurSel(tab);
-    }
+    const int tab = TabOf(sport);
+    if (tab >= 0)
+        m_tabs.SetCurSel(tab);
 }
 
 void DlgViewEntries::OnTabChange(NMHDR*, LRESULT* pResult)
@@ -266,7 +262,7 @@ void DlgViewEntries::FillStyleCombo()
 const VEntryViewData* DlgViewEntries::FindStyle(WORD id) const
 {
     const VEntryViewData* style = id && m_pViewStyles ? m_pViewStyles->FindView(id) : nullptr;
-    if (!style || style->GetViewType() != GetViewKind() || !HasTab(style->GetSport()))
+    if (!style || style->GetViewType() != GetViewKind() || TabOf(style->GetSport()) < 0)
         return nullptr;
     return style;
 }

@@ -127,7 +127,8 @@ protected:
 
 private:
     void BuildTabs();
-    BOOL HasTab(int sport) const;
+    // The tab of the sport; -1 for a sport without one.
+    int TabOf(int sport) const;
     void SelectTabOf(int sport);
     // Enables the value buttons the current sport offers and falls back to the first offered
     // one when the current code is not; the combo is enabled when the view has styles.

@@ -162,6 +162,16 @@ TEST_F(EntryViewTest, TabsLeaveOutHiddenSportsAndFreeSlotsAndAStoredHiddenSportO
         EXPECT_EQ(v.Caption(), "Yearly view");
     });
     EXPECT_EQ(Values().GetInt(kYearlyKey, 1, 0), VEntry::SportRunning);
+
+    // Every sport hidden: no tab, and sport 1 stays current.
+    for (int sport = 1; sport <= kUserSport; ++sport)
+        m_doc.GetEntryOptionList().GetByID((WORD)sport)->SetFlag(VEntryOptions::FlagDisabled, TRUE);
+    Values().SetInt(kYearlyKey, 1, 12);
+    Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
+        EXPECT_TRUE(v.TabTexts(IDC_VIEW_SPORT_TABS).empty());
+        EXPECT_EQ(view.GetSport(), VEntry::SportBiking);
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entries");
+    });
 }
 
 TEST_F(EntryViewTest, TheValuesASportOffersAndTheFallbackToTheFirstOffered)
