@@ -736,6 +736,10 @@ private:
     // Runs the view on the document's lists through the command's row.
     void RunEntryView(UINT commandId, DlgViewEntries& view);
 
+    // ==== the catalogue objects (KiroDocObjects.cpp)
+public:
+    afx_msg void OnManageObjects();
+
 public:
     DECLARE_MESSAGE_MAP()
 

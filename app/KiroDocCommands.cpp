@@ -33,6 +33,7 @@ const Row kCommandRows[] = {
     {ID_VIEW_YEARLY, Row::stepViewSelections, {}},
     {ID_VIEW_MONTHLY, Row::stepViewSelections, {}},
     {ID_VIEW_WEEKDAY, Row::stepViewSelections, {}},
+    {ID_MANAGE_OBJECTS, Row::stepCheck, {}},
 };
 
 } // namespace kirodoccmd_detail

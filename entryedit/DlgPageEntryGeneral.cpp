@@ -1,6 +1,7 @@
 #include "entryedit/DlgPageEntryGeneral.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/CKiroDoc.h"
 #include "core/KiroServices.h"
@@ -16,6 +17,7 @@
 #include "log/VEntry.h"
 #include "log/VEntryOptions.h"
 #include "log/VUserSport.h"
+#include "manage/objects/DlgCtrlObjects.h"
 
 IMPLEMENT_DYNAMIC(DlgPageEntryGeneral, CEntryPropertyPage)
 
@@ -39,6 +41,7 @@ BEGIN_MESSAGE_MAP(DlgPageEntryGeneral, CEntryPropertyPage)
     ON_EN_KILLFOCUS(IDC_GENERAL_DISTANCE, OnDistanceLeft)
     ON_BN_CLICKED(IDC_GENERAL_NO_TEMPERATURE, OnNoTemperature)
     ON_BN_CLICKED(IDC_GENERAL_REVERSE, OnReverse)
+    ON_BN_CLICKED(IDC_GENERAL_OBJECTS, OnObjects)
 END_MESSAGE_MAP()
 
 namespace general_page_detail {
@@ -203,9 +206,6 @@ BOOL DlgPageEntryGeneral::OnInitDialog()
     const BOOL clock24 = setup.IsOption(VSetup::Opt24HourClock);
     m_start.SetMaxHours(clock24 ? 24.0f : 12.0f);
     m_start.Set12Hour(!clock24);
-    // The objects manager comes with its own issue.
-    GetDlgItem(IDC_GENERAL_OBJECTS)->EnableWindow(FALSE);
-
     FillObjectCombos();
     UpdateFieldStates();
     UpdateRoadAndWeather();
@@ -733,6 +733,45 @@ void DlgPageEntryGeneral::OnTrainingFocus() { m_nObjectKind = ObjectTypeTraining
 void DlgPageEntryGeneral::OnRatingFocus() { m_nObjectKind = ObjectTypeRating; }
 void DlgPageEntryGeneral::OnRoadFocus() { m_nObjectKind = ObjectTypeRoadCondition; }
 void DlgPageEntryGeneral::OnWeatherFocus() { m_nObjectKind = ObjectTypeWeather; }
+
+// The manager opens on the kind of the object box that last had the focus. Its deletions stand
+// however it ends, so after any change the boxes are filled again from what still exists.
+void DlgPageEntryGeneral::OnObjects()
+{
+    // The boxes' objects by id: the manager may delete them.
+    struct Held {
+        int kind;
+        VKiroObject** object;
+        WORD id;
+    };
+    VKiroObject* trail = m_pTrail;
+    std::vector<Held> held = {{ObjectTypeTrail, &trail, 0},           {ObjectTypeTraining, &m_pTraining, 0},
+                              {ObjectTypeRating, &m_pRating, 0},      {ObjectTypeRoadCondition, &m_pRoad, 0},
+                              {ObjectTypeWeather, &m_pWeather, 0}};
+    if (UsesObject())
+        held.push_back({ObjectKind(), &m_pObject, 0});
+    for (Held& box : held)
+        box.id = *box.object ? (*box.object)->GetID() : (WORD)0;
+
+    DlgCtrlObjects manager(this);
+    manager.SetDocument(m_pDoc);
+    manager.PresetType(m_nObjectKind, m_nSport);
+    manager.DoModal();
+    if (!manager.IsChanged())
+        return;
+    m_pShared->objectsEdited = TRUE;
+
+    for (const Held& box : held) {
+        *box.object = box.id ? m_pDoc->FindObject(box.kind, box.id) : nullptr;
+        const WORD stored = m_pEntry->GetObjectId(box.kind);
+        if (stored != 0 && !m_pDoc->FindObject(box.kind, stored))
+            m_pEntry->SetObjectId(box.kind, 0);
+    }
+    m_pTrail = dynamic_cast<VTrail*>(trail);
+    FillObjectCombos();
+    UpdateFieldStates();
+    UpdateRoadAndWeather();
+}
 
 void DlgPageEntryGeneral::OnObjectChange()
 {

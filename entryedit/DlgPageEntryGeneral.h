@@ -65,6 +65,7 @@ protected:
     afx_msg void OnDistanceLeft();
     afx_msg void OnNoTemperature();
     afx_msg void OnReverse();
+    afx_msg void OnObjects();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -92,6 +92,7 @@ void DlgCtrlObjects::SetDocument(CKiroDoc* doc)
     m_pSetup = &doc->GetSetup();
     m_pfnUpdateAltitudeData = &CKiroDoc::UpdateAltitudeData;
     m_pfnUpdateDistanceData = &CKiroDoc::UpdateDistanceData;
+    m_pfnAutomaticEvents = &CKiroDoc::OnAutomaticEvents;
     m_pDocument = doc;
 }
 
@@ -298,7 +299,8 @@ INT_PTR DlgCtrlObjects::EditObject(VKiroObject* object, int edit)
             useCounts.Restore();
         }
     }
-    if (bikePage.IsGearingChanged())
+    m_bGearingChanged = bikePage.IsGearingChanged();
+    if (m_bGearingChanged)
         m_bChanged = TRUE;
     list->SelectByIDs(selection);
     return result;

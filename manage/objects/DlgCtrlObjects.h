@@ -4,13 +4,28 @@
 // one sheet whose pages follow the object's type (EditObject); for a trail the sheet also keeps
 // the trail sections' use counts and tells the document when the trail's length or altitude
 // changed.
+//
+// The type chooser offers one row per object type, and per sport for the types held per sport;
+// the list shows the chosen list's objects of that sport with their use counts. Besides the
+// usual create, copy, edit and delete it keeps each list's default object, the default
+// properties of new objects (and applies them to existing ones), the objects' attachments and
+// the names of the user-defined object types.
 #pragma once
 
+#include <vector>
+
+#include "gui/afxcmn.h"
+#include "ui/CAttachmentMenu.h"
 #include "ui/CKiroDialog.h"
+#include "ui/CKiroListCtrl.h"
+#include "ui/CLabel.h"
+#include "ui/CColorButton.h"
 
 class CDocument;
 class CKiroDoc;
 class VAccountList;
+class VBase;
+class VDefaultProperty;
 class VBikeList;
 class VComputerList;
 class VEntryList;
@@ -44,6 +59,18 @@ public:
     // The document's notification after a trail's accumulated altitude or length changed: the
     // document, the old value (in the trail's units) and the trail.
     using TrailChanged = void (*)(CDocument* document, float oldValue, VTrail* trail);
+    // The document's automatic maintenance entries: the document, the event (1: gearing data
+    // changed), the object, its object kind and a text (null: the default one).
+    using AutomaticEvents = void (*)(CDocument* document, int event, VBase* object, int objectKind, LPCTSTR text);
+    static constexpr int kGearingEvent = 1;
+
+    // One row of the type chooser: its text and (object type << 16) | sport.
+    struct TypeRow {
+        CString text;
+        DWORD data = 0;
+        int Type() const { return (int)(data >> 16); }
+        int Sport() const { return (int)(data & 0xFFFF); }
+    };
 
     explicit DlgCtrlObjects(CWnd* parent = nullptr);
 
@@ -75,12 +102,14 @@ public:
     VSetup* m_pSetup = nullptr;
     TrailChanged m_pfnUpdateAltitudeData = nullptr;
     TrailChanged m_pfnUpdateDistanceData = nullptr;
+    AutomaticEvents m_pfnAutomaticEvents = nullptr;
     CDocument* m_pDocument = nullptr;
 
-    // Every input from the document, with its two trail notifications.
+    // Every input from the document, with its three notifications.
     void SetDocument(CKiroDoc* doc);
 
-    // Fixes the object type and sport before the run; the value store then keeps them.
+    // Fixes the object type and sport before the run; the value store then neither gives nor
+    // keeps them.
     void PresetType(int objectType, int sport);
     int GetObjectType() const { return m_nType; }
     int GetSport() const { return m_nSport; }
@@ -104,7 +133,75 @@ public:
 
     BOOL IsChanged() const { return m_bChanged; }
 
+    // The type chooser's rows for the database's sports and user types.
+    std::vector<TypeRow> BuildTypeRows();
+    // The row of the type and sport (rows without a sport match by type; a user type's row by
+    // type alone only when no row has both); -1 for none.
+    static int FindTypeRow(const std::vector<TypeRow>& rows, int objectType, int sport);
+    // The default-property record of the current type and sport; null for none.
+    VDefaultProperty* FindDefaultProperty();
+    // A new object of the current type and sport, a copy of the source when one is given (a
+    // type mismatch is shown and the object stays as made).
+    VKiroObject* CreateObject(const VKiroObject* source);
+    // The count label's text for the rows shown and the selected object.
+    CString CountText() const;
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Close: the dialog's state goes to the value store unless the caller fixed the type.
+    void OnOK() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    afx_msg void OnTypeChanged();
+    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
+    afx_msg void OnItemChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnDoubleClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnRightClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnCreate();
+    afx_msg void OnCopy();
+    afx_msg void OnEdit();
+    afx_msg void OnDelete();
+    afx_msg void OnUseAsDefault();
+    afx_msg void OnClearDefault();
+    afx_msg void OnDefaultProperty();
+    afx_msg void OnApplyDefaultProperty();
+    afx_msg void OnAttachments();
+    afx_msg void OnUserObjects();
+    afx_msg void OnUsePriority();
+    afx_msg void OnUsePropertyFilters();
+    afx_msg void OnHelpButton();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The sort of the list: a shown column, its direction and whether the Priority column is
+    // shown (the shown columns after it then name one column further).
+    struct SortInfo : ListSortInfo {
+        BOOL priorityShown = FALSE;
+    };
+    enum Column : int { colName, colPriority, colCreated, colStatus, colCount, colLastUsed, colAttachments };
+
+    void FillTypeCombo();
+    void BuildColumns();
+    void FillList();
+    void UpdateCountLabel();
+    void UpdateButtons();
+    // The column a shown column stands for.
+    static int LogicalColumn(int shown, BOOL priorityShown);
+    CString CellText(VKiroObject& object, int column) const;
+    static int CALLBACK CompareObjects(LPARAM left, LPARAM right, LPARAM info);
+    // The object is inserted into the current list; FALSE when it got no id.
+    BOOL StoreObject(VKiroObject* object);
+    // Copies the edited values into the target; FALSE (and 26013 shown) on a type mismatch.
+    static BOOL CopyObject(VKiroObject& target, const VKiroObject& source);
+    // The object's use by the entries of every sport of the mask.
+    int CountUse(const VKiroObject& object, WORD mask);
+    // After a stored create, copy or edit: the document hears of a changed gearing, the changed
+    // flag is set and the list filled.
+    void AfterStore(VKiroObject* object);
+
     // The type text of the sheet and its messages: the user's name of a user type, else the
     // type's plural name.
     CString TypeText() const;
@@ -120,4 +217,22 @@ private:
     BOOL m_bPerSport = FALSE;
     WORD m_wUseCountMask = 0;
     BOOL m_bChanged = FALSE;
+    // The bike sheet's gearing dialog changed the chainwheels (the document hears of it when the
+    // edit is stored).
+    BOOL m_bGearingChanged = FALSE;
+
+    VKiroObject* m_pSelected = nullptr;
+    BOOL m_bPropertyFilter = FALSE;
+    BOOL m_bRecount = TRUE;
+    SortInfo m_sort;
+    int m_nRows = 0;
+    int m_nImageWidth = 0;
+
+    CComboBox m_types;
+    CKiroObjectListCtrl m_list;
+    CLabel m_count;
+    CLabel m_defaultLabel;
+    CColorButton m_applyButton;
+    CImageList m_images;
+    CAttachmentMenu m_attachmentMenu;
 };

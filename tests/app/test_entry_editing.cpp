@@ -145,7 +145,7 @@ TEST_F(EntryEditingTest, ANewRideIsListedAndHeldByItsWheelsTiresComputerAndGroup
         EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
                   (std::vector<CString>{"General", "Cyclo-computer", "Puncture", "Notes", "Checkpoints",
                                         "Add to select groups", "Race data"}));
-        EXPECT_FALSE(v.IsEnabled(IDC_GENERAL_OBJECTS));
+        EXPECT_TRUE(v.IsEnabled(IDC_GENERAL_OBJECTS));
     });
     FillRide(sheet);
     // The trail gives its length.
