@@ -366,7 +366,9 @@ VKiroObject* CKiroObjectListCtrl::GetFocusedKiroObject() const
     return object && object->IsKindOf(RUNTIME_CLASS(VKiroObject)) ? static_cast<VKiroObject*>(object) : nullptr;
 }
 
-void CKiroObjectListCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+void CKiroObjectListCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult) { DrawInObjectColours(pNMHDR, pResult); }
+
+void CKiroObjectListCtrl::DrawInObjectColours(NMHDR* pNMHDR, LRESULT* pResult)
 {
     auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(pNMHDR);
     *pResult = CDRF_DODEFAULT;

@@ -147,6 +147,9 @@ public:
     CKiroObjectListCtrl() = default;
     // The focused item's object, null when there is none.
     VKiroObject* GetFocusedKiroObject() const;
+    // The custom drawing of a list whose items' data are VKiroObjects: each row in its object's
+    // colour. For owners whose list is a plain CKiroListCtrl.
+    static void DrawInObjectColours(NMHDR* pNMHDR, LRESULT* pResult);
 
 protected:
     afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);

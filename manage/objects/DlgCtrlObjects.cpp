@@ -61,7 +61,7 @@ private:
 
 using namespace objects_manager_detail;
 
-DlgCtrlObjects::DlgCtrlObjects(CWnd* parent) : CKiroDialog(IDD_OBJECTS, parent) {}
+DlgCtrlObjects::DlgCtrlObjects(CWnd* parent) : CKiroManageDialog(IDD_OBJECTS, ManagerSetup(), parent) {}
 
 void DlgCtrlObjects::SetDocument(CKiroDoc* doc)
 {

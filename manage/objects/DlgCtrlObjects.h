@@ -16,10 +16,9 @@
 
 #include "gui/afxcmn.h"
 #include "ui/CAttachmentMenu.h"
-#include "ui/CKiroDialog.h"
-#include "ui/CKiroListCtrl.h"
-#include "ui/CLabel.h"
 #include "ui/CColorButton.h"
+#include "ui/CKiroManageDialog.h"
+#include "ui/CLabel.h"
 
 class CDocument;
 class CKiroDoc;
@@ -52,7 +51,7 @@ class VUserObjectList;
 class VValueList;
 class VWeatherList;
 
-class DlgCtrlObjects : public CKiroDialog {
+class DlgCtrlObjects : public CKiroManageDialog {
 public:
     static constexpr int kSportSlots = 15;   // index 0 none, sports 1 to 14
 
@@ -97,7 +96,7 @@ public:
     VMonitorList* m_pMonitors = nullptr;
     VMaintTypeList* m_pMaintTypes = nullptr;
     CObList* m_pDefaultProperties = nullptr;
-    VValueList* m_pValues = nullptr;
+    // (the value store is the base's m_pValues)
     VPersonal* m_pPersonal = nullptr;   // may be absent
     VSetup* m_pSetup = nullptr;
     TrailChanged m_pfnUpdateAltitudeData = nullptr;
@@ -131,7 +130,7 @@ public:
     // objects' Copy leaves it out); nothing for other objects.
     static void CarryComposition(VKiroObject& to, const VKiroObject& from);
 
-    BOOL IsChanged() const { return m_bChanged; }
+    BOOL IsChanged() const { return m_bChanged || IsModified(); }
 
     // The type chooser's rows for the database's sports and user types.
     std::vector<TypeRow> BuildTypeRows();
@@ -139,31 +138,42 @@ public:
     // type alone only when no row has both); -1 for none.
     static int FindTypeRow(const std::vector<TypeRow>& rows, int objectType, int sport);
     // The default-property record of the current type and sport; null for none.
-    VDefaultProperty* FindDefaultProperty();
+    VDefaultProperty* FindDefaultProperty() const;
     // A new object of the current type and sport, a copy of the source when one is given (a
     // type mismatch is shown and the object stays as made).
     VKiroObject* CreateObject(const VKiroObject* source);
-    // The count label's text for the rows shown and the selected object.
-    CString CountText() const;
 
     BOOL OnInitDialog() override;
 
 protected:
+    // ---- the manage-dialog base's parts
+    VBaseList* GetManagedList() const override;
+    // Without a source: a new object with the default properties of its type and sport.
+    VBase* NewRecord(const VBase* source) override;
+    // An edit runs on the working copy, which the stored object takes at once after OK (a type
+    // mismatch counts as a cancelled edit); TakeEdited has nothing left to do.
+    BOOL RunEditor(VBase& record, BOOL isNew) override;
+    void TakeEdited(VBase&, const VBase&) override {}
+    BOOL IsShown(const VBase& record) const override;
+    int RowImage(const VBase& record) const override;
+    CString RowText(const VBase& record, int column) const override;
+    int CompareRows(const VBase& first, const VBase& second, int column) const override;
+    // The deletion asks and repairs by itself (DlgDeleteObject), so the base's own question and
+    // removal never run.
+    BOOL ConfirmDelete(VBase& record) override;
+    void OnInserted(VBase& record) override;
+    void OnEdited(VBase& record) override;
+    CString CountText() const override;
+    // The base fills the list again after its commands and then updates the buttons: the
+    // default object's label and indent go with them.
+    void UpdateButtons() override;
+    void SaveState() override;
+
     void DoDataExchange(CDataExchange* pDX) override;
-    // Close: the dialog's state goes to the value store unless the caller fixed the type.
-    void OnOK() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     afx_msg void OnTypeChanged();
-    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
-    afx_msg void OnItemChanged(NMHDR* header, LRESULT* result);
-    afx_msg void OnDoubleClick(NMHDR* header, LRESULT* result);
     afx_msg void OnRightClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnCreate();
-    afx_msg void OnCopy();
-    afx_msg void OnEdit();
-    afx_msg void OnDelete();
+    afx_msg void OnListCustomDraw(NMHDR* header, LRESULT* result);
     afx_msg void OnUseAsDefault();
     afx_msg void OnClearDefault();
     afx_msg void OnDefaultProperty();
@@ -176,31 +186,29 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The sort of the list: a shown column, its direction and whether the Priority column is
-    // shown (the shown columns after it then name one column further).
-    struct SortInfo : ListSortInfo {
-        BOOL priorityShown = FALSE;
-    };
     enum Column : int { colName, colPriority, colCreated, colStatus, colCount, colLastUsed, colAttachments };
 
+    // How the manage-dialog base runs this manager.
+    static const ManageSetup& ManagerSetup();
+    // The list of a type without the side effects of GetList; null for none.
+    VKiroObjectList* ListOfType(int objectType) const;
+    VKiroObject* SelectedObject() const { return static_cast<VKiroObject*>(GetSelected()); }
+    // The current pair from the type chooser's rows (the first row when none matches).
+    void SettleType(const std::vector<TypeRow>& rows);
     void FillTypeCombo();
     void BuildColumns();
-    void FillList();
-    void UpdateCountLabel();
-    void UpdateButtons();
+    // The use counts when due, the rows, the default object's label and indent, the buttons.
+    void Refill();
+    void ShowDefaultObject();
     // The column a shown column stands for.
-    static int LogicalColumn(int shown, BOOL priorityShown);
-    CString CellText(VKiroObject& object, int column) const;
-    static int CALLBACK CompareObjects(LPARAM left, LPARAM right, LPARAM info);
-    // The object is inserted into the current list; FALSE when it got no id.
-    BOOL StoreObject(VKiroObject* object);
+    int LogicalColumn(int shown) const { return shown > 0 && !m_bPriorityShown ? shown + 1 : shown; }
+    CString CellText(const VKiroObject& object, int column) const;
     // Copies the edited values into the target; FALSE (and 26013 shown) on a type mismatch.
     static BOOL CopyObject(VKiroObject& target, const VKiroObject& source);
     // The object's use by the entries of every sport of the mask.
-    int CountUse(const VKiroObject& object, WORD mask);
-    // After a stored create, copy or edit: the document hears of a changed gearing, the changed
-    // flag is set and the list filled.
-    void AfterStore(VKiroObject* object);
+    int CountUse(const VKiroObject& object, WORD mask) const;
+    // After a stored create, copy or edit: the document hears of a changed gearing.
+    void AfterStore(VKiroObject& object);
 
     // The type text of the sheet and its messages: the user's name of a user type, else the
     // type's plural name.
@@ -220,19 +228,12 @@ private:
     // The bike sheet's gearing dialog changed the chainwheels (the document hears of it when the
     // edit is stored).
     BOOL m_bGearingChanged = FALSE;
-
-    VKiroObject* m_pSelected = nullptr;
     BOOL m_bPropertyFilter = FALSE;
     BOOL m_bRecount = TRUE;
-    SortInfo m_sort;
-    int m_nRows = 0;
-    int m_nImageWidth = 0;
+    BOOL m_bPriorityShown = FALSE;
 
     CComboBox m_types;
-    CKiroObjectListCtrl m_list;
-    CLabel m_count;
     CLabel m_defaultLabel;
     CColorButton m_applyButton;
-    CImageList m_images;
     CAttachmentMenu m_attachmentMenu;
 };

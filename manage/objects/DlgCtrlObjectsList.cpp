@@ -27,9 +27,12 @@
 #include "log/VUserSport.h"
 #include "manage/objects/DlgApplyObjectProperty.h"
 #include "manage/objects/DlgCtrlObjects.h"
+#include "manage/objects/DlgCtrlUserObjects.h"
+#include "manage/objects/DlgDeleteObject.h"
 #include "manage/objects/DlgSheetProperty.h"
 #include "manage/objects/ObjectManagerIds.h"
 #include "manage/objects/ObjectSheetIds.h"
+#include "manage/objects/ObjectTypeText.h"
 #include "select/DlgSelectOnObject.h"
 #include "select/SelectCriteriaIds.h"
 
@@ -55,6 +58,7 @@ constexpr int kManagerImageWidth = 12;
 constexpr int kManagerImageGrowth = 14;
 constexpr COLORREF kManagerApplyColor = RGB(255, 0, 0);
 
+// The full table; without priority order the Priority column is left out.
 const ListColumnInfo kManagerColumns[] = {
     {"Name", LVCFMT_LEFT, 195, "The name of the object"},
     {"Priority", LVCFMT_LEFT, 60, "Sort order priority"},
@@ -63,13 +67,15 @@ const ListColumnInfo kManagerColumns[] = {
     {"Count", LVCFMT_RIGHT, 60, "Reference count"},
     {"Last used", LVCFMT_LEFT, 80, "When the object was last used"},
     {"Att.", LVCFMT_RIGHT, 60, "No. of attached files"},
+    {nullptr, 0, 0, nullptr},
 };
+constexpr int kManagerColumnCount = 7;
 const LPCTSTR kManagerStates[] = {"Usable", "Disabled", "Unusable"};
 
 template <typename T>
-int ManagerOrder(const T& a, const T& b, int direction)
+int ManagerOrder(const T& a, const T& b)
 {
-    return a == b ? 0 : (a < b ? -direction : direction);
+    return a == b ? 0 : (a < b ? -1 : 1);
 }
 
 bool IsUserObjectType(int type) { return type >= ObjectTypeFirstUser && type <= ObjectTypeLastUser; }
@@ -78,17 +84,10 @@ bool IsUserObjectType(int type) { return type >= ObjectTypeFirstUser && type <= 
 
 using namespace objects_list_detail;
 
-BEGIN_MESSAGE_MAP(DlgCtrlObjects, CKiroDialog)
+BEGIN_MESSAGE_MAP(DlgCtrlObjects, CKiroManageDialog)
     ON_CBN_SELCHANGE(IDC_OBJECTS_TYPE, OnTypeChanged)
-    ON_NOTIFY(LVN_GETDISPINFO, IDC_OBJECTS_LIST, OnGetDispInfo)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_OBJECTS_LIST, OnItemChanged)
-    ON_NOTIFY(NM_DBLCLK, IDC_OBJECTS_LIST, OnDoubleClick)
     ON_NOTIFY(NM_RCLICK, IDC_OBJECTS_LIST, OnRightClick)
-    ON_NOTIFY(HDN_ITEMCLICK, 0, OnHeaderClick)
-    ON_BN_CLICKED(IDC_OBJECTS_CREATE, OnCreate)
-    ON_BN_CLICKED(IDC_OBJECTS_COPY, OnCopy)
-    ON_BN_CLICKED(IDC_OBJECTS_EDIT, OnEdit)
-    ON_BN_CLICKED(IDC_OBJECTS_DELETE, OnDelete)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_OBJECTS_LIST, OnListCustomDraw)
     ON_BN_CLICKED(IDC_OBJECTS_USE_AS_DEFAULT, OnUseAsDefault)
     ON_BN_CLICKED(IDC_OBJECTS_CLEAR_DEFAULT, OnClearDefault)
     ON_BN_CLICKED(IDC_OBJECTS_DEFAULT_PROPERTY, OnDefaultProperty)
@@ -100,12 +99,29 @@ BEGIN_MESSAGE_MAP(DlgCtrlObjects, CKiroDialog)
     ON_BN_CLICKED(IDC_OBJECTS_HELP, OnHelpButton)
 END_MESSAGE_MAP()
 
+const ManageSetup& DlgCtrlObjects::ManagerSetup()
+{
+    static const ManageSetup setup = [] {
+        ManageSetup s;
+        s.listId = IDC_OBJECTS_LIST;
+        s.columns = kManagerColumns;
+        s.storeKey = kObjectsManagerKey;
+        s.items = {itemObjectsSelected, itemObjectsAscending, itemObjectsColumn, 0};
+        s.imageBitmap = IDB_OBJECT_SPORTS;
+        s.imageWidth = kManagerImageWidth;
+        s.imageGrowth = kManagerImageGrowth;
+        s.countFormat = "%d object%s";
+        s.countOutOf = FALSE;
+        s.editCopy = TRUE;
+        return s;
+    }();
+    return setup;
+}
+
 void DlgCtrlObjects::DoDataExchange(CDataExchange* pDX)
 {
-    CKiroDialog::DoDataExchange(pDX);
+    CKiroManageDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_OBJECTS_TYPE, m_types);
-    DDX_Control(pDX, IDC_OBJECTS_LIST, m_list);
-    DDX_Control(pDX, IDC_OBJECTS_COUNT, m_count);
     DDX_Control(pDX, IDC_OBJECTS_DEFAULT_LABEL, m_defaultLabel);
     DDX_Control(pDX, IDC_OBJECTS_APPLY_PROPERTY, m_applyButton);
 }
@@ -195,20 +211,28 @@ int DlgCtrlObjects::FindTypeRow(const std::vector<TypeRow>& rows, int objectType
     return -1;
 }
 
-void DlgCtrlObjects::FillTypeCombo()
+void DlgCtrlObjects::SettleType(const std::vector<TypeRow>& rows)
 {
-    m_types.ResetContent();
-    const std::vector<TypeRow> rows = BuildTypeRows();
-    for (const TypeRow& row : rows)
-        m_types.SetItemData(m_types.AddString(row.text), row.data);
     if (rows.empty())
         return;
     int index = FindTypeRow(rows, m_nType, m_nSport);
     if (index < 0)
         index = 0;
-    m_types.SetCurSel(index);
-    m_nType = rows[index].Type();
-    m_nSport = rows[index].Sport();
+    m_nType = rows[(size_t)index].Type();
+    m_nSport = rows[(size_t)index].Sport();
+}
+
+void DlgCtrlObjects::FillTypeCombo()
+{
+    m_types.ResetContent();
+    const std::vector<TypeRow> rows = BuildTypeRows();
+    SettleType(rows);
+    for (const TypeRow& row : rows) {
+        const int index = m_types.AddString(row.text);
+        m_types.SetItemData(index, row.data);
+        if (row.Type() == m_nType && row.Sport() == m_nSport)
+            m_types.SetCurSel(index);
+    }
 }
 
 void DlgCtrlObjects::OnTypeChanged()
@@ -219,10 +243,10 @@ void DlgCtrlObjects::OnTypeChanged()
     const DWORD data = (DWORD)m_types.GetItemData(index);
     m_nType = (int)(data >> 16);
     m_nSport = (int)(data & 0xFFFF);
-    m_pSelected = nullptr;
+    SetSelected(nullptr);
     m_bRecount = TRUE;
     BuildColumns();
-    FillList();
+    Refill();
     if (VKiroObjectList* list = GetList())
         CheckDlgButton(IDC_OBJECTS_USE_PRIORITY, list->IsPriorityOrder() ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -231,86 +255,83 @@ void DlgCtrlObjects::OnTypeChanged()
 
 BOOL DlgCtrlObjects::OnInitDialog()
 {
-    CKiroDialog::OnInitDialog();
-    m_images.Create(IDB_OBJECT_SPORTS, kManagerImageWidth, kManagerImageGrowth, RGB(255, 255, 255));
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
-    if (!m_bPresetType && m_pValues) {
-        m_nType = m_pValues->GetInt(kObjectsManagerKey, itemObjectsType, ObjectTypeBike);
-        m_nSport = m_pValues->GetInt(kObjectsManagerKey, itemObjectsSport, VEntry::SportBiking);
+    VValueList* values = m_pValues;
+    if (!m_bPresetType && values) {
+        m_nType = values->GetInt(kObjectsManagerKey, itemObjectsType, ObjectTypeBike);
+        m_nSport = values->GetInt(kObjectsManagerKey, itemObjectsSport, VEntry::SportBiking);
     }
-    m_bPropertyFilter = m_pValues ? m_pValues->GetBool(kObjectsManagerKey, itemObjectsPropertyFilter, FALSE) : FALSE;
-    CheckDlgButton(IDC_OBJECTS_PROPERTY_FILTER, m_bPropertyFilter ? BST_CHECKED : BST_UNCHECKED);
-    FillTypeCombo();
+    m_bPropertyFilter = values ? values->GetBool(kObjectsManagerKey, itemObjectsPropertyFilter, FALSE) : FALSE;
+    SettleType(BuildTypeRows());
     VKiroObjectList* list = GetList();
-    if (!list)
+    if (list)
+        Refill();   // the use counts, before the base lists the objects
+    // A caller that fixes the type keeps the sort and selection of the last Close as they are.
+    if (m_bPresetType)
+        m_pValues = nullptr;
+    CKiroManageDialog::OnInitDialog();
+    m_pValues = values;
+    if (!list) {
+        GetList();   // tells and ends the dialog, now that there is one
         return TRUE;
-    BuildColumns();
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHTTEXT);
-    m_count.SetFontUnderline(TRUE).SetTextColor(highlight);
-    m_defaultLabel.SetTextColor(highlight);
-    m_applyButton.SetTextColor(kManagerApplyColor);
-    if (!m_bPresetType && m_pValues) {
-        m_sort.ascending = m_pValues->GetBool(kObjectsManagerKey, itemObjectsAscending, TRUE);
-        m_sort.column = m_pValues->GetInt(kObjectsManagerKey, itemObjectsColumn, colName);
-        m_pSelected = list->GetByID(m_pValues->GetWord(kObjectsManagerKey, itemObjectsSelected, 0));
     }
-    FillList();
+    FillTypeCombo();
+    CheckDlgButton(IDC_OBJECTS_PROPERTY_FILTER, m_bPropertyFilter ? BST_CHECKED : BST_UNCHECKED);
+    m_defaultLabel.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+    m_applyButton.SetTextColor(kManagerApplyColor);
+    BuildColumns();
+    Refill();
     CheckDlgButton(IDC_OBJECTS_USE_PRIORITY, list->IsPriorityOrder() ? BST_CHECKED : BST_UNCHECKED);
     if (m_pSetup)
         m_attachmentMenu.SetBaseDirectory(*m_pSetup);
     return TRUE;
 }
 
-void DlgCtrlObjects::OnOK()
+void DlgCtrlObjects::SaveState()
 {
-    if (!m_bPresetType && m_pValues) {
-        m_pValues->SetBool(kObjectsManagerKey, itemObjectsAscending, m_sort.ascending);
-        m_pValues->SetInt(kObjectsManagerKey, itemObjectsColumn, m_sort.column);
-        m_pValues->SetInt(kObjectsManagerKey, itemObjectsType, m_nType);
-        m_pValues->SetInt(kObjectsManagerKey, itemObjectsSport, m_nSport);
-        m_pValues->SetWord(kObjectsManagerKey, itemObjectsSelected, m_pSelected ? m_pSelected->GetID() : (WORD)0);
-        m_pValues->SetBool(kObjectsManagerKey, itemObjectsPropertyFilter, m_bPropertyFilter);
-    }
-    EndDialog(IDOK);
-}
-
-BOOL DlgCtrlObjects::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_list.GetSafeHwnd()) {
-        if (pMsg->wParam == VK_INSERT) {
-            OnCreate();
-            return TRUE;
-        }
-        if (pMsg->wParam == VK_DELETE) {
-            if (m_pSelected)
-                OnDelete();
-            return TRUE;
-        }
-    }
-    return CKiroDialog::PreTranslateMessage(pMsg);
+    if (m_bPresetType || !m_pValues)
+        return;
+    CKiroManageDialog::SaveState();
+    m_pValues->SetInt(kObjectsManagerKey, itemObjectsType, m_nType);
+    m_pValues->SetInt(kObjectsManagerKey, itemObjectsSport, m_nSport);
+    m_pValues->SetBool(kObjectsManagerKey, itemObjectsPropertyFilter, m_bPropertyFilter);
 }
 
 void DlgCtrlObjects::OnHelpButton() { WinHelp(HID_BASE_RESOURCE + IDD_OBJECTS, HELP_CONTEXT); }
 
 // ---- the list
 
-int DlgCtrlObjects::LogicalColumn(int shown, BOOL priorityShown) { return shown > 0 && !priorityShown ? shown + 1 : shown; }
+VKiroObjectList* DlgCtrlObjects::ListOfType(int objectType) const
+{
+    switch (objectType) {
+    case ObjectTypeBike: return m_pBikes;
+    case ObjectTypeTrail: return m_pTrails;
+    case ObjectTypeTraining: return m_pTrainings;
+    case ObjectTypeRating: return m_pRatings;
+    case ObjectTypeWeather: return m_pWeather;
+    case ObjectTypeRoadCondition: return m_pRoadConditions;
+    case ObjectTypeShoe: return m_pShoes;
+    case ObjectTypeSki: return m_pSkis;
+    default: return IsUserObjectType(objectType) ? m_pUserObjects : nullptr;
+    }
+}
+
+VBaseList* DlgCtrlObjects::GetManagedList() const { return ListOfType(m_nType); }
 
 void DlgCtrlObjects::BuildColumns()
 {
     VKiroObjectList* list = GetList();
     if (!list)
         return;
-    m_sort.priorityShown = list->IsPriorityOrder() != 0;
+    m_bPriorityShown = list->IsPriorityOrder() != 0;
     std::vector<ListColumnInfo> columns;
-    for (int column = colName; column < (int)std::size(kManagerColumns); ++column)
-        if (column != colPriority || m_sort.priorityShown)
+    for (int column = colName; column < kManagerColumnCount; ++column)
+        if (column != colPriority || m_bPriorityShown)
             columns.push_back(kManagerColumns[column]);
     columns.push_back({nullptr, 0, 0, nullptr});
-    m_list.SetupColumns(columns.data(), nullptr, kObjectsManagerKey, LIST_WIDTH_KEY);
+    SetupColumns(columns.data());
 }
 
-int DlgCtrlObjects::CountUse(const VKiroObject& object, WORD mask)
+int DlgCtrlObjects::CountUse(const VKiroObject& object, WORD mask) const
 {
     int count = 0;
     for (int sport = VEntry::SportBiking; sport <= kManagerLastSport; ++sport)
@@ -319,53 +340,66 @@ int DlgCtrlObjects::CountUse(const VKiroObject& object, WORD mask)
     return count;
 }
 
-void DlgCtrlObjects::FillList()
+void DlgCtrlObjects::Refill()
 {
     VKiroObjectList* list = GetList();
     if (!list)
         return;
-    const WORD defaultId = list->GetDefault(m_nSport);
+    if (m_bRecount) {
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            VKiroObject* object = VKiroObjectList::ObjectAt(list->GetNext(pos));
+            if (!m_bPerSport || object->GetSport() == m_nSport)
+                object->SetMark(CountUse(*object, m_wUseCountMask));
+        }
+        m_bRecount = FALSE;
+    }
+    if (!GetSafeHwnd())
+        return;
+    FillList();
+    UpdateButtons();
+}
+
+BOOL DlgCtrlObjects::IsShown(const VBase& record) const
+{
+    auto& object = const_cast<VKiroObject&>(static_cast<const VKiroObject&>(record));
+    if (m_bPerSport && object.GetSport() != m_nSport)
+        return FALSE;
+    // The user types share one list.
+    if (IsUserObjectType(m_nType) && object.GetObjectType() != m_nType)
+        return FALSE;
+    return !m_bPropertyFilter || object.GetAttribute(VAttribute::kindActive);
+}
+
+int DlgCtrlObjects::RowImage(const VBase& record) const
+{
+    const int sport = static_cast<const VKiroObject&>(record).GetSport();
+    if (sport < kManagerFirstUserSport)
+        return sport;
+    auto* entries = dynamic_cast<VEntryUserList*>(sport <= kManagerLastSport ? m_pEntryLists[sport] : nullptr);
+    return entries ? entries->GetSport().GetIcon() : 0;
+}
+
+// The default object's row stands out by one image's indent.
+void DlgCtrlObjects::ShowDefaultObject()
+{
+    const VKiroObjectList* list = ListOfType(m_nType);
+    const WORD defaultId = list ? list->GetDefault(m_nSport) : 0;
     const VKiroObject* defaultObject = defaultId ? list->GetByID(defaultId) : nullptr;
     m_defaultLabel.SetText(defaultObject ? "Default object: " + defaultObject->GetName()
                                          : CString("no default object set"));
-
-    m_list.DeleteAllItems();
-    m_nRows = 0;
-    for (POSITION pos = list->GetHeadPosition(); pos;) {
-        VKiroObject* object = VKiroObjectList::ObjectAt(list->GetNext(pos));
-        if (m_bPerSport && object->GetSport() != m_nSport)
-            continue;
-        // The user types share one list.
-        if (IsUserObjectType(m_nType) && object->GetObjectType() != m_nType)
-            continue;
-        if (m_bRecount)
-            object->SetMark(CountUse(*object, m_wUseCountMask));
-        if (m_bPropertyFilter && !object->GetAttribute(VAttribute::kindActive))
-            continue;
-        int image = object->GetSport();
-        if (image >= kManagerFirstUserSport) {
-            auto* entries = dynamic_cast<VEntryUserList*>(m_pEntryLists[image]);
-            image = entries ? entries->GetSport().GetIcon() : 0;
-        }
+    CKiroListCtrl& rows = CKiroManageDialog::GetList();
+    for (int row = 0; row < rows.GetItemCount(); ++row) {
         LVITEM item = {};
-        item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_INDENT;
-        item.iItem = m_nRows++;
-        item.pszText = LPSTR_TEXTCALLBACK;
-        item.iImage = image;
-        item.iIndent = object == defaultObject ? 1 : 0;
-        item.lParam = reinterpret_cast<LPARAM>(object);
-        m_list.InsertItem(&item);
+        item.mask = LVIF_INDENT;
+        item.iItem = row;
+        item.iIndent = rows.GetItemData(row) == (DWORD_PTR)defaultObject ? 1 : 0;
+        rows.SetItem(&item);
     }
-    m_list.SortItems(CompareObjects, &m_sort);
-    if (m_pSelected && m_list.SelectItemByData(m_pSelected) < 0)
-        m_pSelected = nullptr;
-    UpdateCountLabel();
-    UpdateButtons();
-    m_bRecount = FALSE;
 }
 
-CString DlgCtrlObjects::CellText(VKiroObject& object, int column) const
+CString DlgCtrlObjects::CellText(const VKiroObject& constObject, int column) const
 {
+    auto& object = const_cast<VKiroObject&>(constObject);   // the status is worked out on asking
     const LPCTSTR dateFormat = m_pSetup ? m_pSetup->GetDateFormatString().GetString() : nullptr;
     CString text;
     switch (column) {
@@ -377,111 +411,76 @@ CString DlgCtrlObjects::CellText(VKiroObject& object, int column) const
         return state >= 0 && state < (int)std::size(kManagerStates) ? CString(kManagerStates[state]) : CString();
     }
     case colCount: text.Format("%d", object.GetMark()); return text;
-    case colLastUsed: return object.GetLastUse().GetYear() <= 1899 ? CString("Never") : object.GetLastUse().Format(dateFormat);
+    case colLastUsed:
+        return object.GetLastUse().GetYear() <= 1899 ? CString("Never") : object.GetLastUse().Format(dateFormat);
     case colAttachments: text.Format("%d", (int)object.GetAttachments().GetCount()); return text;
     default: return text;
     }
 }
 
-void DlgCtrlObjects::OnGetDispInfo(NMHDR* header, LRESULT* result)
+CString DlgCtrlObjects::RowText(const VBase& record, int column) const
 {
-    *result = 0;
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
-    auto* object = reinterpret_cast<VKiroObject*>(info->item.lParam);
-    if ((info->item.mask & LVIF_TEXT) && object)
-        info->item.pszText =
-            m_list.KeepDisplayText(CellText(*object, LogicalColumn(info->item.iSubItem, m_sort.priorityShown)));
+    return CellText(static_cast<const VKiroObject&>(record), LogicalColumn(column));
 }
 
-int CALLBACK DlgCtrlObjects::CompareObjects(LPARAM left, LPARAM right, LPARAM infoParam)
+int DlgCtrlObjects::CompareRows(const VBase& first, const VBase& second, int column) const
 {
-    const auto* info = reinterpret_cast<const SortInfo*>(infoParam);
-    auto* a = reinterpret_cast<VKiroObject*>(left);
-    auto* b = reinterpret_cast<VKiroObject*>(right);
-    const int direction = info->ascending ? 1 : -1;
-    switch (LogicalColumn(info->column, info->priorityShown)) {
-    case colName: return ManagerOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
-    case colPriority: return ManagerOrder(a->GetPriority(), b->GetPriority(), direction);
-    case colCreated: return ManagerOrder(a->GetCreated(), b->GetCreated(), direction);
-    case colStatus: return ManagerOrder(a->GetStatus(), b->GetStatus(), direction);
-    case colCount: return ManagerOrder(a->GetMark(), b->GetMark(), direction);
-    case colLastUsed:
-        return a->GetLastUse() == b->GetLastUse() ? 0 : (a->GetLastUse() < b->GetLastUse() ? -direction : direction);
-    case colAttachments:
-        return ManagerOrder(a->GetAttachments().GetCount(), b->GetAttachments().GetCount(), direction);
+    auto& a = const_cast<VKiroObject&>(static_cast<const VKiroObject&>(first));
+    auto& b = const_cast<VKiroObject&>(static_cast<const VKiroObject&>(second));
+    switch (LogicalColumn(column)) {
+    case colName: return std::strcmp(a.GetName(), b.GetName());
+    case colPriority: return ManagerOrder(a.GetPriority(), b.GetPriority());
+    case colCreated: return ManagerOrder(a.GetCreated(), b.GetCreated());
+    case colStatus: return ManagerOrder(a.GetStatus(), b.GetStatus());
+    case colCount: return ManagerOrder(a.GetMark(), b.GetMark());
+    case colLastUsed: return ManagerOrder(a.GetLastUse(), b.GetLastUse());
+    case colAttachments: return ManagerOrder(a.GetAttachments().GetCount(), b.GetAttachments().GetCount());
     default: return 0;
     }
 }
 
-void DlgCtrlObjects::OnHeaderClick(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    auto* click = reinterpret_cast<NMHEADER*>(header);
-    if (click->iButton != 0)
-        return;
-    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = click->iItem;
-    m_list.SortItems(CompareObjects, &m_sort);
-}
-
 CString DlgCtrlObjects::CountText() const
 {
+    const int rows = GetShownCount();
     CString text;
-    text.Format("%d object%s", m_nRows, m_nRows == 1 ? "" : "s");
-    if (m_pSelected) {
-        CString type = IsUserObjectType(m_pSelected->GetObjectType()) && m_pUserObjects
-                           ? m_pUserObjects->GetTypeName(m_pSelected->GetObjectType())
-                           : m_pSelected->GetTypeName();
+    text.Format("%d object%s", rows, rows == 1 ? "" : "s");
+    if (const VKiroObject* selected = SelectedObject()) {
+        CString type = ObjectTypeSingular(selected->GetObjectType(), m_pUserObjects);
         type.MakeLower();
-        text += ", " + type + " \"" + m_pSelected->GetName() + "\" selected";
+        text += ", " + type + " \"" + selected->GetName() + "\" selected";
     }
     return text;
 }
 
-void DlgCtrlObjects::UpdateCountLabel() { m_count.SetText(CountText()); }
-
 void DlgCtrlObjects::UpdateButtons()
 {
-    VKiroObjectList* list = GetList();
+    CKiroManageDialog::UpdateButtons();
+    const VKiroObjectList* list = ListOfType(m_nType);
     if (!list)
         return;
-    const BOOL selected = m_pSelected != nullptr;
+    const VKiroObject* selected = SelectedObject();
     const BOOL weight = m_nSport == VEntry::SportWeight;
-    auto enable = [this](UINT id, BOOL on) { GetDlgItem(id)->EnableWindow(on); };
-    enable(IDC_OBJECTS_COPY, selected);
-    enable(IDC_OBJECTS_EDIT, selected);
-    enable(IDC_OBJECTS_DELETE, selected);
+    auto enable = [this](UINT id, BOOL on) {
+        if (CWnd* button = GetDlgItem(id))
+            button->EnableWindow(on);
+    };
     enable(IDC_OBJECTS_ATTACHMENTS, selected && m_pSetup && !m_pSetup->GetDatabaseDirectory().IsEmpty());
     enable(IDC_OBJECTS_APPLY_PROPERTY, !weight && FindDefaultProperty() != nullptr);
-    enable(IDC_OBJECTS_USE_AS_DEFAULT, selected && !weight && list->GetDefault(m_nSport) != m_pSelected->GetID());
+    enable(IDC_OBJECTS_USE_AS_DEFAULT, selected && !weight && list->GetDefault(m_nSport) != selected->GetID());
     enable(IDC_OBJECTS_CLEAR_DEFAULT, list->HasDefault(m_nSport));
     enable(IDC_OBJECTS_DEFAULT_PROPERTY, !weight);
+    ShowDefaultObject();
 }
 
-void DlgCtrlObjects::OnItemChanged(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
-    if (m_list.IsSelecting())
-        return;
-    m_pSelected = m_list.GetSelectedCount() > 0 ? m_list.GetFocusedKiroObject() : nullptr;
-    UpdateCountLabel();
-    UpdateButtons();
-}
-
-void DlgCtrlObjects::OnDoubleClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-    if (m_pSelected)
-        OnEdit();
-}
+// Each row in its object's colour.
+void DlgCtrlObjects::OnListCustomDraw(NMHDR* header, LRESULT* result) { CKiroObjectListCtrl::DrawInObjectColours(header, result); }
 
 // The dialog's own commands use ids among 1024 to 1043, so the menu opens the chosen file itself.
 void DlgCtrlObjects::OnRightClick(NMHDR*, LRESULT* result)
 {
     *result = 0;
-    if (m_pSelected)
-        m_attachmentMenu.ChooseAndOpen(m_pSelected->GetAttachments(), this);
+    if (VKiroObject* selected = SelectedObject())
+        m_attachmentMenu.ChooseAndOpen(selected->GetAttachments(), this);
 }
 
 void DlgCtrlObjects::OnUsePriority()
@@ -492,18 +491,18 @@ void DlgCtrlObjects::OnUsePriority()
     list->SetPriorityOrder(IsDlgButtonChecked(IDC_OBJECTS_USE_PRIORITY) == BST_CHECKED);
     m_bChanged = TRUE;
     BuildColumns();
-    FillList();
+    Refill();
 }
 
 void DlgCtrlObjects::OnUsePropertyFilters()
 {
     m_bPropertyFilter = IsDlgButtonChecked(IDC_OBJECTS_PROPERTY_FILTER) == BST_CHECKED;
-    FillList();
+    Refill();
 }
 
 // ---- objects
 
-VDefaultProperty* DlgCtrlObjects::FindDefaultProperty()
+VDefaultProperty* DlgCtrlObjects::FindDefaultProperty() const
 {
     if (!m_pDefaultProperties)
         return nullptr;
@@ -571,80 +570,67 @@ VKiroObject* DlgCtrlObjects::CreateObject(const VKiroObject* source)
     return object;
 }
 
-BOOL DlgCtrlObjects::StoreObject(VKiroObject* object)
+VBase* DlgCtrlObjects::NewRecord(const VBase* source)
 {
-    VKiroObjectList* list = GetList();
-    return list && list->Insert(object) != 0;
+    VKiroObject* object = CreateObject(static_cast<const VKiroObject*>(source));
+    if (!source)
+        if (VDefaultProperty* defaults = FindDefaultProperty())
+            object->ApplyDefaultProperty(*defaults, kManagerApplyAll);
+    return object;
 }
 
-void DlgCtrlObjects::AfterStore(VKiroObject* object)
+BOOL DlgCtrlObjects::RunEditor(VBase& record, BOOL isNew)
+{
+    auto& object = static_cast<VKiroObject&>(record);
+    if (isNew)
+        return EditObject(&object, 0) == IDOK;
+    VKiroObject* stored = SelectedObject();
+    if (!stored)
+        return FALSE;
+    object.CopyRevision(*stored);
+    return EditObject(&object, 1) == IDOK && CopyObject(*stored, object);
+}
+
+void DlgCtrlObjects::AfterStore(VKiroObject& object)
 {
     // The gearing dialog's change leads to the automatic maintenance entry once the bike stays.
     if (m_bGearingChanged && m_nType == ObjectTypeBike && m_pfnAutomaticEvents)
-        m_pfnAutomaticEvents(m_pDocument, kGearingEvent, object, MaintKindBike, nullptr);
+        m_pfnAutomaticEvents(m_pDocument, kGearingEvent, &object, MaintKindBike, nullptr);
     m_bGearingChanged = FALSE;
-    m_bChanged = TRUE;
-    FillList();
 }
 
-void DlgCtrlObjects::OnCreate()
+// A new object, and a copy above all, starts unused.
+void DlgCtrlObjects::OnInserted(VBase& record)
 {
-    VKiroObject* object = CreateObject(nullptr);
-    if (VDefaultProperty* defaults = FindDefaultProperty())
-        object->ApplyDefaultProperty(*defaults, kManagerApplyAll);
-    if (EditObject(object, 0) == IDOK && StoreObject(object)) {
-        m_pSelected = object;
-        AfterStore(object);
-    } else {
-        delete object;
+    auto& object = static_cast<VKiroObject&>(record);
+    object.SetMark(0);
+    object.SetLastUse(VDateTime(1, 1, 1899));
+    SetSelected(&object);
+    AfterStore(object);
+}
+
+void DlgCtrlObjects::OnEdited(VBase& record) { AfterStore(static_cast<VKiroObject&>(record)); }
+
+BOOL DlgCtrlObjects::ConfirmDelete(VBase& record)
+{
+    if (DlgDeleteObject::DeleteObject(*this, static_cast<VKiroObject&>(record))) {
+        SetSelected(nullptr);
+        m_bChanged = TRUE;
+        Refill();
     }
+    return FALSE;
 }
-
-void DlgCtrlObjects::OnCopy()
-{
-    if (!m_pSelected)
-        return;
-    VKiroObject* object = CreateObject(m_pSelected);
-    if (EditObject(object, 0) == IDOK) {
-        // A copy has not been used yet.
-        object->SetMark(0);
-        object->SetLastUse(VDateTime(1, 1, 1899));
-        if (StoreObject(object)) {
-            m_pSelected = object;
-            AfterStore(object);
-            return;
-        }
-    }
-    delete object;
-}
-
-void DlgCtrlObjects::OnEdit()
-{
-    VKiroObjectList* list = GetList();
-    VKiroObject* selected = m_pSelected;
-    if (!list || !selected)
-        return;
-    std::unique_ptr<VKiroObject> copy(CreateObject(selected));
-    copy->SetID(selected->GetID());
-    copy->CopyRevision(*selected);
-    if (EditObject(copy.get(), 1) != IDOK || !CopyObject(*selected, *copy))
-        return;
-    selected->Touch();
-    list->Reposition(selected);
-    AfterStore(selected);
-}
-
-void DlgCtrlObjects::OnDelete() {}
 
 void DlgCtrlObjects::OnUseAsDefault()
 {
     VKiroObjectList* list = GetList();
-    if (!list || !m_pSelected)
+    VKiroObject* selected = SelectedObject();
+    if (!list || !selected)
         return;
-    list->SetDefault(m_nSport, m_pSelected->GetID());
-    FillList();
+    list->SetDefault(m_nSport, selected->GetID());
+    Refill();
     m_bChanged = TRUE;
-    m_list.SetFocus();
+    CKiroManageDialog::GetList().SetFocus();
 }
 
 void DlgCtrlObjects::OnClearDefault()
@@ -653,9 +639,9 @@ void DlgCtrlObjects::OnClearDefault()
     if (!list)
         return;
     list->SetDefault(m_nSport, 0);
-    FillList();
+    Refill();
     m_bChanged = TRUE;
-    m_list.SetFocus();
+    CKiroManageDialog::GetList().SetFocus();
 }
 
 // ---- default properties
@@ -708,7 +694,7 @@ void DlgCtrlObjects::OnApplyDefaultProperty()
     CString count;
     count.Format("%d", select.m_nCount);
     KiroApp().MessageBox1(IDS_DEFAULTS_APPLIED, count, MB_OK | MB_ICONINFORMATION);
-    FillList();
+    Refill();
     m_bChanged = TRUE;
 }
 
@@ -716,4 +702,15 @@ void DlgCtrlObjects::OnApplyDefaultProperty()
 
 void DlgCtrlObjects::OnAttachments() {}
 
-void DlgCtrlObjects::OnUserObjects() {}
+void DlgCtrlObjects::OnUserObjects()
+{
+    DlgCtrlUserObjects userTypes(this);
+    userTypes.m_pUserObjects = m_pUserObjects;
+    userTypes.m_pValues = m_pValues;
+    userTypes.DoModal();
+    if (!userTypes.IsChanged())
+        return;
+    m_bChanged = TRUE;
+    FillTypeCombo();
+    Refill();
+}

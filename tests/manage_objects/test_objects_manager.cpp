@@ -14,6 +14,7 @@
 #include "manage/equipment/GearingIds.h"
 #include "manage/objects/ObjectManagerIds.h"
 #include "manage/objects/ObjectPageIds.h"
+#include "manage/objects/UserObjectTypesIds.h"
 #include "select/SelectCriteriaIds.h"
 #include "tests/manage_objects/objects_sheet_support.h"
 
@@ -418,6 +419,33 @@ TEST_F(ObjectsManagerTest, UserObjectsGoByTheirTypesName)
     DlgCtrlObjects dialog;
     Manager().Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_OBJECTS_COUNT), "1 object, boats \"Red\" selected"); }).Click(IDOK);
     Run(dialog);
+}
+
+TEST_F(ObjectsManagerTest, DeleteAndRenamedUserTypesShowAtOnce)
+{
+    m_doc.GetUserObjectList().SetTypeName(8, "Boats");
+    DefineUserSport(6, "Kayak", 8);
+    VBike* unused = AddBike("Unused");
+    AddBike("Kept");
+    m_doc.GetBikeList().SetDefault(1, unused->GetID());
+    m_doc.GetValueList().SetWord(kManagerKey, 4, unused->GetID());
+    DlgCtrlObjects dialog;
+    Manager()
+        .Key(IDC_OBJECTS_LIST, VK_DELETE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowCount(IDC_OBJECTS_LIST), 1);
+            EXPECT_EQ(v.Text(IDC_OBJECTS_DEFAULT_LABEL), "no default object set");
+            EXPECT_EQ(v.Text(IDC_OBJECTS_COUNT), "1 object");
+            EXPECT_FALSE(v.IsEnabled(IDC_OBJECTS_DELETE));
+        })
+        .Click(IDC_OBJECTS_USER_TYPES)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Items(IDC_OBJECTS_TYPE).back(), "Kayaks: Kayak"); })
+        .Click(IDOK);
+    m_driver.OnDialog(IDD_USER_OBJECT_TYPES).ClickRow(IDC_USER_TYPES_LIST, 0).Click(IDC_USER_TYPES_EDIT).Click(IDOK);
+    m_driver.OnDialog(IDD_USER_OBJECT_NAME).SetText(IDC_USER_TYPE_NAME, "Kayaks").Click(IDOK);
+    Run(dialog);
+    EXPECT_TRUE(dialog.IsChanged());
+    EXPECT_EQ(m_doc.GetBikeList().GetCount(), 1);
 }
 
 // "Apply def. property": the objects chosen take the boxes ticked.
