@@ -26,6 +26,7 @@
 #include "log/VEntryOptions.h"
 #include "log/VUserSport.h"
 #include "manage/objects/DlgApplyObjectProperty.h"
+#include "manage/objects/DlgCtrlAttachment.h"
 #include "manage/objects/DlgCtrlObjects.h"
 #include "manage/objects/DlgCtrlUserObjects.h"
 #include "manage/objects/DlgDeleteObject.h"
@@ -700,7 +701,24 @@ void DlgCtrlObjects::OnApplyDefaultProperty()
 
 // ---- attachments and user types
 
-void DlgCtrlObjects::OnAttachments() {}
+void DlgCtrlObjects::OnAttachments()
+{
+    VKiroObject* selected = SelectedObject();
+    if (!selected)
+        return;
+    DlgCtrlAttachment attachments(this);
+    attachments.m_pAttachments = &selected->GetAttachments();
+    attachments.m_pSetup = m_pSetup;
+    attachments.m_nObjectType = m_nType;
+    attachments.m_pUserObjects = m_pUserObjects;
+    attachments.m_strBaseFolder = m_attachmentMenu.GetBaseDirectory();
+    attachments.DoModal();
+    if (!attachments.IsChanged())
+        return;
+    m_bChanged = TRUE;
+    CKiroListCtrl& rows = CKiroManageDialog::GetList();
+    rows.Update(rows.FindItemByData(selected));
+}
 
 void DlgCtrlObjects::OnUserObjects()
 {

@@ -12,6 +12,7 @@
 #include "log/VEntryOptions.h"
 #include "log/VUserSport.h"
 #include "manage/equipment/GearingIds.h"
+#include "manage/objects/ObjectAttachmentIds.h"
 #include "manage/objects/ObjectManagerIds.h"
 #include "manage/objects/ObjectPageIds.h"
 #include "manage/objects/UserObjectTypesIds.h"
@@ -446,6 +447,23 @@ TEST_F(ObjectsManagerTest, DeleteAndRenamedUserTypesShowAtOnce)
     Run(dialog);
     EXPECT_TRUE(dialog.IsChanged());
     EXPECT_EQ(m_doc.GetBikeList().GetCount(), 1);
+}
+
+TEST_F(ObjectsManagerTest, AttachmentsOpenForTheSelectedObjectOnceTheDatabaseHasAFolder)
+{
+    m_doc.GetSetup().SetDatabaseDirectory("/data/Db/");
+    VBike* bike = AddBike("Road");
+    m_doc.GetValueList().SetWord(kManagerKey, 4, bike->GetID());
+    DlgCtrlObjects dialog;
+    Manager().Click(IDC_OBJECTS_ATTACHMENTS).Click(IDOK);
+    m_driver.OnDialog(IDD_OBJECT_ATTACHMENTS)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Bike attachment");
+            EXPECT_EQ(v.Text(IDC_OBJECT_ATTACHMENTS_FOLDER), "/data/Db/");
+        })
+        .Click(IDOK);
+    Run(dialog);
+    EXPECT_FALSE(dialog.IsChanged());
 }
 
 // "Apply def. property": the objects chosen take the boxes ticked.
