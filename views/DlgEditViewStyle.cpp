@@ -99,7 +99,7 @@ void CheckGallery(CWnd& dialog, int gallery)
 int CheckedGallery(CWnd& dialog)
 {
     const int checked = dialog.GetCheckedRadioButton(IDC_STYLE_LINES, IDC_STYLE_3D_BARS);
-    return checked ? checked - IDC_STYLE_LINES : VEntryViewData::GalleryLines;
+    return checked ? checked - (int)IDC_STYLE_LINES : (int)VEntryViewData::GalleryLines;
 }
 
 CComboBox& StyleCombo(CWnd& dialog, UINT id) { return *static_cast<CComboBox*>(dialog.GetDlgItem(id)); }
@@ -392,7 +392,7 @@ BOOL DlgEditViewGallery::OnInitDialog()
     CRect box;
     groups.GetWindowRect(&box);
     groups.SetDroppedWidth(box.Width() * 2);
-    for (int i = 0; i <= IDC_STYLE_TRAININGS - IDC_STYLE_DISTANCE; ++i)
+    for (int i = 0; i <= (int)(IDC_STYLE_TRAININGS - IDC_STYLE_DISTANCE); ++i)
         GetDlgItem(IDC_STYLE_DISTANCE + i)->EnableWindow((m_wQuantityMask >> i) & 1);
     const int button = view_styles::ValueCodeButton(m_pStyle->GetValueCode());
     if (button >= 0)

@@ -262,8 +262,9 @@ TEST_F(EntrySelectionDialogTest, UpdatingTheGroupMarksTheDocumentModified)
     Expect(dialog, IDC_SELECT_CURRENT_GROUP, "Hills");
     dialog.Do([](AfxDialogView& v) {
         for (int row = 0; row < v.RowCount(IDC_SELECT_GROUPS); ++row)
-            if (v.RowText(IDC_SELECT_GROUPS, row, 0) == "Hills")
+            if (v.RowText(IDC_SELECT_GROUPS, row, 0) == "Hills") {
                 EXPECT_EQ(v.RowText(IDC_SELECT_GROUPS, row, 1), "3");
+            }
     });
     dialog.Click(IDOK);
     RunCommand();

@@ -515,8 +515,9 @@ TEST_F(ReportLaunchTest, TheTemplateTypeChoosesTheLauncherTheSportAndTheKeptSele
         EXPECT_EQ(m_doc.m_sheets[0].nSport, c.sport);
         EXPECT_EQ(m_doc.m_sheets[0].wTemplateId, report->GetID());
         EXPECT_EQ(report->m_runs, 1);
-        if (c.sport == 0)
+        if (c.sport == 0) {
             EXPECT_EQ(kept, c.mask);
+        }
         for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport) {
             const bool back = c.mask & (1u << (sport - 1));
             EXPECT_EQ(!!entries[sport - 1]->IsSelected(), back) << sport;

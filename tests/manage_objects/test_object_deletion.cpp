@@ -237,8 +237,9 @@ public:
     {
         AfxDialogScript& script = m_driver.OnDialog(IDD_DELETE_OBJECT).Do([=](AfxDialogView& v) {
             EXPECT_EQ(v.Caption(), "Delete object");
-            if (question)
+            if (question) {
                 EXPECT_EQ(v.Text(IDC_DELETE_OBJECT_QUESTION), question);
+            }
             EXPECT_EQ(v.Text(IDC_DELETE_OBJECT_REPLACEMENT), "No object selected");
             EXPECT_EQ(v.IsEnabled(IDC_DELETE_OBJECT_REPLACE), canReplace);
         });
@@ -325,10 +326,11 @@ TEST_P(ObjectDeletionCase, RepairsWhatReferredToTheObject)
     EXPECT_EQ(Delete(c.type, c.sport, object), c.deleted);
     EXPECT_EQ(list->GetByID(id) == nullptr, c.deleted != FALSE);
     EXPECT_EQ(Flags(), flags);
-    if (!c.deleted)
-        EXPECT_EQ(list->CountSelected(1), (int)list->GetCount());
-    if (c.deleted)
+    if (c.deleted) {
         EXPECT_EQ(CountUse(c.type, id), 0);
+    } else {
+        EXPECT_EQ(list->CountSelected(1), (int)list->GetCount());
+    }
     c.check(*this);
 }
 
