@@ -419,12 +419,7 @@ void DlgCtrlEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
     auto* click = reinterpret_cast<NMHEADER*>(header);
     if (click->iButton != 0)
         return;
-    if (click->iItem == m_sort.column)
-        m_sort.ascending = !m_sort.ascending;
-    else {
-        m_sort.column = click->iItem;
-        m_sort.ascending = TRUE;
-    }
+    m_sort.Click(click->iItem);
     m_list.SortItems(CompareEntries, &m_sort);
 }
 

@@ -34,12 +34,6 @@ const ListColumnInfo kGroupColumns[] = {
     {nullptr, 0, 0, nullptr},
 };
 
-template <typename T>
-int Order(const T& a, const T& b, int direction)
-{
-    return a == b ? 0 : (a > b ? direction : -direction);
-}
-
 } // namespace entry_group_page_detail
 
 using namespace entry_group_page_detail;
@@ -123,12 +117,9 @@ int CALLBACK DlgPageEntrySelectGroup::CompareSelectGroups(LPARAM left, LPARAM ri
     const auto* b = reinterpret_cast<const VSelectGroup*>(right);
     const int direction = info->ascending ? 1 : -1;
     switch (info->column) {
-    case colGroupName: {
-        const int order = strcmp(a->GetName(), b->GetName());
-        return order == 0 ? 0 : (order > 0 ? direction : -direction);
-    }
-    case colGroupCount: return Order(a->GetMemberCount(), b->GetMemberCount(), direction);
-    case colGroupCreated: return Order(a->GetCreated(), b->GetCreated(), direction);
+    case colGroupName: return ListOrder(strcmp(a->GetName(), b->GetName()), 0, direction);
+    case colGroupCount: return ListOrder(a->GetMemberCount(), b->GetMemberCount(), direction);
+    case colGroupCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
     default: return 0;
     }
 }
@@ -189,8 +180,7 @@ void DlgPageEntrySelectGroup::OnHeaderClick(NMHDR* header, LRESULT* result)
     auto* click = reinterpret_cast<NMHEADER*>(header);
     if (click->iButton != 0)
         return;
-    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = click->iItem;
+    m_sort.Click(click->iItem);
     m_list.SortItems(CompareSelectGroups, &m_sort);
 }
 

@@ -140,12 +140,6 @@ std::vector<const VBitArray*> UsagesChosen(const VUsageObjectList& list, const D
     return usages;
 }
 
-template <typename T>
-int Order(const T& a, const T& b, int direction)
-{
-    return a == b ? 0 : (a > b ? direction : -direction);
-}
-
 } // namespace select_entries_detail
 
 using namespace select_entries_detail;
@@ -487,10 +481,10 @@ int CALLBACK DlgSelectEntries::CompareGroups(LPARAM left, LPARAM right, LPARAM i
     const auto* b = reinterpret_cast<const VSelectGroup*>(right);
     const int direction = info->ascending ? 1 : -1;
     switch (info->column) {
-    case colName: return Order(std::strcmp(a->GetName(), b->GetName()), 0, direction);
-    case colCount: return Order(a->GetMemberCount(), b->GetMemberCount(), direction);
-    case colFlags: return Order(std::strcmp(FlagText(*a), FlagText(*b)), 0, direction);
-    case colCreated: return Order(a->GetCreated(), b->GetCreated(), direction);
+    case colName: return ListOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
+    case colCount: return ListOrder(a->GetMemberCount(), b->GetMemberCount(), direction);
+    case colFlags: return ListOrder(std::strcmp(FlagText(*a), FlagText(*b)), 0, direction);
+    case colCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
     default: return 0;
     }
 }
@@ -501,8 +495,7 @@ void DlgSelectEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
     auto* click = reinterpret_cast<NMHEADER*>(header);
     if (click->iButton != 0)
         return;
-    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = click->iItem;
+    m_sort.Click(click->iItem);
     m_groups.SortItems(CompareGroups, &m_sort);
     VValueList& store = m_pDoc->GetValueList();
     store.SetBool(kStateKey, itemAscending, m_sort.ascending);

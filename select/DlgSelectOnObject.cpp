@@ -22,12 +22,6 @@ const LPCTSTR kObjectStates[] = {"Usable", "Disabled", "Unusable"};
 constexpr int kObjectImageWidth = 12;
 constexpr int kObjectImageGrowth = 14;
 
-template <typename T>
-int ObjectOrder(const T& a, const T& b, int direction)
-{
-    return a == b ? 0 : (a > b ? direction : -direction);
-}
-
 } // namespace select_object_detail
 
 using namespace select_object_detail;
@@ -174,9 +168,9 @@ int CALLBACK DlgSelectOnObject::Compare(LPARAM left, LPARAM right, LPARAM infoPa
     auto* b = reinterpret_cast<VKiroObject*>(right);
     const int direction = info->ascending ? 1 : -1;
     switch (info->column) {
-    case colObjectName: return ObjectOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
-    case colObjectCreated: return ObjectOrder(a->GetCreated(), b->GetCreated(), direction);
-    case colObjectStatus: return ObjectOrder(a->GetStatus(), b->GetStatus(), direction);
+    case colObjectName: return ListOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
+    case colObjectCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
+    case colObjectStatus: return ListOrder(a->GetStatus(), b->GetStatus(), direction);
     default: return 0;
     }
 }
@@ -187,8 +181,7 @@ void DlgSelectOnObject::OnHeaderClick(NMHDR* header, LRESULT* result)
     auto* click = reinterpret_cast<NMHEADER*>(header);
     if (click->iButton != 0)
         return;
-    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = click->iItem;
+    m_sort.Click(click->iItem);
     m_list.SortItems(Compare, &m_sort);
 }
 

@@ -169,11 +169,10 @@ int CALLBACK DlgWhereUsed::CompareEntries(LPARAM left, LPARAM right, LPARAM info
     const auto* a = reinterpret_cast<const VEntry*>(left);
     const auto* b = reinterpret_cast<const VEntry*>(right);
     const int direction = info->ascending ? 1 : -1;
-    auto order = [direction](float x, float y) { return x == y ? 0 : (x > y ? direction : -direction); };
     switch (info->column) {
-    case colWhereDate: return *a == *b ? 0 : (*a > *b ? direction : -direction);
-    case colWhereExercise: return order(a->GetExerciseTime(), b->GetExerciseTime());
-    case colWhereTotal: return order(a->GetTotalTime(), b->GetTotalTime());
+    case colWhereDate: return ListOrder(*a, *b, direction);
+    case colWhereExercise: return ListOrder(a->GetExerciseTime(), b->GetExerciseTime(), direction);
+    case colWhereTotal: return ListOrder(a->GetTotalTime(), b->GetTotalTime(), direction);
     default: return 0;
     }
 }
@@ -184,8 +183,7 @@ void DlgWhereUsed::OnHeaderClick(NMHDR* header, LRESULT* result)
     auto* click = reinterpret_cast<NMHEADER*>(header);
     if (click->iButton != 0)
         return;
-    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = click->iItem;
+    m_sort.Click(click->iItem);
     m_list.SortItems(CompareEntries, &m_sort);
 }
 

@@ -91,12 +91,7 @@ void CAttachmentListCtrl::SortByHeader(NMHDR* header)
     auto* click = reinterpret_cast<NMHEADER*>(header);
     if (click->iButton != 0)
         return;
-    if (click->iItem == m_sort.column) {
-        m_sort.ascending = !m_sort.ascending;
-    } else {
-        m_sort.column = click->iItem;
-        m_sort.ascending = TRUE;
-    }
+    m_sort.Click(click->iItem);
     SortItems(Compare, &m_sort);
 }
 

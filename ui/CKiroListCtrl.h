@@ -31,7 +31,21 @@ struct ListColumnInfo {
 struct ListSortInfo {
     int column = 0;
     BOOL ascending = TRUE;
+
+    // A header click: the sorted column turns round, another one sorts ascending.
+    void Click(int clicked)
+    {
+        ascending = clicked != column ? TRUE : !ascending;
+        column = clicked;
+    }
 };
+
+// Where a goes against b in a list sorted one way (direction 1) or the other (-1).
+template <typename T>
+int ListOrder(const T& a, const T& b, int direction)
+{
+    return a == b ? 0 : (a > b ? direction : -direction);
+}
 
 // Owners keep column widths under these sub-keys of their dialog key (a second list of the same
 // dialog under the second).

@@ -230,8 +230,7 @@ void CKiroManageDialog::OnListKey(WORD key)
 
 void CKiroManageDialog::OnHeaderClick(int column)
 {
-    m_sort.ascending = column != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = column;
+    m_sort.Click(column);
     SortRows();
 }
 

@@ -31,13 +31,6 @@ const ListColumnInfo kCheckpointColumns[] = {
     {nullptr, 0, 0, nullptr},
 };
 
-template <typename T>
-int CheckpointOrder(const T& a, const T& b, BOOL ascending)
-{
-    const int direction = ascending ? 1 : -1;
-    return a == b ? 0 : (a > b ? direction : -direction);
-}
-
 VTrailCheckPoint* CheckPointAt(POSITION pos, CObList& list) { return VTrail::CheckPointAt(list.GetAt(pos)); }
 
 } // namespace checkpoints_detail
@@ -111,11 +104,11 @@ int CALLBACK DlgCtrlCheckpoints::CompareCheckPoints(LPARAM left, LPARAM right, L
     const auto* sort = reinterpret_cast<const ListSortInfo*>(info);
     switch (sort->column) {
     case colDistance:
-        return CheckpointOrder(a->GetDistance(TRUE), b->GetDistance(TRUE), sort->ascending);
+        return ListOrder(a->GetDistance(TRUE), b->GetDistance(TRUE), sort->ascending ? 1 : -1);
     case colAltitude:
-        return CheckpointOrder(a->GetAltitude(TRUE), b->GetAltitude(TRUE), sort->ascending);
+        return ListOrder(a->GetAltitude(TRUE), b->GetAltitude(TRUE), sort->ascending ? 1 : -1);
     default:
-        return CheckpointOrder(a->GetName(), b->GetName(), sort->ascending);
+        return ListOrder(a->GetName(), b->GetName(), sort->ascending ? 1 : -1);
     }
 }
 
@@ -168,8 +161,7 @@ void DlgCtrlCheckpoints::OnHeaderClick(NMHDR* header, LRESULT* result)
     auto* click = reinterpret_cast<NMHEADER*>(header);
     if (click->hdr.hwndFrom != m_list.GetHeaderWnd() || click->iButton != 0)
         return;
-    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = click->iItem;
+    m_sort.Click(click->iItem);
     m_list.SortItems(CompareCheckPoints, &m_sort);
 }
 

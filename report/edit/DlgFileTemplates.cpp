@@ -251,8 +251,7 @@ void DlgFileTemplates::OnHeaderClick(NMHDR* pNMHDR, LRESULT* pResult)
     auto* click = reinterpret_cast<NMHEADER*>(pNMHDR);
     if (click->iButton != 0)
         return;
-    m_sort.ascending = click->iItem != m_sort.column ? TRUE : !m_sort.ascending;
-    m_sort.column = click->iItem;
+    m_sort.Click(click->iItem);
     m_list.SortItems(CompareTemplates, &m_sort);
 }
 

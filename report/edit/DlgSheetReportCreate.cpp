@@ -42,12 +42,6 @@ const ListColumnInfo kGroupColumns[] = {
 const char kFileFilter[] = "Report files (*.TXT)|*.txt|HTML files (*.HTM)|*.htm|Data files (*.DAT)|*.dat|"
                            "List files (*.LIS)|*.lis|All files (*.*)|*.*||";
 
-template <typename T>
-int Order(const T& a, const T& b, int direction)
-{
-    return a == b ? 0 : (a > b ? direction : -direction);
-}
-
 int OrderNames(LPCTSTR a, LPCTSTR b, int direction)
 {
     const int order = std::strcmp(a, b);
@@ -57,9 +51,7 @@ int OrderNames(LPCTSTR a, LPCTSTR b, int direction)
 // A header click: the same column turns round, another one sorts ascending.
 void ApplyHeaderClick(ListSortInfo& sort, const NMHDR* header)
 {
-    const auto* click = reinterpret_cast<const NMHEADER*>(header);
-    sort.ascending = click->iItem != sort.column ? TRUE : !sort.ascending;
-    sort.column = click->iItem;
+    sort.Click(reinterpret_cast<const NMHEADER*>(header)->iItem);
 }
 
 CString DateText(const VDate& date, const VSetup* setup)
@@ -155,9 +147,9 @@ int CALLBACK DlgPageReportCreateFile::CompareTemplates(LPARAM left, LPARAM right
     const int direction = info->ascending ? 1 : -1;
     switch (info->column) {
     case colTemplateName: return OrderNames(a->GetName(), b->GetName(), direction);
-    case colTemplateFields: return Order(ItemCount(*a), ItemCount(*b), direction);
-    case colTemplateCreated: return Order(a->GetCreated(), b->GetCreated(), direction);
-    case colTemplateCount: return Order(a->GetUsageCount(), b->GetUsageCount(), direction);
+    case colTemplateFields: return ListOrder(ItemCount(*a), ItemCount(*b), direction);
+    case colTemplateCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
+    case colTemplateCount: return ListOrder(a->GetUsageCount(), b->GetUsageCount(), direction);
     default: return 0;
     }
 }
