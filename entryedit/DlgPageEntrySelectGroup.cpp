@@ -124,6 +124,20 @@ int CALLBACK DlgPageEntrySelectGroup::CompareSelectGroups(LPARAM left, LPARAM ri
     }
 }
 
+CString DlgPageEntrySelectGroup::SelectGroupText(const VSelectGroup& group, int column, const VSetup* setup)
+{
+    CString text;
+    switch (column) {
+    case colGroupName: text = group.GetName(); break;
+    case colGroupCount: text.Format("%d", (int)group.GetMemberCount()); break;
+    case colGroupCreated:
+        text = group.GetCreated().Format(setup ? setup->GetDateFormatString().GetString() : nullptr);
+        break;
+    default: break;
+    }
+    return text;
+}
+
 void DlgPageEntrySelectGroup::OnGetDispInfo(NMHDR* header, LRESULT* result)
 {
     *result = 0;
@@ -131,16 +145,7 @@ void DlgPageEntrySelectGroup::OnGetDispInfo(NMHDR* header, LRESULT* result)
     const auto* group = reinterpret_cast<const VSelectGroup*>(info->item.lParam);
     if (!(info->item.mask & LVIF_TEXT) || !group)
         return;
-    CString text;
-    switch (info->item.iSubItem) {
-    case colGroupName: text = group->GetName(); break;
-    case colGroupCount: text.Format("%d", (int)group->GetMemberCount()); break;
-    case colGroupCreated:
-        text = group->GetCreated().Format(m_pSetup ? m_pSetup->GetDateFormatString().GetString() : nullptr);
-        break;
-    default: break;
-    }
-    info->item.pszText = m_list.KeepDisplayText(text);
+    info->item.pszText = m_list.KeepDisplayText(SelectGroupText(*group, info->item.iSubItem, m_pSetup));
 }
 
 void DlgPageEntrySelectGroup::OnItemChanged(NMHDR* header, LRESULT* result)

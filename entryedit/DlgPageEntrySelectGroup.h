@@ -30,6 +30,8 @@ public:
 
     // The list's order: by name (plain character codes), member count or creation date.
     static int CALLBACK CompareSelectGroups(LPARAM left, LPARAM right, LPARAM info);
+    // A row's text in a column: name, member count, creation date in the settings' format.
+    static CString SelectGroupText(const VSelectGroup& group, int column, const VSetup* setup);
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -21,7 +21,6 @@ constexpr int kImageSize = 16;
 // The statistics report, which needs no data items of its own.
 constexpr int kStatisticsType = 59;
 enum TemplateColumn : int { colTemplateName, colTemplateFields, colTemplateCreated, colTemplateCount };
-enum GroupColumn : int { colGroupName, colGroupCount, colGroupCreated };
 enum : int { imageGroupActive, imageGroupInactive };
 
 const ListColumnInfo kTemplateColumns[] = {
@@ -32,6 +31,7 @@ const ListColumnInfo kTemplateColumns[] = {
     {nullptr, 0, 0, nullptr},
 };
 
+// The select-group page's columns (name, count, created; its texts), in widths of their own.
 const ListColumnInfo kGroupColumns[] = {
     {"Name", LVCFMT_LEFT, 240, "The select group name"},
     {"Count", LVCFMT_LEFT, 50, "Number of training entries in the group"},
@@ -457,14 +457,8 @@ void DlgPageReportCreateEntries::OnGetDispInfo(NMHDR* header, LRESULT* result)
     const auto* group = reinterpret_cast<const VSelectGroup*>(info->item.lParam);
     if (!(info->item.mask & LVIF_TEXT) || !group)
         return;
-    CString text;
-    switch (info->item.iSubItem) {
-    case colGroupName: text = group->GetName(); break;
-    case colGroupCount: text.Format("%d", (int)group->GetMemberCount()); break;
-    case colGroupCreated: text = DateText(group->GetCreated(), m_pSetup); break;
-    default: break;
-    }
-    info->item.pszText = m_list.KeepDisplayText(text);
+    info->item.pszText =
+        m_list.KeepDisplayText(DlgPageEntrySelectGroup::SelectGroupText(*group, info->item.iSubItem, m_pSetup));
 }
 
 void DlgPageReportCreateEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
