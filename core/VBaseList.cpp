@@ -94,7 +94,8 @@ WORD VBaseList::CheckAndSetID(VBase* record)
 void VBaseList::Touch()
 {
     m_changed = VDate::Today();
-    ++m_nChangeCount;
+    // The count comes from the file and may stand at the top of its range: it wraps round.
+    m_nChangeCount = (int)((unsigned)m_nChangeCount + 1u);
 }
 
 BOOL VBaseList::Remove(VBase* record)

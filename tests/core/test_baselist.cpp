@@ -1,5 +1,7 @@
 #include "core/VBaseList.h"
 
+#include <climits>
+
 #include "core/CWaitProgress.h"
 #include "core/VXmlWriter.h"
 #include "core_test_support.h"
@@ -319,6 +321,19 @@ TEST_F(BaseListTest, OldFilesCarryAStringAndAByteAroundTheReservedWord)
         EXPECT_EQ(loaded.GetChangeCount(), 3);
         EXPECT_EQ(loaded.Add("x")->GetID(), 8);
     }
+}
+
+// A count read from a file can stand at the top of its range; a change wraps it round.
+TEST_F(BaseListTest, AChangeCountAtItsTopWrapsRound)
+{
+    ByteWriter header;
+    header.Put<WORD>(0).Put<WORD>(7).Put<BYTE>(1).Put<int>(2451545).Put<int>(2451546).Put<int>(INT_MAX);
+    header.Put<int>(20).Put<int>(20).Put<WORD>(0);
+    NameList loaded;
+    LoadBytes(loaded, header.Bytes(), 101);
+    ASSERT_EQ(loaded.GetChangeCount(), INT_MAX);
+    loaded.Add("x");
+    EXPECT_EQ(loaded.GetChangeCount(), INT_MIN);
 }
 
 TEST_F(BaseListTest, DamagedListsAreRefused)
