@@ -170,6 +170,8 @@ BEGIN_MESSAGE_MAP(DlgSelectEntries, CKiroDialog)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_CRITERION_FIRST, IDC_SELECT_CRITERION_LAST, OnCriterion)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_TEMPERATURE, IDC_SELECT_TEMPERATURE, OnCriterion)
     ON_BN_CLICKED(IDC_SELECT_SPECIAL, OnSpecialSelection)
+    ON_COMMAND_RANGE(entry_criteria::kSpecialFirstCommand,
+                     entry_criteria::kSpecialFirstCommand + 2 * entry_criteria::kSpecialRows - 1, OnSpecialCommand)
 END_MESSAGE_MAP()
 
 DlgSelectEntries::DlgSelectEntries(CWnd* parent) : CKiroDialog(IDD_SELECT_ENTRIES, parent)
@@ -661,19 +663,14 @@ void DlgSelectEntries::OnSpecialSelection()
 }
 
 // An even command selects by the row's bit set, an odd one by the bit clear.
-BOOL DlgSelectEntries::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+void DlgSelectEntries::OnSpecialCommand(UINT id)
 {
-    using entry_criteria::kSpecialFirstCommand;
-    if (nID < kSpecialFirstCommand || nID >= kSpecialFirstCommand + 2 * entry_criteria::kSpecialRows ||
-        !m_pSelection || !m_pSelection->GetList())
-        return CKiroDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    if (nCode == CN_COMMAND && !pHandlerInfo) {
-        const int offset = (int)(nID - kSpecialFirstCommand);
-        m_pSelection->CombineThroughGroups(
-            entry_criteria::FlagIs(entry_criteria::kSpecial[offset / 2].bit, offset % 2 == 0));
-        SmallRefresh();
-    }
-    return TRUE;
+    if (!m_pSelection->GetList())
+        return;
+    const int offset = (int)(id - entry_criteria::kSpecialFirstCommand);
+    m_pSelection->CombineThroughGroups(
+        entry_criteria::FlagIs(entry_criteria::kSpecial[offset / 2].bit, offset % 2 == 0));
+    SmallRefresh();
 }
 
 BOOL DlgSelectEntries::SelectOnObject(int criterion)

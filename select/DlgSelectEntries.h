@@ -41,8 +41,6 @@ public:
     UINT GetButtonBitmap(UINT control) const;
 
     BOOL OnInitDialog() override;
-    // The commands of the special selection's pop-up.
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -71,6 +69,8 @@ protected:
     afx_msg void OnUpdateGroup();
     afx_msg void OnCriterion(UINT control);
     afx_msg void OnSpecialSelection();
+    // The commands of the special selection's pop-up.
+    afx_msg void OnSpecialCommand(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:
