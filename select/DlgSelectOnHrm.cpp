@@ -19,6 +19,27 @@ enum : WORD {
     itemUnderMax, itemUnderMin, itemIrregular, itemNoZones, itemPercent
 };
 
+// The remembered items: the member each fills and its value before the first OK.
+template <typename T>
+struct XSetting {
+    WORD item;
+    T DlgSelectOnHrm::*member;
+    T fallback;
+};
+constexpr XSetting<int> kRateSettings[] = {{itemAvgMax, &DlgSelectOnHrm::m_nAvgMax, 299},
+                                           {itemAvgMin, &DlgSelectOnHrm::m_nAvgMin, 0},
+                                           {itemRecMax, &DlgSelectOnHrm::m_nRecMax, 299},
+                                           {itemRecMin, &DlgSelectOnHrm::m_nRecMin, 0}};
+constexpr XSetting<float> kZoneSettings[] = {{itemWithinMax, &DlgSelectOnHrm::m_fWithinMax, 100},
+                                             {itemWithinMin, &DlgSelectOnHrm::m_fWithinMin, 0},
+                                             {itemOverMax, &DlgSelectOnHrm::m_fOverMax, 100},
+                                             {itemOverMin, &DlgSelectOnHrm::m_fOverMin, 0},
+                                             {itemUnderMax, &DlgSelectOnHrm::m_fUnderMax, 100},
+                                             {itemUnderMin, &DlgSelectOnHrm::m_fUnderMin, 0}};
+constexpr XSetting<BOOL> kCheckSettings[] = {{itemIrregular, &DlgSelectOnHrm::m_bIrregular, FALSE},
+                                             {itemNoZones, &DlgSelectOnHrm::m_bNoZones, FALSE},
+                                             {itemPercent, &DlgSelectOnHrm::m_bPercent, TRUE}};
+
 // A heart rate outside these is refused by the field itself.
 constexpr int kLowestRate = -200;
 constexpr int kHighestRate = 300;
@@ -48,19 +69,12 @@ void DlgSelectOnHrm::LoadSettings(VValueList* store)
     m_pValueList = store;
     if (!store)
         return;
-    m_nAvgMax = store->GetInt(kStoreKey, itemAvgMax, 299);
-    m_nAvgMin = store->GetInt(kStoreKey, itemAvgMin, 0);
-    m_nRecMax = store->GetInt(kStoreKey, itemRecMax, 299);
-    m_nRecMin = store->GetInt(kStoreKey, itemRecMin, 0);
-    m_fWithinMax = store->GetFloat(kStoreKey, itemWithinMax, 100);
-    m_fWithinMin = store->GetFloat(kStoreKey, itemWithinMin, 0);
-    m_fOverMax = store->GetFloat(kStoreKey, itemOverMax, 100);
-    m_fOverMin = store->GetFloat(kStoreKey, itemOverMin, 0);
-    m_fUnderMax = store->GetFloat(kStoreKey, itemUnderMax, 100);
-    m_fUnderMin = store->GetFloat(kStoreKey, itemUnderMin, 0);
-    m_bIrregular = store->GetBool(kStoreKey, itemIrregular, FALSE);
-    m_bNoZones = store->GetBool(kStoreKey, itemNoZones, FALSE);
-    m_bPercent = store->GetBool(kStoreKey, itemPercent, TRUE);
+    for (const XSetting<int>& setting : kRateSettings)
+        this->*setting.member = store->GetInt(kStoreKey, setting.item, setting.fallback);
+    for (const XSetting<float>& setting : kZoneSettings)
+        this->*setting.member = store->GetFloat(kStoreKey, setting.item, setting.fallback);
+    for (const XSetting<BOOL>& setting : kCheckSettings)
+        this->*setting.member = store->GetBool(kStoreKey, setting.item, setting.fallback);
 }
 
 void DlgSelectOnHrm::SaveSettings()
@@ -68,19 +82,12 @@ void DlgSelectOnHrm::SaveSettings()
     VValueList* store = m_pValueList;
     if (!store)
         return;
-    store->SetInt(kStoreKey, itemAvgMax, m_nAvgMax);
-    store->SetInt(kStoreKey, itemAvgMin, m_nAvgMin);
-    store->SetInt(kStoreKey, itemRecMax, m_nRecMax);
-    store->SetInt(kStoreKey, itemRecMin, m_nRecMin);
-    store->SetFloat(kStoreKey, itemWithinMax, m_fWithinMax);
-    store->SetFloat(kStoreKey, itemWithinMin, m_fWithinMin);
-    store->SetFloat(kStoreKey, itemOverMax, m_fOverMax);
-    store->SetFloat(kStoreKey, itemOverMin, m_fOverMin);
-    store->SetFloat(kStoreKey, itemUnderMax, m_fUnderMax);
-    store->SetFloat(kStoreKey, itemUnderMin, m_fUnderMin);
-    store->SetBool(kStoreKey, itemIrregular, m_bIrregular);
-    store->SetBool(kStoreKey, itemNoZones, m_bNoZones);
-    store->SetBool(kStoreKey, itemPercent, m_bPercent);
+    for (const XSetting<int>& setting : kRateSettings)
+        store->SetInt(kStoreKey, setting.item, this->*setting.member);
+    for (const XSetting<float>& setting : kZoneSettings)
+        store->SetFloat(kStoreKey, setting.item, this->*setting.member);
+    for (const XSetting<BOOL>& setting : kCheckSettings)
+        store->SetBool(kStoreKey, setting.item, this->*setting.member);
 }
 
 void DlgSelectOnHrm::DoDataExchange(CDataExchange* pDX)
