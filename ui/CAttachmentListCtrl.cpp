@@ -113,9 +113,7 @@ int CALLBACK CAttachmentListCtrl::Compare(LPARAM left, LPARAM right, LPARAM info
     case ald::colNote: order = std::strcmp(a->GetDescription(), b->GetDescription()); break;
     default: break;
     }
-    if (order == 0)
-        return 0;
-    return (order > 0) == (info->ascending != FALSE) ? 1 : -1;
+    return ListOrder(order, 0, info->ascending ? 1 : -1);
 }
 
 CString CAttachmentListCtrl::CountText(int count)

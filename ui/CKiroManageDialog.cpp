@@ -123,7 +123,7 @@ int CALLBACK CKiroManageDialog::CompareItems(LPARAM first, LPARAM second, LPARAM
     const auto* b = reinterpret_cast<const VBase*>(second);
     int order = context->dialog->CompareRows(*a, *b, context->column);
     if (order != 0)
-        return order > 0 ? (context->ascending ? 1 : -1) : (context->ascending ? -1 : 1);
+        return ListOrder(order, 0, context->ascending ? 1 : -1);
     const auto placeOf = [context](const VBase* record) {
         auto found = context->places.find(record);
         return found == context->places.end() ? 0 : found->second;
