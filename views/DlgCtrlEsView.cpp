@@ -112,12 +112,6 @@ ManageSetup StyleManagerSetup()
     return setup;
 }
 
-template <typename T>
-int StyleOrder(const T& a, const T& b)
-{
-    return a == b ? 0 : (a < b ? -1 : 1);
-}
-
 } // namespace view_styles_detail
 
 using namespace view_styles_detail;
@@ -184,9 +178,9 @@ int DlgCtrlEsView::CompareRows(const VBase& first, const VBase& second, int colu
     const auto& a = static_cast<const VEntryViewData&>(first);
     const auto& b = static_cast<const VEntryViewData&>(second);
     switch (column) {
-    case styleColumnKind: return StyleOrder(a.GetValueCode(), b.GetValueCode());
-    case styleColumnSport: return StyleOrder(a.GetSport(), b.GetSport());
-    default: return StyleOrder(strcmp(a.GetName(), b.GetName()), 0);
+    case styleColumnKind: return ListOrder(a.GetValueCode(), b.GetValueCode(), 1);
+    case styleColumnSport: return ListOrder(a.GetSport(), b.GetSport(), 1);
+    default: return strcmp(a.GetName(), b.GetName());
     }
 }
 

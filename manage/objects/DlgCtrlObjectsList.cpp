@@ -73,12 +73,6 @@ const ListColumnInfo kManagerColumns[] = {
 constexpr int kManagerColumnCount = 7;
 const LPCTSTR kManagerStates[] = {"Usable", "Disabled", "Unusable"};
 
-template <typename T>
-int ManagerOrder(const T& a, const T& b)
-{
-    return a == b ? 0 : (a < b ? -1 : 1);
-}
-
 bool IsUserObjectType(int type) { return type >= ObjectTypeFirstUser && type <= ObjectTypeLastUser; }
 
 } // namespace objects_list_detail
@@ -430,12 +424,12 @@ int DlgCtrlObjects::CompareRows(const VBase& first, const VBase& second, int col
     auto& b = const_cast<VKiroObject&>(static_cast<const VKiroObject&>(second));
     switch (LogicalColumn(column)) {
     case colName: return std::strcmp(a.GetName(), b.GetName());
-    case colPriority: return ManagerOrder(a.GetPriority(), b.GetPriority());
-    case colCreated: return ManagerOrder(a.GetCreated(), b.GetCreated());
-    case colStatus: return ManagerOrder(a.GetStatus(), b.GetStatus());
-    case colCount: return ManagerOrder(a.GetMark(), b.GetMark());
-    case colLastUsed: return ManagerOrder(a.GetLastUse(), b.GetLastUse());
-    case colAttachments: return ManagerOrder(a.GetAttachments().GetCount(), b.GetAttachments().GetCount());
+    case colPriority: return ListOrder(a.GetPriority(), b.GetPriority(), 1);
+    case colCreated: return ListOrder(a.GetCreated(), b.GetCreated(), 1);
+    case colStatus: return ListOrder(a.GetStatus(), b.GetStatus(), 1);
+    case colCount: return ListOrder(a.GetMark(), b.GetMark(), 1);
+    case colLastUsed: return ListOrder(a.GetLastUse(), b.GetLastUse(), 1);
+    case colAttachments: return ListOrder(a.GetAttachments().GetCount(), b.GetAttachments().GetCount(), 1);
     default: return 0;
     }
 }
