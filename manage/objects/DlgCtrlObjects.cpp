@@ -105,21 +105,15 @@ void DlgCtrlObjects::PresetType(int objectType, int sport)
 
 VKiroObjectList* DlgCtrlObjects::GetList()
 {
-    VKiroObjectList* list = nullptr;
+    VKiroObjectList* list = ListOfType(m_nType);
     WORD mask = 0;
     switch (m_nType) {
-    case ObjectTypeBike: list = m_pBikes; mask = 0x0002; break;
-    case ObjectTypeTrail: list = m_pTrails; break;
-    case ObjectTypeTraining: list = m_pTrainings; break;
-    case ObjectTypeRating: list = m_pRatings; mask = 0xFFFF; break;
-    case ObjectTypeWeather: list = m_pWeather; mask = 0x000E; break;
-    case ObjectTypeRoadCondition: list = m_pRoadConditions; break;
-    case ObjectTypeShoe: list = m_pShoes; mask = 0x0004; break;
-    case ObjectTypeSki: list = m_pSkis; mask = 0x0008; break;
-    default:
-        if (m_nType >= ObjectTypeFirstUser && m_nType <= ObjectTypeLastUser)
-            list = m_pUserObjects;
-        break;
+    case ObjectTypeBike: mask = 0x0002; break;
+    case ObjectTypeRating: mask = 0xFFFF; break;
+    case ObjectTypeWeather: mask = 0x000E; break;
+    case ObjectTypeShoe: mask = 0x0004; break;
+    case ObjectTypeSki: mask = 0x0008; break;
+    default: break;
     }
     const int type = m_nType;
     m_bPerSport = !(type == ObjectTypeBike || type == ObjectTypeRating || type == ObjectTypeWeather ||
