@@ -41,6 +41,7 @@ const char* const kEntryViewTitles[] = {
 
 constexpr int kEntryViewMaxTabName = 31;
 constexpr short kEntryViewTitleSize = 150;
+constexpr float kEntryViewSecondsPerHour = 3600;
 
 } // namespace view_entries_detail
 
@@ -407,11 +408,25 @@ CString DlgViewEntries::GetUnitTitle() const
     }
 }
 
-short DlgViewEntries::NextColour()
+void DlgViewEntries::ShowTimesInHours(std::vector<float>& values) const
 {
-    const short colour = (short)kChartSeriesColours[m_nColour];
-    m_nColour = (m_nColour + 1) % (int)std::size(kChartSeriesColours);
-    return colour;
+    if (IsTimeValue())
+        for (float& value : values)
+            value /= kEntryViewSecondsPerHour;
+}
+
+void DlgViewEntries::SetYearLegends(const std::vector<int>& years, BOOL coloured)
+{
+    for (size_t n = 0; n < years.size(); ++n) {
+        const short series = (short)(n + 1);
+        CString legend;
+        legend.Format("%4d", years[n]);
+        m_graph.SetSeriesLegend(series, legend);
+        if (coloured) {
+            m_graph.SetCurrentPoint(series);
+            m_graph.SetColourValue((short)kChartSeriesColours[n % std::size(kChartSeriesColours)]);
+        }
+    }
 }
 
 int DlgViewEntries::GetYearSpan() const

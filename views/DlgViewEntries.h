@@ -95,9 +95,10 @@ protected:
     CString GetUnitTitle() const;
     // Exercise or total time: shown in hours.
     BOOL IsTimeValue() const;
-    // The palette colours the series take in turn; ResetColours starts over.
-    void ResetColours() { m_nColour = 0; }
-    short NextColour();
+    // Turns summed values of a time value from seconds into the hours shown; others stay.
+    void ShowTimesInHours(std::vector<float>& values) const;
+    // One series per year, 1 on: its legend and, when coloured, the palette's colours in turn.
+    void SetYearLegends(const std::vector<int>& years, BOOL coloured);
     // The span of years of all fourteen entry lists (first entry's year to last entry's year).
     int GetYearSpan() const;
     // Writes the scale of the Y axis over the values.
@@ -151,7 +152,6 @@ private:
     // Looked up at each count: the selection dialog may delete groups while the view is open.
     WORD m_wGroupId = 0;
     int m_nEntries = 0;
-    int m_nColour = 0;
 };
 
 template <class Fn>

@@ -13,7 +13,6 @@ constexpr WORD kMonthlyItemValue = 100;
 constexpr WORD kMonthlyItemShowYearly = 120;
 constexpr WORD kMonthlyItemGallery = 140;
 constexpr WORD kMonthlyItemWeekdayStyle = 3;
-constexpr float kMonthlySecondsPerHour = 3600;
 constexpr short kMonthlySingleColour = 9;
 constexpr short kMonthlyTitleSize = 120;
 
@@ -147,9 +146,7 @@ int DlgViewMonthly::Fill()
         m_values[cell] += EntryValue(entry);
         ++count;
     });
-    if (IsTimeValue())
-        for (float& value : m_values)
-            value /= kMonthlySecondsPerHour;
+    ShowTimesInHours(m_values);
     return count;
 }
 
@@ -170,21 +167,10 @@ void DlgViewMonthly::Draw()
     m_graph.SetGraphTitle(GetValueTitle());
     m_graph.SetChartSetting(58, 2);
     m_graph.SetLeftTitle(GetUnitTitle());
-    ResetColours();
-    if (m_bShowYearly) {
-        const BOOL severalYears = GetYearSpan() > 1;
-        for (short n = 1; n <= series; ++n) {
-            CString legend;
-            legend.Format("%4d", m_years[(size_t)n - 1]);
-            m_graph.SetSeriesLegend(n, legend);
-            if (severalYears) {
-                m_graph.SetCurrentPoint(n);
-                m_graph.SetColourValue(NextColour());
-            }
-        }
-    } else {
+    if (m_bShowYearly)
+        SetYearLegends(m_years, GetYearSpan() > 1);
+    else
         m_graph.SetColourValue(kMonthlySingleColour);
-    }
 
     m_graph.SetCurrentSeries(1);
     m_graph.SetCurrentPoint(1);

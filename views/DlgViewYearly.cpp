@@ -14,7 +14,6 @@ constexpr WORD kYearlyItemValue = 100;
 constexpr WORD kYearlyItemFirstDay = 120;
 constexpr WORD kYearlyItemLastDay = 140;
 constexpr int kYearlyLabelDays = 30;
-constexpr float kYearlySecondsPerHour = 3600;
 // The day labels are dates of a common year.
 constexpr int kYearlyLabelYear = 1998;
 constexpr int kYearlyRangeYear = 1980;
@@ -107,14 +106,12 @@ int DlgViewYearly::Fill()
         m_values[(size_t)slot * kDays + (size_t)dayIndex] += EntryValue(entry);
         ++count;
     });
-    const float divisor = IsTimeValue() ? kYearlySecondsPerHour : 1;
     for (size_t slot = 0; slot < m_years.size(); ++slot) {
         float* row = &m_values[slot * kDays];
         for (int day = 1; day < kDays; ++day)
             row[day] += row[day - 1];
-        for (int day = 0; day < kDays; ++day)
-            row[day] /= divisor;
     }
+    ShowTimesInHours(m_values);
     return count;
 }
 
@@ -139,14 +136,7 @@ void DlgViewYearly::Draw()
     m_graph.SetGraphTitle(GetValueTitle());
     m_graph.SetChartSetting(58, 2);
     m_graph.SetLeftTitle(GetUnitTitle());
-    ResetColours();
-    for (short n = 1; n <= years; ++n) {
-        CString legend;
-        legend.Format("%4d", m_years[(size_t)n - 1]);
-        m_graph.SetSeriesLegend(n, legend);
-        m_graph.SetCurrentPoint(n);
-        m_graph.SetColourValue(NextColour());
-    }
+    SetYearLegends(m_years, TRUE);
     for (short n = 1; n <= years; ++n) {
         m_graph.SetCurrentSeries(n);
         m_graph.SetCurrentPoint(1);
