@@ -235,9 +235,9 @@ void DlgCtrlObjects::OnTypeChanged()
     const int index = m_types.GetCurSel();
     if (index == CB_ERR)
         return;
-    const DWORD data = (DWORD)m_types.GetItemData(index);
-    m_nType = (int)(data >> 16);
-    m_nSport = (int)(data & 0xFFFF);
+    const TypeRow row{CString(), (DWORD)m_types.GetItemData(index)};
+    m_nType = row.Type();
+    m_nSport = row.Sport();
     SetSelected(nullptr);
     m_bRecount = TRUE;
     BuildColumns();
