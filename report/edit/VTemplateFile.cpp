@@ -1,5 +1,6 @@
 #include "report/edit/VTemplateFile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "afx/CFile.h"
@@ -14,8 +15,6 @@ namespace templatefile_detail {
 
 // The archive buffer of a template file; it changes how often the file is touched, never the bytes.
 constexpr int kArchiveBuffer = 256;
-// The sub-report types whose group word counts the fields that use them.
-constexpr int kLastCountedSubreportType = 899;
 
 // The marked templates of a list that the user sees, in list order.
 std::vector<VReport*> MarkedTemplates(const VReportList& list)
@@ -29,12 +28,22 @@ std::vector<VReport*> MarkedTemplates(const VReportList& list)
     return marked;
 }
 
-// The template ids the sub-report fields of a full report name, in field order.
-void GetSubreportFieldIds(const VReport& report, CWordArray& ids)
+// The sub-report templates of the list that the templates' fields name, each once, in the
+// templates' and their fields' order.
+std::vector<VReport*> UsedSubreports(const std::vector<VReport*>& templates, const VReportList& list)
 {
-    ids.RemoveAll();
-    if (const auto* full = dynamic_cast<const VFullReport*>(&report))
-        full->GetSubreportIds(ids);
+    std::vector<VReport*> used;
+    CWordArray ids;
+    for (const VReport* report : templates) {
+        VReportList::SubreportFieldsOf(*report, ids);
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            VReport* subreport = list.FindReportById(ids[i]);
+            if (VReportList::IsCountedSubreport(subreport) &&
+                std::find(used.begin(), used.end(), subreport) == used.end())
+                used.push_back(subreport);
+        }
+    }
+    return used;
 }
 
 // A template list that only lends its templates: it never deletes them.
@@ -80,26 +89,13 @@ bool VTemplateFile::IsListed(const VReport& report)
     return report.GetReportType() < VReport::typeFirstSubreport && !report.IsFlagSet(VReport::flagSubFolder);
 }
 
-bool VTemplateFile::IsSubreport(const VReport& report)
-{
-    return report.GetReportType() >= VReport::typeFirstSubreport &&
-           report.GetReportType() <= templatefile_detail::kLastCountedSubreportType;
-}
-
 int VTemplateFile::Export(VReportList& list, LPCTSTR path)
 {
     const std::vector<VReport*> marked = templatefile_detail::MarkedTemplates(list);
     templatefile_detail::XBorrowedList content;
-    for (VReport* report : marked) {
-        CWordArray ids;
-        templatefile_detail::GetSubreportFieldIds(*report, ids);
-        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            VReport* subreport = list.FindReportById(ids[i]);
-            if (subreport && IsSubreport(*subreport) && !content.Find(subreport)) {
-                subreport->SetSelected(0);
-                content.AddTail(subreport);
-            }
-        }
+    for (VReport* subreport : templatefile_detail::UsedSubreports(marked, list)) {
+        subreport->SetSelected(0);
+        content.AddTail(subreport);
     }
     for (VReport* report : marked)
         content.AddTail(report);
@@ -137,7 +133,7 @@ int VTemplateFile::Import(LPCTSTR path, VReportList& list)
     list.ClearObjectRefs();
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         VReport* report = VReportList::ReportAt(list.GetNext(pos));
-        if (IsSubreport(*report))
+        if (VReportList::IsCountedSubreport(report))
             report->SetSelectGroup(0);
         report->ClearOutputFiles();
         report->SetFolderId(0);
@@ -150,19 +146,13 @@ int VTemplateFile::Merge(VReportList& fileList, VReportList& database, Subreport
 {
     const std::vector<VReport*> marked = templatefile_detail::MarkedTemplates(fileList);
     // Every sub-report template first, so that each field is rewritten once, from its file id.
-    for (VReport* report : marked) {
-        CWordArray ids;
-        templatefile_detail::GetSubreportFieldIds(*report, ids);
-        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            if (merged.count(ids[i]))
-                continue;
-            VReport* subreport = fileList.FindReportById(ids[i]);
-            if (!subreport || !IsSubreport(*subreport))
-                continue;
-            fileList.Remove(subreport);
-            subreport->SetID(0);
-            merged[ids[i]] = database.Insert(subreport);
-        }
+    for (VReport* subreport : templatefile_detail::UsedSubreports(marked, fileList)) {
+        const WORD fileId = subreport->GetID();
+        if (merged.count(fileId))
+            continue;
+        fileList.Remove(subreport);
+        subreport->SetID(0);
+        merged[fileId] = database.Insert(subreport);
     }
     for (VReport* report : marked) {
         if (auto* full = dynamic_cast<VFullReport*>(report)) {

@@ -23,7 +23,6 @@ public:
 
     // The templates the dialog lists and the user marks: report types, no tree sub-folders.
     static bool IsListed(const VReport& report);
-    static bool IsSubreport(const VReport& report);
 
     // Writes the marked templates of the list to the file, each sub-report template they use
     // once before them, beside the target and renamed over it when complete. Returns the number

@@ -17,19 +17,11 @@ namespace reportlist_detail {
 constexpr WORD kRevisionTreeState = 101;
 // A counter per report type id, and type ids are stored as 16-bit words.
 constexpr int kMaxCounters = 0x10000;
-// The sub-report types whose group word counts full-report fields.
-constexpr int kLastCountedSubreportType = 899;
 // The numbers that the invalid-data message gives with the routine.
 constexpr int kDetailGroupReport = 1;
 constexpr int kDetailTemplateReport = 2;
 constexpr int kDetailShortTraining = 1;
 constexpr int kDetailNotFullReport = 1;
-
-bool IsCountedSubreport(const VReport* report)
-{
-    return report && report->GetReportType() >= VReport::typeFirstSubreport &&
-           report->GetReportType() <= kLastCountedSubreportType;
-}
 
 // Whether the group word of a template of the type is a use of a select group of the kind.
 bool GroupWordCounts(int kind, int type)
@@ -250,6 +242,14 @@ void VReportList::RemoveTemplateReferences(WORD templateId)
     }
 }
 
+bool VReportList::IsCountedSubreport(const VReport* report)
+{
+    // The sub-report types whose group word counts full-report fields.
+    constexpr int kLastCountedSubreportType = 899;
+    return report && report->GetReportType() >= VReport::typeFirstSubreport &&
+           report->GetReportType() <= kLastCountedSubreportType;
+}
+
 int VReportList::SubreportFieldsOf(const VReport& report, CWordArray& subreportIds)
 {
     subreportIds.RemoveAll();
@@ -261,7 +261,7 @@ int VReportList::RecountSubreportRefs()
 {
     for (POSITION pos = GetHeadPosition(); pos;) {
         VReport* report = ReportAt(GetNext(pos));
-        if (reportlist_detail::IsCountedSubreport(report))
+        if (IsCountedSubreport(report))
             report->SetSelectGroup(0);
     }
     int counted = 0;
@@ -273,7 +273,7 @@ int VReportList::RecountSubreportRefs()
         SubreportFieldsOf(*report, subreportIds);
         for (INT_PTR i = 0; i < subreportIds.GetSize(); ++i) {
             VReport* subreport = FindReportById(subreportIds[i]);
-            if (reportlist_detail::IsCountedSubreport(subreport)) {
+            if (IsCountedSubreport(subreport)) {
                 subreport->AdjustRefCount(TRUE);
                 ++counted;
             }
@@ -294,7 +294,7 @@ int VReportList::DeleteSubreports(VReport& fullReport)
         // Only sub-report templates are released: a damaged field that names an ordinary
         // template, or the full report itself, must not delete it.
         VReport* subreport = FindReportById(subreportIds[i]);
-        if (!reportlist_detail::IsCountedSubreport(subreport) || subreport == &fullReport)
+        if (!IsCountedSubreport(subreport) || subreport == &fullReport)
             continue;
         if (subreport->AdjustRefCount(FALSE) == 0)
             VBaseNameList::Delete(subreport);

@@ -65,6 +65,13 @@ public:
     // On every template; returns the number of entries moved.
     int ReplaceOutputFolder(const CString& oldFolder, const CString& newFolder);
 
+    // ---- sub-report templates
+    // A sub-report template whose group word counts the full-report fields that use it.
+    static bool IsCountedSubreport(const VReport* report);
+    // The template ids the sub-report fields of a full report name, in field order (none for
+    // another template); returns the full report's field count.
+    static int SubreportFieldsOf(const VReport& report, CWordArray& subreportIds);
+
     // ---- deletion and clean-up
     // Deletes a template with what depends on it: the sub-reports only it uses, its recent
     // entry and its place in group and template reports. FALSE when it was not in the list.
@@ -94,7 +101,6 @@ private:
     // The per-sport select groups of a short training report; null (after the error message)
     // for a template of that type of another class.
     static WORD* SportGroupsOf(VReport& report, int& count, LPCTSTR routine);
-    static int SubreportFieldsOf(const VReport& report, CWordArray& subreportIds);
     static void ReportInvalidData(LPCTSTR routine, int detail);
     void CheckTemplateClasses(CArchive& ar) const;
     void SerializeCounters(CArchive& ar);
