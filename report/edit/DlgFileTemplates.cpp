@@ -8,6 +8,7 @@
 #include "entryedit/EntryPageIds.h"
 #include "gui/afxdlgs.h"
 #include "report/edit/ReportFileIds.h"
+#include "report/sub/VSubReportDatabase.h"
 
 BEGIN_MESSAGE_MAP(DlgFileTemplates, CDialog)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_FILE_TEMPLATES_LIST, OnGetDispInfo)
@@ -40,7 +41,6 @@ const ListColumnInfo kColumns[] = {
     {nullptr, 0, 0, nullptr},
 };
 
-const char* const kOutputKindNames[] = {"Paged", "Continuous", "HTML", "CSV"};
 // The style column sorts continuous and delimited text first, then HTML, then paged text.
 const int kOutputKindRank[] = {2, 0, 1, 0};
 
@@ -204,7 +204,7 @@ void DlgFileTemplates::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
     switch (info->item.iSubItem) {
     case ftd::colName: text = report->GetName(); break;
     case ftd::colType: text = report->GetTypeName(); break;
-    case ftd::colStyle: text = ftd::kOutputKindNames[report->GetOutputKind()]; break;
+    case ftd::colStyle: text = VSubReportDbReports::OutputKindName(report->GetOutputKind()); break;
     case ftd::colCreated:
         text = report->GetCreated().Format(m_pSetup ? m_pSetup->GetDateFormatString().GetString() : nullptr);
         break;

@@ -5,6 +5,7 @@
 #include "core/VRegExp.h"
 #include "core/VSetup.h"
 #include "report/edit/ReportFileIds.h"
+#include "report/sub/VSubReportDatabase.h"
 #include "ui/UiStringIds.h"
 
 BEGIN_MESSAGE_MAP(DlgReportFileExtensions, CKiroDialog)
@@ -17,7 +18,6 @@ END_MESSAGE_MAP()
 
 namespace report_extensions_detail {
 
-const char* const kKindNames[DlgReportFileExtensions::kOutputKinds] = {"Paged", "Continuous", "HTML", "CSV"};
 const char kExtensionPattern[] = "^[a-zA-Z0-9_]*$";
 
 const ListColumnInfo kColumns[] = {
@@ -76,7 +76,7 @@ void DlgReportFileExtensions::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
     const int kind = (int)info->item.lParam;
     if (!(info->item.mask & LVIF_TEXT) || kind < 0 || kind >= kOutputKinds)
         return;
-    info->item.pszText = m_list.KeepDisplayText(info->item.iSubItem == 0 ? CString(report_extensions_detail::kKindNames[kind]) : m_extensions[kind]);
+    info->item.pszText = m_list.KeepDisplayText(info->item.iSubItem == 0 ? CString(VSubReportDbReports::OutputKindName(kind)) : m_extensions[kind]);
 }
 
 void DlgReportFileExtensions::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
