@@ -48,12 +48,6 @@ const char kFileFilter[] = "Template files (*.ktp)|*.ktp|All files (*.*)|*.*||";
 const char kFileExtension[] = "ktp";
 constexpr DWORD kFileFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_CREATEPROMPT | OFN_LONGNAMES;
 
-template <typename T>
-int Order(const T& a, const T& b)
-{
-    return a == b ? 0 : (a < b ? -1 : 1);
-}
-
 // The path the user chose in the file dialog; empty when cancelled.
 CString AskForFile(BOOL open, LPCTSTR title, CWnd* parent)
 {
@@ -167,6 +161,13 @@ void DlgFileTemplates::UpdateStatus()
     m_status.SetText(text);
 }
 
+void DlgFileTemplates::Refresh()
+{
+    FillList();
+    UpdateStatus();
+    EnableButtons();
+}
+
 void DlgFileTemplates::EnableButtons()
 {
     const BOOL marked = CountMarked() > 0;
@@ -182,15 +183,15 @@ int CALLBACK DlgFileTemplates::CompareTemplates(LPARAM left, LPARAM right, LPARA
     const auto* info = reinterpret_cast<const ListSortInfo*>(infoParam);
     const auto* a = reinterpret_cast<const VReport*>(left);
     const auto* b = reinterpret_cast<const VReport*>(right);
-    int order = 0;
+    const int direction = info->ascending ? 1 : -1;
     switch (info->column) {
-    case ftd::colName: order = ftd::Order(std::strcmp(a->GetName(), b->GetName()), 0); break;
-    case ftd::colType: order = ftd::Order(std::strcmp(a->GetTypeName(), b->GetTypeName()), 0); break;
-    case ftd::colStyle: order = ftd::Order(ftd::kOutputKindRank[a->GetOutputKind()], ftd::kOutputKindRank[b->GetOutputKind()]); break;
-    case ftd::colCreated: order = ftd::Order(a->GetCreated(), b->GetCreated()); break;
-    default: break;
+    case ftd::colName: return ListOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
+    case ftd::colType: return ListOrder(std::strcmp(a->GetTypeName(), b->GetTypeName()), 0, direction);
+    case ftd::colStyle:
+        return ListOrder(ftd::kOutputKindRank[a->GetOutputKind()], ftd::kOutputKindRank[b->GetOutputKind()], direction);
+    case ftd::colCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
+    default: return 0;
     }
-    return info->ascending ? order : -order;
 }
 
 void DlgFileTemplates::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
@@ -262,9 +263,7 @@ void DlgFileTemplates::MarkAll(BYTE mark)
             VReport* report = VReportList::ReportAt(m_pShown->GetNext(pos));
             report->SetSelected(mark && VTemplateFile::IsListed(*report) && !CannotMerge(*report) ? mark : 0);
         }
-    FillList();
-    UpdateStatus();
-    EnableButtons();
+    Refresh();
 }
 
 void DlgFileTemplates::OnSelectAll() { MarkAll(1); }
@@ -280,9 +279,7 @@ void DlgFileTemplates::OnExport()
     if (count >= 0)
         ftd::ShowTransferred(count, "exported to", path);
     // The sub-report templates written are unmarked now.
-    FillList();
-    UpdateStatus();
-    EnableButtons();
+    Refresh();
 }
 
 void DlgFileTemplates::OnImport()
@@ -300,9 +297,7 @@ void DlgFileTemplates::OnImport()
     m_fileList = std::move(loaded);
     m_merged.clear();
     m_pShown = m_fileList.get();
-    FillList();
-    UpdateStatus();
-    EnableButtons();
+    Refresh();
 }
 
 void DlgFileTemplates::OnMerge()
@@ -311,9 +306,7 @@ void DlgFileTemplates::OnMerge()
         return;
     if (VTemplateFile::Merge(*m_fileList, *m_pReports, m_merged) > 0 && m_pChanged)
         *m_pChanged = 1;
-    FillList();
-    UpdateStatus();
-    EnableButtons();
+    Refresh();
 }
 
 void DlgFileTemplates::ShowDatabase()
@@ -322,9 +315,7 @@ void DlgFileTemplates::ShowDatabase()
     m_merged.clear();
     m_pShown = m_pReports;
     m_source.SetText("Current database");
-    FillList();
-    UpdateStatus();
-    EnableButtons();
+    Refresh();
 }
 
 void DlgFileTemplates::OnDatabase() { ShowDatabase(); }

@@ -63,6 +63,8 @@ private:
     void FillList();
     void UpdateStatus();
     void EnableButtons();
+    // The list anew from the shown templates, with the count and the buttons.
+    void Refresh();
     void ToggleFocused();
     void ShowDatabase();
     void MarkAll(BYTE mark);
