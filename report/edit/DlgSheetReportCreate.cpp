@@ -12,14 +12,13 @@
 #include "log/VSelectGroup.h"
 #include "log/VSelectList.h"
 #include "report/engine/VReportList.h"
+#include "report/engine/VReportStatistics.h"
 #include "report/other/VGroupReport.h"
 #include "ui/UiStringIds.h"
 
 namespace report_create_detail {
 
 constexpr int kImageSize = 16;
-// The statistics report, which needs no data items of its own.
-constexpr int kStatisticsType = 59;
 enum TemplateColumn : int { colTemplateName, colTemplateFields, colTemplateCreated, colTemplateCount };
 enum : int { imageGroupActive, imageGroupInactive };
 
@@ -41,18 +40,6 @@ const ListColumnInfo kGroupColumns[] = {
 
 const char kFileFilter[] = "Report files (*.TXT)|*.txt|HTML files (*.HTM)|*.htm|Data files (*.DAT)|*.dat|"
                            "List files (*.LIS)|*.lis|All files (*.*)|*.*||";
-
-int OrderNames(LPCTSTR a, LPCTSTR b, int direction)
-{
-    const int order = std::strcmp(a, b);
-    return order == 0 ? 0 : (order > 0 ? direction : -direction);
-}
-
-// A header click: the same column turns round, another one sorts ascending.
-void ApplyHeaderClick(ListSortInfo& sort, const NMHDR* header)
-{
-    sort.Click(reinterpret_cast<const NMHEADER*>(header)->iItem);
-}
 
 CString DateText(const VDate& date, const VSetup* setup)
 {
@@ -146,7 +133,7 @@ int CALLBACK DlgPageReportCreateFile::CompareTemplates(LPARAM left, LPARAM right
     const auto* b = reinterpret_cast<const VReport*>(right);
     const int direction = info->ascending ? 1 : -1;
     switch (info->column) {
-    case colTemplateName: return OrderNames(a->GetName(), b->GetName(), direction);
+    case colTemplateName: return ListOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
     case colTemplateFields: return ListOrder(ItemCount(*a), ItemCount(*b), direction);
     case colTemplateCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
     case colTemplateCount: return ListOrder(a->GetUsageCount(), b->GetUsageCount(), direction);
@@ -188,7 +175,7 @@ void DlgPageReportCreateFile::OnItemChanged(NMHDR* header, LRESULT* result)
 void DlgPageReportCreateFile::OnHeaderClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    ApplyHeaderClick(m_sort, header);
+    m_sort.Click(reinterpret_cast<const NMHEADER*>(header)->iItem);
     m_list.SortItems(CompareTemplates, &m_sort);
 }
 
@@ -218,7 +205,7 @@ BOOL DlgPageReportCreateFile::IsUsable() const
         return FALSE;
     const int type = report->GetReportType();
     // These two need no data items of their own; their flag 1 makes them ready to run.
-    if (type == kStatisticsType || type == VReport::typeGroup)
+    if (type == VReportStatistics::kReportType || type == VReport::typeGroup)
         return report->IsFlagSet(VReport::flagViewFile);
     return ItemCount(*report) > 0;
 }
@@ -464,7 +451,7 @@ void DlgPageReportCreateEntries::OnGetDispInfo(NMHDR* header, LRESULT* result)
 void DlgPageReportCreateEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    ApplyHeaderClick(m_sort, header);
+    m_sort.Click(reinterpret_cast<const NMHEADER*>(header)->iItem);
     m_list.SortItems(DlgPageEntrySelectGroup::CompareSelectGroups, &m_sort);
 }
 
