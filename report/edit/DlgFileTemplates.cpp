@@ -125,13 +125,8 @@ void DlgFileTemplates::FillList()
             VReport* report = VReportList::ReportAt(m_pShown->GetNext(pos));
             if (!VTemplateFile::IsListed(*report))
                 continue;
-            LVITEM item = {};
-            item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-            item.iItem = row++;
-            item.pszText = LPSTR_TEXTCALLBACK;
-            item.iImage = ImageOf(*report);
-            item.lParam = reinterpret_cast<LPARAM>(report);
-            m_list.InsertItem(&item);
+            m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, row++, LPSTR_TEXTCALLBACK, 0, 0, ImageOf(*report),
+                              reinterpret_cast<LPARAM>(report));
         }
     }
     m_list.SortItems(CompareTemplates, &m_sort);

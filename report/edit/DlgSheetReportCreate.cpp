@@ -106,13 +106,8 @@ void DlgPageReportCreateFile::FillTemplates()
             VReport* report = VReportList::ReportAt(m_pReports->GetNext(pos));
             if (report->GetReportType() != m_nType || report->IsFlagSet(VReport::flagSubFolder))
                 continue;
-            LVITEM item = {};
-            item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-            item.iItem = row++;
-            item.pszText = LPSTR_TEXTCALLBACK;
-            item.iImage = report->GetImageIndex();
-            item.lParam = reinterpret_cast<LPARAM>(report);
-            m_list.InsertItem(&item);
+            m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, row++, LPSTR_TEXTCALLBACK, 0, 0, report->GetImageIndex(),
+                              reinterpret_cast<LPARAM>(report));
             chosenListed = chosenListed || report == Chosen();
         }
     }
@@ -420,13 +415,9 @@ void DlgPageReportCreateEntries::FillGroups()
             VSelectGroup* group = VSelectList::GroupAt(m_pSelectList->GetNext(pos));
             if (group->GetSportType() != m_nSport)
                 continue;
-            LVITEM item = {};
-            item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-            item.iItem = row++;
-            item.pszText = LPSTR_TEXTCALLBACK;
-            item.iImage = group->TestFlag(VSelectGroup::flagActive) ? imageGroupActive : imageGroupInactive;
-            item.lParam = reinterpret_cast<LPARAM>(group);
-            m_list.InsertItem(&item);
+            const int image = group->TestFlag(VSelectGroup::flagActive) ? imageGroupActive : imageGroupInactive;
+            m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, row++, LPSTR_TEXTCALLBACK, 0, 0, image,
+                              reinterpret_cast<LPARAM>(group));
             chosenListed = chosenListed || group == m_pGroup;
         }
     }
