@@ -23,6 +23,8 @@ public:
         ValueOdoDistance = 6,
         ValueTrainings = 7,
     };
+    // The two values that are durations (seconds), entered and shown as times.
+    static bool IsDuration(int code) { return code == ValueExerciseTime || code == ValueTotalTime; }
     // Graph kinds.
     enum Gallery : int { GalleryLines = 0, GalleryBars = 1, Gallery3DBars = 2 };
 

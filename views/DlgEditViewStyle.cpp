@@ -34,11 +34,6 @@ int UnitKind(int quantity)
     }
 }
 
-BOOL IsDuration(int quantity)
-{
-    return quantity == VEntryViewData::ValueExerciseTime || quantity == VEntryViewData::ValueTotalTime;
-}
-
 const ListColumnInfo kRangeColumns[] = {
     {"#", LVCFMT_LEFT, 40, "Index number"},
     {"From", LVCFMT_LEFT, 90, "Start from, including the value"},
@@ -260,7 +255,7 @@ BOOL DlgEditEsView::AskBound(float& bound)
         dialog.m_pszCaption = title;
         dialog.m_bOfferField = FALSE;
         dialog.m_bSingle = TRUE;
-        dialog.m_bClock = !IsDuration(m_nQuantity);
+        dialog.m_bClock = !VEntryViewData::IsDuration(m_nQuantity);
         dialog.m_b24Hour = m_b24Hour;
         dialog.m_bHaveValues = TRUE;
         dialog.m_fMin = bound;
@@ -334,7 +329,7 @@ void DlgEditEsView::OnQuantityChanged()
     const int quantity = (int)combo.GetItemData(item);
     if (quantity == m_nQuantity)
         return;
-    const BOOL keep = IsDuration(quantity) && IsDuration(m_nQuantity);
+    const BOOL keep = VEntryViewData::IsDuration(quantity) && VEntryViewData::IsDuration(m_nQuantity);
     if (!keep && m_ranges.GetSize() > 0) {
         if (KiroApp().MessageBox1(IDS_RANGES_MUST_GO, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
             for (int i = 0; i < combo.GetCount(); ++i)

@@ -389,7 +389,7 @@ CString DlgViewEntries::GetValueTitle() const
 
 BOOL DlgViewEntries::IsTimeValue() const
 {
-    return m_nValueCode == VEntryViewData::ValueExerciseTime || m_nValueCode == VEntryViewData::ValueTotalTime;
+    return VEntryViewData::IsDuration(m_nValueCode);
 }
 
 CString DlgViewEntries::GetUnitTitle() const
