@@ -6,6 +6,7 @@
 #include "core/VFormat.h"
 #include "core/VRevisionLevel.h"
 #include "equipment/VUserObject.h"
+#include "log/VEntry.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/report_ids.h"
 #include "report/sub/VSubReportAttachments.h"
@@ -119,14 +120,35 @@ void VObjectReport::SelectIdsOrAll(VBaseList& list, const CWordArray& ids)
         list.SelectAll(1);
 }
 
-void VObjectReport::FitSportFlags(CByteArray& flags, int count)
+// ---- XObjectChoice
+
+XObjectChoice::XObjectChoice(int type, int flagCount) : objectType(type), sportFlagCount(flagCount) { FitSportFlags(); }
+
+XObjectChoice::XObjectChoice(const XObjectChoice& other)
+    : objectType(other.objectType), sportFlagCount(other.sportFlagCount)
 {
-    while (flags.GetSize() < count)
-        flags.Add(1);
-    flags.SetSize(count);
+    *this = other;
 }
 
-void VObjectReport::SerializeChoice(CArchive& ar, CWordArray& ids, CByteArray& sportFlags, int sportFlagCount)
+XObjectChoice& XObjectChoice::operator=(const XObjectChoice& other)
+{
+    ids.Copy(other.ids);
+    sportFlags.Copy(other.sportFlags);
+    return *this;
+}
+
+BOOL XObjectChoice::OnDeleteObject(int kind, WORD id) { return kind == objectType && RemoveFirstId(ids, id); }
+
+BOOL XObjectChoice::IsSportIncluded(int sport) const
+{
+    if (sport >= VEntry::SportBiking && sport < sportFlagCount)
+        return sportFlags[sport - 1] != 0;
+    if (sport >= VEntry::SportFirstUser && sport <= VEntry::SportLastUser)
+        return sportFlags[sportFlagCount - 1] != 0;
+    return TRUE;
+}
+
+void XObjectChoice::Serialize(CArchive& ar)
 {
     ids.Serialize(ar);
     if (ar.IsStoring()) {
@@ -135,7 +157,14 @@ void VObjectReport::SerializeChoice(CArchive& ar, CWordArray& ids, CByteArray& s
     }
     if (VRevisionLevel::GetRevision(ar) >= object_report_detail::kRevisionSportFlags)
         sportFlags.Serialize(ar);
-    FitSportFlags(sportFlags, sportFlagCount);
+    FitSportFlags();
+}
+
+void XObjectChoice::FitSportFlags()
+{
+    while (sportFlags.GetSize() < sportFlagCount)
+        sportFlags.Add(1);
+    sportFlags.SetSize(sportFlagCount);
 }
 
 // ---- the run

@@ -17,6 +17,31 @@ class CKiroDoc;
 class VKiroObject;
 class VKiroObjectList;
 
+
+// What a report over one kind of object is limited to: the chosen objects (none: every one) and a
+// switch per sport whose objects count. Byte s-1 stands for the built-in sport s, the last byte
+// for every user sport; 0 leaves that sport's objects out.
+struct XObjectChoice {
+    XObjectChoice(int objectType, int sportFlagCount);
+    XObjectChoice(const XObjectChoice& other);
+    XObjectChoice& operator=(const XObjectChoice& other);
+
+    // Only the deletion of a chosen object concerns the choice: the id leaves it.
+    BOOL OnDeleteObject(int kind, WORD id);
+    BOOL IsSportIncluded(int sport) const;
+    // The chosen ids, then (from revision 107) the switches; a short (damaged or older) array of
+    // switches includes the sports it lacks, a longer one is cut.
+    void Serialize(CArchive& ar);
+
+    const int objectType;
+    const int sportFlagCount;
+    CWordArray ids;
+    CByteArray sportFlags;
+
+private:
+    void FitSportFlags();
+};
+
 class VObjectReport : public VFullReport {
     DECLARE_SERIAL(VObjectReport)
 public:
@@ -117,13 +142,6 @@ protected:
     // The selected objects of the list that the ids choose (every one when none of them is left)
     // through the object loop; the list's selection comes back after, also on a failure.
     void WriteChosenObjects(VKiroObjectList& list, int objectType, const CWordArray& ids);
-
-    // ---- the reports over one kind of object, with switches of the sports whose objects count
-    // The switches, exactly count of them: those a short (damaged or new) array lacks include
-    // their sports, those of a longer one are dropped.
-    static void FitSportFlags(CByteArray& flags, int count);
-    // The chosen ids, then (from revision 107) the switches.
-    static void SerializeChoice(CArchive& ar, CWordArray& ids, CByteArray& sportFlags, int sportFlagCount);
 
     // ---- stored
     CWordArray m_objectIds[kKindCount];

@@ -13,7 +13,6 @@
 #include "log/VSelectList.h"
 #include "log/VUserSport.h"
 #include "report/engine/VReportFactory.h"
-#include "report/engine/report_ids.h"
 #include "report/sub/VSubReportCheckpoints.h"
 #include "report/sub/VSubReportEntries.h"
 #include "report/sub/VSubReportTrailSection.h"
@@ -111,13 +110,9 @@ namespace trd = trail_report_detail;
 
 VTrailReport::VTrailReport() : VTrailReport(kType) {}
 
-VTrailReport::VTrailReport(int type) : VObjectReport(type) { FitSportFlags(m_sportFlags, kSportFlagCount); }
+VTrailReport::VTrailReport(int type) : VObjectReport(type), m_choice(ObjectTypeTrail, kSportFlagCount) {}
 
-VTrailReport::VTrailReport(const VTrailReport& other) : VObjectReport(other)
-{
-    m_trailIds.Copy(other.m_trailIds);
-    m_sportFlags.Copy(other.m_sportFlags);
-}
+VTrailReport::VTrailReport(const VTrailReport& other) : VObjectReport(other), m_choice(other.m_choice) {}
 
 VTrailReport::~VTrailReport() = default;
 
@@ -130,25 +125,24 @@ void VTrailReport::CopyFrom(const VReport& other)
 
 void VTrailReport::CopySettings(const VTrailReport& other)
 {
-    m_trailIds.Copy(other.m_trailIds);
-    m_sportFlags.Copy(other.m_sportFlags);
+    m_choice = other.m_choice;
 }
 
 BOOL VTrailReport::OnDeleteObject(int kind, WORD id)
 {
-    return kind == ObjectTypeTrail && RemoveFirstId(m_trailIds, id);
+    return m_choice.OnDeleteObject(kind, id);
 }
 
 void VTrailReport::ClearObjectRefs()
 {
     VObjectReport::ClearObjectRefs();
-    m_trailIds.RemoveAll();
+    m_choice.ids.RemoveAll();
 }
 
 void VTrailReport::Serialize(CArchive& ar)
 {
     VObjectReport::Serialize(ar);
-    SerializeChoice(ar, m_trailIds, m_sportFlags, kSportFlagCount);
+    m_choice.Serialize(ar);
 }
 
 BOOL VTrailReport::Run(LPCTSTR fileName)
@@ -157,7 +151,7 @@ BOOL VTrailReport::Run(LPCTSTR fileName)
     if (!VFullReport::Run(fileName))
         return FALSE;
     NewCheckpointStatistics(document);
-    WriteChosenObjects(document.GetTrailList(), ObjectTypeTrail, m_trailIds);
+    WriteChosenObjects(document.GetTrailList(), ObjectTypeTrail, m_choice.ids);
     Close(FALSE);
     return TRUE;
 }
@@ -167,14 +161,6 @@ void VTrailReport::NewCheckpointStatistics(CKiroDoc& document)
     m_pCheckpointStats = std::make_unique<VTrailTypeCheckPointStats>((int)document.GetTrailList().GetCount());
 }
 
-BOOL VTrailReport::IsSportIncluded(int sport) const
-{
-    if (sport >= VEntry::SportBiking && sport <= VEntry::SportSkiing)
-        return m_sportFlags[sport - 1] != 0;
-    if (sport >= VEntry::SportFirstUser && sport <= VEntry::SportLastUser)
-        return m_sportFlags[kSportFlagCount - 1] != 0;
-    return TRUE;
-}
 
 VEntryList* VTrailReport::EntriesOf(CKiroDoc& document, const VKiroObject& trail) const
 {
@@ -193,7 +179,7 @@ BOOL VTrailReport::SelectEntries(CWordArray&, VEntryList&) { return FALSE; }
 
 void VTrailReport::WriteObject(VKiroObject& object)
 {
-    if (!IsSportIncluded(object.GetSport()))
+    if (!m_choice.IsSportIncluded(object.GetSport()))
         return;
     CKiroDoc& document = Document(missingObjectDocument);
     m_bSummaryValid = 1;

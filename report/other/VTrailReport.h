@@ -66,11 +66,11 @@ public:
     VTrailReport(const VTrailReport& other);
     ~VTrailReport() override;
 
-    CWordArray& GetTrailIds() { return m_trailIds; }
-    const CWordArray& GetTrailIds() const { return m_trailIds; }
+    CWordArray& GetTrailIds() { return m_choice.ids; }
+    const CWordArray& GetTrailIds() const { return m_choice.ids; }
     // Byte 0 biking, 1 running, 2 skiing, 3 the user sports: 0 leaves the sport's trails out.
-    CByteArray& GetSportFlags() { return m_sportFlags; }
-    const CByteArray& GetSportFlags() const { return m_sportFlags; }
+    CByteArray& GetSportFlags() { return m_choice.sportFlags; }
+    const CByteArray& GetSportFlags() const { return m_choice.sportFlags; }
 
     void CopyFrom(const VReport& other) override;
     BOOL Run(LPCTSTR fileName) override;
@@ -100,7 +100,6 @@ protected:
 private:
     // The entry list of the trail's sport; null leaves a user-sport trail nobody uses out.
     VEntryList* EntriesOf(CKiroDoc& document, const VKiroObject& trail) const;
-    BOOL IsSportIncluded(int sport) const;
     void WriteCheckpoints(VKiroObject& object, const VReportData& field);
     void WriteTrailSections(VKiroObject& object, const VReportData& field);
     // A value kept in the trail's own unit, in the settings' unit of the kind (distance or
@@ -111,8 +110,7 @@ private:
     CString ClimbIndexText(const VReportData& field, const VTrail& trail) const;
 
     // ---- stored
-    CWordArray m_trailIds;
-    CByteArray m_sportFlags;
+    XObjectChoice m_choice;
 
     // ---- the state of one run: the checkpoint statistics of the trails, made by each run
     std::unique_ptr<VTrailTypeCheckPointStats> m_pCheckpointStats;

@@ -5,7 +5,6 @@
 #include "app/CKiroDoc.h"
 #include "equipment/VTraining.h"
 #include "report/engine/VReportFactory.h"
-#include "report/engine/report_ids.h"
 #include "report/sub/VSubReportHrmZones.h"
 
 IMPLEMENT_SERIAL(VTrainingTypeReport, VObjectReport, 1)
@@ -51,38 +50,35 @@ int ZoneLines(const VHrmArray& zones) { return std::min((int)zones.GetSize() + 3
 
 namespace ttrd = training_type_report_detail;
 
-VTrainingTypeReport::VTrainingTypeReport() : VObjectReport(kType) { FitSportFlags(m_sportFlags, kSportFlagCount); }
+VTrainingTypeReport::VTrainingTypeReport() : VObjectReport(kType), m_choice(ObjectTypeTraining, kSportFlagCount) {}
 
-VTrainingTypeReport::VTrainingTypeReport(const VTrainingTypeReport& other) : VObjectReport(other)
+VTrainingTypeReport::VTrainingTypeReport(const VTrainingTypeReport& other)
+    : VObjectReport(other), m_choice(other.m_choice)
 {
-    m_typeIds.Copy(other.m_typeIds);
-    m_sportFlags.Copy(other.m_sportFlags);
 }
 
 void VTrainingTypeReport::CopyFrom(const VReport& other)
 {
     VObjectReport::CopyFrom(other);
-    if (const auto* types = dynamic_cast<const VTrainingTypeReport*>(&other); types && types != this) {
-        m_typeIds.Copy(types->m_typeIds);
-        m_sportFlags.Copy(types->m_sportFlags);
-    }
+    if (const auto* types = dynamic_cast<const VTrainingTypeReport*>(&other); types && types != this)
+        m_choice = types->m_choice;
 }
 
 BOOL VTrainingTypeReport::OnDeleteObject(int kind, WORD id)
 {
-    return kind == ObjectTypeTraining && RemoveFirstId(m_typeIds, id);
+    return m_choice.OnDeleteObject(kind, id);
 }
 
 void VTrainingTypeReport::ClearObjectRefs()
 {
     VObjectReport::ClearObjectRefs();
-    m_typeIds.RemoveAll();
+    m_choice.ids.RemoveAll();
 }
 
 void VTrainingTypeReport::Serialize(CArchive& ar)
 {
     VObjectReport::Serialize(ar);
-    SerializeChoice(ar, m_typeIds, m_sportFlags, kSportFlagCount);
+    m_choice.Serialize(ar);
 }
 
 BOOL VTrainingTypeReport::Run(LPCTSTR fileName)
@@ -90,19 +86,11 @@ BOOL VTrainingTypeReport::Run(LPCTSTR fileName)
     CKiroDoc& document = Document(missingRunDocument);
     if (!VFullReport::Run(fileName))
         return FALSE;
-    WriteChosenObjects(document.GetTrainingList(), ObjectTypeTraining, m_typeIds);
+    WriteChosenObjects(document.GetTrainingList(), ObjectTypeTraining, m_choice.ids);
     Close(FALSE);
     return TRUE;
 }
 
-BOOL VTrainingTypeReport::IsSportIncluded(int sport) const
-{
-    if (sport >= VEntry::SportBiking && sport <= VEntry::SportWeight)
-        return m_sportFlags[sport - 1] != 0;
-    if (sport >= VEntry::SportFirstUser && sport <= VEntry::SportLastUser)
-        return m_sportFlags[kSportFlagCount - 1] != 0;
-    return TRUE;
-}
 
 VEntryList* VTrainingTypeReport::EntriesOf(CKiroDoc& document, int sport) const
 {
@@ -118,7 +106,7 @@ void VTrainingTypeReport::WriteObject(VKiroObject& object)
 {
     CKiroDoc& document = Document(missingObjectDocument);
     const int sport = object.GetSport();
-    if (!IsSportIncluded(sport))
+    if (!m_choice.IsSportIncluded(sport))
         return;
     m_pEntries = EntriesOf(document, sport);
     // Only the time statistics of biking, running and skiing entries mean something.

@@ -51,12 +51,12 @@ public:
     VTrainingTypeReport(const VTrainingTypeReport& other);
     ~VTrainingTypeReport() override = default;
 
-    CWordArray& GetTypeIds() { return m_typeIds; }
-    const CWordArray& GetTypeIds() const { return m_typeIds; }
+    CWordArray& GetTypeIds() { return m_choice.ids; }
+    const CWordArray& GetTypeIds() const { return m_choice.ids; }
     // Byte 0 biking, 1 running, 2 skiing, 3 swimming, 4 weight lifting, 5 the user sports: 0
     // leaves the sport's types out.
-    CByteArray& GetSportFlags() { return m_sportFlags; }
-    const CByteArray& GetSportFlags() const { return m_sportFlags; }
+    CByteArray& GetSportFlags() { return m_choice.sportFlags; }
+    const CByteArray& GetSportFlags() const { return m_choice.sportFlags; }
 
     void CopyFrom(const VReport& other) override;
     BOOL Run(LPCTSTR fileName) override;
@@ -73,7 +73,6 @@ protected:
     BOOL WriteObjectField(VKiroObject& object, int index) override;
 
 private:
-    BOOL IsSportIncluded(int sport) const;
     VEntryList* EntriesOf(CKiroDoc& document, int sport) const;
     // "Disabled", or the goal's least and greatest share of the zone time.
     static CString GoalText(const VTraining& type, float minimum, float maximum);
@@ -81,8 +80,7 @@ private:
     void WriteTargetZones(const VTraining& type, const VReportData& field);
 
     // ---- stored
-    CWordArray m_typeIds;
-    CByteArray m_sportFlags;
+    XObjectChoice m_choice;
 
     // ---- the state of one run: the entries of the current type's sport
     VEntryList* m_pEntries = nullptr;
