@@ -1,10 +1,11 @@
-// Ids of the calendar view's own resources: its picture strips, its two pop-up menus, the print
-// database dialog and the texts it loads (pictures in res/ui/images_calendar.cpp, menus in
-// res/ui/menus_calendar.cpp, the dialog in res/ui/dialogs_calendar.cpp, texts in
-// res/strings/strings_calendar.cpp).
+// Ids of the calendar view's own resources: its picture strips, its two pop-up menus and the print
+// database dialog (pictures in res/ui/images_calendar.cpp, menus in res/ui/menus_calendar.cpp,
+// the dialog in res/ui/dialogs_calendar.cpp). Its delete question 20005 is every dialog's
+// (ui/UiStringIds.h).
 #pragma once
 
 #include "afx/afx_types.h"
+#include "ui/UiStringIds.h"
 
 enum : UINT {
     // Picture strips: the sports (12 pixels a picture), the day marks (13) and the goal markers (14).
@@ -15,8 +16,6 @@ enum : UINT {
     // The right-click menu of the view and the double-click menu of a day.
     IDR_CALENDAR_POPUP = 422,
     IDR_CALENDAR_DAY_POPUP = 423,
-
-    IDS_CONFIRM_DELETE = 20005,   // "Do you want to delete the %1?"
 };
 
 // The print database dialog.

@@ -5,6 +5,7 @@
 
 #include "select/SelectEntriesIds.h"
 #include "ui/CKiroHelpButton.h"
+#include "ui/KiroDocServices.h"
 
 class CDocument;
 
@@ -12,7 +13,7 @@ class DlgUpdateEntries : public CDialog {
     DECLARE_DYNAMIC(DlgUpdateEntries)
 public:
     // The entry selection service and the document it is handed.
-    using SelectEntriesFn = int (*)(CDocument* document, int sportType, BOOL lockSport);
+    using SelectEntriesFn = ::SelectEntriesFn;
 
     explicit DlgUpdateEntries(CWnd* parent = nullptr);
 

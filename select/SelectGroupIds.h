@@ -2,6 +2,7 @@
 #pragma once
 
 #include "afx/afx_types.h"
+#include "ui/UiStringIds.h"
 
 enum : UINT {
     IDD_SELECT_GROUP = 201,
@@ -10,6 +11,5 @@ enum : UINT {
     IDC_SELECT_GROUP_NOTES = 1154,
     IDC_SELECT_GROUP_RULE_BASED = 1647,
     IDC_SELECT_GROUP_CONVERT = 1648,
-    IDS_MUST_HAVE_NAME = 20016,        // "The %1 must have a name."
     IDS_CONVERT_RULE_GROUP = 20191,    // "Warning: You are about to convert a rule-based select group\n..."
 };

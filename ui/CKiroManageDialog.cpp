@@ -4,10 +4,17 @@
 
 #include "core/KiroServices.h"
 #include "core/VBaseList.h"
+#include "core/VSetup.h"
 #include "core/VValueList.h"
+#include "equipment/VMaintenance.h"
 #include "ui/UiStringIds.h"
 
 IMPLEMENT_DYNAMIC(CKiroManageDialog, CKiroDialog)
+
+namespace {
+// The count line while the selected record is disabled.
+constexpr COLORREF kDisabledSelectionColor = RGB(0, 0, 192);
+} // namespace
 
 BEGIN_MESSAGE_MAP(CKiroManageDialog, CKiroDialog)
     ON_BN_CLICKED(IDC_MANAGE_CREATE, OnCreate)
@@ -54,7 +61,11 @@ BOOL CKiroManageDialog::OnInitDialog()
             if (id && GetManagedList())
                 m_pSelected = GetManagedList()->FindByID(id);
         }
+        if (m_setup.viewAllId && items.viewAllItem)
+            m_bViewAll = m_pValues->GetBool(key, items.viewAllItem, m_bViewAll) ? TRUE : FALSE;
     }
+    if (m_setup.viewAllId)
+        CheckDlgButton(m_setup.viewAllId, m_bViewAll ? BST_CHECKED : BST_UNCHECKED);
     if (m_setup.imageBitmap) {
         try {
             m_images.Create(m_setup.imageBitmap, m_setup.imageWidth, m_setup.imageGrowth, RGB(255, 255, 255));
@@ -90,7 +101,7 @@ void CKiroManageDialog::FillList()
     if (VBaseList* list = GetManagedList()) {
         for (POSITION pos = list->GetHeadPosition(); pos;) {
             VBase* record = VBaseList::RecordAt(list->GetNext(pos));
-            if (!IsShown(*record))
+            if (!IsShown(*record) || (m_setup.viewAllId && !m_bViewAll && !IsRecordEnabled(*record)))
                 continue;
             m_list.InsertItem(LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE, m_nShown++, LPSTR_TEXTCALLBACK, 0, 0,
                               RowImage(*record), (LPARAM)record);
@@ -121,7 +132,10 @@ int CALLBACK CKiroManageDialog::CompareItems(LPARAM first, LPARAM second, LPARAM
     const auto* context = reinterpret_cast<const SortContext*>(info);
     const auto* a = reinterpret_cast<const VBase*>(first);
     const auto* b = reinterpret_cast<const VBase*>(second);
-    int order = context->dialog->CompareRows(*a, *b, context->column);
+    int order = context->dialog->CompareFixedOrder(*a, *b, context->column);
+    if (order != 0)
+        return (order > 0) - (order < 0);
+    order = context->dialog->CompareRows(*a, *b, context->column);
     if (order != 0)
         return ListOrder(order, 0, context->ascending ? 1 : -1);
     const auto placeOf = [context](const VBase* record) {
@@ -135,6 +149,13 @@ int CALLBACK CKiroManageDialog::CompareItems(LPARAM first, LPARAM second, LPARAM
 CString CKiroManageDialog::CountText() const
 {
     CString text;
+    if (m_setup.countNamesSelection) {
+        const int records = GetRecordCount();
+        text.Format(m_setup.countFormat, records, records == 1 ? "" : "s");
+        if (m_pSelected)
+            text += ", \"" + RecordName(*m_pSelected) + "\" selected";
+        return text;
+    }
     text.Format(m_setup.countFormat, m_nShown, m_nShown == 1 ? "" : "s");
     const int records = GetRecordCount();
     if (m_setup.countOutOf && m_nShown < records) {
@@ -151,7 +172,12 @@ CString CKiroManageDialog::CountText() const
     return text;
 }
 
-void CKiroManageDialog::UpdateCountLabel() { m_count.SetText(CountText()); }
+void CKiroManageDialog::UpdateCountLabel()
+{
+    const BOOL disabled = m_setup.countNamesSelection && m_pSelected && !IsRecordEnabled(*m_pSelected);
+    m_count.SetTextColor(disabled ? kDisabledSelectionColor : GetSysColor(COLOR_HIGHLIGHTTEXT));
+    m_count.SetText(CountText());
+}
 
 void CKiroManageDialog::UpdateButtons()
 {
@@ -218,7 +244,29 @@ void CKiroManageDialog::OnItemChanged(NMLISTVIEW* change)
     UpdateButtons();
 }
 
-void CKiroManageDialog::OnRowDoubleClick(int) { Edit(); }
+void CKiroManageDialog::OnRowDoubleClick(int column)
+{
+    if (m_setup.statusColumn >= 0 && column == m_setup.statusColumn)
+        ToggleEnabled();
+    else
+        Edit();
+}
+
+BOOL CKiroManageDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (m_setup.viewAllId && LOWORD(wParam) == m_setup.viewAllId && HIWORD(wParam) == BN_CLICKED) {
+        OnViewAll();
+        return TRUE;
+    }
+    return CKiroDialog::OnCommand(wParam, lParam);
+}
+
+void CKiroManageDialog::OnViewAll()
+{
+    m_bViewAll = IsDlgButtonChecked(m_setup.viewAllId) == BST_CHECKED;
+    FillList();
+    UpdateButtons();
+}
 
 void CKiroManageDialog::OnListKey(WORD key)
 {
@@ -290,10 +338,33 @@ void CKiroManageDialog::Delete()
     if (!record || !ConfirmDelete(*record))
         return;
     const WORD id = record->GetID();
+    if (m_pMaintTypes && m_setup.maintObjectKind >= 0)
+        m_pMaintTypes->RemoveObjectAll(id, m_setup.maintObjectKind);
+    if (m_pDeletedIds)
+        m_pDeletedIds->Add(id);
     m_pSelected = nullptr;
     DeleteRecord(*record);
     m_bModified = TRUE;
     OnDeleted(id);
+    FillList();
+    UpdateButtons();
+}
+
+// A record disabled while hidden by the view-all box leaves the list and the selection.
+void CKiroManageDialog::ToggleEnabled()
+{
+    VBase* record = m_pSelected;
+    if (!record)
+        return;
+    const BOOL enable = !IsRecordEnabled(*record);
+    SetRecordEnabled(*record, enable);
+    record->Touch();
+    m_bModified = TRUE;
+    if (!enable) {
+        const CString holder = AttachedTo(*record);
+        if (!holder.IsEmpty())
+            KiroApp().MessageBox2(IDS_ATTACHED_NOTE, StatusNoun(), holder, MB_OK | MB_ICONINFORMATION);
+    }
     FillList();
     UpdateButtons();
 }
@@ -328,9 +399,34 @@ void CKiroManageDialog::TakeEdited(VBase&, const VBase&)
     ASSERT(!m_setup.editCopy);
 }
 
-BOOL CKiroManageDialog::ConfirmDelete(VBase&)
+BOOL CKiroManageDialog::ConfirmDelete(VBase& record)
 {
-    return KiroApp().MessageBox1(IDS_DELETE_SELECTED, DeleteNoun(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    if (!m_setup.attachable)
+        return KiroApp().MessageBox1(IDS_DELETE_SELECTED, DeleteNoun(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const CString holder = AttachedTo(record);
+    if (!holder.IsEmpty() && DetachQuestion()) {
+        if (m_pSetup && m_pSetup->IsOption(VSetup::OptEnforceIntegrity)) {
+            KiroApp().MessageBox2(IDS_DELETE_OBJECT_INTEGRITY, DeleteNoun(), RecordName(record), MB_OK | MB_ICONERROR);
+            return FALSE;
+        }
+        if (KiroApp().MessageBox1(DetachQuestion(), holder, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+            return FALSE;
+        Detach(record);
+        return TRUE;
+    }
+    return KiroApp().MessageBox1(IDS_CONFIRM_DELETE, DeleteNoun(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+BOOL CKiroManageDialog::IsRecordEnabled(const VBase& record) const
+{
+    const auto* named = dynamic_cast<const VBaseName*>(&record);
+    return named ? named->IsActive() : TRUE;
+}
+
+CString CKiroManageDialog::RecordName(const VBase& record) const
+{
+    const auto* named = dynamic_cast<const VBaseName*>(&record);
+    return named ? named->GetName() : CString();
 }
 
 void CKiroManageDialog::DeleteRecord(VBase& record)
@@ -353,6 +449,8 @@ void CKiroManageDialog::SaveState()
         m_pValues->SetInt(key, items.columnItem, m_sort.column);
     if (items.selectedItem)
         m_pValues->SetWord(key, items.selectedItem, m_pSelected ? m_pSelected->GetID() : 0);
+    if (m_setup.viewAllId && items.viewAllItem)
+        m_pValues->SetBool(key, items.viewAllItem, m_bViewAll);
     if (items.widthItem > 0)
         m_list.SaveColumnWidths(m_pValues, key, items.widthItem);
 }

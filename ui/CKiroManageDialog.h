@@ -7,11 +7,27 @@
 // What every manager shares happens here; what one manager does differently is a field of its
 // ManageSetup or one of the virtual functions below:
 //   - the record class, its editor and its list: NewRecord, RunEditor (required);
-//   - the rows: IsShown, RowImage, RowText (required), CompareRows (required);
+//   - the rows: IsShown, RowImage, RowText (required), CompareRows (required), and
+//     CompareFixedOrder for an order that holds in both directions;
 //   - inserting, repositioning, deleting: InsertRecord, RepositionRecord, ConfirmDelete,
 //     DeleteRecord, and the hooks OnInserted, OnEdited, OnDeleted;
 //   - the count line: CountText (by default as the setup's count fields say);
 //   - the buttons: UpdateButtons (call the base first), CanCreate.
+//
+// What the equipment managers share besides, switched on by fields of ManageSetup:
+//   - the view-all check box (viewAllId, kept under items.viewAllItem): while it is clear, the
+//     records that IsRecordEnabled calls disabled are not shown;
+//   - the count over all records with the selected record's name (countNamesSelection), blue
+//     while that record is disabled;
+//   - the status column (statusColumn): a double click there flips SetRecordEnabled, touches the
+//     record and, when it was just disabled while attached (AttachedTo names the holder), tells
+//     message 20050 with StatusNoun;
+//   - attachable records (attachable): deleting one that is attached is refused under enforced
+//     integrity (20063), else asks DetachQuestion and, on Yes, Detach clears the attachment; a
+//     free one asks 20005. Every deleted record leaves the maintenance types of maintObjectKind
+//     (m_pMaintTypes) and its id goes to the opener's m_pDeletedIds.
+//   - the entries-changed flag, which managers set when their usage editors ran the entry
+//     selection (SetEntriesChanged); the opener then restores the biking entries' marks.
 //
 // A new record or a copy belongs to the dialog until its list takes it: Cancel in the editor
 // deletes it. Record changes stay in the lists however the dialog ends; the modified flag tells
@@ -24,8 +40,11 @@
 #include "ui/CKiroListCtrl.h"
 #include "ui/CLabel.h"
 
+class CWordArray;
 class VBase;
 class VBaseList;
+class VMaintTypeList;
+class VSetup;
 class VValueList;
 
 enum : UINT {
@@ -42,6 +61,7 @@ struct ManageStoreItems {
     WORD ascendingItem = 2;            // BOOL: the sort direction
     WORD columnItem = 3;               // int: the sort column
     int widthItem = LIST_WIDTH_KEY;    // the column widths from here on
+    WORD viewAllItem = 4;              // BOOL: the view-all box (only with ManageSetup::viewAllId)
 };
 
 // When the state items are written.
@@ -70,6 +90,18 @@ struct ManageSetup {
     // TRUE: Edit runs the editor on a working copy (NewRecord from the record, with its id),
     // which the record takes (TakeEdited) only after OK; FALSE: on the record itself.
     BOOL editCopy = FALSE;
+    // TRUE: the count line's number is of every record of the list (with countFormat, never
+    // "out of"), followed while a record is selected by ", \"its name\" selected", in blue while
+    // that record is disabled.
+    BOOL countNamesSelection = FALSE;
+    // The view-all check box (0: none); it starts checked.
+    UINT viewAllId = 0;
+    // The column whose double click enables or disables the record (-1: none).
+    int statusColumn = -1;
+    // Records another record may hold (a wheel on a bike): see Delete.
+    BOOL attachable = FALSE;
+    // The object kind under which the maintenance types name the records (-1: none).
+    int maintObjectKind = -1;
 };
 
 class CKiroManageDialog : public CKiroDialog {
@@ -80,9 +112,18 @@ public:
 
     // Borrowed for the run: the document's value store (may be absent: nothing is kept).
     VValueList* m_pValues = nullptr;
+    // The settings (enforced integrity for attachable records).
+    VSetup* m_pSetup = nullptr;
+    // Where deleted records are taken out of the maintenance types (with maintObjectKind).
+    VMaintTypeList* m_pMaintTypes = nullptr;
+    // The opener's array that receives the ids of the deleted records (may be absent).
+    CWordArray* m_pDeletedIds = nullptr;
 
     // TRUE once a record was added, changed or deleted.
     BOOL IsModified() const { return m_bModified; }
+    // TRUE once the entry selection ran and may have changed the biking entries' marks.
+    BOOL AreEntriesChanged() const { return m_bEntriesChanged; }
+    BOOL IsViewAll() const { return m_bViewAll; }
     // The selected record (the focused row while a row is selected), null for none.
     VBase* GetSelected() const { return m_pSelected; }
 
@@ -92,7 +133,11 @@ public:
     void Create();
     void Copy();
     void Edit();
+    // Asks (ConfirmDelete), then takes the record out of the maintenance types, hands its id to
+    // the opener and deletes it.
     void Delete();
+    // The status column's double click on the selected record.
+    void ToggleEnabled();
 
 protected:
     // ---- what each manager supplies
@@ -107,6 +152,9 @@ protected:
     // The order of two records by a column when ascending: below 0, 0 or above 0. Equal rows keep
     // the list's own order, whatever the direction.
     virtual int CompareRows(const VBase& first, const VBase& second, int column) const = 0;
+    // An order by the column that the direction does not turn round, asked before CompareRows
+    // (a row with a referenced record before one without); 0 leaves it to CompareRows.
+    virtual int CompareFixedOrder(const VBase&, const VBase&, int) const { return 0; }
 
     // ---- what a manager may change
     virtual BOOL IsShown(const VBase&) const { return TRUE; }
@@ -117,16 +165,33 @@ protected:
     virtual void RepositionRecord(VBase& record);
     // editCopy: the record takes the edited copy (its fields; id and stamps stay its own).
     virtual void TakeEdited(VBase& record, const VBase& copy);
-    // Default: 20006 "Do you want to delete\nthe selected %1?" with DeleteNoun (Yes/No).
+    // Default: 20006 "Do you want to delete\nthe selected %1?" with DeleteNoun (Yes/No); for
+    // attachable records the steps of Delete above.
     virtual BOOL ConfirmDelete(VBase& record);
     virtual CString DeleteNoun() const { return "record"; }
+    // ---- enabled state and attachment (view-all box, status column, attachable records)
+    // Default: a named record's IsActive.
+    virtual BOOL IsRecordEnabled(const VBase& record) const;
+    virtual void SetRecordEnabled(VBase&, BOOL) {}
+    // The name the count line and the messages give the record; default: a named record's name.
+    virtual CString RecordName(const VBase& record) const;
+    // The name of the record this one is attached to; empty while it is free.
+    virtual CString AttachedTo(const VBase&) const { return CString(); }
+    // The question before an attached record is deleted, with the holder's name as %1 (Yes/No,
+    // No the default); 0 asks 20005 as for a free record.
+    virtual UINT DetachQuestion() const { return 0; }
+    // Clears the attachment after Yes to that question.
+    virtual void Detach(VBase&) {}
+    // The word of message 20050 "Note: %1 is attached to %2."; default: DeleteNoun.
+    virtual CString StatusNoun() const { return DeleteNoun(); }
     // Default: the list's Delete, which frees the record.
     virtual void DeleteRecord(VBase& record);
     virtual void OnInserted(VBase&) {}
     virtual void OnEdited(VBase&) {}
     virtual void OnDeleted(WORD) {}
     virtual BOOL CanCreate() const { return TRUE; }
-    // A double click on a row (the clicked column known); default: Edit.
+    // A double click on a row (the clicked column known); default: ToggleEnabled in the status
+    // column, Edit elsewhere.
     virtual void OnRowDoubleClick(int column);
     virtual CString CountText() const;
     // Copy, Edit and Delete follow the selection; managers with more buttons call this first.
@@ -143,6 +208,7 @@ protected:
     void SetupColumns(const ListColumnInfo* columns);
     void SetSelected(VBase* record) { m_pSelected = record; }
     void SetModified() { m_bModified = TRUE; }
+    void SetEntriesChanged() { m_bEntriesChanged = TRUE; }
     int GetShownCount() const { return m_nShown; }
     // Every record of the managed list, shown or not.
     int GetRecordCount() const;
@@ -161,6 +227,7 @@ protected:
     afx_msg void OnDelete() { Delete(); }
     afx_msg void OnDestroy();
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -175,6 +242,7 @@ private:
     // Inserts an owned new record after OK in its editor; deletes it otherwise.
     void RunNew(std::unique_ptr<VBase> record);
     void SaveOnce();
+    void OnViewAll();
 
     ManageSetup m_setup;
     CKiroListCtrl m_list;
@@ -183,6 +251,8 @@ private:
     ListSortInfo m_sort;
     VBase* m_pSelected = nullptr;
     BOOL m_bModified = FALSE;
+    BOOL m_bEntriesChanged = FALSE;
+    BOOL m_bViewAll = TRUE;
     int m_nShown = 0;
     BOOL m_bSaved = FALSE;
 };

@@ -5,13 +5,18 @@
 #include "afx/afx_types.h"
 
 enum : UINT {
+    IDS_CONFIRM_DELETE = 20005,        // "Do you want to delete the %1?"
     IDS_DELETE_SELECTED = 20006,       // "Do you want to delete\nthe selected %1?"
     IDS_MAX_BELOW_MIN = 20009,         // "%1: Maximum value lower than minimum value."
     IDS_DATE_MISMATCH = 20011,         // "From/To date mismatch."
+    IDS_MUST_HAVE_NAME = 20016,        // "The %1 must have a name."
     IDS_ERROR_READING_ZONE_TIME = 20012,   // "Error reading time %1 target zone."
     IDS_ERROR_READING_TIME = 20013,    // "Error reading %1 time."
     IDS_INVALID_DATE = 20034,          // "Invalid date given."
     IDS_INVALID_VALUE = 20039,         // "Invalid value given."
+    IDS_ATTACHED_NOTE = 20050,         // "Note: %1 is attached to %2."
+    IDS_DELETE_OBJECT_INTEGRITY = 20063,   // "Unable to delete the selected %1 '%2'\n..."
+    IDS_NAME_NOT_UNIQUE = 20116,       // "Error: \"%1\" already exist in the database.\n..."
     IDS_DUPLICATE_NAME = 20119,        // "Duplicate %1 found.\nPlease specify a unique name."
     IDS_ARGUMENT_MISSING = 20105,      // "Argument is missing\nPlease specify a %1"
 };

@@ -43,10 +43,9 @@ public:
     explicit DlgCtrlEsView(CWnd* parent = nullptr);
     ~DlgCtrlEsView() override;
 
-    // ---- inputs, borrowed for the run (m_pValues is the base's)
+    // ---- inputs, borrowed for the run (m_pValues and m_pSetup are the base's)
     VEntryViewList* m_pStyles = nullptr;
     VSelectList* m_pGroups = nullptr;   // the entries' select groups
-    VSetup* m_pSetup = nullptr;
     // Its kind chooses the styles listed; it seeds new styles (for kind 1 a VEntrySummaryView).
     const VEntryViewData* m_pTemplate = nullptr;
     view_styles::UserSports m_userSports = {};

@@ -14,11 +14,13 @@
 
 #include <vector>
 
+#include "core/VKiroObject.h"
 #include "gui/afxcmn.h"
 #include "ui/CAttachmentMenu.h"
 #include "ui/CColorButton.h"
 #include "ui/CKiroManageDialog.h"
 #include "ui/CLabel.h"
+#include "ui/KiroDocServices.h"
 
 class CDocument;
 class CKiroDoc;
@@ -60,7 +62,7 @@ public:
     using TrailChanged = void (*)(CDocument* document, float oldValue, VTrail* trail);
     // The document's automatic maintenance entries: the document, the event (1: gearing data
     // changed), the object, its object kind and a text (null: the default one).
-    using AutomaticEvents = void (*)(CDocument* document, int event, VBase* object, int objectKind, LPCTSTR text);
+    using AutomaticEvents = AutomaticEventsFn;
     static constexpr int kGearingEvent = 1;
 
     // One row of the type chooser: its text and (object type << 16) | sport.
@@ -94,11 +96,10 @@ public:
     VTrailSectionList* m_pTrailSections = nullptr;
     VAccountList* m_pAccounts = nullptr;
     VMonitorList* m_pMonitors = nullptr;
-    VMaintTypeList* m_pMaintTypes = nullptr;
     CObList* m_pDefaultProperties = nullptr;
-    // (the value store is the base's m_pValues)
+    // (the value store, the settings and the maintenance types are the base's m_pValues,
+    // m_pSetup and m_pMaintTypes)
     VPersonal* m_pPersonal = nullptr;   // may be absent
-    VSetup* m_pSetup = nullptr;
     TrailChanged m_pfnUpdateAltitudeData = nullptr;
     TrailChanged m_pfnUpdateDistanceData = nullptr;
     AutomaticEvents m_pfnAutomaticEvents = nullptr;

@@ -1,29 +1,16 @@
 #include "manage/objects/DlgPageObjectBike.h"
 
-#include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "equipment/VBike.h"
 #include "manage/equipment/DlgBikeGearing.h"
 #include "manage/objects/ObjectPageIds.h"
+#include "ui/StringTableItems.h"
 
 IMPLEMENT_DYNCREATE(DlgPageObjectBike, CKiroPropertyPage)
 
 BEGIN_MESSAGE_MAP(DlgPageObjectBike, CKiroPropertyPage)
     ON_BN_CLICKED(IDC_OBJECT_GEARING, OnGearing)
 END_MESSAGE_MAP()
-
-namespace bike_page_detail {
-
-// The items of the string table, item n at index n.
-template <class Box>
-void FillFromTable(Box& box, UINT table)
-{
-    VStringTbl items(table);
-    for (int n = 0; LPCTSTR text = items.GetItem(n); ++n)
-        box.AddString(text);
-}
-
-} // namespace bike_page_detail
 
 DlgPageObjectBike::DlgPageObjectBike() : CKiroPropertyPage(IDD_OBJECT_BIKE) {}
 
@@ -37,8 +24,8 @@ void DlgPageObjectBike::DoDataExchange(CDataExchange* pDX)
 BOOL DlgPageObjectBike::OnInitDialog()
 {
     CKiroPropertyPage::OnInitDialog();
-    bike_page_detail::FillFromTable(m_wheelClass, IDS_TBL_WHEEL_CLASSES);
-    bike_page_detail::FillFromTable(m_bikeType, IDS_TBL_BIKE_TYPES);
+    FillFromStringTable(m_wheelClass, IDS_TBL_WHEEL_CLASSES);
+    FillFromStringTable(m_bikeType, IDS_TBL_BIKE_TYPES);
     // A value beyond the table selects nothing, and leaving the page keeps it.
     if (m_pBike) {
         m_wheelClass.SetCurSel(m_pBike->GetWheelClass());

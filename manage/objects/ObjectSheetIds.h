@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/afx_types.h"
+#include "ui/UiStringIds.h"
 
 enum : UINT {
     IDD_TRAIL_CHECKPOINTS = 251,
@@ -70,7 +71,6 @@ enum : UINT {
     IDS_TRAIL_MADE_STATIONARY = 20036,    // "Trail has been redefined to be a \"stationary trail\".\n..."
     IDS_CHECKPOINT_NOT_AFTER_START = 20051,   // "The distance from start to the checkpoint must be greater than 0.\n..."
     IDS_CHECKPOINT_BEYOND_END = 20052,    // "The distance from start to the checkpoint is higher than ..."
-    IDS_NAME_NOT_UNIQUE = 20116,          // "Error: \"%1\" already exist in the database.\n..."
     IDS_TAKE_SECTION_DATA = 20173,        // "Different %1 in trail section data and in the trail.\n..."
     IDS_INVALID_DATA_POINTER = 26008,     // "Invalid data-pointer (%p)."
 };

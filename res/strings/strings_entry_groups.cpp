@@ -7,7 +7,6 @@
 namespace {
 
 const AfxStringEntry kEntryGroupStrings[] = {
-    {IDS_MUST_HAVE_NAME, "The %1 must have a name."},
     {IDS_CONVERT_RULE_GROUP, "Warning: You are about to convert a rule-based select group\nto a regular select group. This will cause "
             "the ruleset to be deleted.\nDo you want to continue?"},
     {IDS_OUT_OF_RANGE, "%1 value is out of range.\nValue must be within %2."},

@@ -5,13 +5,18 @@
 namespace {
 
 const AfxStringEntry kUiStrings[] = {
+    {IDS_CONFIRM_DELETE, "Do you want to delete the %1?"},
     {IDS_DELETE_SELECTED, "Do you want to delete\nthe selected %1?"},
     {IDS_MAX_BELOW_MIN, "%1: Maximum value lower than minimum value."},
     {IDS_DATE_MISMATCH, "From/To date mismatch."},
+    {IDS_MUST_HAVE_NAME, "The %1 must have a name."},
     {IDS_ERROR_READING_ZONE_TIME, "Error reading time %1 target zone."},
     {IDS_ERROR_READING_TIME, "Error reading %1 time."},
     {IDS_INVALID_DATE, "Invalid date given."},
     {IDS_INVALID_VALUE, "Invalid value given."},
+    {IDS_ATTACHED_NOTE, "Note: %1 is attached to %2."},
+    {IDS_DELETE_OBJECT_INTEGRITY, "Unable to delete the selected %1 '%2'\ndue to enforced database integrity."},
+    {IDS_NAME_NOT_UNIQUE, "Error: \"%1\" already exist in the database.\nThe name has to be unique."},
     {IDS_DUPLICATE_NAME, "Duplicate %1 found.\nPlease specify a unique name."},
     {IDS_ARGUMENT_MISSING, "Argument is missing\nPlease specify a %1"},
 };

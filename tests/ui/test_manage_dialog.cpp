@@ -1,12 +1,16 @@
 // The manage-dialog base on a small manager of named rides, driven as a user would: the count
 // line and its endings, the four buttons with their keys and the double click, header sorting
 // with ties in list order, new records owned until inserted, editing in place and on a working
-// copy, and when the state items are read and written.
+// copy, and when the state items are read and written. A manager of parts that bikes carry shows
+// what the equipment managers switch on: the view-all box, the count with the selected name,
+// the status column and deleting attached records.
 #include <functional>
 #include <memory>
 
 #include "core/VBaseList.h"
+#include "core/VSetup.h"
 #include "core/VValueList.h"
+#include "equipment/VMaintenance.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/CKiroManageDialog.h"
 
@@ -17,6 +21,9 @@ namespace {
 enum : UINT {
     IDD_MANAGE_TEST = 9711,
     IDD_MANAGE_EDIT_TEST = 9712,
+    IDD_MANAGE_PARTS_TEST = 9713,
+    IDC_VIEW_ALL = 1647,
+    IDS_PART_ATTACHED = 9714,
     IDC_RIDES = 1579,
     IDC_RIDE_NAME = 1110,
 };
@@ -39,9 +46,21 @@ const AfxDlgItem kEditItems[] = {
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
 };
 
+const AfxDlgItem kPartItems[] = {
+    {IDC_RIDES, AfxCtl::ListView, "", LVS_SHOWSELALWAYS | LVS_SINGLESEL, AfxAt(0, 0, 1, 4)},
+    {IDC_MANAGE_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(4, 0)},
+    {IDC_VIEW_ALL, AfxCtl::CheckBox, "&View all parts", 0, AfxAt(5, 0)},
+    {IDC_MANAGE_CREATE, AfxCtl::Button, "&Create...", 0, AfxButtonColumn(0)},
+    {IDC_MANAGE_COPY, AfxCtl::Button, "C&opy...", 0, AfxButtonColumn(1)},
+    {IDC_MANAGE_EDIT, AfxCtl::Button, "&Edit...", 0, AfxButtonColumn(2)},
+    {IDC_MANAGE_DELETE, AfxCtl::Button, "&Delete...", 0, AfxButtonColumn(3)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_MANAGE_TEST, AfxDlgKind::Modal, "Rides", kManageItems, 300, 200),
     AFX_DIALOG_ENTRY(IDD_MANAGE_EDIT_TEST, AfxDlgKind::Modal, "Ride", kEditItems),
+    AFX_DIALOG_ENTRY(IDD_MANAGE_PARTS_TEST, AfxDlgKind::Modal, "Parts", kPartItems, 300, 200),
 };
 const AfxDialogTable g_manageDialogs(kDialogs, (int)(sizeof(kDialogs) / sizeof(kDialogs[0])));
 
@@ -394,6 +413,253 @@ TEST_F(ManageDialogTest, StateIsReadOnOpeningAndWrittenAsTheSetupSays)
         s.Do([](AfxDialogView& v) { EXPECT_TRUE(v.SelectedRows(IDC_RIDES).empty()); });
     });
     EXPECT_EQ(m_store.GetWord(kKey, 1, 99), 0);
+}
+
+// ---- what the equipment managers switch on
+
+std::vector<CString> Shown(AfxDialogView& v)
+{
+    std::vector<CString> names;
+    for (int row = 0; row < v.RowCount(IDC_RIDES); ++row)
+        names.push_back(v.RowText(IDC_RIDES, row, 0));
+    return names;
+}
+
+const AfxStringEntry kPartStrings[] = {
+    {IDS_PART_ATTACHED, "The part is on bike '%1'\nDelete it?"},
+};
+
+// A part that a bike may carry (the bike's name stands for the attachment) and may be disabled.
+class Part : public VBaseName {
+public:
+    explicit Part(LPCTSTR name, LPCTSTR bike = "") : VBaseName(name), m_bike(bike) {}
+    BOOL IsActive() const override { return m_enabled; }
+    BOOL m_enabled = TRUE;
+    CString m_bike;
+};
+
+const ListColumnInfo kPartColumns[] = {
+    {"Name", LVCFMT_LEFT, 120, "The part"},
+    {"Status", LVCFMT_LEFT, 60, "Enabled or not"},
+    {nullptr, 0, -1, nullptr},
+};
+
+class PartManager : public CKiroManageDialog {
+public:
+    static ManageSetup Setup()
+    {
+        ManageSetup setup;
+        setup.listId = IDC_RIDES;
+        setup.columns = kPartColumns;
+        setup.storeKey = kKey;
+        setup.countFormat = "%d part%s";
+        setup.countNamesSelection = TRUE;
+        setup.viewAllId = IDC_VIEW_ALL;
+        setup.statusColumn = 1;
+        setup.attachable = TRUE;
+        setup.maintObjectKind = MaintKindWheel;
+        return setup;
+    }
+    explicit PartManager(VBaseNameList& parts) : CKiroManageDialog(IDD_MANAGE_PARTS_TEST, Setup()), m_parts(parts) {}
+
+    std::vector<CString> m_detached;
+    int m_nEditors = 0;
+
+protected:
+    VBaseList* GetManagedList() const override { return &m_parts; }
+    VBase* NewRecord(const VBase*) override { return new Part(""); }
+    BOOL RunEditor(VBase&, BOOL) override { return ++m_nEditors < 0; }
+    CString RowText(const VBase& record, int column) const override
+    {
+        const auto& part = static_cast<const Part&>(record);
+        return column == 0 ? part.GetName() : CString(part.m_enabled ? "Enabled" : "Disabled");
+    }
+    int CompareRows(const VBase& first, const VBase& second, int) const override
+    {
+        return strcmp(static_cast<const Part&>(first).GetName(), static_cast<const Part&>(second).GetName());
+    }
+    CString DeleteNoun() const override { return "part"; }
+    CString StatusNoun() const override { return "Part"; }
+    void SetRecordEnabled(VBase& record, BOOL enabled) override { static_cast<Part&>(record).m_enabled = enabled; }
+    CString AttachedTo(const VBase& record) const override { return static_cast<const Part&>(record).m_bike; }
+    UINT DetachQuestion() const override { return IDS_PART_ATTACHED; }
+    void Detach(VBase& record) override
+    {
+        m_detached.push_back(static_cast<Part&>(record).GetName());
+        static_cast<Part&>(record).m_bike.Empty();
+    }
+
+private:
+    VBaseNameList& m_parts;
+};
+
+class EquipmentManageTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        m_parts.Insert(new Part("Chain"));
+        m_parts.Insert(new Part("Rim", "Racer"));
+        m_parts.Insert(new Part("Hub"));
+    }
+    void TearDown() override
+    {
+        m_parts.DeleteAll();
+        m_types.DeleteAll();
+        UiTest::TearDown();
+    }
+    Part& Named(LPCTSTR name) { return *static_cast<Part*>(m_parts.FindByName(name)); }
+    void Run(PartManager& manager, const std::function<void(AfxDialogScript&)>& steps, UINT end = IDOK)
+    {
+        manager.m_pValues = &m_store;
+        manager.m_pSetup = &m_setup;
+        manager.m_pMaintTypes = &m_types;
+        manager.m_pDeletedIds = &m_deleted;
+        AfxDialogScript& script = m_driver.OnDialog(IDD_MANAGE_PARTS_TEST);
+        steps(script);
+        if (end == IDCANCEL)
+            script.Escape();
+        else
+            script.Click(end);
+        manager.DoModal();
+    }
+
+    AfxStringTableRegistrar m_strings{AfxGetInstanceHandle(), kPartStrings};
+    VBaseNameList m_parts;
+    VMaintTypeList m_types;
+    VValueList m_store;
+    VSetup m_setup;
+    CWordArray m_deleted;
+};
+
+TEST_F(EquipmentManageTest, CountNamesTheSelectionAndTheViewAllBoxHidesDisabledParts)
+{
+    Named("Hub").m_enabled = FALSE;
+    PartManager manager(m_parts);
+    Run(manager, [](AfxDialogScript& s) {
+        s.Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Checked(IDC_VIEW_ALL), BST_CHECKED);
+            EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "3 parts");
+        });
+        s.Select(IDC_RIDES, "Hub").Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "3 parts, \"Hub\" selected");
+            EXPECT_EQ(v.TextColor(IDC_MANAGE_COUNT), RGB(0, 0, 192));
+        });
+        // Without the box the disabled part leaves the list and the selection, not the count.
+        s.Check(IDC_VIEW_ALL, BST_UNCHECKED).Do([](AfxDialogView& v) {
+            EXPECT_EQ(Shown(v), (Texts{"Chain", "Rim"}));
+            EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "3 parts");
+            EXPECT_FALSE(v.IsEnabled(IDC_MANAGE_EDIT));
+            EXPECT_EQ(v.TextColor(IDC_MANAGE_COUNT), GetSysColor(COLOR_HIGHLIGHTTEXT));
+        });
+    });
+    EXPECT_FALSE(m_store.GetBool(kKey, 4, TRUE));
+    EXPECT_FALSE(manager.IsModified());
+
+    // The box is read back; Escape keeps it as it was.
+    PartManager again(m_parts);
+    Run(
+        again,
+        [](AfxDialogScript& s) {
+            s.Do([](AfxDialogView& v) { EXPECT_EQ(v.RowCount(IDC_RIDES), 2); });
+            s.Check(IDC_VIEW_ALL);
+        },
+        IDCANCEL);
+    EXPECT_FALSE(m_store.GetBool(kKey, 4, TRUE));
+
+    m_parts.DeleteAll();
+    m_parts.Insert(new Part("Chain"));
+    PartManager one(m_parts);
+    Run(one, [](AfxDialogScript& s) {
+        s.Select(IDC_RIDES, "Chain").Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 part, \"Chain\" selected");
+        });
+    });
+}
+
+// A double click on a cell: the first click tells the list the column.
+void DoubleClickCell(AfxTestDriver& driver, AfxDialogView& v, UINT id, int row, int column)
+{
+    auto* list = static_cast<CListCtrl*>(v.Control(id));
+    CRect cell;
+    list->GetItemRect(row, &cell, LVIR_BOUNDS);
+    int x = cell.left + 3;
+    for (int c = 0; c < column; ++c)
+        x += list->GetColumnWidth(c);
+    driver.Act(v.Window()).ClickAt(id, x, cell.CenterPoint().y).DoubleClickRow(id, row);
+}
+
+TEST_F(EquipmentManageTest, StatusDoubleClickFlipsAndTellsOnlyWhenAnAttachedPartIsDisabled)
+{
+    m_store.SetBool(kKey, 4, FALSE);
+    m_driver.OnMessageBox("Note: Part is attached to Racer.");
+    const int revision = Named("Rim").GetRevisionCount();
+    PartManager manager(m_parts);
+    Run(manager, [this](AfxDialogScript& s) {
+        // Hidden as it is disabled: the row and the selection go, the count stays.
+        s.Select(IDC_RIDES, "Chain").Do([this](AfxDialogView& v) { DoubleClickCell(m_driver, v, IDC_RIDES, 0, 1); });
+        s.Do([](AfxDialogView& v) {
+            EXPECT_EQ(Shown(v), (Texts{"Hub", "Rim"}));
+            EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "3 parts");
+            EXPECT_FALSE(v.IsEnabled(IDC_MANAGE_DELETE));
+        });
+        s.Check(IDC_VIEW_ALL).Select(IDC_RIDES, "Rim").Do([this](AfxDialogView& v) {
+            DoubleClickCell(m_driver, v, IDC_RIDES, 2, 1);
+        });
+        s.Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowText(IDC_RIDES, 2, 1), "Disabled");
+            EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "3 parts, \"Rim\" selected");
+            EXPECT_EQ(v.TextColor(IDC_MANAGE_COUNT), RGB(0, 0, 192));
+        });
+        // Enabling tells nothing; a double click on the name edits.
+        s.Do([this](AfxDialogView& v) { DoubleClickCell(m_driver, v, IDC_RIDES, 2, 1); });
+        s.Do([this](AfxDialogView& v) { DoubleClickCell(m_driver, v, IDC_RIDES, 2, 0); });
+    });
+    EXPECT_EQ(m_driver.MessageBoxes().size(), 1u);
+    EXPECT_FALSE(Named("Chain").m_enabled);
+    EXPECT_TRUE(Named("Rim").m_enabled);
+    EXPECT_EQ(Named("Rim").GetRevisionCount(), revision + 2);
+    EXPECT_EQ(manager.m_nEditors, 1);
+    EXPECT_TRUE(manager.IsModified());
+}
+
+TEST_F(EquipmentManageTest, DeletingAnAttachedPartIsRefusedUnderIntegrityElseDetachesFirst)
+{
+    const WORD rim = Named("Rim").GetID();
+    const WORD hub = Named("Hub").GetID();
+    auto* type = new VMaintType("Truing", FALSE, MaintKindWheel);
+    type->AddObject(rim);
+    type->AddObject(hub);
+    m_types.Insert(type);
+
+    m_setup.SetOption(VSetup::OptEnforceIntegrity, TRUE);
+    m_driver.OnMessageBox("Unable to delete the selected part 'Rim'\ndue to enforced database integrity.");
+    PartManager refused(m_parts);
+    Run(refused, [](AfxDialogScript& s) { s.Select(IDC_RIDES, "Rim").Click(IDC_MANAGE_DELETE); });
+    EXPECT_EQ(m_parts.GetCount(), 3);
+    EXPECT_FALSE(refused.IsModified());
+
+    // No is the default of the manager's question.
+    m_setup.SetOption(VSetup::OptEnforceIntegrity, FALSE);
+    m_driver.OnMessageBox("The part is on bike 'Racer'\nDelete it?");
+    m_driver.OnMessageBox("The part is on bike 'Racer'\nDelete it?").Answer(IDYES);
+    m_driver.OnMessageBox("Do you want to delete the part?").Answer(IDYES);
+    PartManager manager(m_parts);
+    Run(manager, [](AfxDialogScript& s) {
+        s.Select(IDC_RIDES, "Rim").Click(IDC_MANAGE_DELETE).Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowCount(IDC_RIDES), 3);
+        });
+        s.Click(IDC_MANAGE_DELETE).Select(IDC_RIDES, "Hub").Key(IDC_RIDES, VK_DELETE).Do([](AfxDialogView& v) {
+            EXPECT_EQ(Shown(v), (Texts{"Chain"}));
+            EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 part");
+        });
+    });
+    EXPECT_EQ(manager.m_detached, (Texts{"Rim"}));
+    EXPECT_EQ(m_deleted.GetSize(), 2);
+    EXPECT_EQ(m_deleted[0], rim);
+    EXPECT_EQ(m_deleted[1], hub);
+    EXPECT_EQ(type->GetObjectIDs().GetSize(), 0);
+    EXPECT_TRUE(manager.IsModified());
 }
 
 }   // namespace
