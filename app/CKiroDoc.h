@@ -740,6 +740,13 @@ private:
 public:
     afx_msg void OnManageObjects();
 
+    // ==== the diary records (KiroDocDiary.cpp)
+public:
+    afx_msg void OnDataEvents();
+    afx_msg void OnManageHolidays();
+    // Edits one event on its day (the calendar's record items); TRUE when the user changed it.
+    BOOL EditEvent(WORD eventId);
+
 public:
     DECLARE_MESSAGE_MAP()
 

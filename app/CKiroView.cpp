@@ -452,8 +452,8 @@ int CKiroView::CreateDateObjectMenu(CMenu* menu, const VDate& date)
     return (int)m_popupRecords.size();
 }
 
-// The record items of the right-click menu: training entries open their sheet; the other
-// records wait for their editors, as do weight-lifting entries for their Workouts page.
+// The record items of the right-click menu: training entries open their sheet and events their
+// editor; the other records wait for their editors.
 const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
 {
     const size_t index = id - ID_EDIT_RECORD_FIRST;
@@ -463,14 +463,24 @@ const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
 void CKiroView::OnUpdateEditRecord(CCmdUI* pCmdUI)
 {
     const XPopupRecord* record = PopupRecord(pCmdUI->m_nID);
-    pCmdUI->Enable(record && record->kind == RecordEntry);
+    pCmdUI->Enable(record && (record->kind == RecordEntry || record->kind == RecordEvent));
 }
 
 void CKiroView::OnEditRecord(UINT id)
 {
     const XPopupRecord* record = PopupRecord(id);
-    if (record && record->kind == RecordEntry)
+    if (!record)
+        return;
+    switch (record->kind) {
+    case RecordEntry:
         GetDocument()->EditEntry((WORD)record->id, record->sport);
+        break;
+    case RecordEvent:
+        GetDocument()->EditEvent((WORD)record->id);
+        break;
+    default:
+        break;
+    }
 }
 
 // "n type: name" for each of the recently run templates.

@@ -34,6 +34,8 @@ const Row kCommandRows[] = {
     {ID_VIEW_MONTHLY, Row::stepViewSelections, {}},
     {ID_VIEW_WEEKDAY, Row::stepViewSelections, {}},
     {ID_MANAGE_OBJECTS, Row::stepCheck, {}},
+    {ID_MANAGE_HOLIDAYS, Row::stepRedraw, {}},
+    {ID_DATA_EVENTS, Row::stepRedraw | Row::stepCheck, {}},
 };
 
 } // namespace kirodoccmd_detail

@@ -163,13 +163,6 @@ BOOL CKiroDoc::CheckForEvents(CDocument* document, BOOL tellWhenNone)
     return changed;
 }
 
-BOOL CKiroDoc::OfferDueEvents()
-{
-    // The event reminder, which shows the selected events for the user to change, comes with the
-    // diary dialogs; until it is part of the program no event changes here.
-    return FALSE;
-}
-
 // ---- trail changes
 
 void CKiroDoc::ShowUpdateCount(int count)

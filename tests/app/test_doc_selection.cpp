@@ -4,6 +4,7 @@
 #include "gui/afxtestdriver.h"
 #include "log/VEntryBiking.h"
 #include "log/VGeneralNote.h"
+#include "manage/diary/EventIds.h"
 #include "select/SelectEntriesIds.h"
 #include "tests/app/docops_test_support.h"
 #include "win/CProfileStore.h"
@@ -226,13 +227,19 @@ protected:
 
 TEST_F(EventCheckTest, DueEventsAreOfferedAndTheSelectionComesBack)
 {
+    AfxTestDriver driver;
     AddEvent(0, VEvent::StatusUndecided, 0);
     AddEvent(3, VEvent::StatusCommitted, 0);
     AddEvent(30, VEvent::StatusUndecided, 1);
     AddEvent(-1, VEvent::StatusUndecided, 0);
     const std::vector<WORD> before = Selected(doc.GetEventList());
+    // The reminder lists today's and the one three days ahead; cancelled, it changes nothing.
+    driver.OnDialog(IDD_CHECK_EVENTS)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowCount(IDC_EVENTS_LIST), 2); })
+        .Click(IDCANCEL);
     EXPECT_FALSE(CKiroDoc::CheckForEvents(&doc, TRUE));
     EXPECT_TRUE(ShownBoxes().empty());
+    EXPECT_TRUE(driver.MessageBoxes().empty());
     EXPECT_EQ(Selected(doc.GetEventList()), before);
     EXPECT_FALSE(doc.IsModified());
 }
