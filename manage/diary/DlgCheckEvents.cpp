@@ -27,6 +27,10 @@ BEGIN_MESSAGE_MAP(DlgCheckEvents, CKiroDialog)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_EVENT_COMMITTED, IDC_EVENT_NONE, OnStatusChoice)
     ON_BN_CLICKED(IDC_EVENT_NOTIFY, OnNotifyChoice)
     ON_BN_CLICKED(IDC_EVENTS_EDIT, OnEditEvent)
+    ON_NOTIFY(LVN_GETDISPINFO, IDC_EVENTS_LIST, OnRowText)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_EVENTS_LIST, OnRowChanged)
+    ON_NOTIFY(NM_DBLCLK, IDC_EVENTS_LIST, OnRowDoubleClick)
+    ON_NOTIFY(LVN_COLUMNCLICK, IDC_EVENTS_LIST, OnColumnClick)
 END_MESSAGE_MAP()
 
 DlgCheckEvents::DlgCheckEvents(CWnd* parent) : CKiroDialog(IDD_CHECK_EVENTS, parent) {}
@@ -119,48 +123,38 @@ void DlgCheckEvents::UpdateButtons()
             control->EnableWindow(m_pFocused != nullptr);
 }
 
-BOOL DlgCheckEvents::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+void DlgCheckEvents::OnRowText(NMHDR* header, LRESULT* result)
 {
-    auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (m_list.GetSafeHwnd() && header->hwndFrom == m_list.GetHeaderWnd() &&
-        (header->code == HDN_ITEMCLICKA || header->code == HDN_ITEMCLICKW)) {
-        auto* click = reinterpret_cast<NMHEADER*>(header);
-        if (click->iButton == 0) {
-            m_sort.Click(click->iItem);
-            SortRows();
-        }
-        *pResult = 0;
-        return TRUE;
-    }
-    if (m_list.GetSafeHwnd() && header->hwndFrom == m_list.GetSafeHwnd()) {
-        switch (header->code) {
-        case LVN_GETDISPINFO: {
-            auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
-            const auto* event = reinterpret_cast<const VEvent*>(info->item.lParam);
-            if ((info->item.mask & LVIF_TEXT) && event)
-                info->item.pszText = m_list.KeepDisplayText(
-                    DlgCtrlEvent::EventText(*event, info->item.iSubItem, KiroApp().GetSetup()));
-            *pResult = 0;
-            return TRUE;
-        }
-        case LVN_ITEMCHANGED:
-            m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
-            if (!m_list.IsSelecting()) {
-                m_pFocused = static_cast<VEvent*>(m_list.GetFocusedObject());
-                ShowEvent();
-                UpdateButtons();
-            }
-            *pResult = 0;
-            return TRUE;
-        case NM_DBLCLK:
-            OnEditEvent();
-            *pResult = 0;
-            return TRUE;
-        default:
-            break;
-        }
-    }
-    return CKiroDialog::OnNotify(wParam, lParam, pResult);
+    *result = 0;
+    auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
+    const auto* event = reinterpret_cast<const VEvent*>(info->item.lParam);
+    if ((info->item.mask & LVIF_TEXT) && event)
+        info->item.pszText =
+            m_list.KeepDisplayText(DlgCtrlEvent::EventText(*event, info->item.iSubItem, KiroApp().GetSetup()));
+}
+
+void DlgCheckEvents::OnRowChanged(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
+    if (m_list.IsSelecting())
+        return;
+    m_pFocused = static_cast<VEvent*>(m_list.GetFocusedObject());
+    ShowEvent();
+    UpdateButtons();
+}
+
+void DlgCheckEvents::OnRowDoubleClick(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    OnEditEvent();
+}
+
+void DlgCheckEvents::OnColumnClick(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    m_sort.Click(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
+    SortRows();
 }
 
 void DlgCheckEvents::OnStatusChoice(UINT id)

@@ -29,8 +29,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     void OnCancel() override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
+    afx_msg void OnRowText(NMHDR* header, LRESULT* result);
+    afx_msg void OnRowChanged(NMHDR* header, LRESULT* result);
+    afx_msg void OnRowDoubleClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnColumnClick(NMHDR* header, LRESULT* result);
     afx_msg void OnStatusChoice(UINT id);
     afx_msg void OnNotifyChoice();
     afx_msg void OnEditEvent();

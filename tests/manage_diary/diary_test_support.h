@@ -34,6 +34,29 @@ inline VDate Day(int offset)
     return date;
 }
 
+// An event of the list so many days from the clock's day.
+inline VEvent* AddEvent(VEventList& list, int offset, const char* title, int status = VEvent::StatusUndecided,
+                        BYTE notify = 1, WORD daysBefore = 7)
+{
+    auto* event = new VEvent;
+    event->SetDateTime(VDateTime(Day(offset), 0));
+    event->SetTitle(title);
+    event->SetStatus(status);
+    event->SetNotify(notify);
+    event->SetDaysBefore(daysBefore);
+    list.Insert(event);
+    return event;
+}
+
+// The titles of the list's events in list order.
+inline std::vector<CString> Titles(const VEventList& list)
+{
+    std::vector<CString> titles;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        titles.push_back(VEventList::EventAt(list.GetNext(pos))->GetTitle());
+    return titles;
+}
+
 class DiaryTest : public testing::Test {
 protected:
     void SetUp() override
@@ -58,17 +81,9 @@ protected:
         core_test::RemoveTempFolders();
     }
 
-    VEvent* AddEvent(int offset, const char* title, int status = VEvent::StatusUndecided, BYTE notify = 1,
-                     WORD daysBefore = 7)
+    VEvent* AddEvent(int offset, const char* title, int status = VEvent::StatusUndecided)
     {
-        auto* event = new VEvent;
-        event->SetDateTime(VDateTime(Day(offset), 0));
-        event->SetTitle(title);
-        event->SetStatus(status);
-        event->SetNotify(notify);
-        event->SetDaysBefore(daysBefore);
-        m_events.Insert(event);
-        return event;
+        return diary_test::AddEvent(m_events, offset, title, status);
     }
     VHoliday* AddHoliday(const VDate& date, const char* name, int kind, int value = 0)
     {
@@ -79,13 +94,6 @@ protected:
         holiday->SetValue(value);
         m_holidays.Insert(holiday);
         return holiday;
-    }
-    std::vector<CString> Titles() const
-    {
-        std::vector<CString> titles;
-        for (POSITION pos = m_events.GetHeadPosition(); pos;)
-            titles.push_back(VEventList::EventAt(m_events.GetNext(pos))->GetTitle());
-        return titles;
     }
 
     // The next message box, which must show the text, answered (0: its default button).

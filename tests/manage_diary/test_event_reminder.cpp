@@ -20,22 +20,7 @@ protected:
     VEvent* Add(int offset, const char* title, int status = VEvent::StatusUndecided, BYTE notify = 1,
                 WORD daysBefore = 7)
     {
-        auto* event = new VEvent;
-        event->SetDateTime(VDateTime(Day(offset), 0));
-        event->SetTitle(title);
-        event->SetStatus(status);
-        event->SetNotify(notify);
-        event->SetDaysBefore(daysBefore);
-        m_doc.GetEventList().Insert(event);
-        return event;
-    }
-    std::vector<CString> ListedTitles() const
-    {
-        std::vector<CString> titles;
-        const VEventList& events = const_cast<CKiroDoc&>(m_doc).GetEventList();
-        for (POSITION pos = events.GetHeadPosition(); pos;)
-            titles.push_back(VEventList::EventAt(events.GetNext(pos))->GetTitle());
-        return titles;
+        return diary_test::AddEvent(m_doc.GetEventList(), offset, title, status, notify, daysBefore);
     }
     AfxDialogScript& Reminder() { return m_driver.OnDialog(IDD_CHECK_EVENTS); }
     BOOL Check(BOOL tellWhenNone = FALSE) { return CKiroDoc::CheckForEvents(&m_doc, tellWhenNone); }
@@ -139,7 +124,7 @@ TEST_F(ReminderTest, WhatTheEditorChangedSurvivesOkAndTheListStaysInDateOrder)
     EXPECT_TRUE(Check());
     EXPECT_EQ(first->GetStatus(), VEvent::StatusCommitted);
     EXPECT_EQ(first->GetDateTime().GetDate(), Day(5));
-    EXPECT_EQ(ListedTitles(), (std::vector<CString>{"Second", "First"}));
+    EXPECT_EQ(Titles(m_doc.GetEventList()), (std::vector<CString>{"Second", "First"}));
 }
 
 TEST_F(ReminderTest, CheckInTheManagerTellsWhenNothingIsDue)
