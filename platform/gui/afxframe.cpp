@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "gui/afxapp.h"
+#include "gui/afxhooks.h"
 #include "gui/afximpl.h"
 
 using namespace afxgui;
@@ -467,6 +468,19 @@ void CFrameWnd::SetMenuBar(HMENU hMenu)
     if (!main)
         return;
     QMenuBar* bar = main->menuBar();
+    if (!bar->property("afxCommands").toBool()) {
+        // A chosen item comes to the frame as Windows posts it once the menu has closed: a
+        // WM_COMMAND with the item's id, which OnCommand carries out only while the item's
+        // update still enables it.
+        bar->setProperty("afxCommands", true);
+        HWND self = m_hWnd;
+        QObject::connect(bar, &QMenuBar::triggered, [self](QAction* action) {
+            UINT id = action && !action->menu() && !action->isSeparator() ? action->data().toUInt() : 0;
+            CWnd* frame = CWnd::FromHandlePermanent(self);
+            if (id != 0 && id != 0xFFFFFFFF && frame)
+                frame->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        });
+    }
     bar->clear();
     if (auto* root = reinterpret_cast<QMenu*>(hMenu)) {
         SetMenuOwner(root, m_hWnd);
@@ -592,6 +606,8 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         state.m_nID = LOWORD(wParam);
         OnCmdMsg(state.m_nID, (int)CN_UPDATE_COMMAND_UI, &state, nullptr);
         if (!state.m_bEnabled)
+            return TRUE;
+        if (AfxUiHooks* hooks = AfxGetUiHooks(); hooks && hooks->CatchCommand(this, state.m_nID))
             return TRUE;
     }
     return CWnd::OnCommand(wParam, lParam);

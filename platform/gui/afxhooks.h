@@ -32,6 +32,14 @@ public:
     virtual void RunPrintPreview(QPrinter* printer, const std::function<void(QPrinter*)>& render) = 0;
     // A warning sound (MessageBeep): a test hears it in place of the speaker.
     virtual void Beep(UINT type) = 0;
+    // A command of a menu, accelerator or tool bar that a frame is about to carry out (its item
+    // is enabled); true keeps it from running, so a test of the menus can see what each item sends.
+    virtual bool CatchCommand(CWnd* pFrame, UINT nID)
+    {
+        (void)pFrame;
+        (void)nID;
+        return false;
+    }
 };
 
 // Installs the hooks (null: back to the real windows); returns the previous ones.

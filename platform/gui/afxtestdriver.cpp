@@ -9,11 +9,15 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QToolTip>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <cstdio>
+#include <iterator>
 
 #include "afx/CFile.h"
 #include "afx/afx_clock.h"
@@ -1065,7 +1069,130 @@ AfxDialogScript& AfxDialogScript::AdvanceClock(DWORD milliseconds)
     return Add("AdvanceClock", [d, milliseconds](AfxDialogView&) { d->AdvanceClock(milliseconds); });
 }
 
+AfxDialogScript& AfxDialogScript::KeyClick(const char* keys)
+{
+    AfxTestDriver* d = m_driver;
+    std::string pressed = keys ? keys : "";
+    return Add("KeyClick", [d, pressed](AfxDialogView&) { d->KeyClick(pressed.c_str()); });
+}
+
+AfxDialogScript& AfxDialogScript::KeyClicks(const char* text)
+{
+    AfxTestDriver* d = m_driver;
+    std::string typed = text ? text : "";
+    return Add("KeyClicks", [d, typed](AfxDialogView&) { d->KeyClicks(typed.c_str()); });
+}
+
 AfxDialogScript& AfxDialogScript::Do(Step step) { return Add("Do", std::move(step)); }
+
+// ---- keys through the window system
+
+namespace {
+
+// Where the window system sends a key: the open pop-up menu, else the active window, whose focus
+// widget takes it. The offscreen platform activates windows late (a pop-up menu that has closed
+// may still become the active window) and not at all before an event loop runs, so a window that
+// cannot be the active one gives way to the top modal dialog or the main window, as a desktop
+// would have it.
+QWindow* KeyWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible() || active->windowType() == Qt::Popup) {
+        active = QApplication::activeModalWidget();
+        CWnd* main = AfxGetMainWnd();
+        if (!active && main && main->GetWidget() && main->GetWidget()->isVisible())
+            active = main->GetWidget()->window();
+        if (active) {
+            active->activateWindow();
+            QApplication::setActiveWindow(active);
+        }
+    }
+    return active ? active->windowHandle() : nullptr;
+}
+
+// A key pressed and let go as the window system delivers it: the shortcuts see the press first,
+// then the focus widget (or the open pop-up) gets it; the modifier keys go down before it and
+// come up after it. QTest's key functions would run the event loop after each key; this runs
+// nothing else in between.
+void ClickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    static const std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+    QPointer<QWindow> target(window);
+    Qt::KeyboardModifiers held;
+    for (const auto& [modifier, modifierKey] : kModifierKeys) {
+        if ((modifiers & modifier) && target) {
+            qt_handleKeyEvent(target, QEvent::KeyPress, modifierKey, held);
+            held |= modifier;
+        }
+    }
+    if (target)
+        qt_handleKeyEvent(target, QEvent::KeyPress, key, modifiers, text);
+    if (target)
+        qt_handleKeyEvent(target, QEvent::KeyRelease, key, modifiers, text);
+    for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
+        if ((held & it->first) && target) {
+            held &= ~it->first;
+            qt_handleKeyEvent(target, QEvent::KeyRelease, it->second, held);
+        }
+    }
+    AfxPumpPostedMessages();
+}
+
+// The character a key types: a letter in upper case with Shift, the control characters of Enter,
+// Tab, Backspace and Escape; none with Ctrl or for keys that type nothing.
+QString TextOfKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ControlModifier)
+        return QString();
+    char ascii = QTest::keyToAscii(key);
+    if (!ascii)
+        return QString();
+    QChar ch = QChar::fromLatin1(ascii);
+    return QString(modifiers & Qt::ShiftModifier ? ch.toUpper() : ch);
+}
+
+}   // namespace
+
+void AfxTestDriver::KeyClick(const char* keys)
+{
+    for (const QString& part : QString::fromUtf8(keys ? keys : "").split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        QKeySequence sequence = QKeySequence::fromString(part, QKeySequence::PortableText);
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+            Fail("the key \"" + part.toStdString() + "\" is not known to the driver");
+            return;
+        }
+        QWindow* window = KeyWindow();
+        if (!window) {
+            Fail("no window takes the key " + part.toStdString());
+            return;
+        }
+        QKeyCombination key = sequence[0];
+        ClickKey(window, key.key(), key.keyboardModifiers(), TextOfKey(key.key(), key.keyboardModifiers()));
+        RethrowPendingException();
+    }
+}
+
+void AfxTestDriver::KeyClicks(const char* text)
+{
+    for (QChar ch : QString::fromUtf8(text ? text : "")) {
+        QWindow* window = KeyWindow();
+        if (!window) {
+            Fail("no window takes the typed text");
+            return;
+        }
+        ClickKey(window, (Qt::Key)TypedKey(ch), ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(ch));
+        RethrowPendingException();
+    }
+}
+
+bool AfxTestDriver::CatchCommand(CWnd*, UINT nID)
+{
+    m_commands.push_back(nID);
+    return m_bCatchCommands;
+}
 
 // ---- the driver
 

@@ -9,10 +9,30 @@
 //     driver.OnMessageBox().Answer(IDYES);
 //     EXPECT_EQ(dlg.DoModal(), IDOK);
 //     EXPECT_EQ(driver.MessageBoxes().size(), 1u);
+//
+// A command is run as a user runs it: chosen in the frame's real menu bar by the item's texts as
+// the menu resource writes them, with the mouse or with Alt and the underlined letters. The item
+// must be there and enabled, or the test fails.
+//
+//     driver.OnDialog(IDD_REPORT_OPTIONS).Click(IDOK);
+//     driver.ChooseMenu(frame, {"&Reports", "&Entry reports", "&Short biking report..."});
+//     driver.ChooseMenu(frame, {"&File", "&New"}, AfxMenuInput::Keys);   // Alt+F, N
+//
+// Keys reach the application as a user's key presses do, through the window system's path: the
+// open pop-up menu, else the focused widget of the active window, after the shortcuts
+// (accelerators, the menu bar's Alt+letter, the mnemonics of labels and buttons) had their turn.
+//
+//     driver.KeyClick("Alt+M, O");       // Manage > Objects
+//     driver.KeyClicks("Red bike");      // typed where the focus is
+//     driver.KeyClick("Ctrl+Tab");       // the next page of a property sheet
+//     driver.KeyClick("Shift+F10");      // the focused window's pop-up menu
+//
+// Dialog scripts have the same steps (KeyClick, KeyClicks) for keys inside a running dialog.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +139,10 @@ public:
     // Ends the dialog at once with the result (no OnOK, no data exchange): a stand-in answer.
     AfxDialogScript& Answer(int result);
     AfxDialogScript& AdvanceClock(DWORD milliseconds);
+    // Keys and typed text as the user presses them, to whatever has the focus (see the driver's
+    // KeyClick and KeyClicks).
+    AfxDialogScript& KeyClick(const char* keys);
+    AfxDialogScript& KeyClicks(const char* text);
     // Checks and any other action inside the running dialog.
     AfxDialogScript& Do(Step step);
 
@@ -207,6 +231,12 @@ struct AfxShownMenuItem {
     bool enabled;
 };
 
+// How ChooseMenu reaches an item: clicks of the mouse on the menu bar, on each sub-menu on the
+// way and on the item; or Alt with the underlined letter of the menu bar's pop-up, then each
+// item's letter (where several items of a pop-up share the letter, or an item has none, the arrow
+// keys go to it and Enter chooses it).
+enum class AfxMenuInput { Mouse, Keys };
+
 class AfxTestDriver : public AfxUiHooks {
 public:
     // Installs the hooks, the message-box recorder, the help recorder and (unless the test set
@@ -233,6 +263,28 @@ public:
     AfxDialogScript Act(CWnd* window);
 
     // ---- frames, views and the application
+    // Chooses an item of the frame's real menu bar by its path of texts as the menu resource
+    // writes them ("&Reports", "&Entry reports", "&Short biking report..."; an item's text may
+    // leave out its "\t" part). Each pop-up updates its items as it opens. The item's command
+    // reaches the frame as WM_COMMAND and runs; what it posted is delivered. A missing or
+    // disabled item fails the test (a disabled one is still clicked or keyed, as a user would,
+    // and nothing comes of it); the menus are closed.
+    void ChooseMenu(CWnd* frame, std::initializer_list<const char*> path, AfxMenuInput input = AfxMenuInput::Mouse);
+    void ChooseMenu(CWnd* frame, const std::vector<CString>& path, AfxMenuInput input = AfxMenuInput::Mouse);
+    // Keys as Qt writes them, pressed and let go one after the other ("Alt+F, N", "Ctrl+Tab",
+    // "Shift+F10", "Menu", "Return"), as the window system delivers them (see the head of this
+    // file). Without an active window the application's main window takes them, as the desktop
+    // activates it when it first shows. What the keys posted is delivered.
+    void KeyClick(const char* keys);
+    // Text typed one key at a time where the focus is (upper case with Shift; "\b", "\t", "\r"
+    // and "\x1b" are Backspace, Tab, Enter and Escape).
+    void KeyClicks(const char* text);
+    // The commands that frames carried out from menus, accelerators, tool bar buttons and
+    // SendCommand, in order. While catching, they are recorded and not carried out (a test of
+    // what each menu item sends).
+    const std::vector<UINT>& Commands() const { return m_commands; }
+    void ClearCommands() { m_commands.clear(); }
+    void CatchCommands(bool catching) { m_bCatchCommands = catching; }
     // Sends a command as a menu item would (a frame routes it: active view, document, frames,
     // application) and delivers what the handlers posted.
     void SendCommand(CWnd* window, UINT id);
@@ -277,6 +329,7 @@ public:
     UINT RunPopupMenu(QMenu* menu) override;
     void RunPrintPreview(QPrinter* printer, const std::function<void(QPrinter*)>& render) override;
     void Beep(UINT type) override { m_beeps.push_back(type); }
+    bool CatchCommand(CWnd* pFrame, UINT nID) override;
 
 private:
     static int MessageBoxHandler(const char* text, const char* caption, UINT type, UINT helpId);
@@ -292,6 +345,8 @@ private:
     std::vector<AfxShownMessageBox> m_boxes;
     std::vector<std::vector<AfxShownMenuItem>> m_menus;
     std::vector<UINT> m_beeps;
+    std::vector<UINT> m_commands;
+    bool m_bCatchCommands = false;
     std::vector<std::pair<DWORD_PTR, UINT>> m_helpCalls;
     std::vector<UINT> m_dialogsRun;
     std::vector<std::string> m_failures;

@@ -141,8 +141,10 @@ TEST_F(MainFrameTest, AboutBoxShowsVersionReleaseAndYear)
             EXPECT_EQ(v.Text(IDC_ABOUT_COPYRIGHT), "Copyright (C) 2018");
         })
         .Click(IDOK);
-    m_driver->SendCommand(Frame(), ID_APP_ABOUT);
-    EXPECT_EQ(m_driver->DialogsRun(), std::vector<UINT>{IDD_ABOUTBOX});
+    m_driver->OnDialog(IDD_ABOUTBOX).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Help", "&About Kiro..."});
+    m_driver->ChooseMenu(Frame(), {"&Help", "&About Kiro..."}, AfxMenuInput::Keys);
+    EXPECT_EQ(m_driver->DialogsRun(), (std::vector<UINT>{IDD_ABOUTBOX, IDD_ABOUTBOX}));
 }
 
 TEST_F(MainFrameTest, HelpCommandsAskForTheirTopics)

@@ -54,7 +54,10 @@ public:
     void DeleteContents() override { m_text.Empty(); }
     afx_msg void OnDocCommand() { CommandLog().push_back("document"); }
     afx_msg void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
-    afx_msg void OnUpdateDisabled(CCmdUI* ui) { ui->Enable(FALSE); }
+    // The disabled item is enabled for this many updates first (a state that changes while its
+    // menu is open).
+    int m_nEnabledUpdates = 0;
+    afx_msg void OnUpdateDisabled(CCmdUI* ui) { ui->Enable(m_nEnabledUpdates-- > 0); }
     afx_msg void OnDisabled() { CommandLog().push_back("disabled ran"); }
     DECLARE_MESSAGE_MAP()
 };

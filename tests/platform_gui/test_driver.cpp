@@ -13,6 +13,7 @@
 #include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
 #include "tests/platform_gui/test_resources.h"
+#include "tests/support/driver_failures.h"
 
 namespace {
 
@@ -69,12 +70,8 @@ TEST(TestDriver, NestedDialogAndMessageBoxInsideHandlersFollowOneScript)
 // The driver's own failures, caught for the test instead of failing it.
 class DriverFailures : public testing::Test {
 protected:
-    void SetUp() override { AfxTestDriver::SetFailureHandler([this](const std::string& m) { failures.push_back(m); }); }
-    void TearDown() override
-    {
-        AfxTestDriver::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    }
-    std::vector<std::string> failures;
+    DriverFailureCollector collector;
+    std::vector<std::string>& failures = collector.messages;
 };
 
 TEST_F(DriverFailures, UnexpectedDialogsBoxesAndMissingOnesFail)

@@ -2,9 +2,11 @@
 // item states; tool bar and status bar; prompts; accelerators; MDI menus and titles; timers and
 // dropped files.
 #include <QAction>
+#include <QApplication>
 #include <QToolBar>
 
 #include "tests/platform_gui/frame_test_support.h"
+#include "tests/support/driver_failures.h"
 
 namespace {
 
@@ -171,6 +173,61 @@ TEST_F(FrameTest, AcceleratorsSendTheirCommands)
     EXPECT_EQ(CommandLog(), (Log{"view"}));
     m_driver->PressKeys(m_frame, "Ctrl+N");
     EXPECT_NE(m_frame->GetActiveDocument()->GetTitle(), "TestDoc1");   // a second document
+}
+
+TEST_F(FrameTest, MenuBarItemsRunTheirCommandsByMouseAndByKeys)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    struct Case {
+        std::vector<CString> path;
+        UINT id;
+        const char* handler;
+    };
+    const Case cases[] = {
+        {{"&Tests", "&View"}, ID_TEST_VIEW_CMD, "view"},
+        {{"&Tests", "&Document"}, ID_TEST_DOC_CMD, "document"},   // "&Disabled" has its letter too
+        {{"&Tests", "&Main frame"}, ID_TEST_FRAME_CMD, "main frame"},
+        {{"&Tests", "&Application"}, ID_TEST_APP_CMD, "application"},
+    };
+    for (AfxMenuInput input : {AfxMenuInput::Mouse, AfxMenuInput::Keys}) {
+        for (const Case& c : cases) {
+            CommandLog().clear();
+            m_driver->ClearCommands();
+            m_driver->ChooseMenu(m_frame, c.path, input);
+            EXPECT_EQ(m_driver->Commands(), std::vector<UINT>{c.id}) << c.path[1];
+            EXPECT_EQ(CommandLog(), Log{c.handler});
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    }
+    // Keys go through the shortcuts as a user's do: an accelerator, then the menu bar's letters.
+    CommandLog().clear();
+    m_driver->KeyClick("F2, Alt+T, A");
+    EXPECT_EQ(CommandLog(), (Log{"view", "application"}));
+}
+
+TEST_F(FrameTest, DisabledMenuItemsRunNothing)
+{
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    DriverFailureCollector failures;
+    for (AfxMenuInput input : {AfxMenuInput::Mouse, AfxMenuInput::Keys}) {
+        m_driver->ChooseMenu(m_frame, {"&Tests", "&Unhandled"}, input);   // nobody handles it
+        m_driver->ChooseMenu(m_frame, {"&Tests", "&Disabled"}, input);    // its update disables it
+    }
+    m_driver->ChooseMenu(m_frame, {"&Tests", "&Missing"});
+    EXPECT_EQ(failures.messages, (std::vector<std::string>{
+                                     "disabled menu item &Tests > &Unhandled", "disabled menu item &Tests > &Disabled",
+                                     "disabled menu item &Tests > &Unhandled", "disabled menu item &Tests > &Disabled",
+                                     "no menu item &Tests > &Missing"}));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Enabled when its pop-up opened, disabled by the time its command comes: it does not run.
+    failures.messages.clear();
+    doc->m_nEnabledUpdates = 1;
+    m_driver->ChooseMenu(m_frame, {"&Tests", "&Disabled"});
+    EXPECT_TRUE(failures.messages.empty());
+    EXPECT_TRUE(CommandLog().empty());
+    EXPECT_TRUE(m_driver->Commands().empty());
 }
 
 TEST_F(FrameTest, TimersOfFrameAndViewFireOnTheFakeClock)

@@ -10,11 +10,12 @@
 
 namespace {
 
-// The offscreen platform warns about every window it cannot size or raise as a desktop would;
-// that is noise in test logs. Everything else goes out as usual.
+// The offscreen platform warns about every window it cannot size, raise or grab the keyboard for
+// as a desktop would; that is noise in test logs. Everything else goes out as usual.
 void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("does not support raise()")))
+    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support grabbing")))
         return;
     fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
