@@ -10,6 +10,7 @@
 #include "afx/afx_msgbox.h"
 #include "app/CKiroApp.h"
 #include "app/DocumentStringIds.h"
+#include "app/XBackupRotation.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VKiroObject.h"
@@ -292,15 +293,18 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     m_setup.SetDatabaseDirectory(lpszPathName);
 
     CSafeFile file;
-    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite)) {
-        KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, lpszPathName, MB_OK);
+    CFileException error;
+    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite, &error)) {
+        ShowCreateFailure(error, lpszPathName);
         m_setup.SetAutosaveSuspended(FALSE);
         return FALSE;
     }
     m_revision.Touch();
     BOOL written = WriteDatabase(file, lpszPathName);
-    m_nAutosaveCount = 0;
-    m_bDeleteAutosave = TRUE;
+    if (written) {
+        m_nAutosaveCount = 0;
+        m_bDeleteAutosave = TRUE;
+    }
     RecountBackups();
     UpdateAllViews(nullptr);
     UpdateModePane();
@@ -308,35 +312,57 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     return written;
 }
 
+void CKiroDoc::ShowCreateFailure(const CFileException& error, LPCTSTR path)
+{
+    CString named = NamedSaveFailure(error);
+    if (named.IsEmpty())
+        KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, path, MB_OK);
+    else
+        AfxShowMessageBox(named, KiroApp().GetAppTitle(), MB_ICONERROR, 0);
+}
+
 BOOL CKiroDoc::WriteDatabase(CSafeFile& file, LPCTSTR path)
 {
     CWaitCursor wait;
     XFileArchive ar(file, CArchive::store, kirodoc_detail::kDatabaseBuffer);
-    bool serialized = false;
+    // What a failure says: Serialize shows its own; a rotation that failed says that the backup
+    // could not be made; the file's other steps name their cause.
+    enum class Step { serializing, finishing, rotating } step = Step::serializing;
     try {
         Serialize(ar);
-        serialized = true;
+        step = Step::finishing;
         ar.Close();
-        file.Flush();
-        // The new file takes the place of the old one only now, complete; the backups rotate
-        // just before.
-        RotateBackupsBeforeReplacing(path);
-        file.Close();
+        // The new file is complete on the disk before any backup or the database changes: a
+        // failure up to here leaves them all as they were.
+        file.CloseTemporary();
+        step = Step::rotating;
+        XBackupRotation rotation;
+        RotateBackupsBeforeReplacing(rotation, path);
+        step = Step::finishing;
+        // A failed rename undoes the rotation as the exception leaves this block.
+        file.Replace();
+        rotation.Keep();
+        // Until the folder is synced the new file may not survive a power loss: not saved yet.
+        file.SyncFolder();
     } catch (CException* e) {
         ar.Abort();
         file.Abort();
         if (!IsFileError(e))
             throw;
-        // Serialize has shown its own failures; finishing the file has not.
-        if (serialized)
-            ShowFileError(e);
+        auto* fileError = dynamic_cast<CFileException*>(e);
+        if (step == Step::rotating && fileError)
+            ShowBackupFailure(*fileError);
+        else if (step != Step::serializing)
+            ShowFileError(e, TRUE);
         KiroApp().LogResource(LOG_ERROR, IDS_ARCHIVE_EXCEPTION, CauseOf(e));
         e->Delete();
-        // Nothing reached the disk: the changes are still unsaved.
+        // The changes are still unsaved.
         SetModifiedFlag(TRUE);
         m_revision.SetModified();
         return FALSE;
     }
+    // What interrupted saves of this database left beside it goes once one has succeeded.
+    CSafeFile::RemoveLeftovers(path);
     return TRUE;
 }
 

@@ -53,9 +53,11 @@
 
 class CException;
 class CFile;
+class CFileException;
 class CSafeFile;
 class DlgViewEntries;
 class DlgWait;
+class XBackupRotation;
 class VKiroObject;
 class VKiroObjectList;
 
@@ -227,12 +229,21 @@ private:
     // database-file message of it.
     static bool IsFileError(const CException* e);
     static int CauseOf(const CException* e);
-    static void ShowFileError(const CException* e);
+    // A file error while saving shows the cause the system gave and the file's name.
+    static void ShowFileError(const CException* e, BOOL saving = FALSE);
+    // The message of a failed save for the causes a user can act on (a full disk, no
+    // permission, an I/O error), naming the file; empty for any other cause.
+    static CString NamedSaveFailure(const CFileException& e);
+    // That message, or the file's name with the system's own words for any other cause.
+    static CString SaveFailureText(const CFileException& e);
     // The database file name for messages: the title, or the file being read before it has one.
     CString NameForMessages(const CArchive& ar) const;
-    // The archive stage of a save: FALSE, with the message shown and the old file in place, when
-    // the file could not be written completely.
+    // The archive stage of a save, the backups' rotation and the new file's taking its place:
+    // FALSE, with the message shown, the old file and the backups as they were, when any of it
+    // failed; also FALSE (new file in place) when the folder could not be synced after it.
     BOOL WriteDatabase(CSafeFile& file, LPCTSTR path);
+    // The database file could not be created at the path.
+    static void ShowCreateFailure(const CFileException& error, LPCTSTR path);
     // The archive stage of an open: FALSE for a revision this program cannot read. An archive
     // or file failure empties the document and is passed on.
     BOOL ReadDatabase(CFile& file, LPCTSTR path);
@@ -492,9 +503,9 @@ public:
     // The database path without its extension; empty before the database has a file.
     CString GetBackupBase() const;
     static CString GetBackupName(const CString& base, int n);
-    // One step of the rotation: backup n (n <= 0: the database file) deleted or moved to n + 1.
-    // FALSE when there is no such file or it could not be moved (shown) or deleted.
-    BOOL RotateBackupFile(const CString& base, int n, BOOL deleteFile);
+    // Deletes backup n; FALSE when there is no such file or it could not be deleted. (A save's
+    // rotation moves the backups as a whole, XBackupRotation.)
+    BOOL DeleteBackupFile(const CString& base, int n);
     int CountBackups() const;
     void RecountBackups();
     int GetBackupCount() const { return m_nBackupCount; }
@@ -776,10 +787,12 @@ private:
     void CheckSchedulesAtOpen();
     void RenounceOverdueEvents();
 
-    // Moves the backups one number up and makes the database file backup 001.
-    void RotateBackups();
-    // In backup mode, before a complete new file takes the place of the one at the path.
-    void RotateBackupsBeforeReplacing(LPCTSTR path);
+    // In backup mode, before a complete new file takes the place of the one at the path: moves
+    // the backups one number up and makes the database file backup 001, undone by the rotation
+    // unless it is kept.
+    void RotateBackupsBeforeReplacing(XBackupRotation& rotation, LPCTSTR path);
+    // A rotation that failed: the backup message with the cause.
+    static void ShowBackupFailure(const CFileException& e);
     BOOL WriteAutosaveFile();
     void DeleteAutosaveFile();
     // A complete read of the file into a document of its own.

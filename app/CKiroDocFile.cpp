@@ -1,5 +1,8 @@
 // The database file: CKiroDoc::Serialize and what it needs. Tests read and write it through
 // memory files; the wait window shows only over the program's main window.
+#include <cerrno>
+#include <cstring>
+
 #include "afx/CArchive.h"
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
@@ -58,6 +61,30 @@ UINT MessageOfCause(const CException* e)
 
 } // namespace kirodocfile_detail
 
+CString CKiroDoc::NamedSaveFailure(const CFileException& e)
+{
+    LPCTSTR file = e.m_strFileName;
+    if (e.m_cause == CFileException::diskFull)
+        return KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_DB_DISK_FULL, file);
+    if (e.m_cause == CFileException::hardIO)
+        return KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_DB_IO_ERROR, file);
+    if (e.m_lOsError == EACCES || e.m_lOsError == EPERM || e.m_lOsError == EROFS)
+        return KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_DB_NO_PERMISSION, file);
+    return CString();
+}
+
+CString CKiroDoc::SaveFailureText(const CFileException& e)
+{
+    CString text = NamedSaveFailure(e);
+    if (!text.IsEmpty())
+        return text;
+    // The system's own words, in the program's language whatever the user's locale.
+    const char* cause = e.m_lOsError != 0 ? ::strerrordesc_np((int)e.m_lOsError) : nullptr;
+    if (!cause)
+        return e.GetErrorText();
+    return KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_DB_SAVE_FAILED, (LPCTSTR)e.m_strFileName, cause);
+}
+
 // The wait window of a load or save over the program's main window; none in a quiet or
 // header-only transfer, or without a main window to show it over.
 std::unique_ptr<DlgWait> CKiroDoc::OpenProgressWindow(const CArchive& ar) const
@@ -101,8 +128,14 @@ int CKiroDoc::CauseOf(const CException* e)
     return file ? file->m_cause : 0;
 }
 
-void CKiroDoc::ShowFileError(const CException* e)
+void CKiroDoc::ShowFileError(const CException* e, BOOL saving)
 {
+    // A save that the system refused says why; reading keeps the file format's messages.
+    auto* file = dynamic_cast<const CFileException*>(e);
+    if (saving && file && file->m_cause != CFileException::endOfFile) {
+        AfxShowMessageBox(SaveFailureText(*file), KiroApp().GetAppTitle(), MB_ICONERROR, 0);
+        return;
+    }
     KiroApp().MessageBox1(kirodocfile_detail::MessageOfCause(e), "", MB_ICONERROR);
 }
 
@@ -122,7 +155,7 @@ void CKiroDoc::Serialize(CArchive& ar)
     } catch (CException* e) {
         if (!IsFileError(e))
             throw;
-        ShowFileError(e);
+        ShowFileError(e, ar.IsStoring());
         if (!m_bQuiet)
             throw;
         // An autosave goes on; its caller logs the failure.

@@ -2,10 +2,7 @@
 // rotates, the autosave file that keeps unsaved work through a crash, purging old backups and
 // going back to one.
 #include <algorithm>
-#include <cerrno>
 #include <vector>
-
-#include <unistd.h>
 
 #include "afx/CArchive.h"
 #include "afx/CFile.h"
@@ -14,6 +11,7 @@
 #include "app/DlgRestoreToBackup.h"
 #include "app/DocFileIds.h"
 #include "app/DocumentStringIds.h"
+#include "app/XBackupRotation.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "log/HrmStringIds.h"
@@ -25,7 +23,6 @@ namespace kirodocbackup_detail {
 constexpr LPCTSTR kBackupFormat = "%s_%3.3d.krb";
 constexpr LPCTSTR kAutosaveFormat = "%s.___";
 constexpr int kAutosaveBuffer = 8192;
-constexpr UINT kCopyChunk = 65536;
 
 // The path without the extension of its file name; the whole path when the name has none (a dot
 // in a folder name is no extension).
@@ -34,34 +31,6 @@ CString WithoutExtension(const CString& path)
     int dot = path.ReverseFind('.');
     int separator = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
     return dot > separator ? path.Left(dot) : path;
-}
-
-// A copy that appears under its name only once complete; an existing target is refused.
-void CopyWholeFile(const CString& from, const CString& to)
-{
-    if (CKiroDoc::IsExistingFile(to))
-        AfxThrowFileException(CFileException::OsErrorToException(EEXIST), EEXIST, to);
-    CFile source(from, CFile::modeRead | CFile::shareDenyWrite);
-    CSafeFile target;
-    CFileException error;
-    if (!target.Open(to, CFile::modeCreate | CFile::modeWrite, &error))
-        AfxThrowFileException(error.m_cause, error.m_lOsError, to);
-    std::vector<BYTE> buffer(kCopyChunk);
-    while (UINT read = source.Read(buffer.data(), kCopyChunk))
-        target.Write(buffer.data(), read);
-    target.Close();
-}
-
-// Gives the database file a second name, so that it stays under its own name until the new file
-// replaces it. File systems without hard links get a complete copy.
-void KeepFileAs(const CString& path, const CString& backup)
-{
-    if (::link(path, backup) == 0)
-        return;
-    int error = errno;
-    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != EXDEV)
-        AfxThrowFileException(CFileException::OsErrorToException(error), error, path);
-    CopyWholeFile(path, backup);
 }
 
 void ShowInformation(LPCTSTR text)
@@ -124,45 +93,39 @@ void CKiroDoc::RecountBackups()
 
 // ---- rotation
 
-BOOL CKiroDoc::RotateBackupFile(const CString& base, int n, BOOL deleteFile)
+BOOL CKiroDoc::DeleteBackupFile(const CString& base, int n)
 {
-    // The database file takes part in the rotation whatever its extension.
-    CString file = n <= 0 ? m_strDatabasePath : GetBackupName(base, n);
+    CString file = GetBackupName(base, n);
     if (!IsExistingFile(file))
         return FALSE;
-    CString successor = GetBackupName(base, n + 1);
     try {
-        if (deleteFile)
-            CFile::Remove(file);
-        else if (n <= 0)
-            KeepFileAs(file, successor);
-        else
-            CFile::Rename(file, successor);
+        CFile::Remove(file);
     } catch (CFileException* e) {
-        bool missing = e->m_cause == CFileException::fileNotFound;
         e->Delete();
-        if (!deleteFile && !missing)
-            KiroApp().MessageBox1(IDS_BACKUP_FAILED, "", MB_ICONWARNING);
         return FALSE;
     }
     return TRUE;
 }
 
-void CKiroDoc::RotateBackups()
-{
-    CString base = GetBackupBase();
-    // A damaged level keeps to the range the options allow.
-    int level = std::clamp(m_setup.GetBackupLevel(), 1, kMaxBackups);
-    for (int n = level; n >= 0; --n)
-        RotateBackupFile(base, n, n == level);
-}
-
-void CKiroDoc::RotateBackupsBeforeReplacing(LPCTSTR path)
+void CKiroDoc::RotateBackupsBeforeReplacing(XBackupRotation& rotation, LPCTSTR path)
 {
     if (!m_setup.IsOption(VSetup::OptBackup) || !IsExistingFile(path))
         return;
     m_strDatabasePath = path;
-    RotateBackups();
+    CString base = GetBackupBase();
+    // A damaged level keeps to the range the options allow.
+    int level = std::clamp(m_setup.GetBackupLevel(), 1, kMaxBackups);
+    std::vector<CString> backups;
+    for (int n = 1; n <= level; ++n)
+        backups.push_back(GetBackupName(base, n));
+    rotation.Rotate(m_strDatabasePath, backups);
+}
+
+void CKiroDoc::ShowBackupFailure(const CFileException& e)
+{
+    CString text;
+    text.LoadString(IDS_BACKUP_FAILED);
+    AfxShowMessageBox(text + "\n" + SaveFailureText(e), KiroApp().GetAppTitle(), MB_ICONWARNING, 0);
 }
 
 // ---- autosave
@@ -259,7 +222,7 @@ int CKiroDoc::PurgeBackups(int keep)
     CString base = GetBackupBase();
     // The oldest go first; the kept backups keep their numbers.
     for (int n = kMaxBackups; n >= 1 && m_nBackupCount > keep; --n) {
-        if (RotateBackupFile(base, n, TRUE)) {
+        if (DeleteBackupFile(base, n)) {
             ++deleted;
             --m_nBackupCount;
         }

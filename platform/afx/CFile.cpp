@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "afx/afx_exceptions.h"
 #include "afx/afx_text.h"
@@ -24,6 +25,19 @@ IMPLEMENT_DYNAMIC(CStdioFile, CFile)
 IMPLEMENT_DYNAMIC(CSafeFile, CFile)
 
 namespace afx_file_detail {
+
+AfxFileFaultHook& FaultHook()
+{
+    static AfxFileFaultHook hook;
+    return hook;
+}
+
+// The errno that a test's hook fails the call with; 0 lets it run.
+int InjectedFault(const char* call, LPCTSTR path)
+{
+    const AfxFileFaultHook& hook = FaultHook();
+    return hook ? hook(call, path ? path : "") : 0;
+}
 
 // The errno mapping of the exception class, plus the failures the Windows calls reported
 // differently: a folder opened or deleted as a file was "access denied" there, and a file that
@@ -161,6 +175,10 @@ void WriteAll(int fd, const char* data, size_t count, LPCTSTR fileName)
     }
 }
 
+constexpr char kTempMark[] = ".~";
+constexpr int kTempSuffixLength = 6;
+constexpr char kTempSuffixDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 // O_EXCL makes the name safe to take; the suffix only makes a collision unlikely.
 CString TemporaryNameBeside(const CString& target)
 {
@@ -168,28 +186,51 @@ CString TemporaryNameBeside(const CString& target)
     unsigned long long seed = (unsigned long long)std::chrono::steady_clock::now().time_since_epoch().count();
     seed ^= (unsigned long long)::getpid() << 32;
     seed += 0x9E3779B97F4A7C15ull * ++counter;
-    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    char suffix[7];
-    for (int i = 0; i < 6; ++i) {
-        suffix[i] = digits[seed % 36];
-        seed /= 36;
+    constexpr unsigned kDigits = sizeof kTempSuffixDigits - 1;
+    char suffix[kTempSuffixLength + 1];
+    for (int i = 0; i < kTempSuffixLength; ++i) {
+        suffix[i] = kTempSuffixDigits[seed % kDigits];
+        seed /= kDigits;
     }
-    suffix[6] = '\0';
-    CString name = "." + AfxPathFileName(target) + ".~" + suffix;
+    suffix[kTempSuffixLength] = '\0';
+    CString name = "." + AfxPathFileName(target) + kTempMark + suffix;
     int sep = LastSeparator(target);
     return sep < 0 ? name : target.Left(sep + 1) + name;
 }
 
-// After a rename the folder entry is what must reach the disk; failing to sync it loses nothing
-// that the rename did not already promise, so errors are ignored.
+// Whether a name beside the target is one that TemporaryNameBeside gives for it.
+bool IsTemporaryNameOf(const CString& target, std::string_view name)
+{
+    std::string prefix = "." + std::string(AfxPathFileName(target).view()) + kTempMark;
+    if (name.size() != prefix.size() + kTempSuffixLength || !name.starts_with(prefix))
+        return false;
+    return name.substr(prefix.size()).find_first_not_of(kTempSuffixDigits) == std::string_view::npos;
+}
+
+// Devices, pipes, read-only mounts and file systems without the call cannot be synced, and
+// have nothing to lose by it.
+bool IsUnsyncable(int err) { return err == EINVAL || err == EROFS; }
+
 void SyncFolderOf(const CString& path)
 {
     CString folder = AfxPathFolder(path);
-    int fd = ::open(folder.IsEmpty() ? "." : folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (folder.IsEmpty())
+        folder = ".";
+    int err = InjectedFault("open", folder);
+    int fd = err ? -1 : ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        err = err ? err : errno;
+        // A folder the user may write but not read cannot be opened to sync it.
+        if (IsUnsyncable(err) || err == EACCES)
+            return;
+        ThrowErrno(err, path);
     }
+    err = InjectedFault("fsync", folder);
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    ::close(fd);
+    if (err != 0 && !IsUnsyncable(err))
+        ThrowErrno(err, path);
 }
 
 } // namespace afx_file_detail
@@ -236,8 +277,9 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 {
     if (!PrepareOpen(fileName, error))
         return FALSE;
-    int fd = ::open(fileName, afd::PosixOpenFlags(openFlags), 0666);
-    int err = fd < 0 ? errno : 0;
+    int err = afd::InjectedFault("open", fileName);
+    int fd = err ? -1 : ::open(fileName, afd::PosixOpenFlags(openFlags), 0666);
+    err = fd < 0 ? (err ? err : errno) : 0;
     struct stat st;
     if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -254,6 +296,8 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 
 UINT CFile::Read(void* buffer, UINT count)
 {
+    if (int err = afd::InjectedFault("read", m_strFileName))
+        afd::ThrowErrno(err, m_strFileName);
     char* out = static_cast<char*>(buffer);
     UINT done = 0;
     while (done < count) {
@@ -271,6 +315,8 @@ UINT CFile::Read(void* buffer, UINT count)
 
 void CFile::Write(const void* buffer, UINT count)
 {
+    if (int err = afd::InjectedFault("write", m_strFileName))
+        afd::ThrowErrno(err, m_strFileName);
     afd::WriteAll(m_hFile, static_cast<const char*>(buffer), count, m_strFileName);
 }
 
@@ -311,9 +357,11 @@ void CFile::Flush()
 {
     if (!IsOpen())
         return;
-    // Devices and pipes cannot be synced and have nothing to lose by it.
-    if (::fsync(m_hFile) != 0 && errno != EINVAL && errno != EROFS)
-        afd::ThrowErrno(errno, m_strFileName);
+    int err = afd::InjectedFault("fsync", m_strFileName);
+    if (err == 0 && ::fsync(m_hFile) != 0)
+        err = errno;
+    if (err != 0 && !afd::IsUnsyncable(err))
+        afd::ThrowErrno(err, m_strFileName);
 }
 
 void CFile::Close()
@@ -323,6 +371,11 @@ void CFile::Close()
     CString name = m_strFileName;
     int result = ::close(m_hFile);
     int err = errno;
+    // The descriptor is gone whatever close reports, so a test's failure comes after it.
+    if (int injected = afd::InjectedFault("close", name)) {
+        result = -1;
+        err = injected;
+    }
     m_hFile = hFileNull;
     m_strFileName.Empty();
     // After EINTR the descriptor is gone on Linux and nothing was lost.
@@ -353,6 +406,8 @@ CString CFile::GetFileTitle() const { return afd::WithoutExtension(GetFileName()
 
 void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
 {
+    if (int err = afd::InjectedFault("rename", oldName))
+        afd::ThrowErrno(err, oldName);
     if (::renameat2(AT_FDCWD, oldName, AT_FDCWD, newName, RENAME_NOREPLACE) == 0)
         return;
     int err = errno;
@@ -364,8 +419,19 @@ void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
 
 void CFile::Remove(LPCTSTR fileName)
 {
+    if (int err = afd::InjectedFault("unlink", fileName))
+        afd::ThrowErrno(err, fileName);
     if (::unlink(fileName) != 0)
         afd::ThrowErrno(errno, fileName);
+}
+
+void CFile::Link(LPCTSTR existingName, LPCTSTR newName)
+{
+    int err = afd::InjectedFault("link", existingName);
+    if (err == 0 && ::link(existingName, newName) != 0)
+        err = errno;
+    if (err != 0)
+        afd::ThrowErrno(err, existingName);
 }
 
 BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
@@ -537,7 +603,7 @@ void CStdioFile::Abort()
 
 CSafeFile::~CSafeFile()
 {
-    if (IsOpen())
+    if (IsOpen() || !m_strTempName.IsEmpty())
         CSafeFile::Abort();
 }
 
@@ -545,6 +611,7 @@ BOOL CSafeFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 {
     if (!PrepareOpen(fileName, error))
         return FALSE;
+    RemoveTemporary();
     struct stat old;
     bool hasOld = ::stat(fileName, &old) == 0;
     if (hasOld && S_ISDIR(old.st_mode)) {
@@ -554,14 +621,16 @@ BOOL CSafeFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
     int err = EEXIST;
     for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
         CString temp = afd::TemporaryNameBeside(fileName);
-        int fd = ::open(temp, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        err = afd::InjectedFault("open", temp);
+        int fd = err ? -1 : ::open(temp, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
-            err = errno;
+            err = err ? err : errno;
             continue;
         }
         if (hasOld)
             ::fchmod(fd, old.st_mode & 07777);
         TakeOpened(fd, fileName, openFlags);
+        m_strTarget = fileName;
         m_strTempName = temp;
         m_nFailedCause = 0;
         m_lFailedOsError = 0;
@@ -588,13 +657,21 @@ void CSafeFile::Close()
 {
     if (!IsOpen())
         return;
-    CString target = m_strFileName;
+    CloseTemporary();
+    Replace();
+    SyncFolder();
+}
+
+void CSafeFile::CloseTemporary()
+{
+    if (!IsOpen())
+        return;
     if (m_nFailedCause != 0) {
         // A caller that closes after a failed write must not get a half-written file in place.
         int cause = m_nFailedCause;
         LONG osError = m_lFailedOsError;
         Abort();
-        AfxThrowFileException(cause, osError, target);
+        AfxThrowFileException(cause, osError, m_strTarget);
     }
     try {
         CFile::Flush();
@@ -603,14 +680,24 @@ void CSafeFile::Close()
         Abort();
         throw;
     }
-    if (::rename(m_strTempName, target) != 0) {
-        int err = errno;
+}
+
+void CSafeFile::Replace()
+{
+    ASSERT(!IsOpen());
+    if (m_strTempName.IsEmpty())
+        return;
+    int err = afd::InjectedFault("rename", m_strTempName);
+    if (err == 0 && ::rename(m_strTempName, m_strTarget) != 0)
+        err = errno;
+    if (err != 0) {
         RemoveTemporary();
-        afd::ThrowErrno(err, target);
+        afd::ThrowErrno(err, m_strTarget);
     }
     m_strTempName.Empty();
-    afd::SyncFolderOf(target);
 }
+
+void CSafeFile::SyncFolder() { afd::SyncFolderOf(m_strTarget); }
 
 void CSafeFile::Abort()
 {
@@ -623,6 +710,38 @@ void CSafeFile::RemoveTemporary()
     if (!m_strTempName.IsEmpty())
         ::unlink(m_strTempName);
     m_strTempName.Empty();
+}
+
+CString CSafeFile::SetAside(LPCTSTR fileName, LPCTSTR target)
+{
+    for (int attempt = 0;; ++attempt) {
+        CString aside = afd::TemporaryNameBeside(target);
+        try {
+            CFile::Rename(fileName, aside);
+            return aside;
+        } catch (CFileException* e) {
+            if (e->m_lOsError != EEXIST || attempt >= 100)
+                throw;
+            e->Delete();
+        }
+    }
+}
+
+void CSafeFile::RemoveLeftovers(LPCTSTR target)
+{
+    CString folder = AfxPathFolder(target);
+    DIR* dir = ::opendir(folder.IsEmpty() ? "." : folder.GetString());
+    if (!dir)
+        return;
+    std::vector<CString> leftovers;
+    while (const struct dirent* entry = ::readdir(dir))
+        if (afd::IsTemporaryNameOf(target, entry->d_name))
+            leftovers.push_back(folder.IsEmpty() ? CString(entry->d_name) : AfxPathJoin(folder, entry->d_name));
+    ::closedir(dir);
+    // One that cannot go now is tried again at the next save.
+    for (const CString& leftover : leftovers)
+        if (afd::InjectedFault("unlink", leftover) == 0)
+            ::unlink(leftover);
 }
 
 // ---- CFileFind
@@ -707,6 +826,10 @@ BOOL CFileFind::GetLastWriteTime(CTime& time) const
     time = CTime(m_entries[m_current].mtime);
     return TRUE;
 }
+
+// ---- test faults
+
+void AfxSetFileFaultHook(AfxFileFaultHook hook) { afd::FaultHook() = std::move(hook); }
 
 // ---- patterns and paths
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "afx/CString.h"
@@ -71,6 +72,9 @@ public:
 
     static void Rename(LPCTSTR oldName, LPCTSTR newName);   // refuses an existing target
     static void Remove(LPCTSTR fileName);
+    // A second name for the file (a hard link); refuses an existing name. File systems without
+    // hard links fail with the system's cause in m_lOsError (EPERM, EOPNOTSUPP, EMLINK, EXDEV).
+    static void Link(LPCTSTR existingName, LPCTSTR newName);
     static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);
 
     int m_hFile = hFileNull;
@@ -159,18 +163,45 @@ public:
     // target is not touched until Close(). The temporary file takes the target's permissions.
     BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr) override;
     void Write(const void* buffer, UINT count) override;
-    // Commits: throws a CFileException* (and keeps the old target) when a write failed earlier
-    // or when flushing or renaming fails.
+    // Commits (CloseTemporary, Replace, SyncFolder): throws a CFileException* when a write failed
+    // earlier or when flushing, renaming or syncing fails.
     void Close() override;
     void Abort() override;
+
+    // Close() step by step, for a caller with work to do once the new contents are safely on
+    // the disk but before they take the target's place (the database rotates its backups there).
+    // Each step throws a CFileException* naming the target. A failure up to and including the
+    // rename removes the temporary file and leaves the target as it was; Abort() in between does
+    // the same.
+    void CloseTemporary();   // flushes the temporary file to the disk and closes it
+    void Replace();          // renames it over the target
+    // After the rename the folder entry must reach the disk too: until it has, a power loss may
+    // bring back the old file. A file system that cannot sync a folder counts as synced.
+    void SyncFolder();
+
+    // Moves a file that is to go away to a free temporary name of the target (the name Open
+    // would give), from where it can be put back or removed; returns that name.
+    static CString SetAside(LPCTSTR fileName, LPCTSTR target);
+    // Removes the temporary files of the target that an interrupted save left beside it: the
+    // names of this class's pattern for that target, and nothing else.
+    static void RemoveLeftovers(LPCTSTR target);
 
 private:
     void RemoveTemporary();
 
+    CString m_strTarget;
     CString m_strTempName;
     int m_nFailedCause = 0;     // the cause of the first failed write, 0 while all went well
     LONG m_lFailedOsError = 0;
 };
+
+// Tests fail file calls on purpose. The hook is asked before each call of the file classes that
+// opens, reads, writes, syncs, closes, renames, links or removes a file ("open", "read",
+// "write", "fsync", "close", "rename", "link", "unlink"; queries such as GetStatus are not
+// asked), with the path the call is about, and returns the errno to fail it with, or 0 to let it
+// run. An empty hook restores the plain calls.
+using AfxFileFaultHook = std::function<int(const char* call, LPCTSTR path)>;
+void AfxSetFileFaultHook(AfxFileFaultHook hook);
 
 // Finds files by a pattern ("dir/*.krb"); patterns match case-insensitively, "*.*" every name.
 class CFileFind : public CObject {

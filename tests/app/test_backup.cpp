@@ -156,22 +156,24 @@ TEST_F(BackupTest, ADatabaseOfAnotherExtensionIsBackedUpToo)
     EXPECT_EQ(ReadBytes(Backup(1)), oldDatabase);
 }
 
-TEST_F(BackupTest, ABackupThatCannotMoveIsReportedAndTheSaveGoesOn)
+TEST_F(BackupTest, ABackupThatCannotMoveIsReportedAndTheDatabaseStays)
 {
     std::vector<BYTE> oldDatabase = WriteDatabaseAndBackups(m_path, {1});
     // Backup 002 is a folder: backup 001 cannot take its place.
     std::filesystem::create_directory(Backup(2));
     CKiroDoc doc;
-    ASSERT_TRUE(SaveInBackupMode(doc, m_path, 4));
+    EXPECT_FALSE(SaveInBackupMode(doc, m_path, 4));
     CString failed;
     failed.LoadString(IDS_BACKUP_FAILED);
-    ASSERT_EQ(ShownBoxes().size(), 2u);   // 001 cannot move, so the database cannot become 001
-    EXPECT_EQ(ShownBoxes()[0].text, (LPCTSTR)failed);
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    EXPECT_EQ(ShownBoxes()[0].text, std::string((LPCTSTR)failed) + "\n'" + Backup(1) + "' could not be saved: File exists.");
     EXPECT_EQ(ShownBoxes()[0].type & MB_ICONMASK, MB_ICONWARNING);
+    // Without a backup of it the old database keeps its place, and the changes stay unsaved.
+    EXPECT_EQ(ReadBytes(m_path), oldDatabase);
     EXPECT_EQ(ReadBytes(Backup(1)), Marker(1));
-    CKiroDoc reread;
-    ASSERT_TRUE(reread.OnOpenDocument(m_path.c_str()));
-    EXPECT_EQ(reread.GetBikeList().GetCount(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(Backup(2)));
+    EXPECT_EQ(CountFiles(m_folder), 3);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(BackupTest, PurgingDeletesTheOldestBackupsDownToTheKeepCount)

@@ -221,7 +221,7 @@ TEST_F(DocumentLifeTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile)
 
     EXPECT_FALSE(saved);
     ASSERT_EQ(ShownBoxes().size(), 1u);
-    EXPECT_EQ(ShownBoxes()[0].text, Formatted(IDS_FAILED_TO_OPEN_FILE, path));
+    EXPECT_EQ(ShownBoxes()[0].text, "You have no permission to save '" + path + "'.");
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(CountFiles(folder), 1);
     EXPECT_TRUE(doc.IsModified());
@@ -246,10 +246,9 @@ TEST_F(DocumentLifeTest, ASaveThatFailsHalfWayKeepsTheOldFile)
     }
     EXPECT_FALSE(saved);
     ASSERT_EQ(ShownBoxes().size(), 1u);
-    CString unknown;
-    unknown.LoadString(IDS_DB_UNKNOWN_ERROR);
-    EXPECT_EQ(ShownBoxes()[0].text, (LPCTSTR)unknown);
+    EXPECT_EQ(ShownBoxes()[0].text, "There is not enough space on the disk to save '" + path + "'.");
     EXPECT_EQ(ReadBytes(path), before);
+    // No temporary file is left beside it.
     EXPECT_EQ(CountFiles(folder), 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.GetRevisionStamp().IsModified());

@@ -349,7 +349,7 @@ TEST_F(DocumentFileTest, AQuietWriteShowsItsFailureAndReturns)
         EXPECT_NO_THROW(doc.Serialize(ar));
         ar.Abort();
     }
-    EXPECT_EQ(LastBox(), Text(IDS_DB_UNKNOWN_ERROR));
+    EXPECT_EQ(LastBox(), "There is not enough space on the disk to save '" + path + "'.");
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -457,4 +458,59 @@ TEST(CSafeFileTest, AFailedRenameThrowsAndCleansUp)
     CFileException error;
     EXPECT_FALSE(file.Open(dir.Path("target").c_str(), CFile::modeCreate | CFile::modeWrite, &error));
     EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+}
+
+TEST(CSafeFileTest, AFolderThatFailsToSyncFailsTheCloseUnlessItCannotSyncAtAll)
+{
+    struct Case {
+        int error;
+        bool fails;
+    };
+    for (Case c : {Case{EIO, true}, Case{EINVAL, false}, Case{EROFS, false}}) {
+        SCOPED_TRACE(c.error);
+        AfxTempFolder dir;
+        dir.Write("db.kro", "old");
+        const std::string target = dir.Path("db.kro");
+        AfxSetFileFaultHook([&](const char* call, LPCTSTR path) {
+            return std::string(call) == "fsync" && path == dir.Path() ? c.error : 0;
+        });
+        CSafeFile file;
+        ASSERT_TRUE(file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+        file.Write("new", 3);
+        CaughtFileError caught = CatchFileError([&] { file.Close(); });
+        AfxSetFileFaultHook(nullptr);
+        EXPECT_EQ(caught.cause, c.fails ? CFileException::hardIO : CFileException::none);
+        if (c.fails) {
+            EXPECT_STREQ(caught.fileName, target.c_str());
+        }
+        // The rename went through either way; only its reaching the disk is in doubt.
+        EXPECT_EQ(dir.Read("db.kro"), "new");
+        EXPECT_EQ(dir.CountEntries(), 1);
+    }
+}
+
+TEST(CSafeFileTest, LeftoversOfTheTargetGoAndNothingElse)
+{
+    AfxTempFolder dir;
+    const std::vector<std::string> leftovers = {".db.kro.~abc123", ".db.kro.~0z9y8x"};
+    const std::vector<std::string> others = {"db.kro",           ".db.kro.~abc12",  ".db.kro.~abc1234",
+                                             ".db.kro.~ABC123",  ".db.kro.~abc12!", ".other.kro.~abc123",
+                                             "db.kro.~abc123",   ".db.krb.~abc123"};
+    for (const auto& name : leftovers)
+        dir.Write(name, "left");
+    for (const auto& name : others)
+        dir.Write(name, "kept");
+    // A file set aside for the target takes a name of the same pattern and keeps its bytes.
+    dir.Write("old.krb", "aside");
+    CString aside = CSafeFile::SetAside(dir.Path("old.krb").c_str(), dir.Path("db.kro").c_str());
+    EXPECT_FALSE(dir.Exists("old.krb"));
+    EXPECT_EQ(dir.Read(AfxPathFileName(aside).GetString()), "aside");
+
+    CSafeFile::RemoveLeftovers(dir.Path("db.kro").c_str());
+    EXPECT_FALSE(std::filesystem::exists(aside.GetString()));
+    for (const auto& name : leftovers)
+        EXPECT_FALSE(dir.Exists(name)) << name;
+    for (const auto& name : others)
+        EXPECT_EQ(dir.Read(name), "kept") << name;
+    EXPECT_EQ(dir.CountEntries(), (int)others.size());
 }
