@@ -12,8 +12,7 @@ IMPLEMENT_DYNAMIC(DlgPageEntrySelectGroup, CEntryPropertyPage)
 BEGIN_MESSAGE_MAP(DlgPageEntrySelectGroup, CEntryPropertyPage)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_GROUPS_LIST, OnGetDispInfo)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_GROUPS_LIST, OnItemChanged)
-    ON_NOTIFY(NM_CLICK, IDC_GROUPS_LIST, OnListClick)
-    ON_NOTIFY(LVN_KEYDOWN, IDC_GROUPS_LIST, OnListKey)
+    ON_NOTIFY(TLN_TICKED, IDC_GROUPS_LIST, OnTicked)
     ON_NOTIFY(HDN_ITEMCLICK, 0, OnHeaderClick)
     ON_BN_CLICKED(IDC_GROUPS_CREATE, OnCreateGroup)
 END_MESSAGE_MAP()
@@ -24,8 +23,6 @@ namespace entry_group_page_detail {
 constexpr WORD kGroupStateKey = 1011;
 enum : WORD { itemGroupAscending = 1, itemGroupColumn = 2 };
 enum Column : int { colGroupName, colGroupCount, colGroupCreated };
-enum : int { imageGroupUnticked, imageGroupTicked };
-constexpr int kGroupCheckWidth = 12;
 
 const ListColumnInfo kGroupColumns[] = {
     {"Name", LVCFMT_LEFT, 250, "The select group name"},
@@ -53,8 +50,7 @@ BOOL DlgPageEntrySelectGroup::OnInitDialog()
 {
     CEntryPropertyPage::OnInitDialog();
     m_helpButton.Attach(this, IDD_ENTRY_SELECT_GROUPS);
-    m_checks.Create(IDB_GROUP_CHECKS, kGroupCheckWidth, 0, RGB(255, 255, 255));
-    m_list.SetImageList(&m_checks, LVSIL_SMALL);
+    m_list.SetupTicks();
     m_label.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     if (IsStored())
         GetDlgItem(IDC_GROUPS_CLEAR_OLD)->ShowWindow(SW_SHOW);
@@ -81,13 +77,7 @@ void DlgPageEntrySelectGroup::FillList()
         const BOOL aside = !group->TestFlag(VSelectGroup::flagActive) || group->TestFlag(VSelectGroup::flagArchived);
         if (aside && !group->IsMember(id))
             continue;
-        LVITEM item = {};
-        item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-        item.iItem = row++;
-        item.pszText = LPSTR_TEXTCALLBACK;
-        item.iImage = group->IsSelected() ? imageGroupTicked : imageGroupUnticked;
-        item.lParam = reinterpret_cast<LPARAM>(group);
-        m_list.InsertItem(&item);
+        m_list.InsertRecord(row++, group);
     }
     m_list.SortItems(CompareSelectGroups, &m_sort);
     UpdateLabel();
@@ -154,29 +144,10 @@ void DlgPageEntrySelectGroup::OnItemChanged(NMHDR* header, LRESULT* result)
     m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
 }
 
-void DlgPageEntrySelectGroup::ToggleFocused()
+void DlgPageEntrySelectGroup::OnTicked(NMHDR*, LRESULT* result)
 {
-    const int row = m_list.GetFocusItem();
-    auto* group = row >= 0 ? reinterpret_cast<VSelectGroup*>(m_list.GetItemData(row)) : nullptr;
-    if (!group)
-        return;
-    group->SetSelected(!group->IsSelected());
-    m_list.SetItem(row, 0, LVIF_IMAGE, nullptr, group->IsSelected() ? imageGroupTicked : imageGroupUnticked, 0, 0, 0);
-    m_list.Update(row);
+    *result = 0;
     UpdateLabel();
-}
-
-void DlgPageEntrySelectGroup::OnListClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-    ToggleFocused();
-}
-
-void DlgPageEntrySelectGroup::OnListKey(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    if (reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey == VK_SPACE)
-        ToggleFocused();
 }
 
 void DlgPageEntrySelectGroup::OnHeaderClick(NMHDR* header, LRESULT* result)

@@ -6,7 +6,7 @@
 #include "entryedit/DlgSheetEntry.h"
 #include "entryedit/EntryPageIds.h"
 #include "ui/CKiroHelpButton.h"
-#include "ui/CKiroListCtrl.h"
+#include "ui/CKiroTickListCtrl.h"
 #include "ui/CLabel.h"
 
 class VEntry;
@@ -41,8 +41,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
     afx_msg void OnItemChanged(NMHDR* header, LRESULT* result);
-    afx_msg void OnListClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnListKey(NMHDR* header, LRESULT* result);
+    afx_msg void OnTicked(NMHDR* header, LRESULT* result);
     afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
     afx_msg void OnCreateGroup();
     DECLARE_MESSAGE_MAP()
@@ -51,11 +50,9 @@ private:
     BOOL IsStored() const;
     void FillList();
     void UpdateLabel();
-    void ToggleFocused();
 
     ListSortInfo m_sort;
-    CKiroListCtrl m_list;
-    CImageList m_checks;
+    CKiroTickListCtrl m_list;
     CLabel m_label;
     CKiroHelpButton m_helpButton;
 };

@@ -7,7 +7,6 @@
 // "Add to select groups" (275).
 enum : UINT {
     IDD_ENTRY_SELECT_GROUPS = 275,
-    IDB_GROUP_CHECKS = 279,
     IDC_GROUPS_STATUS = 1000,
     IDC_GROUPS_LIST = 1030,
     IDC_GROUPS_CREATE = 1032,

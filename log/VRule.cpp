@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "core/VFormat.h"
+#include "core/VSetup.h"
+
 IMPLEMENT_SERIAL(VRule, CObject, 1)
 IMPLEMENT_SERIAL(VRuleEntry, VRule, 1)
 
@@ -11,67 +14,69 @@ struct CriterionRow {
     int code;
     int family;
     LPCTSTR name;
+    WORD sports;   // bit n - 1 for sport n: where a new rule may choose the criterion
 };
 
-// Every criterion code with its family and name; 999 (none) has no name.
+// Every criterion code with its family, name and sports; 999 (none) has no name. Plain tires (9)
+// and text expressions (400) are offered for no sport: text rules have a command of their own.
 constexpr CriterionRow kCriteria[] = {
-    {0, VRule::familyIds, "bikes"},
-    {1, VRule::familyIds, "trails"},
-    {2, VRule::familyIds, "training types"},
-    {3, VRule::familyIds, "ratings"},
-    {4, VRule::familyIds, "weather types"},
-    {5, VRule::familyIds, "road conditions"},
-    {6, VRule::familyIds, "shoes"},
-    {7, VRule::familyIds, "skies"},
-    {8, VRule::familyIds, "user-objects"},
-    {9, VRule::familyIds, "tires"},
-    {10, VRule::familyIds, "front tires"},
-    {11, VRule::familyIds, "back tires"},
-    {12, VRule::familyIds, "wheels"},
-    {13, VRule::familyIds, "heart rate monitors"},
-    {14, VRule::familyIds, "cyclo-computers"},
-    {15, VRule::familyIds, "equipment"},
-    {16, VRule::familyIds, "select groups"},
-    {17, VRule::familyIds, "bike wheel classes"},
-    {18, VRule::familyIds, "wheel classes"},
-    {19, VRule::familyIds, "tire wheel classes"},
-    {200, VRule::familyDates, "dates"},
-    {201, VRule::familyValues, "start times"},
-    {202, VRule::familyValues, "exercise times"},
-    {203, VRule::familyValues, "total times"},
-    {204, VRule::familyValues, "HRM times"},
-    {205, VRule::familyValues, "HRM times above TZ"},
-    {206, VRule::familyValues, "HRM times in TZ"},
-    {207, VRule::familyValues, "HRM times belowe TZ"},
-    {208, VRule::familyValues, "average heart rates"},
-    {209, VRule::familyValues, "distances"},
-    {210, VRule::familyValues, "ODO distances"},
-    {211, VRule::familyValues, "average speeds"},
-    {212, VRule::familyValues, "gained altitudes"},
-    {213, VRule::familyValues, "temperatures"},
-    {214, VRule::familyValues, "sleep times"},
-    {215, VRule::familyValues, "consumed calories"},
-    {216, VRule::familyValues, "race positions"},
-    {217, VRule::familyValues, "rating values"},
-    {218, VRule::familyValues, "trail skills"},
-    {219, VRule::familyValues, "Recovery rate"},
-    {220, VRule::familyValues, "Recovery time"},
-    {221, VRule::familyValues, "Avg. HR/avg. speed"},
-    {222, VRule::familyValues, "Temperature diff."},
-    {400, VRule::familyTexts, "text expressions"},
-    {401, VRule::familyState, "Reverse trail direction"},
-    {402, VRule::familyState, "Irregular cyclo-computer"},
-    {403, VRule::familyState, "Irregular HRM reading"},
-    {404, VRule::familyState, "Racedata"},
-    {405, VRule::familyState, "Checkpoints"},
-    {406, VRule::familyState, "Attachments"},
-    {407, VRule::familyState, "Stationary trail"},
-    {408, VRule::familyState, "Multi-stage trail"},
-    {409, VRule::familyState, "Cyclo-computer used"},
-    {410, VRule::familyState, "HRM used"},
-    {411, VRule::familyState, "HRM samples"},
-    {412, VRule::familyState, "Dropped out"},
-    {999, VRule::familyNone, ""},
+    {0, VRule::familyIds, "bikes", 0x0001},
+    {1, VRule::familyIds, "trails", 0x0007},
+    {2, VRule::familyIds, "training types", 0xFFFF},
+    {3, VRule::familyIds, "ratings", 0xFFFF},
+    {4, VRule::familyIds, "weather types", 0x0007},
+    {5, VRule::familyIds, "road conditions", 0x0003},
+    {6, VRule::familyIds, "shoes", 0x0002},
+    {7, VRule::familyIds, "skies", 0x0004},
+    {8, VRule::familyIds, "user-objects", 0x01E0},
+    {9, VRule::familyIds, "tires", 0x0000},
+    {10, VRule::familyIds, "front tires", 0x0001},
+    {11, VRule::familyIds, "back tires", 0x0001},
+    {12, VRule::familyIds, "wheels", 0x0001},
+    {13, VRule::familyIds, "heart rate monitors", 0xFFFF},
+    {14, VRule::familyIds, "cyclo-computers", 0x0001},
+    {15, VRule::familyIds, "equipment", 0x0001},
+    {16, VRule::familyIds, "select groups", 0xFFFF},
+    {17, VRule::familyIds, "bike wheel classes", 0x0001},
+    {18, VRule::familyIds, "wheel classes", 0x0001},
+    {19, VRule::familyIds, "tire wheel classes", 0x0001},
+    {200, VRule::familyDates, "dates", 0xFFFF},
+    {201, VRule::familyValues, "start times", 0xFFFF},
+    {202, VRule::familyValues, "exercise times", 0xFFFF},
+    {203, VRule::familyValues, "total times", 0xFFFF},
+    {204, VRule::familyValues, "HRM times", 0xFFFF},
+    {205, VRule::familyValues, "HRM times above TZ", 0xFFFF},
+    {206, VRule::familyValues, "HRM times in TZ", 0xFFFF},
+    {207, VRule::familyValues, "HRM times belowe TZ", 0xFFFF},
+    {208, VRule::familyValues, "average heart rates", 0xFFFF},
+    {209, VRule::familyValues, "distances", 0x000F},
+    {210, VRule::familyValues, "ODO distances", 0x0001},
+    {211, VRule::familyValues, "average speeds", 0x000F},
+    {212, VRule::familyValues, "gained altitudes", 0x0007},
+    {213, VRule::familyValues, "temperatures", 0x000F},
+    {214, VRule::familyValues, "sleep times", 0xFFFF},
+    {215, VRule::familyValues, "consumed calories", 0xFFFF},
+    {216, VRule::familyValues, "race positions", 0x01EF},
+    {217, VRule::familyValues, "rating values", 0xFFFF},
+    {218, VRule::familyValues, "trail skills", 0x0007},
+    {219, VRule::familyValues, "Recovery rate", 0xFFFF},
+    {220, VRule::familyValues, "Recovery time", 0xFFFF},
+    {221, VRule::familyValues, "Avg. HR/avg. speed", 0xFFEF},
+    {222, VRule::familyValues, "Temperature diff.", 0x000F},
+    {400, VRule::familyTexts, "text expressions", 0x0000},
+    {401, VRule::familyState, "Reverse trail direction", 0x0007},
+    {402, VRule::familyState, "Irregular cyclo-computer", 0x0001},
+    {403, VRule::familyState, "Irregular HRM reading", 0xFFFF},
+    {404, VRule::familyState, "Racedata", 0x01EF},
+    {405, VRule::familyState, "Checkpoints", 0x0007},
+    {406, VRule::familyState, "Attachments", 0xFFFF},
+    {407, VRule::familyState, "Stationary trail", 0x0007},
+    {408, VRule::familyState, "Multi-stage trail", 0x0007},
+    {409, VRule::familyState, "Cyclo-computer used", 0x0001},
+    {410, VRule::familyState, "HRM used", 0xFFFF},
+    {411, VRule::familyState, "HRM samples", 0xFFFF},
+    {412, VRule::familyState, "Dropped out", 0xFFEF},
+    {999, VRule::familyNone, "", 0x0000},
 };
 static_assert(std::size(kCriteria) == 57);
 
@@ -130,6 +135,27 @@ KindRange ReferencedKinds(int criterion)
     }
 }
 
+CString Decimals(float value, int decimals)
+{
+    CString text;
+    text.Format("%.*f", decimals, value);
+    return text;
+}
+
+// A clock time "hh:mm", on the 12-hour clock with "AM" or "PM".
+CString ClockText(float seconds, BOOL hours24)
+{
+    const int minutes = (int)(seconds / 60 + 0.5f);
+    const int hour = (minutes / 60) % 24;
+    const int minute = minutes % 60;
+    CString text;
+    if (hours24)
+        text.Format("%02d:%02d", hour, minute);
+    else
+        text.Format("%02d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM");
+    return text;
+}
+
 } // namespace rule_detail
 
 // ---- VRule
@@ -146,6 +172,70 @@ LPCTSTR VRule::GetCriterionName(int criterion)
 {
     const rule_detail::CriterionRow* row = rule_detail::FindCriterion(criterion);
     return row ? row->name : "";
+}
+
+WORD VRule::GetSportMask(int criterion)
+{
+    const rule_detail::CriterionRow* row = rule_detail::FindCriterion(criterion);
+    return row ? row->sports : 0;
+}
+
+BOOL VRule::IsOfferedFor(int criterion, int sport)
+{
+    // Sport 0 (none chosen) has no bit, so it keeps every criterion that some sport may take.
+    const WORD bit = sport >= 1 && sport <= 16 ? (WORD)(1u << (sport - 1)) : 0;
+    const WORD mask = GetSportMask(criterion);
+    return mask != 0 && (mask & bit) == bit;
+}
+
+CString VRule::GetTypeText() const
+{
+    const BOOL negated = IsNegated();
+    LPCTSTR format = "";
+    if (m_nCriterion >= critBikes && m_nCriterion <= critTireWheelClasses)
+        format = negated ? "Not in list of %s" : "In list of %s";
+    else if (m_nCriterion >= critDates && m_nCriterion <= critTemperatureDiff)
+        format = negated ? "Not in range of %s" : "In range of %s";
+    else if (m_nCriterion == critTexts)
+        format = negated ? "Not in %s" : "In %s";
+    else if (m_nCriterion >= critReverseTrail && m_nCriterion <= critDroppedOut)
+        format = "State: %s";
+    CString text;
+    if (*format)
+        text.Format(format, GetCriterionName());
+    return text;
+}
+
+CString VRule::GetBoundText(int index, BOOL low, const VSetup& setup) const
+{
+    switch (GetFamily()) {
+    case familyDates: return GetDate(index, low).Format(setup.GetDateFormatString());
+    case familyTexts: return GetText(index);
+    case familyValues: break;
+    default: return CString();
+    }
+    const float value = GetValue(index, low);
+    switch (m_nCriterion) {
+    case critStartTimes: return rule_detail::ClockText(value, setup.IsOption(VSetup::Opt24HourClock));
+    case critExerciseTimes:
+    case critTotalTimes:
+    case critHrmTimes: return FormatTime(value, TRUE, TRUE);
+    case critHrmAboveZones:
+    case critHrmInZones:
+    case critHrmBelowZones: return rule_detail::Decimals(value, 1) + " %";
+    case critAverageHeartRates:
+    case critRacePositions:
+    case critTrailSkills:
+    case critRecoveryRate:
+    case critRecoveryTime: {
+        CString text;
+        text.Format("%d", (int)value);
+        return text;
+    }
+    case critSleepTimes: return rule_detail::ClockText(value, TRUE);
+    case critHeartRatePerSpeed: return rule_detail::Decimals(value, 5);
+    default: return rule_detail::Decimals(value, 1);
+    }
 }
 
 int VRule::GetItemCount() const

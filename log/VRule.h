@@ -14,6 +14,7 @@
 #include "log/VOverride.h"
 
 class VBikeList;
+class VSetup;
 class VComputerList;
 class VEntry;
 class VMonitorList;
@@ -132,6 +133,19 @@ public:
     // Empty for a code that has no name.
     static LPCTSTR GetCriterionName(int criterion);
     LPCTSTR GetCriterionName() const { return GetCriterionName(m_nCriterion); }
+    // The sports (bit n - 1 for sport n) for which a new rule may take the criterion; 0 for a
+    // code that is never offered (plain tires, text expressions, unknown codes).
+    static WORD GetSportMask(int criterion);
+    // Whether a new rule of the sport may take the criterion; sport 0 takes every code that
+    // some sport may take.
+    static BOOL IsOfferedFor(int criterion, int sport);
+    // What the rule tests, as rule lists and the rule report show it: "In list of bikes", "Not in
+    // range of distances", "In text expressions", "State: HRM used"; empty for other codes.
+    CString GetTypeText() const;
+    // One bound of range (or text) item index as rule lists and the rule report show it: dates in
+    // the settings' date format, start times on the settings' clock, durations, percentages,
+    // counts and numbers by criterion; the text of a text item. Empty for codes without items.
+    CString GetBoundText(int index, BOOL low, const VSetup& setup) const;
     // Ids, date ranges, value ranges or texts of the criterion's family; 0 for the others.
     int GetItemCount() const;
 

@@ -1,17 +1,21 @@
 #include "select/DlgSelectOnObject.h"
 
-#include <cstring>
-
 #include "core/VKiroObjectList.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
 #include "select/SelectCriteriaIds.h"
+#include "ui/CKiroTickListCtrl.h"
 
 namespace select_object_detail {
 
 constexpr WORD kObjectKey = 1039;
 enum : WORD { itemObjectAscending = 1, itemObjectColumn = 2 };
-enum ObjectColumn : int { colObjectName, colObjectCreated, colObjectStatus };
+// The columns sort as the tick lists' records do.
+enum ObjectColumn : int {
+    colObjectName = CKiroTickListCtrl::sortName,
+    colObjectCreated = CKiroTickListCtrl::sortCreated,
+    colObjectStatus = CKiroTickListCtrl::sortStatus,
+};
 const ListColumnInfo kObjectColumns[] = {
     {"Name", LVCFMT_LEFT, 250, "The name of the object"},
     {"Created", LVCFMT_LEFT, 80, "The creation date for the object"},
@@ -114,7 +118,7 @@ void DlgSelectOnObject::Fill()
         if (IsListed(*object))
             insert(object, object->GetSport());
     }
-    m_list.SortItems(Compare, &m_sort);
+    m_list.SortItems(CKiroTickListCtrl::CompareRecords, &m_sort);
     CString text;
     text.Format("%d object%s", rows, rows >= 2 ? "s" : "");
     SetDlgItemText(IDC_OBJECT_COUNT, text);
@@ -161,20 +165,6 @@ void DlgSelectOnObject::OnFilter()
     Fill();
 }
 
-int CALLBACK DlgSelectOnObject::Compare(LPARAM left, LPARAM right, LPARAM infoParam)
-{
-    const auto* info = reinterpret_cast<const ListSortInfo*>(infoParam);
-    auto* a = reinterpret_cast<VKiroObject*>(left);
-    auto* b = reinterpret_cast<VKiroObject*>(right);
-    const int direction = info->ascending ? 1 : -1;
-    switch (info->column) {
-    case colObjectName: return ListOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
-    case colObjectCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
-    case colObjectStatus: return ListOrder(a->GetStatus(), b->GetStatus(), direction);
-    default: return 0;
-    }
-}
-
 void DlgSelectOnObject::OnHeaderClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
@@ -182,7 +172,7 @@ void DlgSelectOnObject::OnHeaderClick(NMHDR* header, LRESULT* result)
     if (click->iButton != 0)
         return;
     m_sort.Click(click->iItem);
-    m_list.SortItems(Compare, &m_sort);
+    m_list.SortItems(CKiroTickListCtrl::CompareRecords, &m_sort);
 }
 
 // Nothing chosen is a valid answer: it matches nothing.

@@ -56,7 +56,6 @@ private:
     void Fill();
     BOOL IsListed(VKiroObject& object) const;
     CString CellText(VKiroObject& object, int column) const;
-    static int CALLBACK Compare(LPARAM left, LPARAM right, LPARAM info);
 
     CKiroObjectListCtrl m_list;
     CImageList m_images;

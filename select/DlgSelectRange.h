@@ -13,9 +13,11 @@ class DlgSelectRange : public CKiroDialog {
 public:
     using CKiroDialog::CKiroDialog;
 
-protected:
-    // Up to 9 whole digits, the decimals shown, the kit's display flags, and the value.
+    // Up to 9 whole digits, the decimals shown, the kit's display flags, and the value: the
+    // numeric edits of the dialogs that ask for values to select or rules to apply.
     static void SetUpNumber(CAMSNumericEdit& edit, int decimals, double value);
+
+protected:
     // The maximum takes the minimum's value and keeps the focus; the focus it sets itself does
     // not start another round.
     void PrefillMaximum(CAMSNumericEdit& maximum, const CAMSNumericEdit& minimum);

@@ -5,15 +5,14 @@
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
-#include "entryedit/EntryPageIds.h"
 #include "gui/afxdlgs.h"
 #include "report/edit/ReportFileIds.h"
 #include "report/sub/VSubReportDatabase.h"
 
 BEGIN_MESSAGE_MAP(DlgFileTemplates, CDialog)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_FILE_TEMPLATES_LIST, OnGetDispInfo)
-    ON_NOTIFY(NM_CLICK, IDC_FILE_TEMPLATES_LIST, OnListClick)
-    ON_NOTIFY(LVN_KEYDOWN, IDC_FILE_TEMPLATES_LIST, OnListKey)
+    ON_NOTIFY(TLN_TICKING, IDC_FILE_TEMPLATES_LIST, OnTicking)
+    ON_NOTIFY(TLN_TICKED, IDC_FILE_TEMPLATES_LIST, OnTicked)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILE_TEMPLATES_LIST, OnItemChanged)
     ON_NOTIFY(HDN_ITEMCLICK, 0, OnHeaderClick)
     ON_BN_CLICKED(IDC_FILE_TEMPLATES_EXPORT, OnExport)
@@ -31,7 +30,6 @@ namespace file_templates_detail {
 constexpr WORD kStateKey = 1030;
 enum : WORD { itemAscending = 1, itemColumn = 2 };
 enum Column : int { colName, colType, colStyle, colCreated };
-constexpr int kImageWidth = 12;
 
 const ListColumnInfo kColumns[] = {
     {"Template", LVCFMT_LEFT, 185, "The name of the report template"},
@@ -82,9 +80,8 @@ BOOL DlgFileTemplates::OnInitDialog()
     m_tips.AddTool(GetDlgItem(IDC_FILE_TEMPLATES_IMPORT), "Open a template file");
     m_tips.AddTool(GetDlgItem(IDC_FILE_TEMPLATES_MERGE), "Merge the selected templates to the database");
     m_tips.AddTool(GetDlgItem(IDC_FILE_TEMPLATES_DATABASE), "Switch view to the templates in the database");
-    m_images.Create(IDB_GROUP_CHECKS, ftd::kImageWidth, 0, RGB(255, 255, 255));
     m_list.SubclassDlgItem(IDC_FILE_TEMPLATES_LIST, this);
-    m_list.SetImageList(&m_images, LVSIL_SMALL);
+    m_list.SetupTicks();
     m_status.SubclassDlgItem(IDC_FILE_TEMPLATES_STATUS, this);
     m_status.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     m_source.SubclassDlgItem(IDC_FILE_TEMPLATES_SOURCE, this);
@@ -125,8 +122,7 @@ void DlgFileTemplates::FillList()
             VReport* report = VReportList::ReportAt(m_pShown->GetNext(pos));
             if (!VTemplateFile::IsListed(*report))
                 continue;
-            m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM, row++, LPSTR_TEXTCALLBACK, 0, 0, ImageOf(*report),
-                              reinterpret_cast<LPARAM>(report));
+            m_list.InsertRecord(row++, report, ImageOf(*report));
         }
     }
     m_list.SortItems(CompareTemplates, &m_sort);
@@ -215,30 +211,18 @@ void DlgFileTemplates::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(pNMHDR));
 }
 
-void DlgFileTemplates::ToggleFocused()
+// A template the database has under its name already cannot be marked for the merge.
+void DlgFileTemplates::OnTicking(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const int row = m_list.GetFocusItem();
-    auto* report = row >= 0 ? reinterpret_cast<VReport*>(m_list.GetItemData(row)) : nullptr;
-    if (!report || CannotMerge(*report))
-        return;
-    report->SetSelected(!report->IsSelected());
-    m_list.SetItem(row, 0, LVIF_IMAGE, nullptr, ImageOf(*report), 0, 0, 0);
-    m_list.Update(row);
+    const auto* report = reinterpret_cast<const VReport*>(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->lParam);
+    *pResult = report && CannotMerge(*report) ? 1 : 0;
+}
+
+void DlgFileTemplates::OnTicked(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
     UpdateStatus();
     EnableButtons();
-}
-
-void DlgFileTemplates::OnListClick(NMHDR*, LRESULT* pResult)
-{
-    *pResult = 0;
-    ToggleFocused();
-}
-
-void DlgFileTemplates::OnListKey(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    if (reinterpret_cast<NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_SPACE)
-        ToggleFocused();
 }
 
 void DlgFileTemplates::OnHeaderClick(NMHDR* pNMHDR, LRESULT* pResult)

@@ -9,7 +9,7 @@
 #include "gui/afxcmn.h"
 #include "report/edit/VTemplateFile.h"
 #include "report/engine/VReportList.h"
-#include "ui/CKiroListCtrl.h"
+#include "ui/CKiroTickListCtrl.h"
 #include "ui/CLabel.h"
 #include "ui/CToolTipWnd.h"
 
@@ -29,7 +29,11 @@ public:
     int* m_pChanged = nullptr;
 
     // The images of the list's rows.
-    enum : int { imageUnmarked = 0, imageMarked = 1, imageNoMerge = 2 };
+    enum : int {
+        imageUnmarked = CKiroTickListCtrl::imageUnticked,
+        imageMarked = CKiroTickListCtrl::imageTicked,
+        imageNoMerge = CKiroTickListCtrl::imageNoTick,
+    };
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -37,8 +41,8 @@ public:
 
 protected:
     afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnListKey(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTicking(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTicked(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnHeaderClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnExport();
@@ -65,7 +69,6 @@ private:
     void EnableButtons();
     // The list anew from the shown templates, with the count and the buttons.
     void Refresh();
-    void ToggleFocused();
     void ShowDatabase();
     void MarkAll(BYTE mark);
     int CountMarked() const;
@@ -74,8 +77,7 @@ private:
     std::unique_ptr<XFileList> m_fileList;
     VTemplateFile::SubreportIds m_merged;
     ListSortInfo m_sort;
-    CImageList m_images;
-    CKiroListCtrl m_list;
+    CKiroTickListCtrl m_list;
     CLabel m_status;
     CLabel m_source;
     CToolTipWnd m_tips;

@@ -1,7 +1,6 @@
 #include "report/other/VShortRuleReport.h"
 
 #include "app/CKiroDoc.h"
-#include "core/VFormat.h"
 #include "core/VStringTbl.h"
 #include "log/VRule.h"
 #include "log/VRuleSet.h"
@@ -31,26 +30,6 @@ CString Decimal(int value)
 {
     CString text;
     text.Format("%d", value);
-    return text;
-}
-
-CString OneDecimal(float value)
-{
-    CString text;
-    text.Format("%.1f", value);
-    return text;
-}
-
-CString ClockText(float seconds, BOOL hours24)
-{
-    const int minutes = (int)(seconds / 60 + 0.5f);
-    const int hour = (minutes / 60) % 24;
-    const int minute = minutes % 60;
-    CString text;
-    if (hours24)
-        text.Format("%02d:%02d", hour, minute);
-    else
-        text.Format("%02d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute, hour < 12 ? "AM" : "PM");
     return text;
 }
 
@@ -184,8 +163,6 @@ const VColumn& VShortRuleReport::ColumnOf(int index) const
 void VShortRuleReport::WriteRule(CKiroDoc& document, const VRule& rule, int set, int index)
 {
     const int criterion = rule.GetCriterion();
-    const CString name = rule.GetCriterionName();
-    const BOOL negated = rule.IsNegated();
     Details details = Details::none;
     m_nTypeColumn = -1;
     if (IsHtmlOutput())
@@ -199,18 +176,8 @@ void VShortRuleReport::WriteRule(CKiroDoc& document, const VRule& rule, int set,
             text.Format("%d.%d", set + 1, index + 1);
             code = 15011;
             break;
-        case 300: {
-            LPCTSTR format = "";
-            if (criterion >= 0 && criterion <= 19)
-                format = negated ? "Not in list of %s" : "In list of %s";
-            else if (rrd::IsRangeCriterion(criterion))
-                format = negated ? "Not in range of %s" : "In range of %s";
-            else if (criterion == VRule::critTexts)
-                format = negated ? "Not in %s" : "In %s";
-            else if (criterion >= 401 && criterion <= 412)
-                format = "State: %s";
-            if (*format)
-                text.Format(format, (LPCTSTR)name);
+        case 300:
+            text = rule.GetTypeText();
             code = 15012;
             m_nTypeColumn = c;
             if (criterion >= 0 && criterion <= 16)
@@ -222,7 +189,6 @@ void VShortRuleReport::WriteRule(CKiroDoc& document, const VRule& rule, int set,
             else if (criterion == VRule::critTexts)
                 details = Details::texts;
             break;
-        }
         case 356: text = VStringTbl::ItemText(rrd::kActionTable, rule.GetAction(), ""); code = 15013; break;
         case 275: text = rule.IsEnabled() ? "Enabled" : "Disabled"; code = 15014; break;
         case 200: text = rule.GetNotes(); code = 15015; break;
@@ -325,37 +291,8 @@ void VShortRuleReport::WriteClassDetails(const VRule& rule)
 
 void VShortRuleReport::WriteRangeDetails(const VRule& rule)
 {
-    const int criterion = rule.GetCriterion();
     for (int i = 0; i < rule.GetItemCount(); ++i)
-        WriteDetailRow(BoundText(criterion, rule, i, TRUE) + " - " + BoundText(criterion, rule, i, FALSE));
-}
-
-CString VShortRuleReport::BoundText(int criterion, const VRule& rule, int index, BOOL low) const
-{
-    if (criterion == VRule::critDates)
-        return rule.GetDate(index, low).Format(m_setup.GetDateFormatString());
-    const float value = rule.GetValue(index, low);
-    switch (criterion) {
-    case VRule::critStartTimes: return rrd::ClockText(value, m_setup.IsOption(VSetup::Opt24HourClock));
-    case VRule::critExerciseTimes:
-    case VRule::critTotalTimes:
-    case VRule::critHrmTimes: return FormatTime(value, TRUE, TRUE);
-    case VRule::critHrmAboveZones:
-    case VRule::critHrmInZones:
-    case VRule::critHrmBelowZones: return rrd::OneDecimal(value) + " %";
-    case VRule::critAverageHeartRates:
-    case VRule::critRacePositions:
-    case VRule::critTrailSkills:
-    case VRule::critRecoveryRate:
-    case VRule::critRecoveryTime: return rrd::Decimal((int)value);
-    case VRule::critSleepTimes: return rrd::ClockText(value, TRUE);
-    case VRule::critHeartRatePerSpeed: {
-        CString text;
-        text.Format("%.5f", value);
-        return text;
-    }
-    default: return rrd::OneDecimal(value);
-    }
+        WriteDetailRow(rule.GetBoundText(i, TRUE, m_setup) + " - " + rule.GetBoundText(i, FALSE, m_setup));
 }
 
 void VShortRuleReport::WriteTextDetails(const VRule& rule)

@@ -57,7 +57,6 @@ private:
     void WriteClassDetails(const VRule& rule);
     void WriteRangeDetails(const VRule& rule);
     void WriteTextDetails(const VRule& rule);
-    CString BoundText(int criterion, const VRule& rule, int index, BOOL low) const;
     // A copy of the column widened over every column after it.
     VColumn MergeColumns(int index) const;
     const VColumn& ColumnOf(int index) const;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the tick boxes of the lists whose rows are ticked by a click (group_checks.png: three
+"""Draws the tick boxes of the tick lists, whose rows are ticked by a click (group_checks.png: three
 12 x 12 pictures on white, an empty box, a ticked one and a crossed-out one for a row that
 cannot be ticked).
 

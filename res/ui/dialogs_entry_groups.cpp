@@ -3,7 +3,6 @@
 #include "entryedit/EntryPageIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
-#include "res_images/group_checks.png.h"
 #include "select/SelectGroupIds.h"
 #include "ui/CKiroHelpButton.h"
 
@@ -98,11 +97,6 @@ const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_ENTRY_USER_VALUES, AfxDlgKind::Page, "User-defined information", kUserValueItems),
 };
 
-// The group page's tick boxes, on white, which the list makes transparent.
-const AfxImageResource kImages[] = {
-    {IDB_GROUP_CHECKS, nullptr, kImage_group_checks, sizeof(kImage_group_checks), nullptr, RGB(255, 255, 255)},
-};
-
-const KiroUiArea g_entryGroupsArea({.images = kImages, .dialogs = kDialogs});
+const KiroUiArea g_entryGroupsArea({.dialogs = kDialogs});
 
 } // namespace kiro_ui_entry_groups

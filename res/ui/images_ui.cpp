@@ -1,6 +1,8 @@
-// The pictures of the program's own controls, drawn for it (res/images/draw_control_images.py).
+// The pictures of the program's own controls, drawn for it (res/images/draw_control_images.py and
+// draw_check_images.py).
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
+#include "res_images/group_checks.png.h"
 #include "res_images/help_down.png.h"
 #include "res_images/help_focus.png.h"
 #include "res_images/help_up.png.h"
@@ -14,6 +16,8 @@
 namespace kiro_ui_control_images {
 
 const AfxImageResource kImages[] = {
+    // The tick lists' boxes, on white, which the list makes transparent.
+    {IDB_GROUP_CHECKS, nullptr, kImage_group_checks, sizeof(kImage_group_checks), nullptr, RGB(255, 255, 255)},
     {IDB_OBJECT_MARKER, nullptr, kImage_object_marker, sizeof(kImage_object_marker), nullptr, CLR_NONE},
     {IDB_HELP_UP, nullptr, kImage_help_up, sizeof(kImage_help_up), nullptr, CLR_NONE},
     {IDB_HELP_DOWN, nullptr, kImage_help_down, sizeof(kImage_help_down), nullptr, CLR_NONE},
