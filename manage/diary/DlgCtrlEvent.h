@@ -11,7 +11,6 @@
 class CDocument;
 class VEvent;
 class VEventList;
-class VSetup;
 
 class DlgCtrlEvent : public CKiroManageDialog {
 public:
@@ -21,9 +20,8 @@ public:
 
     explicit DlgCtrlEvent(CWnd* parent = nullptr);
 
-    // ---- inputs, borrowed for the run (the value store is the base's m_pValues)
+    // ---- inputs, borrowed for the run (the value store and the settings are the base's)
     VEventList* m_pEvents = nullptr;
-    VSetup* m_pSetup = nullptr;
     // The calendar's current date, which new events take when the settings ask for it.
     VDate m_dateCalendar = VDate::Today();
     CheckFunction m_pfnCheck = nullptr;

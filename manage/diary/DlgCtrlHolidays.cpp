@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "app/CalendarIds.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "log/VHoliday.h"
 #include "manage/diary/DlgEditHoliday.h"
 #include "manage/diary/HolidayIds.h"
 #include "manage/diary/HolidayRecurrence.h"
+#include "ui/UiStringIds.h"
 
 namespace ctrl_holidays_detail {
 
@@ -37,7 +37,8 @@ const ManageSetup& DlgCtrlHolidays::ManagerSetup()
         // This manager has always numbered its items its own way.
         s.items = {3, 1, 2, LIST_WIDTH_KEY};
         s.defaultSort = {0, TRUE};
-        s.countOutOf = FALSE;
+        s.countFormat = "%d holiday%s";
+        s.countNamesSelection = TRUE;
         return s;
     }();
     return setup;
@@ -100,15 +101,4 @@ BOOL DlgCtrlHolidays::ConfirmDelete(VBase&)
     return KiroApp().MessageBox1(IDS_CONFIRM_DELETE, "holiday", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
-CString DlgCtrlHolidays::CountText() const
-{
-    const int count = GetShownCount();
-    CString text;
-    text.Format("%d holiday%s", count, count == 1 ? "" : "s");
-    if (const VBase* selected = GetSelected()) {
-        CString chosen;
-        chosen.Format(", \"%s\" selected", HolidayOf(*selected).GetName().GetString());
-        text += chosen;
-    }
-    return text;
-}
+CString DlgCtrlHolidays::RecordName(const VBase& record) const { return HolidayOf(record).GetName(); }

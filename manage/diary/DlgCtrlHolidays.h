@@ -8,15 +8,13 @@
 
 class VHoliday;
 class VHolidayList;
-class VSetup;
 
 class DlgCtrlHolidays : public CKiroManageDialog {
 public:
     explicit DlgCtrlHolidays(CWnd* parent = nullptr);
 
-    // ---- inputs, borrowed for the run (the value store is the base's m_pValues)
+    // ---- inputs, borrowed for the run (the value store and the settings are the base's)
     VHolidayList* m_pHolidays = nullptr;
-    VSetup* m_pSetup = nullptr;
     // The calendar's current date: new holidays and copies start on it.
     VDate m_dateCalendar = VDate::Today();
 
@@ -31,7 +29,7 @@ protected:
     int CompareRows(const VBase& first, const VBase& second, int column) const override;
     // Asks only at the novice level.
     BOOL ConfirmDelete(VBase& record) override;
-    CString CountText() const override;
+    CString RecordName(const VBase& record) const override;
 
 private:
     static const ManageSetup& ManagerSetup();

@@ -6,7 +6,7 @@
 #include "core/VStringTblIds.h"
 #include "manage/diary/HolidayIds.h"
 #include "manage/diary/HolidayRecurrence.h"
-#include "select/SelectGroupIds.h"
+#include "ui/UiStringIds.h"
 
 namespace edit_holiday_detail {
 
