@@ -102,6 +102,28 @@ TEST_F(EventsTest, TheEditorAsksInItsOrderAndInsertsTheSeriesOnlyAfterTheLastYes
     EXPECT_EQ(Boxes().size(), 20u);
 }
 
+// Events have 16-bit ids: a series the list has no ids left for is refused before anything is
+// asked or inserted (inserting it would run out of ids halfway and end the program).
+TEST_F(EventsTest, ASeriesLargerThanTheIdsLeftIsRefused)
+{
+    AddEvent(1, "Race");
+    const VDate until(14, 11, 2218);
+    const int count = until.DiffDays(kToday) + 1;
+    DlgCtrlEvent dialog;
+    Manager().Click(IDC_EVENTS_CREATE).Click(IDOK);
+    AfxDialogScript& editor = Editor();
+    editor.SetText(IDC_EVENT_TITLE, "Daily").Select(IDC_EVENT_RULE, "Every 'N...' days");
+    SetDate(editor, IDC_EVENT_UNTIL, until);
+    editor.Click(IDOK).Do(FocusIs(IDC_EVENT_UNTIL)).Click(IDCANCEL);
+    Box(kShortInterval, IDYES);
+    const std::string refusal = "The series holds " + std::to_string(count) +
+                                " events; the event list has room for 65534 more.";
+    Box(refusal.c_str());
+    Run(dialog);
+    EXPECT_EQ(m_events.GetCount(), 1);
+    EXPECT_FALSE(dialog.IsModified());
+}
+
 TEST_F(EventsTest, AnExistingEventKeepsItsRuleAndIsNeverCopiedIntoASeries)
 {
     VEvent* race = AddEvent(10, "Race");
