@@ -74,7 +74,7 @@ TEST_F(DiaryCommandsTest, AWeeklySeriesFromTheManagerReachesTheFileTheReportAndT
         .SetDate(IDC_EVENT_UNTIL, 2018, 12, 5)
         .Click(IDOK);
     m_driver->OnMessageBox("Do you want to add 4 event record(s)?").Answer(IDYES);
-    m_driver->PressKeys(Frame(), "Ctrl+Alt+V");
+    m_driver->KeyClick("Ctrl+Alt+V");
     EXPECT_TRUE(m_doc->IsModified());
     std::vector<const VEvent*> events = Events(*m_doc);
     ASSERT_EQ(events.size(), 4u);
@@ -132,6 +132,16 @@ TEST_F(DiaryCommandsTest, AWeeklySeriesFromTheManagerReachesTheFileTheReportAndT
     EXPECT_EQ(Events(reopened)[1]->GetDateTime().GetDate(), VDate(21, 11, 2018));
     EXPECT_TRUE(reopened.IsModified());
     EXPECT_TRUE(Cell(21).IsMark(CCalendarDay::MarkEventComing));
+
+    // The menu bar's item opens the manager on the database in the window, with the event that
+    // was selected when it closed.
+    m_driver->OnDialog(IDD_EVENTS)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_EVENTS_COUNT), "4 events, 1 selected");
+            EXPECT_EQ(v.SelectedRows(IDC_EVENTS_LIST), std::vector<int>{1});
+        })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Events..."});
 }
 
 TEST_F(DiaryCommandsTest, ASecondMondayOfMayPaintsThatMondayInOtherYears)
@@ -143,13 +153,19 @@ TEST_F(DiaryCommandsTest, ASecondMondayOfMayPaintsThatMondayInOtherYears)
         .Select(IDC_HOLIDAY_KIND, "Every 2 Monday in May")
         .SetText(IDC_HOLIDAY_NAME, "Mother's day")
         .Click(IDOK);
-    m_driver->SendCommand(Frame(), ID_MANAGE_HOLIDAYS);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Hol&idays..."});
     ASSERT_EQ(m_doc->GetHolidayList().GetCount(), 1);
     EXPECT_TRUE(m_doc->IsModified());
     m_view->GoToDate(VDate(1, 5, 2020));
     EXPECT_EQ(Cell(11).GetState(), CCalendarDay::StateRedDay);
     EXPECT_EQ(Cell(12).GetState(), CCalendarDay::StateDay);
     EXPECT_EQ(Cell(4).GetState(), CCalendarDay::StateDay);
+
+    // The keyboard reaches the manager through the menu bar's letters.
+    m_driver->OnDialog(IDD_HOLIDAYS)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_HOLIDAYS_LIST, 0, 0), "Mother's day"); })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Hol&idays..."}, AfxMenuInput::Keys);
 }
 
 } // namespace
