@@ -400,6 +400,12 @@ public:
     // Returns how many were chosen (0 when cancelled, nothing changed then), or -1 for another
     // document class.
     static int SelectNamedObject(CDocument* document);
+    // The rule policy editor on a copy of the rules (their kind; the sport of new sets and rules,
+    // 0 to ask; the text after the caption, or null); after OK with a change the rules take the
+    // copy over and are stamped. 1 when the rules changed, 0 when not (Cancel too), -1 for another
+    // document class. The opener marks what holds the rules as changed; a list it made for the
+    // call it deletes again unless the result is 1. A callback of the template editor's pages.
+    static int EditRules(CDocument* document, VRuleSetList* rules, int kind, int presetSport, LPCTSTR captionSuffix);
     afx_msg void OnSelectEntries();
     afx_msg void OnUpdateSelectEntries(CCmdUI* pCmdUI);
     WORD GetSelectedCount(int sportType) const;

@@ -5,6 +5,7 @@
 
 #include "app/CKiroDoc.h"
 #include "equipment/VEquipment.h"
+#include "select/DlgCtrlEntryRules.h"
 #include "select/DlgSelectEntries.h"
 #include "select/DlgSelectOnEquipment.h"
 
@@ -26,6 +27,14 @@ int CKiroDoc::SelectEntries(CDocument* document, int sportType, BOOL lockSport)
         doc->SetModifiedAndRedraw(FALSE);
     doc->UpdateSelectCountPane();
     return result;
+}
+
+int CKiroDoc::EditRules(CDocument* document, VRuleSetList* rules, int kind, int presetSport, LPCTSTR captionSuffix)
+{
+    CKiroDoc* doc = DocumentOf(document, "EditRules");
+    if (!doc || !rules)
+        return -1;
+    return DlgCtrlEntryRules::EditCopy(*doc, *rules, kind, presetSport, captionSuffix) ? 1 : 0;
 }
 
 int CKiroDoc::SelectNamedObject(CDocument* document)

@@ -11,6 +11,7 @@
 #include "log/VEntry.h"
 #include "log/VHrAnalysis.h"
 #include "log/VHrExtMonitorData.h"
+#include "ui/UiStringIds.h"
 
 namespace hrm_dialogs_detail {
 

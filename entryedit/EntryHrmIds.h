@@ -103,7 +103,6 @@ enum : UINT {
     IDS_HRM_DISABLED_BY_PROPERTY = 20090, // "Current property setting has disabled heart rate monitor data."
     IDS_TRAINING_TYPE_CHANGED = 20114,    // "Training type has changed. Do you want to use the target zone(s) ..."
     IDS_RECOVERY_TOO_HIGH = 20115,        // "Warning: Recovery value is too high compared to the end heart rate ..."
-    IDS_CANCEL_CHANGES = 20158,           // "Note: The %1 has been changed. If you cancel this operation ..."
     IDS_ILLEGAL_SWAPTIME = 20196,         // "Error: Illegal swaptime data at location #%d ..."
     IDS_ZONE_DATA_DEFINED = 20197,        // "Target zone data already defined ..."
     IDS_HRM_FILE_LOADED = 20212,          // "Error: The specified HRM file %1 is\nalready loaded. Data ignored."

@@ -8,11 +8,21 @@
 // The list consults its sets in order; a "Continue" passes the decision on to the next set.
 #pragma once
 
+#include <vector>
+
 #include "afx/afx_coll.h"
 #include "core/VBase.h"
 #include "log/VRule.h"
 
+class VBaseList;
 class VEntry;
+
+// A finding of VRuleSetList::Check: the message's string id, its text and the icon of its box.
+struct XRuleFinding {
+    UINT messageId;
+    CString text;
+    UINT icon;
+};
 
 class VRuleSet : public CObject {
     DECLARE_SERIAL(VRuleSet)
@@ -107,9 +117,21 @@ public:
 
     int GetKind() const { return m_nKind; }
 
+    // The catalogue object types whose lists the blocking test looks at: bikes to skis.
+    static constexpr int CheckedObjectTypes = 8;
+    // The rules that cannot work, in this order: selection sets whose rules leave no catalogue
+    // object of a type selectable (20166; catalogues[t] is the list of object type t, null to
+    // skip it; the lists' selection flags are as before on return), no enabled rule at all
+    // (20159), sets that accept nothing (20162), selection sets whose last enabled rule does
+    // what the default does (20160), a last selection set that passes the decision on (20185).
+    // Every finding, or only the first.
+    std::vector<XRuleFinding> Check(VBaseList* const catalogues[CheckedObjectTypes], BOOL all) const;
+
     void Serialize(CArchive& ar) override;
 
 private:
+    // The blocking test of one object type over every set; FALSE to stop the check.
+    BOOL CheckBlocked(int objectType, VBaseList& objects, BOOL all, std::vector<XRuleFinding>& findings) const;
     static VRuleSet* SetAt(const CObject* element) { return static_cast<VRuleSet*>(const_cast<CObject*>(element)); }
     // The decision of a set for the entry: TRUE or FALSE, or no decision (the next set decides).
     enum class Decision { accept, reject, pass };

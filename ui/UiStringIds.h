@@ -19,4 +19,6 @@ enum : UINT {
     IDS_NAME_NOT_UNIQUE = 20116,       // "Error: \"%1\" already exist in the database.\n..."
     IDS_DUPLICATE_NAME = 20119,        // "Duplicate %1 found.\nPlease specify a unique name."
     IDS_ARGUMENT_MISSING = 20105,      // "Argument is missing\nPlease specify a %1"
+    IDS_CANCEL_CHANGES = 20158,        // "Note: The %1 has been changed. If you cancel this operation ..."
+    IDS_CHECKED_NO_ERROR = 20161,      // "%1 checked, no error detected."
 };

@@ -7,6 +7,7 @@
 #include "equipment/TrailUnits.h"
 #include "equipment/VTrail.h"
 #include "views/DlgViewTrailMap.h"
+#include "ui/UiStringIds.h"
 #include "views/TrailComposerIds.h"
 
 BEGIN_MESSAGE_MAP(DlgTrailComposer, CKiroDialog)

@@ -24,7 +24,6 @@ enum : UINT {
 };
 
 enum : UINT {
-    IDS_CHECKED_NO_ERROR = 20161,        // "%1 checked, no error detected."
     IDS_COMPOSITION_CANCEL = 20172,      // "Warning: Trail section data has been modified.\n..."
     IDS_JOINT_ALTITUDE = 20176,          // "Error: Different altitude at point %s\n(section %d and %d)."
     IDS_JOINT_NAME = 20182,              // "Warning: Name mismatch at joint-point between section %d and %d\n..."

@@ -14,9 +14,6 @@ const AfxStringEntry kEntryHrmStrings[] = {
      "Training type has changed. Do you want to use the target zone(s)\ndefined in the new training type?"},
     {IDS_RECOVERY_TOO_HIGH,
      "Warning: Recovery value is too high compared to the end heart rate.\nDo you want to continue?"},
-    {IDS_CANCEL_CHANGES,
-     "Note: The %1 has been changed. If you cancel this operation\nthe changes will be lost. Do you want to cancel "
-     "this operation?"},
     {IDS_ILLEGAL_SWAPTIME,
      "Error: Illegal swaptime data at location #%d.\nThe same target zone is used by the previous entry."},
     {IDS_ZONE_DATA_DEFINED, "Target zone data already defined.\nDo you want to update the training entry with new data?"},

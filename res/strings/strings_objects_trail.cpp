@@ -12,7 +12,6 @@ const AfxStringEntry kObjectsTrailStrings[] = {
      "The distance from start to the checkpoint must be greater than 0.\nPleaser re-enter distance."},
     {IDS_CHECKPOINT_BEYOND_END, "The distance from start to the checkpoint is higher than the total length for the "
                                 "trails.\nPlease re-enter the distance."},
-    {IDS_CHECKED_NO_ERROR, "%1 checked, no error detected."},
     {IDS_COMPOSITION_CANCEL,
      "Warning: Trail section data has been modified.\nAre you sure you want to cancel the edit operation?"},
     {IDS_TAKE_SECTION_DATA, "Different %1 in trail section data and in the trail.\nUpdate to trail section data?"},

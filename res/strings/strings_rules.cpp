@@ -7,6 +7,12 @@ namespace {
 
 const AfxStringEntry kRuleStrings[] = {
     {IDS_RULE_EXPRESSION_ERROR, "Error in regular expression."},
+    {IDS_RULES_NO_ACTIVE, "Warning: The ruleset does not contain any active rules."},
+    {IDS_RULES_LAST_EQUALS_DEFAULT, "Note (ruleset %d): Last active rule action equals the default ruleset action."},
+    {IDS_RULES_SELECT_NONE, "Ruleset %d will not select any entries."},
+    {IDS_RULES_BLOCKED,
+     "Ruleset %d cannot select any training entries since selecting on \"%s\" is blocked\nCheck rule %d-%d."},
+    {IDS_RULES_LAST_CONTINUE, "Warning: Last ruleset have default action set to \"Continue\"."},
     {IDS_UNKNOWN_TYPE, "Unknown type specified.\nPlease select a type."},
     {IDS_RULE_DROP_OVERRIDES,
      "Override data defined for a drop or continue rule.\nOverride data will be delete. OK to continue?"},

@@ -19,6 +19,10 @@ const AfxStringEntry kUiStrings[] = {
     {IDS_NAME_NOT_UNIQUE, "Error: \"%1\" already exist in the database.\nThe name has to be unique."},
     {IDS_DUPLICATE_NAME, "Duplicate %1 found.\nPlease specify a unique name."},
     {IDS_ARGUMENT_MISSING, "Argument is missing\nPlease specify a %1"},
+    {IDS_CANCEL_CHANGES,
+     "Note: The %1 has been changed. If you cancel this operation\nthe changes will be lost. Do you want to cancel "
+     "this operation?"},
+    {IDS_CHECKED_NO_ERROR, "%1 checked, no error detected."},
 };
 
 const KiroStringArea g_uiStringArea(kUiStrings);
