@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
     ON_COMMAND(ID_MANAGE_OBJECTS, OnManageObjects)
     ON_COMMAND(ID_DATA_EVENTS, OnDataEvents)
     ON_COMMAND(ID_MANAGE_HOLIDAYS, OnManageHolidays)
+    ON_COMMAND(ID_MANAGE_TRAIL_SECTIONS, OnManageTrailSections)
     ON_COMMAND(ID_DATA_SELECT_ENTRIES, OnSelectEntries)
     ON_UPDATE_COMMAND_UI(ID_DATA_SELECT_ENTRIES, OnUpdateSelectEntries)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
@@ -237,6 +238,11 @@ BOOL CKiroDoc::OnOpenDocument(LPCTSTR lpszPathName)
     DeleteContents();
     // The file's own options replace these; a file without them keeps them.
     m_entryOptions.CreateOptions(0);
+    // Side files (trail-section profiles) are named relative to the database's folder and are
+    // read with it: that folder and these settings are the current ones while it is read.
+    if (!m_bRestoring)
+        m_setup.SetDatabaseDirectory(lpszPathName);
+    KiroApp().SetSetup(&m_setup);
     BOOL read = ReadDatabase(file, lpszPathName);
     file.Close();
     if (!m_bRestoring)

@@ -225,12 +225,15 @@ private:
     void SerializeTail(CArchive& ar);
     // The bookkeeping after a complete read or write.
     void FinishTransfer();
-    // Archive and file exceptions are the failures of the database file: their cause and the
-    // database-file message of it.
+    // Archive and file exceptions are the failures of the database file (and of the files in
+    // its format, such as trail-section side files): their cause and the database-file message
+    // of it.
+public:
     static bool IsFileError(const CException* e);
-    static int CauseOf(const CException* e);
     // A file error while saving shows the cause the system gave and the file's name.
     static void ShowFileError(const CException* e, BOOL saving = FALSE);
+private:
+    static int CauseOf(const CException* e);
     // The message of a failed save for the causes a user can act on (a full disk, no
     // permission, an I/O error), naming the file; empty for any other cause.
     static CString NamedSaveFailure(const CFileException& e);
@@ -756,6 +759,7 @@ private:
     // ==== the catalogue objects (KiroDocObjects.cpp)
 public:
     afx_msg void OnManageObjects();
+    afx_msg void OnManageTrailSections();
 
     // ==== the diary records (KiroDocDiary.cpp)
 public:

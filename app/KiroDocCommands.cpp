@@ -36,6 +36,7 @@ const Row kCommandRows[] = {
     {ID_MANAGE_OBJECTS, Row::stepCheck, {}},
     {ID_MANAGE_HOLIDAYS, Row::stepRedraw, {}},
     {ID_DATA_EVENTS, Row::stepRedraw | Row::stepCheck, {}},
+    {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},
 };
 
 } // namespace kirodoccmd_detail

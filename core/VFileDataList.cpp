@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "afx/afx_msgbox.h"
 #include "afx/afx_stream.h"
 #include "afx/afx_text.h"
 #include "core/KiroMath.h"
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
+#include "core/VRegExp.h"
 
 namespace filedata_detail {
 
@@ -200,6 +204,47 @@ void VImportDataList::CountColumns()
     if (GetLineCount() > 0)
         for (char ch : GetLine(0).view())
             m_nColumnCount += ch == m_cSeparator;
+}
+
+std::vector<int> VImportDataList::ReadHeader(const VImportColumnName* names, size_t count, int unknownCode) const
+{
+    const int columns = GetColumnCount();
+    std::vector<int> codes((size_t)columns, unknownCode);
+    std::vector<CString> cells;
+    for (int column = 0; column < columns; ++column)
+        cells.push_back(GetHeaderCell(column));
+    VRegExp matcher;
+    for (size_t i = 0; i < count; ++i) {
+        if (!matcher.Compile(names[i].pattern))
+            continue;
+        for (int column = 0; column < columns; ++column) {
+            if (matcher.Match(cells[(size_t)column])) {
+                codes[(size_t)column] = names[i].code;
+                break;
+            }
+        }
+    }
+    for (int column = 0; column < columns; ++column) {
+        if (codes[(size_t)column] != unknownCode)
+            continue;
+        const CString text = KiroApp().LogResource(LOG_WARNING, IDS_UNKNOWN_COLUMN, cells[(size_t)column], column + 1);
+        KiroApp().MessageBoxCaptioned(text, MB_OK | MB_ICONWARNING);
+    }
+    return codes;
+}
+
+CString VImportDataList::GetHeaderCell(int column) const
+{
+    return GetLineCount() > 0 ? GetField(GetLine(0), column) : CString();
+}
+
+double VImportDataList::GetNumberAt(int line, int column) const
+{
+    if (line < 0 || line >= GetLineCount())
+        return 0;
+    CString cell = GetField(GetLine(line), column);
+    cell.Replace(',', '.');
+    return AfxAtof(cell);
 }
 
 // ---- the data directory's lists

@@ -9,7 +9,9 @@
 // skipped. The text is UTF-8 when the whole file is, otherwise Windows-1252.
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 #include "afx/afx_coll.h"
 
@@ -58,6 +60,13 @@ private:
     std::unordered_map<int, int> m_indexOfID;   // the first line of each id
 };
 
+// One column name of a delimited import: a pattern of the program's matcher (VRegExp) that the
+// header cell must match, and the code the column then gets.
+struct VImportColumnName {
+    LPCTSTR pattern;
+    int code;
+};
+
 class VImportDataList : public VFileDataList {
 public:
     VImportDataList() = default;
@@ -73,6 +82,24 @@ public:
     BOOL DetectSeparator();
     void CountColumns();
     int GetColumnCount() const { return m_nColumnCount + 1; }
+
+    // The header rule every delimited import shares. Each column starts with the unknown code;
+    // each name in turn gives its code to the first column from the left whose header cell its
+    // pattern matches, so one name claims at most one column and a later name may give a claimed
+    // column its own code. Every column left unknown is then reported with 20168 (its header
+    // cell and its number from 1) and is the caller's to ignore. A file without lines is one
+    // column with an empty header. Returns one code per column.
+    std::vector<int> ReadHeader(const VImportColumnName* names, size_t count, int unknownCode) const;
+    template <size_t N>
+    std::vector<int> ReadHeader(const VImportColumnName (&names)[N], int unknownCode) const
+    {
+        return ReadHeader(names, N, unknownCode);
+    }
+    // Cell n of the header (line 0); empty beyond it or in a file without lines.
+    CString GetHeaderCell(int column) const;
+    // Cell n of a line read as a decimal number, a ',' counting as the point: its leading number,
+    // 0 without one, beyond the line or outside the file.
+    double GetNumberAt(int line, int column) const;
 
 private:
     int m_nLineCounter = 0;

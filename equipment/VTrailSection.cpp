@@ -5,6 +5,7 @@
 #include "afx/afx_msgbox.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
+#include "core/VRegExp.h"
 #include "core/VRevisionLevel.h"
 #include "core/VSetup.h"
 #include "equipment/TrailUnits.h"
@@ -23,6 +24,9 @@ constexpr int kSideFileBuffer = 256;
 constexpr INT_PTR kPointGrowth = 100;
 constexpr float kNoHighest = -1.0f;
 constexpr float kNoLowest = 9.0e10f;
+// Something, a separator, something, a dot and something at the end: a name that already says
+// where it lies and what it is.
+constexpr const char* kSideFileWithExtension = ".+[\\/]+.+\\..+$";
 
 } // namespace section_detail
 
@@ -99,6 +103,22 @@ BOOL VTrailSection::SetSideFileName(const CString& name)
         MarkChanged();
     m_strSideFile = name;
     return TRUE;
+}
+
+CString VTrailSection::WithSideFileExtension(const CString& name)
+{
+    VRegExp pattern;
+    if (name.IsEmpty() || (pattern.Compile(section_detail::kSideFileWithExtension) && pattern.Match(name)))
+        return name;
+    return name + ".tsd";
+}
+
+BOOL VTrailSection::ReadSideFileNow()
+{
+    if (m_strSideFile.IsEmpty())
+        return FALSE;
+    ExchangeSideFile(FALSE);
+    return m_nSideFileError == 0;
 }
 
 CString VTrailSection::GetSideFilePath() const
@@ -209,6 +229,81 @@ void VTrailSection::ReportSideFileFailure(const CString& path)
     const CString text = KiroApp().LogResource(LOG_ERROR, IDS_FAILED_TO_OPEN_FILE, path);
     KiroApp().MessageBoxCaptioned(text, MB_OK | MB_ICONERROR);
     m_nSideFileError = IDS_FAILED_TO_OPEN_FILE;
+}
+
+// ---- the points
+
+VTrailSection::PointCheck VTrailSection::CheckPoint(float distance, int ignoreIndex) const
+{
+    if (distance < 0)
+        return pointNegative;
+    for (INT_PTR i = 0; i < m_points.GetSize(); ++i)
+        if (i != ignoreIndex && m_points[i].GetDistance() == distance)
+            return pointTaken;
+    return pointFits;
+}
+
+CString VTrailSection::RefusalText(PointCheck check)
+{
+    switch (check) {
+    case pointNegative: return "Check the distance and altitude values";
+    case pointTaken: return "Point already exist";
+    default: return CString();
+    }
+}
+
+int VTrailSection::InsertPoint(const VTrailPoint& point, PointCheck* check)
+{
+    const PointCheck result = CheckPoint(point.GetDistance());
+    if (check)
+        *check = result;
+    if (result != pointFits)
+        return -1;
+    INT_PTR index = 0;
+    while (index < m_points.GetSize() && m_points[index].GetDistance() <= point.GetDistance())
+        ++index;
+    m_points.InsertAt(index, point);
+    return (int)index;
+}
+
+int VTrailSection::UpdatePoint(int index, const VTrailPoint& point, PointCheck* check)
+{
+    if (index < 0 || index >= GetPointCount()) {
+        if (check)
+            *check = pointFits;
+        return -1;
+    }
+    const PointCheck result = CheckPoint(point.GetDistance(), index);
+    if (check)
+        *check = result;
+    if (result != pointFits)
+        return -1;
+    m_points.RemoveAt(index);
+    return InsertPoint(point);
+}
+
+void VTrailSection::Reverse()
+{
+    const INT_PTR count = m_points.GetSize();
+    if (count == 0)
+        return;
+    const float length = m_points[count - 1].GetDistance();
+    VTrailPointArray reversed;
+    reversed.SetSize(count, section_detail::kPointGrowth);
+    for (INT_PTR i = 0; i < count; ++i) {
+        const VTrailPoint& point = m_points[count - 1 - i];
+        reversed[i] = VTrailPoint(length - point.GetDistance(), point.GetAltitude());
+    }
+    m_points.Copy(reversed);
+}
+
+void VTrailSection::StartFromZero()
+{
+    if (m_points.GetSize() == 0)
+        return;
+    const float first = m_points[0].GetDistance();
+    for (INT_PTR i = 0; i < m_points.GetSize(); ++i)
+        m_points[i].SetDistance(m_points[i].GetDistance() - first);
 }
 
 // ---- VTrailSectionList

@@ -66,6 +66,13 @@ public:
     // next save.
     BOOL SetSideFileName(const CString& name);
     const CString& GetSideFileName() const { return m_strSideFile; }
+    // A side-file name as the editor stores it: ".tsd" appended unless some separator ('\\' or
+    // '/') is followed, further on, by a dot with a character after it.
+    static CString WithSideFileExtension(const CString& name);
+    // Reads the profile (units, texts, points) from the side file now; FALSE once the failure
+    // was shown (20023). A damaged file's archive exception passes on, the section then half
+    // read: read into a section that can be thrown away.
+    BOOL ReadSideFileNow();
     // Where the side file is read and written.
     CString GetSideFilePath() const;
     // 0, or 20023 after the side file could not be read or written; it is not tried again
@@ -76,6 +83,27 @@ public:
     // file that failed be tried again at the next save.
     void SetProfileModified(BOOL modified);
     BOOL IsProfileModified() const { return m_bModified; }
+
+    // ---- the profile's points, ordered by distance, no two at one distance
+    // Why a point cannot join the profile.
+    enum PointCheck { pointFits, pointNegative, pointTaken };
+    // The point's distance against the profile, the point at the index (-1: none) left out.
+    PointCheck CheckPoint(float distance, int ignoreIndex = -1) const;
+    // The reason a refused point is given ("Check the distance and altitude values", "Point
+    // already exist"); empty for a point that fits.
+    static CString RefusalText(PointCheck check);
+    // Before the first point farther from the start, else at the end: its index, or -1 with the
+    // refusal in check (when given).
+    int InsertPoint(const VTrailPoint& point, PointCheck* check = nullptr);
+    // The point at the index takes the values; one that passes a neighbour moves to where the
+    // insert puts it, so the order holds. Its new index, or -1 (nothing changed) when the values
+    // are refused, or the index is not a point's.
+    int UpdatePoint(int index, const VTrailPoint& point, PointCheck* check = nullptr);
+    // The profile ridden the other way: the points in reverse order, each distance the last
+    // point's less its own; the altitudes stay with their points.
+    void Reverse();
+    // Every distance less the first point's, so that the profile starts at 0.
+    void StartFromZero();
 
     VTrailPointArray& GetPoints() { return m_points; }
     const VTrailPointArray& GetPoints() const { return m_points; }

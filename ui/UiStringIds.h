@@ -15,6 +15,7 @@ enum : UINT {
     IDS_INVALID_DATE = 20034,          // "Invalid date given."
     IDS_INVALID_VALUE = 20039,         // "Invalid value given."
     IDS_ATTACHED_NOTE = 20050,         // "Note: %1 is attached to %2."
+    IDS_IN_USE = 20058,                // "I'm sorry, I'm afraid I can't do this.\nThe %1 '%2' is in use ..."
     IDS_DELETE_OBJECT_INTEGRITY = 20063,   // "Unable to delete the selected %1 '%2'\n..."
     IDS_NAME_NOT_UNIQUE = 20116,       // "Error: \"%1\" already exist in the database.\n..."
     IDS_DUPLICATE_NAME = 20119,        // "Duplicate %1 found.\nPlease specify a unique name."

@@ -18,6 +18,7 @@ const AfxStringEntry kUiStrings[] = {
     {IDS_DELETE_OBJECT_INTEGRITY, "Unable to delete the selected %1 '%2'\ndue to enforced database integrity."},
     {IDS_NAME_NOT_UNIQUE, "Error: \"%1\" already exist in the database.\nThe name has to be unique."},
     {IDS_DUPLICATE_NAME, "Duplicate %1 found.\nPlease specify a unique name."},
+    {IDS_IN_USE, "I'm sorry, I'm afraid I can't do this.\nThe %1 '%2' is in use in the database."},
     {IDS_ARGUMENT_MISSING, "Argument is missing\nPlease specify a %1"},
     {IDS_CANCEL_CHANGES,
      "Note: The %1 has been changed. If you cancel this operation\nthe changes will be lost. Do you want to cancel "

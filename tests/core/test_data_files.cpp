@@ -142,6 +142,46 @@ TEST_F(DataFileTest, ImportFilesKeepEveryLineAndFindTheirSeparator)
     }
 }
 
+TEST_F(DataFileTest, TheHeaderRuleGivesEachNameOneColumnAndReportsTheRest)
+{
+    constexpr int kUnknown = 0;
+    const VImportColumnName names[] = {{"^ *[Dd]ate", 1}, {"^ *[Nn]otes*", 2}, {"^ *[Bb]ody", 4}, {"^ *[Bb]ody *[Ww]eight", 3}};
+    struct Case {
+        const char* file;
+        std::vector<int> codes;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        // A later name gives a claimed column its own code; one name claims one column only.
+        {"Date;Body weight;  notes;Date;Comment\n", {1, 3, 2, 0, 0},
+         {"Warning: Unknown column found in CSV file\nDon't understand \"Date\" in column 4.\nAny data in this "
+          "column will be ignored.",
+          "Warning: Unknown column found in CSV file\nDon't understand \"Comment\" in column 5.\nAny data in this "
+          "column will be ignored."}},
+        {"Body,date\n1,2\n", {4, 1}, {}},
+        // No lines: one column with an empty header.
+        {"", {0}, {"Warning: Unknown column found in CSV file\nDon't understand \"\" in column 1.\nAny data in this "
+                   "column will be ignored."}},
+    };
+    for (const Case& c : cases) {
+        ShownBoxes().clear();
+        VImportDataList file;
+        file.Load(Write("header.csv", c.file).c_str());
+        EXPECT_EQ(file.ReadHeader(names, kUnknown), c.codes) << c.file;
+        std::vector<std::string> shown;
+        for (const ShownBox& box : ShownBoxes())
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, c.warnings) << c.file;
+    }
+
+    VImportDataList numbers;
+    numbers.Load(Write("numbers.csv", "Distance;Altitude\n1,5;x\n2.25\n").c_str());
+    EXPECT_DOUBLE_EQ(numbers.GetNumberAt(1, 0), 1.5);
+    EXPECT_DOUBLE_EQ(numbers.GetNumberAt(1, 1), 0);   // no number
+    EXPECT_DOUBLE_EQ(numbers.GetNumberAt(2, 1), 0);   // a short line
+    EXPECT_DOUBLE_EQ(numbers.GetNumberAt(3, 0), 0);   // beyond the file
+}
+
 TEST_F(DataFileTest, InstalledListsAnswerForTheApplication)
 {
     EXPECT_EQ(KiroGetHubList().GetFieldByID(12, 1), "");

@@ -12,6 +12,7 @@
 #include "afx/afx_text.h"
 #include "app/CKiroDoc.h"
 #include "core/VFileDataList.h"
+#include "equipment/VTrailPointImport.h"
 #include "report/edit/VTemplateFile.h"
 #include "report/engine/VReportList.h"
 #include "res/strings/KiroStrings.h"
@@ -157,12 +158,37 @@ bool ImportTemplateFile(const uint8_t* data, size_t size)
     return true;
 }
 
-const Reader kReaders[5] = {
+bool ReadTrailPoints(const uint8_t* data, size_t size)
+{
+    PrepareReaders();
+    CString path = WriteScratchFile("points.csv", data, size);
+    // A section with points already, so that the merge has something to merge with.
+    VTrailSection section;
+    section.InsertPoint(VTrailPoint(0.5f, 100));
+    section.InsertPoint(VTrailPoint(2.0f, 120));
+    const bool imported = VTrailPointImport::ImportFile(path, section) != FALSE;
+    for (INT_PTR i = 1; i < section.GetPoints().GetSize(); ++i)
+        if (section.GetPoints()[i - 1].GetDistance() >= section.GetPoints()[i].GetDistance())
+            std::abort();   // the profile lost its order
+    // The browse reads a side file into a section of its own.
+    VTrailSection read;
+    read.SetSideFileName(path);
+    bool sideFile = false;
+    try {
+        sideFile = read.ReadSideFileNow() != FALSE;
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return imported || sideFile;
+}
+
+const Reader kReaders[6] = {
     {"database", OpenDatabase},
     {"import3x", Import3xDatabase},
     {"datafile", ReadDataFile},
     {"hrm", ReadMonitorFile},
     {"templatefile", ImportTemplateFile},
+    {"trailpoints", ReadTrailPoints},
 };
 
 } // namespace kiro_fuzz

@@ -29,6 +29,10 @@ bool ReadDataFile(const uint8_t* data, size_t size);
 // template list.
 bool ImportTemplateFile(const uint8_t* data, size_t size);
 
+// The bytes as profile points imported into a trail section from a delimited file, then as the
+// section's side file read by the section editor's browse.
+bool ReadTrailPoints(const uint8_t* data, size_t size);
+
 // The first byte picks the monitor file reader the rest is read by (0 generic, 1 XTrainer Plus,
 // 2 S710, 3 S810, 4 S725), without and with the data-options answer. Needs no preparation.
 bool ReadMonitorFile(const uint8_t* data, size_t size);
@@ -38,6 +42,6 @@ struct Reader {
     bool (*read)(const uint8_t* data, size_t size);
 };
 // The readers above with their names.
-extern const Reader kReaders[5];
+extern const Reader kReaders[6];
 
 } // namespace kiro_fuzz
