@@ -35,4 +35,13 @@ inline VTrailSection* AddTrailSection(VTrailSectionList& list, const char* name,
     return section;
 }
 
+// The section's points as (distance, altitude) pairs.
+inline std::vector<std::pair<float, float>> ProfileOf(const VTrailSection& section)
+{
+    std::vector<std::pair<float, float>> points;
+    for (INT_PTR i = 0; i < section.GetPoints().GetSize(); ++i)
+        points.emplace_back(section.GetPoints()[i].GetDistance(), section.GetPoints()[i].GetAltitude());
+    return points;
+}
+
 } // namespace equipment_test

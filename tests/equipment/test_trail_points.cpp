@@ -13,14 +13,6 @@ namespace {
 
 using Profile = std::vector<std::pair<float, float>>;
 
-Profile ProfileOf(const VTrailSection& section)
-{
-    Profile points;
-    for (INT_PTR i = 0; i < section.GetPoints().GetSize(); ++i)
-        points.emplace_back(section.GetPoints()[i].GetDistance(), section.GetPoints()[i].GetAltitude());
-    return points;
-}
-
 void ExpectPoints(const VTrailSection& section, const Profile& expected)
 {
     const Profile actual = ProfileOf(section);

@@ -20,6 +20,7 @@
 #include "win/win_shell.h"
 
 using namespace objects_test;
+using equipment_test::ProfileOf;
 
 namespace {
 
@@ -28,14 +29,6 @@ using Texts = std::vector<CString>;
 
 // The data-options dialog of the generic plug-in.
 constexpr UINT kGenericOptions = 8000;
-
-Profile ProfileOf(const VTrailSection& section)
-{
-    Profile points;
-    for (INT_PTR i = 0; i < section.GetPoints().GetSize(); ++i)
-        points.emplace_back(section.GetPoints()[i].GetDistance(), section.GetPoints()[i].GetAltitude());
-    return points;
-}
 
 class TrailSectionsTest : public ObjectSheetTest {
 protected:
