@@ -63,6 +63,7 @@ const ManageSetup& DlgCtrlTrailSections::ManagerSetup()
 DlgCtrlTrailSections::DlgCtrlTrailSections(CWnd* parent)
     : CKiroManageDialog(IDD_TRAIL_SECTIONS, ManagerSetup(), parent)
 {
+    m_pDeletedIds = &m_deletedIds;
 }
 
 void DlgCtrlTrailSections::SetDocument(CKiroDoc* doc)
@@ -160,8 +161,6 @@ BOOL DlgCtrlTrailSections::ConfirmDelete(VBase& record)
     KiroApp().MessageBox2(IDS_IN_USE, kSectionNoun, section.GetName(), MB_ICONWARNING);
     return FALSE;
 }
-
-void DlgCtrlTrailSections::OnDeleted(WORD id) { m_deletedIds.Add(id); }
 
 CString DlgCtrlTrailSections::CountText() const
 {

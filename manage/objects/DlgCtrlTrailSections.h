@@ -12,7 +12,6 @@
 class CKiroDoc;
 class VMonitorList;
 class VReportList;
-class VSetup;
 class VTrailSection;
 class VTrailSectionList;
 
@@ -20,11 +19,10 @@ class DlgCtrlTrailSections : public CKiroManageDialog {
 public:
     explicit DlgCtrlTrailSections(CWnd* parent = nullptr);
 
-    // ---- inputs, borrowed for the run (the value store is the base's m_pValues)
+    // ---- inputs, borrowed for the run (the value store and the settings are the base's)
     VTrailSectionList* m_pSections = nullptr;
     VMonitorList* m_pMonitors = nullptr;
     VReportList* m_pReports = nullptr;
-    VSetup* m_pSetup = nullptr;
 
     // Every input from the document.
     void SetDocument(CKiroDoc* doc);
@@ -42,7 +40,6 @@ protected:
     int CompareRows(const VBase& first, const VBase& second, int column) const override;
     // A section in use is refused (20058); any other goes without a question.
     BOOL ConfirmDelete(VBase& record) override;
-    void OnDeleted(WORD id) override;
     CString CountText() const override;
     void UpdateButtons() override;
 
@@ -57,6 +54,7 @@ private:
     // Tells the report templates about the sections deleted so far, once.
     void ReportDeletions();
 
+    // The base hands the ids of the deleted sections here.
     CWordArray m_deletedIds;
     CAttachmentMenu m_attachmentMenu;
 };

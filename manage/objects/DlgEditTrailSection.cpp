@@ -16,7 +16,6 @@
 #include "manage/objects/DlgCtrlAttachment.h"
 #include "manage/objects/ObjectPageFields.h"
 #include "manage/objects/TrailSectionIds.h"
-#include "select/SelectGroupIds.h"
 #include "ui/UiStringIds.h"
 #include "views/DlgViewTrailMap.h"
 #include "views/TrailComposerIds.h"
