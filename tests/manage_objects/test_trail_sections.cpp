@@ -567,4 +567,20 @@ TEST_F(MonitorImportTest, TheRecordingBringsItsUnitsAndEverySample)
     EXPECT_EQ(flat->GetPointCount(), 1);
 }
 
+TEST_F(MonitorImportTest, AMonitorItemWithAButtonsIdReadsFromThatMonitorOnly)
+{
+    // The sixteenth monitor's item has the id of "&Delete points".
+    for (int i = 1; i <= 15; ++i)
+        AddMonitor(("Monitor " + std::string(i < 10 ? "0" : "") + std::to_string(i)).c_str(), 999);
+    VTrailSection* section = Located("Ridge", {{0, 1}, {1, 2}});
+    m_driver.OnPopupMenu(IDC_SECTION_DELETE_POINTS);
+    m_driver.OnFileDialog().Cancel();
+    Editor().ClickRow(IDC_SECTION_POINTS, 0).Click(IDC_SECTION_IMPORT).Click(IDCANCEL);
+    EXPECT_EQ(RunEditor(*section), IDCANCEL);
+    ASSERT_EQ(m_driver.PopupMenus().size(), 1u);
+    EXPECT_EQ(m_driver.PopupMenus()[0].back().text, "Source: Monitor 15");
+    EXPECT_EQ(m_driver.PopupMenus()[0].back().id, (UINT)IDC_SECTION_DELETE_POINTS);
+    EXPECT_EQ(section->GetPointCount(), 2);
+}
+
 } // namespace
