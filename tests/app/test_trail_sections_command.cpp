@@ -48,7 +48,7 @@ TEST_F(TrailSectionsCommandTest, ASectionTypedInTheEditorIsKeptInItsSideFile)
         .SetText(IDC_SECTION_ALTITUDE, "780.5")
         .Click(IDC_SECTION_ADD_POINT)
         .Click(IDOK);
-    m_driver->SendCommand(Frame(), ID_MANAGE_TRAIL_SECTIONS);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Trail &sections..."});
     EXPECT_TRUE(m_doc->IsModified());
     ASSERT_EQ(m_doc->GetTrailSectionList().GetCount(), 1);
     VTrailSection* ridge = VTrailSectionList::SectionAt(m_doc->GetTrailSectionList().GetHead());
@@ -66,7 +66,7 @@ TEST_F(TrailSectionsCommandTest, ASectionTypedInTheEditorIsKeptInItsSideFile)
         .ClickRow(IDC_SECTIONS_LIST, 0)
         .Click(IDC_SECTIONS_DELETE)
         .Click(IDOK);
-    m_driver->SendCommand(Frame(), ID_MANAGE_TRAIL_SECTIONS);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Trail &sections..."}, AfxMenuInput::Keys);
     EXPECT_EQ(m_doc->GetTrailSectionList().GetCount(), 1);
 
     ASSERT_TRUE(m_doc->OnSaveDocument(path));
