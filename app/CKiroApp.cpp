@@ -19,6 +19,7 @@
 #include "core/KiroStringIds.h"
 #include "res/ui/KiroResourceIds.h"
 #include "ui/CheckMessageBox.h"
+#include "views/DlgApplicationOptions.h"
 #include "win/win.h"
 
 BEGIN_MESSAGE_MAP(CKiroApp, CWinApp)
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(CKiroApp, CWinApp)
     ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_APP_OPTIONS, OnAppOptions)
     ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
     ON_COMMAND(ID_HELP_HOWTO, OnHelpHowTo)
     ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
@@ -384,6 +386,14 @@ void CKiroApp::OnAppAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+// The profile values are the program's, not a database's: the command works with no database
+// open and the dialog stores them itself.
+void CKiroApp::OnAppOptions()
+{
+    DlgApplicationOptions options;
+    options.DoModal();
 }
 
 void CKiroApp::OnHelpFinder() { WinHelp(kHelpTopicsContext, HELP_CONTEXT); }

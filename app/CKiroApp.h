@@ -47,6 +47,7 @@ public:
     using CWinApp::GetProfileString;
 
     afx_msg void OnAppAbout();
+    afx_msg void OnAppOptions();
     afx_msg void OnHelpFinder();
     afx_msg void OnHelpHowTo();
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);

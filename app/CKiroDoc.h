@@ -70,6 +70,8 @@ public:
     static constexpr int kFirstUserSport = 6;
     static constexpr int kIdentityWords = 8;
     static constexpr int kFitnessSwitches = 8;
+    // The select group a record kind starts with while its profile key names none.
+    static constexpr LPCTSTR kDefaultGroupName = "default";
     // The thrown value of a file whose revision this program cannot read (after the message).
     static constexpr int kUnreadableRevision = 1;
 

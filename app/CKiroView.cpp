@@ -14,6 +14,8 @@
 #include "equipment/VMaintenance.h"
 #include "newmenu/NewMenu.h"
 #include "res/ui/KiroResourceIds.h"
+#include "views/DlgCtrlViewOptions.h"
+#include "views/DlgGotoDate.h"
 
 IMPLEMENT_DYNCREATE(CKiroView, CView)
 
@@ -55,6 +57,8 @@ BEGIN_MESSAGE_MAP(CKiroView, CView)
     ON_COMMAND(ID_VIEW_NEXT_BOOKMARK, OnNextBookmark)
     ON_COMMAND(ID_VIEW_PREVIOUS_BOOKMARK, OnPreviousBookmark)
     ON_COMMAND(ID_VIEW_CLEAR_BOOKMARKS, OnClearBookmarks)
+    ON_COMMAND(ID_VIEW_GOTO_DATE, OnGotoDate)
+    ON_COMMAND(ID_VIEW_OPTIONS, OnViewOptions)
     ON_UPDATE_COMMAND_UI(ID_VIEW_NEXT_BOOKMARK, OnUpdateBookmarkCommand)
     ON_UPDATE_COMMAND_UI(ID_VIEW_PREVIOUS_BOOKMARK, OnUpdateBookmarkCommand)
     ON_UPDATE_COMMAND_UI(ID_VIEW_CLEAR_BOOKMARKS, OnUpdateBookmarkCommand)
@@ -224,6 +228,40 @@ void CKiroView::OnStartDate()
 {
     GoToDate(m_startDate);
     GetDocument()->SetCurrentDate(m_date);
+}
+
+void CKiroView::OnGotoDate()
+{
+    CKiroDoc* doc = GetDocument();
+    DlgGotoDate dialog(this);
+    dialog.m_firstDate = doc->GetFirstEntryDate();
+    dialog.m_lastDate = doc->GetLastEntryDate();
+    dialog.m_date = m_date;
+    if (dialog.DoModal() == IDOK)
+        ShowMonthOf(dialog.m_date);
+}
+
+void CKiroView::OnViewOptions()
+{
+    CKiroDoc* doc = GetDocument();
+    DlgCtrlViewOptions dialog(this);
+    dialog.m_pOptions = &doc->GetViewOptionList();
+    dialog.m_pSetup = &doc->GetSetup();
+    dialog.m_context.entryOptions = &doc->GetEntryOptionList();
+    dialog.m_context.groups = &doc->GetSelectList();
+    for (int i = 0; i < CKiroDoc::kUserSports; ++i)
+        dialog.m_context.userSports[i] = &doc->GetUserSportList(i).GetSport();
+    if (dialog.DoModal() == IDOK) {
+        // The option in use may be another one, or have other fonts: the header is measured again.
+        m_nTopMargin = -1;
+        CreateFonts(FALSE);
+        GoToDate(m_date);
+        if (auto* mainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+            mainFrame->SetNamePane(&CurrentOption());
+    }
+    // Options added, changed or deleted stay so however the manager was closed.
+    if (dialog.IsChanged())
+        doc->SetModified();
 }
 
 void CKiroView::OnDayBack() { MoveDays(-1); }

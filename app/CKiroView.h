@@ -89,6 +89,8 @@ public:
     afx_msg void OnPreviousMonth();
     afx_msg void OnToday();
     afx_msg void OnStartDate();
+    afx_msg void OnGotoDate();
+    afx_msg void OnViewOptions();
     afx_msg void OnDayBack();
     afx_msg void OnWeekBack();
     afx_msg void OnDayForward();

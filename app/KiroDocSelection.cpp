@@ -19,7 +19,6 @@ namespace kirodocsel_detail {
 // The profile keys of the default select groups of the diary-record kinds, by kind.
 constexpr LPCTSTR kDefaultRecordGroupKeys[] = {"DefaultAccountGroup", "DefaultFitnessGroup",
                                                "DefaultMaintenanceGroup", "DefaultGeneralNoteGroup"};
-constexpr LPCTSTR kDefaultGroupName = "default";
 // A value within this fraction of the old one is taken to have come from the trail.
 constexpr float kTrailTolerance = 0.005f;
 constexpr UINT kHelpAltitudeUpdate = 272;

@@ -255,6 +255,9 @@ void VViewOptionList::DeleteOption(VViewOption* option)
         m_wDefaultId = 0;
     if (option->GetID() == m_wPrinterId)
         m_wPrinterId = 0;
+    // The calendar then shows the default option rather than an option that is gone.
+    if (option->GetID() == m_wCurrentId)
+        m_wCurrentId = 0;
     Delete(option);
 }
 

@@ -122,7 +122,7 @@ public:
     VViewOption* GetPrinterOption() const { return GetByID(m_wPrinterId); }
     VViewOption* GetDefaultOption() const { return GetByID(m_wDefaultId); }
 
-    // Forgets the option as default or printer option, then removes and deletes it.
+    // Forgets the option as default, printer or current option, then removes and deletes it.
     void DeleteOption(VViewOption* option);
     // How many options name the select group for the sport.
     int CountGroupUse(WORD groupId, int sport) const;

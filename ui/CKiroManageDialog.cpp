@@ -42,7 +42,9 @@ void CKiroManageDialog::DoDataExchange(CDataExchange* pDX)
 {
     CKiroDialog::DoDataExchange(pDX);
     DDX_Control(pDX, m_setup.listId, m_list);
-    DDX_Control(pDX, IDC_MANAGE_COUNT, m_count);
+    // A manager that picks a record rather than keeping a list has no count line.
+    if (GetDlgItem(IDC_MANAGE_COUNT))
+        DDX_Control(pDX, IDC_MANAGE_COUNT, m_count);
 }
 
 BOOL CKiroManageDialog::OnInitDialog()
@@ -75,7 +77,8 @@ BOOL CKiroManageDialog::OnInitDialog()
         }
     }
     SetupColumns(m_setup.columns);
-    m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+    if (m_count.GetSafeHwnd())
+        m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     FillList();
     UpdateButtons();
     return TRUE;
@@ -174,6 +177,8 @@ CString CKiroManageDialog::CountText() const
 
 void CKiroManageDialog::UpdateCountLabel()
 {
+    if (!m_count.GetSafeHwnd())
+        return;
     const BOOL disabled = m_setup.countNamesSelection && m_pSelected && !IsRecordEnabled(*m_pSelected);
     m_count.SetTextColor(disabled ? kDisabledSelectionColor : GetSysColor(COLOR_HIGHLIGHTTEXT));
     m_count.SetText(CountText());

@@ -1,8 +1,8 @@
 // The base of the program's manage dialogs: the records of one document list in a sorting list
-// (texts on demand, a small image per row), the count label (control 1000, underlined, in the
-// highlight-text colour), the buttons "&Create..." (1032), "C&opy..." (1120), "&Edit..." (1121)
-// and "&Delete..." (1039) with the Insert and Delete keys and the double click, and the dialog's
-// state in the document's value store.
+// (texts on demand, a small image per row), the count label (control 1000 where the dialog has
+// one, underlined, in the highlight-text colour), the buttons "&Create..." (1032), "C&opy..."
+// (1120), "&Edit..." (1121) and "&Delete..." (1039) with the Insert and Delete keys and the
+// double click, and the dialog's state in the document's value store.
 //
 // What every manager shares happens here; what one manager does differently is a field of its
 // ManageSetup or one of the virtual functions below:

@@ -97,10 +97,7 @@ TEST_F(MainFrameTest, MainMenuWithoutDatabase)
     for (UINT id : {(UINT)ID_FILE_NEW, (UINT)ID_FILE_OPEN, (UINT)ID_FILE_PRINT_SETUP, (UINT)ID_APP_EXIT,
                     (UINT)ID_HELP_FINDER, (UINT)ID_APP_ABOUT})
         EXPECT_TRUE(m_driver->MenuItem(Frame(), id).enabled) << id;
-    // The application options belong to a later part of the program: present and disabled.
-    AfxMenuItemState options = m_driver->MenuItem(Frame(), ID_APP_OPTIONS);
-    EXPECT_TRUE(options.found);
-    EXPECT_FALSE(options.enabled);
+    EXPECT_TRUE(m_driver->MenuItem(Frame(), ID_APP_OPTIONS).enabled);
     AfxMenuItemState recent = m_driver->MenuItem(Frame(), ID_FILE_MRU_FILE1);
     EXPECT_TRUE(recent.found);
     EXPECT_FALSE(recent.enabled);
