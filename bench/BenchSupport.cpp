@@ -18,6 +18,7 @@
 
 #include "afx/afx_clock.h"
 #include "afx/afx_msgbox.h"
+#include "win/win_shell.h"
 #include "tools/sample-db/ToolEnvironment.h"
 
 namespace kiro_bench {
@@ -247,6 +248,10 @@ XBench::XBench(int& argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
         std::exit(2);
     AfxSetMessageBoxHandler(&detail::ShowMessageBox);
+    // A file the program opens for the user (a group report's index when its template says
+    // "view") goes to the desktop's viewer, whose start is no part of any figure: here nothing
+    // starts, and the opening succeeds.
+    AfxSetShellOpener([](const CString&) { return true; });
     // "Today" is the day after the sample ends, as for a user who opens it now; waits for the
     // windows to repaint take no time where there are no windows.
     AfxClockSetFake(SampleClockMoment(m_spec));
@@ -255,6 +260,7 @@ XBench::XBench(int& argc, char** argv)
 XBench::~XBench()
 {
     AfxSetMessageBoxHandler(nullptr);
+    AfxSetShellOpener(nullptr);
     AfxClockReset();
 }
 

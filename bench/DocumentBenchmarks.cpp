@@ -1,19 +1,24 @@
 // The database document at a user's scale: opening the sample (the document's read path without
 // a window) against reading its bytes; saving it (temporary file, backup rotation, rename)
-// against writing as many bytes and renaming; the XML export against writing as many bytes; the
-// report classes against the XML export; and the peak memory of a process that opened it.
+// against writing as many bytes and renaming; the XML export against writing as many bytes; each
+// report class against writing as many bytes as it writes through the reports' stream; putting
+// the marks of a long list back by their ids against marking every record; and the peak memory
+// of a process that opened it.
 //
 //   bench_document [--years N] [--ci] [Google Benchmark options]
 //   bench_document --measure-open-memory FILE   (the memory figure's own process)
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <memory>
 #include <string>
 
 #include "afx/afx_clock.h"
 #include "bench/BenchSupport.h"
 #include "bench/ReportBenchmarks.h"
+#include "core/VBaseList.h"
 #include "tools/sample-db/ToolEnvironment.h"
 
 using namespace kiro_bench;
@@ -37,6 +42,8 @@ struct XOpenedSample {
 
     XBench& bench;
     std::unique_ptr<CKiroDoc> doc;
+    // The sizes of the files each report wrote, by its template, as its run wrote them.
+    std::map<WORD, std::vector<long long>> reportBytes;
 };
 
 int CountEntries(CKiroDoc& doc)
@@ -132,7 +139,69 @@ void MeasureReport(benchmark::State& state, XOpenedSample& sample, const XReport
     Check(state, FileSize(path) > 0, "the report is empty: " + report.name);
     Check(state, CountLinesStartingWith(path, "<HTML") > 0,
           "the report is not HTML: " + report.name);
-    state.counters["MB"] = (double)FileSize(path) / 1e6;
+    const std::vector<long long>& sizes = sample.reportBytes[report.templateId] =
+        WrittenFileSizes(doc, report.templateId, path.c_str());
+    state.counters["MB"] = (double)std::accumulate(sizes.begin(), sizes.end(), 0LL) / 1e6;
+}
+
+void ReportFloor(benchmark::State& state, XOpenedSample& sample, const XReportBenchmark& report)
+{
+    const std::string path = sample.Path("Floor");
+    auto known = sample.reportBytes.find(report.templateId);
+    // The report's figure was left out by a filter: its sizes come from a run of its own.
+    if (known == sample.reportBytes.end()) {
+        const std::string reportPath = sample.Path("Report.html");
+        XAllEntriesMarked marked(sample.Document());
+        if (!Check(state, WriteTemplateReport(sample.Document(), report.templateId, reportPath.c_str()) != FALSE,
+                   "the report failed: " + report.name))
+            return;
+        known = sample.reportBytes
+                    .emplace(report.templateId,
+                             WrittenFileSizes(sample.Document(), report.templateId, reportPath.c_str()))
+                    .first;
+    }
+    for (auto _ : state)
+        if (!Check(state, WriteAsManyBytes(path, known->second) != FALSE, "the floor's file was not written"))
+            break;
+    Check(state, FileSize(path + "0.html") == known->second[0],
+          "the floor wrote " + std::to_string(FileSize(path + "0.html")) + " bytes, not " +
+              std::to_string(known->second[0]));
+}
+
+// A list as long as no database holds, with ids from 1 up (ids are 16 bits wide: past 65,535
+// they start again, and a later record of an id is never marked), half of them marked.
+struct XLongList : VBaseList {
+    static constexpr int kRecords = 100000;
+    XLongList()
+    {
+        for (int i = 0; i < kRecords; ++i) {
+            auto* record = new VBase;
+            record->SetID((WORD)(i % 0xFFFF + 1));
+            AddTail(record);
+            if (i % 2 == 0 && i < 0xFFFF)
+                marks.Add(record->GetID());
+        }
+    }
+    ~XLongList() override { DeleteAll(); }
+    CWordArray marks;
+};
+
+void MeasureSelectByIds(benchmark::State& state)
+{
+    XLongList list;
+    int marked = 0;
+    for (auto _ : state)
+        marked = list.SelectByIDs(list.marks);
+    Check(state, marked == (int)list.marks.GetSize() && list.CountSelected(1) == marked,
+          "the list has " + std::to_string(list.CountSelected(1)) + " marks back, not " +
+              std::to_string(list.marks.GetSize()));
+}
+
+void SelectAllFloor(benchmark::State& state)
+{
+    XLongList list;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.SelectAll(1));
 }
 
 // The peak resident memory of this process before and after it opened the database, in bytes.
@@ -195,9 +264,12 @@ void RegisterDocumentBenchmarks(XBench& bench)
                     },
                     {XGoal::time, 0, 5}});
     for (const XReportBenchmark& report : GetReportBenchmarks())
-        bench.Register({"Report: " + report.name, "the XML export",
+        bench.Register({"Report: " + report.name, "write as many bytes",
                         [sample, &report](benchmark::State& s) { MeasureReport(s, *sample, report); },
-                        [sample](benchmark::State& s) { MeasureExport(s, *sample); }, {XGoal::time, 0, 0}});
+                        [sample, &report](benchmark::State& s) { ReportFloor(s, *sample, report); },
+                        {XGoal::time, 100, 10}});
+    bench.Register({"Put back the marks of 100,000 records", "mark every record", MeasureSelectByIds, SelectAllFloor,
+                    {XGoal::time, 0, 10}});
     XFigure memory{"Peak memory after opening", "the file's size", [b](benchmark::State& s) { MeasureMemory(s, *b); },
                    nullptr, {XGoal::memory, 0, 4}};
     memory.iterations = 1;

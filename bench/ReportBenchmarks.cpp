@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "afx/CFile.h"
+#include "bench/BenchSupport.h"
 #include "app/CKiroDoc.h"
 #include "report/engine/VReportList.h"
+#include "report/engine/report_ostream.h"
+#include "report/other/VGroupReport.h"
 #include "win/win_folders.h"
 
 namespace {
@@ -62,4 +65,42 @@ BOOL WriteTemplateReport(CKiroDoc& doc, WORD templateId, LPCTSTR path)
     // The half-second pause before the run, which lets the wait window appear, passes at once on
     // the benchmarks' stopped clock: the figure is the report's own work.
     return doc.WriteReport(report, path, FALSE);
+}
+
+std::vector<long long> WrittenFileSizes(CKiroDoc& doc, WORD templateId, LPCTSTR path)
+{
+    std::vector<long long> sizes{kiro_bench::FileSize(path)};
+    auto* group = dynamic_cast<VGroupReport*>(doc.GetReportTemplateList().FindReportById(templateId));
+    if (!group)
+        return sizes;
+    std::set<std::string> seen{path};
+    const CWordArray& members = group->GetTemplateIds();
+    for (INT_PTR i = 0; i < members.GetSize(); ++i) {
+        const VReport* member = doc.GetReportTemplateList().FindReportById(members[i]);
+        if (member && seen.insert((LPCTSTR)member->GetOutputFileName()).second &&
+            kiro_bench::FileSize((LPCTSTR)member->GetOutputFileName()) >= 0)
+            sizes.push_back(kiro_bench::FileSize((LPCTSTR)member->GetOutputFileName()));
+    }
+    return sizes;
+}
+
+BOOL WriteAsManyBytes(const std::string& path, const std::vector<long long>& sizes)
+{
+    // Reports write lines of up to a page's width; 78 characters and CR LF make 80 bytes.
+    static const std::string line = std::string(78, 'k') + "\n";
+    constexpr long long kLineBytes = 80;
+    BOOL written = TRUE;
+    for (size_t n = 0; n < sizes.size(); ++n) {
+        report_ostream out;
+        out.open((path + std::to_string(n) + ".html").c_str(), afx_ios::out | afx_ios::trunc);
+        out.setf(afx_ios::left);
+        long long bytes = sizes[n];
+        for (; bytes >= kLineBytes; bytes -= kLineBytes)
+            out << line.c_str();
+        if (bytes > 0)
+            out << std::string((size_t)bytes, 'k').c_str();
+        out.close();
+        written = written && out.good();
+    }
+    return written;
 }

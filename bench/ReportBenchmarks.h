@@ -1,8 +1,8 @@
 // The report classes that the document benchmark measures: one template of each class the
 // program ships in its standard template file ("StdReports.ktp", which the sample database takes
 // like a new database of the wizard), each writing its HTML report over every entry of the sample
-// and set beside the XML export of the same database. A report class whose template joins the
-// shipped file is measured with no change here.
+// and set beside its floor: as many bytes written to an HTML file through the reports' own
+// stream. A report class whose template joins the shipped file is measured with no change here.
 #pragma once
 
 #include <string>
@@ -39,3 +39,12 @@ private:
 // way the program writes a report: the document's own run behind its wait window, no viewer
 // opened. FALSE when the template is missing or the report was not created.
 BOOL WriteTemplateReport(CKiroDoc& doc, WORD templateId, LPCTSTR path);
+
+// The sizes of the files the last run of the template wrote to the path: the report's own file,
+// and for a group report also the file of every template it ran.
+std::vector<long long> WrittenFileSizes(CKiroDoc& doc, WORD templateId, LPCTSTR path);
+
+// A report's floor: for each size a file opened as a report opens it (the path with the file's
+// number appended), as many bytes (line ends counted as the CR LF they become) written through
+// the same stream in lines of text, and the file closed. FALSE when a file could not be written.
+BOOL WriteAsManyBytes(const std::string& path, const std::vector<long long>& sizes);

@@ -1,6 +1,8 @@
 #include "core/VBaseList.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cmath>
 #include <vector>
 
 #include "afx/CArchive.h"
@@ -160,31 +162,45 @@ BOOL VBaseList::Contains(const VBase* record) const
 
 int VBaseList::GetSelectedIDs(CWordArray& ids, BOOL set, BYTE value)
 {
-    ids.RemoveAll();
-    // The stored sizes are only a hint; a damaged one must not reserve memory.
-    ids.SetSize(0, std::clamp(m_nIDArrayGrowth, 1, (int)vbaselist_detail::kMaxID));
+    // Counted first and sized once: the stored growth step (20) would copy the ids of a long
+    // list over and over, and every report that keeps the marks takes them.
+    INT_PTR count = 0;
+    for (POSITION pos = GetHeadPosition(); pos;)
+        count += RecordAt(GetNext(pos))->IsSelected() ? 1 : 0;
+    ids.SetSize(count);
+    INT_PTR next = 0;
     for (POSITION pos = GetHeadPosition(); pos;) {
         VBase* record = RecordAt(GetNext(pos));
         if (record->IsSelected())
-            ids.Add(record->GetID());
+            ids[next++] = record->GetID();
         if (set)
             record->SetSelected(value);
     }
-    return (int)ids.GetSize();
+    return (int)count;
 }
 
 int VBaseList::SelectByIDs(const CWordArray& ids)
 {
-    SelectAll(0);
-    int marked = 0;
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-        VBase* record = ids[i] != 0 ? FindByID(ids[i]) : nullptr;
-        if (record) {
-            record->SetSelected(1);
-            ++marked;
-        }
+    // One pass over the ids and one over the list: the marks of twenty years' entries come back
+    // after every report that keeps them, and looking each id up in turn would be quadratic. As
+    // a lookup by id would, only the first record of an id is marked, and an id named twice
+    // counts twice.
+    std::bitset<vbaselist_detail::kMaxID + 1> wanted, marked;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        wanted.set(ids[i]);
+    wanted.reset(0);
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VBase* record = RecordAt(GetNext(pos));
+        const WORD id = record->GetID();
+        const bool mark = wanted.test(id) && !marked.test(id);
+        if (mark)
+            marked.set(id);
+        record->SetSelected(mark ? 1 : 0);
     }
-    return marked;
+    int count = 0;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        count += marked.test(ids[i]) ? 1 : 0;
+    return count;
 }
 
 void VBaseList::Serialize(CArchive& ar)
@@ -314,26 +330,44 @@ VBaseDateList::VBaseDateList() { SetRecordClass(RUNTIME_CLASS(VBaseDate)); }
 
 WORD VBaseDateList::Insert(VBaseDate* record)
 {
-    WORD id = m_bKeepIDs ? 0 : CheckAndSetID(record);
-    for (POSITION pos = GetHeadPosition(); pos; GetNext(pos)) {
-        if (vbaselist_detail::PrecedesByDate(record, DateAt(GetAt(pos)), IsSortAscending())) {
-            InsertBefore(pos, record);
-            return id;
-        }
-    }
-    AddTail(record);
+    const WORD id = CheckAndSetID(record);
+    LinkInOrder(record, GetHeadPosition());
     return id;
+}
+
+POSITION VBaseDateList::LinkInOrder(VBaseDate* record, POSITION from)
+{
+    for (POSITION pos = from; pos; GetNext(pos))
+        if (vbaselist_detail::PrecedesByDate(record, DateAt(GetAt(pos)), IsSortAscending()))
+            return InsertBefore(pos, record);
+    return AddTail(record);
 }
 
 void VBaseDateList::AddFromList(VBaseDateList* list, BOOL selectedOnly)
 {
-    m_bKeepIDs = 1;
+    // Each record goes before the first record it precedes, as Insert puts it. Every record
+    // before the one linked last is one that the last does not precede; when the next record does
+    // not precede the last either, it precedes none of them (the order is a strict weak one), so
+    // the search starts after the last. A list in date order is so merged in one pass, not
+    // searched from the head for every record. A time that is no number compares with nothing:
+    // its record is searched from the head.
+    const bool ascending = IsSortAscending() != 0;
+    const auto ordered = [](const VBaseDate* record) { return !std::isnan(record->GetDateTime().GetTime()); };
+    POSITION last = nullptr;
     for (POSITION pos = list->GetHeadPosition(); pos;) {
         VBaseDate* record = DateAt(list->GetNext(pos));
-        if (!selectedOnly || record->IsSelected())
-            Insert(record);
+        if (selectedOnly && !record->IsSelected())
+            continue;
+        POSITION from = GetHeadPosition();
+        if (last) {
+            const VBaseDate* previous = DateAt(GetAt(last));
+            if (ordered(record) && ordered(previous) && !vbaselist_detail::PrecedesByDate(record, previous, ascending)) {
+                from = last;
+                GetNext(from);
+            }
+        }
+        last = LinkInOrder(record, from);
     }
-    m_bKeepIDs = 0;
 }
 
 BOOL VBaseDateList::Reposition(VBaseDate* record)

@@ -112,8 +112,7 @@ public:
     VBaseDateList();
     ~VBaseDateList() override = default;
 
-    // Gives the record its id (unless ids are kept) and links it in date order; returns the id,
-    // or 0 while ids are kept.
+    // Gives the record its id and links it in date order; returns the id.
     virtual WORD Insert(VBaseDate* record);
     // Shares (does not copy) the records of another list, in its order, keeping their ids. The
     // receiving list is a sorted view, emptied with RemoveAll, never with DeleteAll.
@@ -136,5 +135,7 @@ public:
     static VBaseDate* DateAt(const CObject* element) { return static_cast<VBaseDate*>(RecordAt(element)); }
 
 private:
-    BYTE m_bKeepIDs = 0;   // never stored
+    // Links the record before the first record from the position on that it precedes (at the
+    // tail when none does); returns its position.
+    POSITION LinkInOrder(VBaseDate* record, POSITION from);
 };

@@ -6,6 +6,7 @@
 #include "afx/CArchive.h"
 #include "afx/afx_clock.h"
 #include "core/KiroMath.h"
+#include "core/VFormat.h"
 #include "core/VXmlWriter.h"
 
 IMPLEMENT_SERIAL(VDate, CObject, 0)
@@ -19,17 +20,10 @@ const char* const kMonthNames[12] = {"January", "February", "March", "April", "M
 // The formatted text of the date codes ends here, as the fixed buffer of the original did.
 constexpr int kMaxFormatted = 127;
 
-CString TwoDigits(int value)
-{
-    CString text;
-    text.Format("%2.2d", value);
-    return text;
-}
-
 CString FourDigitYear(int year)
 {
     CString text;
-    text.Format("%4.4d", year);
+    AppendDigits(text, year, 4);
     return text;
 }
 
@@ -155,11 +149,11 @@ CString VDate::Format(LPCTSTR format) const
         if (!*++p)
             break;   // a '%' that ends the format is dropped
         switch (*p) {
-        case 'D': out += TwoDigits(day); break;
-        case 'd': out.AppendFormat("%d", day); break;
-        case 'M': out += TwoDigits(month); break;
-        case 'm': out.AppendFormat("%d", month); break;
-        case 'Y': out += FourDigitYear(year); break;
+        case 'D': AppendDigits(out, day, 2); break;
+        case 'd': AppendDigits(out, day, 1); break;
+        case 'M': AppendDigits(out, month, 2); break;
+        case 'm': AppendDigits(out, month, 1); break;
+        case 'Y': AppendDigits(out, year, 4); break;
         case 'y': out += FourDigitYear(year).Mid(2); break;
         case 'B': out += monthName; break;
         case 'b': out += CString(monthName).Left(3); break;
@@ -222,7 +216,6 @@ float VDateTime::GetSecondsFrom(const VDateTime& other) const
 
 CString VDateTime::Format(LPCTSTR format) const
 {
-    using vdate_detail::TwoDigits;
     CString dated = VDate::Format(format);
     int whole = KiroTruncToInt(m_fTime);
     int hours = whole / 3600;
@@ -238,9 +231,9 @@ CString VDateTime::Format(LPCTSTR format) const
         if (!*++p)
             break;
         switch (*p) {
-        case 'H': out += TwoDigits(hours); break;
-        case 'U': out += TwoDigits(minutes); break;
-        case 'S': out += TwoDigits(seconds); break;
+        case 'H': AppendDigits(out, hours, 2); break;
+        case 'U': AppendDigits(out, minutes, 2); break;
+        case 'S': AppendDigits(out, seconds, 2); break;
         default: out += *p; break;
         }
     }

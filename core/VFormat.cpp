@@ -1,6 +1,7 @@
 #include "core/VFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -178,15 +179,34 @@ const CString& FormatTime(float seconds, BOOL forceHours, BOOL hours24)
     int wholeSeconds = KiroTruncToInt(rest - minutes * 60);
 
     CString& text = vformat_detail::SharedText(0);
-    if (wholeHours == 0 && !forceHours)
-        text.Format("%d:%02.2d", wholeMinutes, wholeSeconds);
-    else
-        text.Format("%02.2d:%02.2d:%02.2d", wholeHours, wholeMinutes, wholeSeconds);
+    text.Empty();
+    if (wholeHours == 0 && !forceHours) {
+        AppendDigits(text, wholeMinutes, 1);
+    } else {
+        AppendDigits(text, wholeHours, 2);
+        text += ':';
+        AppendDigits(text, wholeMinutes, 2);
+    }
+    text += ':';
+    AppendDigits(text, wholeSeconds, 2);
     if (negative)
         text.Insert(0, '-');
     else if (!hours24)
         text += pm ? " pm" : " am";
     return text;
+}
+
+void AppendDigits(CString& text, int value, int minDigits)
+{
+    char digits[12];
+    // The magnitude of INT_MIN fits unsigned only.
+    const unsigned magnitude = value < 0 ? 0u - (unsigned)value : (unsigned)value;
+    const char* end = std::to_chars(digits, std::end(digits), magnitude).ptr;
+    if (value < 0)
+        text += '-';
+    for (int length = (int)(end - digits); length < minDigits; ++length)
+        text += '0';
+    text += CString(digits, (int)(end - digits));
 }
 
 const CString& FormatNumber(float value, int decimals, BOOL plusSign)

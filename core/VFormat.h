@@ -30,6 +30,10 @@ const CString& FormatTime(float seconds, BOOL forceHours, BOOL hours24);
 // The value with at most |decimals| decimals (trailing zeros dropped when decimals > 0, exactly
 // that many when decimals < 0), in exponent form from 1e8 on. Shared buffer as above.
 const CString& FormatNumber(float value, int decimals, BOOL plusSign);
+// Appends the integer as "%.*d" (and "%0N.Nd") write it: a minus sign when negative, then at
+// least minDigits digits (1 to 10). Reports write tens of thousands of times and counts; the
+// printf engine would take most of their time.
+void AppendDigits(CString& text, int value, int minDigits);
 // 1st, 2nd, 3rd, 4th, 11th ... Shared buffer as above.
 const CString& OrdinalSuffix(int n);
 

@@ -6,6 +6,7 @@
 
 #include "afx/afx_text.h"
 #include "core/KiroMath.h"
+#include "core/VFormat.h"
 
 namespace timeparser_detail {
 
@@ -39,13 +40,6 @@ int ReadDigits(const char*& p)
     for (; AfxIsDigit((BYTE)*p); ++p)
         n = n < INT_MAX ? std::min<long long>(n * 10 + (*p - '0'), INT_MAX) : n;
     return (int)n;
-}
-
-CString TwoDigits(int value)
-{
-    CString text;
-    text.Format("%02.2d", value);
-    return text;
 }
 
 } // namespace timeparser_detail
@@ -258,7 +252,7 @@ LPCTSTR VTimeParser::Format()
         }
         if (i > 0)
             m_strText += m_cSeparator;
-        m_strText += timeparser_detail::TwoDigits(value);
+        AppendDigits(m_strText, value, 2);
     }
     return m_strText;
 }

@@ -17,20 +17,23 @@ float MatchTolerance() { return KiroApp().GetProfileFloat("Options", "Checkpoint
 
 // ---- VCheckPoint
 
-VCheckPoint::VCheckPoint(LPCTSTR name) : m_strName(name), m_entries(10) {}
+VCheckPoint::VCheckPoint(LPCTSTR name)
+    : m_strName(name), m_entries(10), m_fTolerance(checkpoint_detail::MatchTolerance())
+{
+}
 
 VCheckPoint::VCheckPoint(const VTrailCheckPoint& checkPoint)
     : m_strName(checkPoint.GetName()),
       m_fDistance(checkPoint.GetRawDistance()),
       m_nDistanceUnit(checkPoint.IsMetric(VTrailCheckPoint::whichDistance) ? 1 : 0),
-      m_entries(10)
+      m_entries(10),
+      m_fTolerance(checkpoint_detail::MatchTolerance())
 {
 }
 
 BOOL VCheckPoint::Matches(const VTrailCheckPoint& checkPoint) const
 {
-    return m_strName == checkPoint.GetName() &&
-           std::fabs(m_fDistance - checkPoint.GetRawDistance()) < checkpoint_detail::MatchTolerance();
+    return m_strName == checkPoint.GetName() && std::fabs(m_fDistance - checkPoint.GetRawDistance()) < m_fTolerance;
 }
 
 void VCheckPoint::AddValue(float value, VEntry* entry)
@@ -41,6 +44,7 @@ void VCheckPoint::AddValue(float value, VEntry* entry)
         m_fMinimum = value;
     m_fSum += value;
     m_entries.AddTail(entry);
+    m_entrySet.insert(entry);
 }
 
 float VCheckPoint::GetDistance(BOOL km) const
@@ -62,10 +66,7 @@ float VCheckPoint::GetAverage() const
 
 BOOL VCheckPoint::HasEntry(const VEntry* entry) const
 {
-    for (POSITION pos = m_entries.GetHeadPosition(); pos;)
-        if (m_entries.GetNext(pos) == static_cast<const CObject*>(entry))
-            return TRUE;
-    return FALSE;
+    return m_entrySet.count(static_cast<const CObject*>(entry)) ? TRUE : FALSE;
 }
 
 const VTrailCheckPoint* VCheckPoint::FindMatchIn(const VEntry& entry) const

@@ -5,6 +5,8 @@
 // the checkpoint report use them; nothing here is stored.
 #pragma once
 
+#include <unordered_set>
+
 #include "afx/afx_coll.h"
 
 class VEntry;
@@ -58,6 +60,12 @@ private:
     float m_fSum = 0;
     int m_nDistanceUnit = 1;
     CObList m_entries;   // of VEntry, not owned
+    // The same entries, for HasEntry: a report asks it for every entry and candidate of a
+    // trail, and a search of the list would make that quadratic in the trail's rides.
+    std::unordered_set<const CObject*> m_entrySet;
+    // "CheckpointDelta" when the candidate was made: Matches runs for every passing of every
+    // entry, and the profile is not read that often.
+    float m_fTolerance;
     int m_nEndPoint = 0;
 };
 

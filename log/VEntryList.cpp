@@ -208,6 +208,16 @@ int VEntrySportList::CountObjectUse(int objectKind, WORD id, BOOL selectedOnly)
     return count;
 }
 
+void VEntrySportList::AddObjectUses(int objectKind, BOOL selectedOnly, std::vector<int>& uses) const
+{
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VEntry* entry = EntryAt(GetNext(pos));
+        const WORD id = entry->GetObjectId(objectKind);
+        if ((!selectedOnly || entry->IsSelected()) && id < uses.size())
+            ++uses[id];
+    }
+}
+
 int VEntrySportList::ReplaceObjectId(int objectKind, WORD oldId, WORD newId)
 {
     int changed = 0;

@@ -4,6 +4,8 @@
 // of their entries' heart-rate recordings when a database is opened.
 #pragma once
 
+#include <vector>
+
 #include "afx/afx_coll.h"
 #include "core/VBaseList.h"
 #include "core/VEntryObjectUse.h"
@@ -40,6 +42,10 @@ public:
     virtual BOOL DeleteEntry(VEntry* entry);
     // How many entries (or selected entries) use the catalogue object.
     virtual int CountObjectUse(int objectKind, WORD id, BOOL selectedOnly) { return 0; }
+    // Adds to uses[id] what CountObjectUse(objectKind, id, selectedOnly) counts, for every id
+    // below the size of uses at once: a report over every object would otherwise pass over the
+    // entries once per object.
+    virtual void AddObjectUses(int objectKind, BOOL selectedOnly, std::vector<int>& uses) const {}
     // Makes the selected entries that use the old object use the new one; returns how many
     // changed.
     virtual int ReplaceObjectId(int objectKind, WORD oldId, WORD newId) { return 0; }
@@ -113,6 +119,7 @@ public:
     ~VEntrySportList() override = default;
 
     int CountObjectUse(int objectKind, WORD id, BOOL selectedOnly) override;
+    void AddObjectUses(int objectKind, BOOL selectedOnly, std::vector<int>& uses) const override;
     int ReplaceObjectId(int objectKind, WORD oldId, WORD newId) override;
     // The sport's element with "user-type", "sport-type-id" and the entries in "list".
     void ExportXml(VXmlWriter& writer, CWaitProgress* wait) const override;

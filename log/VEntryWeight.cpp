@@ -228,6 +228,28 @@ int VEntryWeightList::CountObjectUse(int objectKind, WORD id, BOOL selectedOnly)
     return count;
 }
 
+void VEntryWeightList::AddObjectUses(int objectKind, BOOL selectedOnly, std::vector<int>& uses) const
+{
+    if (objectKind != ObjectTypeTraining && objectKind != ObjectTypeRating)
+        return;
+    const auto add = [&uses](WORD id) {
+        if (id < uses.size())
+            ++uses[id];
+    };
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const auto* entry = static_cast<const VEntryWeight*>(EntryAt(GetNext(pos)));
+        if (selectedOnly && !entry->IsSelected())
+            continue;
+        if (objectKind == ObjectTypeRating) {
+            add(entry->GetRating());
+            continue;
+        }
+        const CObList& workouts = entry->GetWorkouts();
+        for (POSITION line = workouts.GetHeadPosition(); line;)
+            add(VEntryWeight::WorkoutAt(workouts.GetNext(line))->GetTypeId());
+    }
+}
+
 int VEntryWeightList::CountEntryWorkoutsOfType(const VBaseDate& entry, WORD typeId) const
 {
     const auto* weightEntry = dynamic_cast<const VEntryWeight*>(&entry);

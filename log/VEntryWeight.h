@@ -110,6 +110,7 @@ public:
     // Kind 2 counts the lines of the weight-training type, kind 3 the entries of the rating;
     // other kinds give 0.
     int CountObjectUse(int objectKind, WORD id, BOOL selectedOnly) override;
+    void AddObjectUses(int objectKind, BOOL selectedOnly, std::vector<int>& uses) const override;
     // The entries' objects are not replaced.
     int ReplaceObjectId(int objectKind, WORD oldId, WORD newId) override { return 0; }
     int CountEntryWorkoutsOfType(const VBaseDate& entry, WORD typeId) const override;

@@ -268,6 +268,23 @@ int VEntryUserList::CountObjectUse(int objectKind, WORD id, BOOL selectedOnly)
     return count;
 }
 
+void VEntryUserList::AddObjectUses(int objectKind, BOOL selectedOnly, std::vector<int>& uses) const
+{
+    int counted = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VEntryUser* entry = UserEntryAt(GetNext(pos));
+        if (selectedOnly && !entry->IsSelected())
+            continue;
+        ++counted;
+        const WORD id = entry->GetObjectId(objectKind);
+        if (id != 0 && id < uses.size())
+            ++uses[id];
+    }
+    // Id 0 counts every entry.
+    if (!uses.empty())
+        uses[0] += counted;
+}
+
 int VEntryUserList::ReplaceObjectIds(int objectKind, WORD oldId, WORD newId)
 {
     int changed = 0;

@@ -103,8 +103,21 @@ void AppendCharacterReference(std::string& out, char32_t c)
 // Text for an HTML file: markup characters as entities (in an attribute value also the double
 // quote, and no link is kept), characters outside ASCII as references, CR LF as one line end
 // (the stream writes every line end as CR LF).
+// Whether the text goes out as it stands: plain ASCII without markup characters, line ends or
+// (in an attribute) quotes, as nearly every value of a report is.
+bool NeedsNoEscape(std::string_view text, bool attribute)
+{
+    for (const char c : text) {
+        if ((unsigned char)c >= 0x80 || c == '<' || c == '>' || c == '&' || c == '\r' || (attribute && c == '"'))
+            return false;
+    }
+    return true;
+}
+
 CString EscapeHtml(std::string_view text, bool attribute)
 {
+    if (NeedsNoEscape(text, attribute))
+        return CString(text);
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     size_t linkEnd = 0;
@@ -145,7 +158,7 @@ namespace rhd = report_html_detail;
 
 CString VReport::HtmlEscape(const CString& text) const
 {
-    return IsHtmlOutput() ? rhd::EscapeHtml(text.view(), false) : text;
+    return IsHtmlOutput() && !rhd::NeedsNoEscape(text.view(), false) ? rhd::EscapeHtml(text.view(), false) : text;
 }
 
 CString VReport::HtmlAttributeText(const CString& text) { return rhd::EscapeHtml(text.view(), true); }

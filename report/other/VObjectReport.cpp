@@ -201,6 +201,8 @@ void VObjectReport::WriteChosenObjects(VKiroObjectList& list, int objectType, co
 
 void VObjectReport::WriteObjects()
 {
+    // The entries do not change during the loop; they may between loops.
+    m_nUsesType = kNoObjectType;
     const BOOL ascending = IsFlagSet(flagAscending);
     for (POSITION pos = ascending ? m_pObjects->GetHeadPosition() : m_pObjects->GetTailPosition(); pos;) {
         CObject* element = ascending ? m_pObjects->GetNext(pos) : m_pObjects->GetPrev(pos);
@@ -318,12 +320,18 @@ CString VObjectReport::SummaryTime(int id) const
 
 int VObjectReport::CountObjectUse(const VKiroObject& object) const
 {
-    CKiroDoc& document = Document(missingCountDocument);
-    int uses = 0;
-    for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport)
-        if (VEntryList* entries = document.GetEntryList(sport))
-            uses += entries->CountObjectUse(m_nObjectType, object.GetID(), FALSE);
-    return uses;
+    if (m_nUsesType != m_nObjectType || !m_pObjects) {
+        CKiroDoc& document = Document(missingCountDocument);
+        WORD highest = object.GetID();
+        for (POSITION pos = m_pObjects ? m_pObjects->GetHeadPosition() : nullptr; pos;)
+            highest = std::max(highest, VBaseList::RecordAt(m_pObjects->GetNext(pos))->GetID());
+        m_objectUses.assign((size_t)highest + 1, 0);
+        for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport)
+            if (VEntryList* entries = document.GetEntryList(sport))
+                entries->AddObjectUses(m_nObjectType, FALSE, m_objectUses);
+        m_nUsesType = m_pObjects ? m_nObjectType : kNoObjectType;
+    }
+    return object.GetID() < m_objectUses.size() ? m_objectUses[object.GetID()] : 0;
 }
 
 void VObjectReport::WriteAttachments(const VKiroObject& object, const VReportData& field)

@@ -9,6 +9,8 @@
 // WriteObjectField of its base.
 #pragma once
 
+#include <vector>
+
 #include "log/VEntrySummary.h"
 #include "report/engine/VFullReport.h"
 #include "report/engine/report_scope.h"
@@ -118,7 +120,8 @@ public:
     // damaged file; fewer lists leave the others empty.
     void Serialize(CArchive& ar) override;
 
-    // Every entry of the 14 sports that refers to the object.
+    // Every entry of the 14 sports that refers to the object, counted for every object of the
+    // current type in one pass over the entries at the first object of each object loop.
     int CountObjectUse(const VKiroObject& object) const;
 
 protected:
@@ -155,4 +158,9 @@ protected:
 private:
     // Fields 360-365 while the summary is valid: "n/a" when it summed nothing.
     CString SummaryTime(int id) const;
+
+    // The uses of the current list's objects by id, and the type they were counted for (none
+    // until the loop's first count).
+    mutable std::vector<int> m_objectUses;
+    mutable int m_nUsesType = kNoObjectType;
 };

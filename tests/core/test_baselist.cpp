@@ -1,6 +1,9 @@
 #include "core/VBaseList.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <memory>
 
 #include "core/CWaitProgress.h"
 #include "core/VXmlWriter.h"
@@ -174,6 +177,22 @@ TEST_F(BaseListTest, SelectionFlagsAreSavedAndRestoredByIds)
     EXPECT_EQ(list.CountSelected(1), 2);
     EXPECT_EQ(list.SelectAll(0), 5);
     EXPECT_EQ(list.CountSelected(0), 5);
+
+    // An id named twice counts twice; of two records with one id (a damaged list) only the
+    // first is marked, as a lookup by id finds it.
+    auto* twin = new VBaseName("f");
+    twin->SetID(3);
+    list.AddTail(twin);
+    list.FindByID(5)->SetSelected(1);
+    CWordArray again;
+    for (WORD id : {3, 1, 3})
+        again.Add(id);
+    EXPECT_EQ(list.SelectByIDs(again), 3);
+    EXPECT_EQ(list.CountSelected(1), 2);
+    EXPECT_TRUE(list.FindByID(1)->IsSelected());
+    EXPECT_TRUE(list.FindByID(3)->IsSelected());
+    EXPECT_FALSE(twin->IsSelected());
+    EXPECT_FALSE(list.FindByID(5)->IsSelected());
 }
 
 TEST_F(BaseListTest, ContainsFindsTheSameObject)
@@ -245,6 +264,50 @@ TEST_F(BaseListTest, AddFromListSharesRecordsAndKeepsTheirIds)
     EXPECT_EQ(view.GetCount(), 3);
     EXPECT_EQ(view.GetLastID(), 0);
     EXPECT_EQ(a->GetID(), 1);
+    view.RemoveAll();
+}
+
+// Merging lists into a view puts every record where inserting it alone would: before the first
+// record it precedes by date-time, then creation day. The sources hold equal moments of other
+// creation days, a record moved out of order after it was linked, a time that is no number,
+// and records of an earlier list that come between those of a later one.
+TEST_F(BaseListTest, AddFromListPutsEachRecordWhereInsertingItAloneWould)
+{
+    std::vector<std::unique_ptr<DateList>> sources;
+    std::vector<VBaseDate*> records;
+    const auto source = [&](std::initializer_list<std::pair<VDateTime, int>> moments) {
+        auto& list = *sources.emplace_back(std::make_unique<DateList>());
+        for (const auto& [moment, createdDay] : moments) {
+            AfxClockSetFake(LocalMoment(2018, 1, createdDay));
+            records.push_back(list.Add(moment));
+        }
+    };
+    source({{VDateTime(3, 1, 2018, 60), 5}, {VDateTime(3, 1, 2018, 60), 2}, {VDateTime(9, 1, 2018, 0), 1}});
+    source({{VDateTime(1, 1, 2018, 0), 1}, {VDateTime(3, 1, 2018, 60), 3}, {VDateTime(3, 1, 2018, 60), 9},
+            {VDateTime(4, 1, 2018, 0), 1}, {VDateTime(12, 1, 2018, 0), 1}});
+    source({{VDateTime(2, 1, 2018, 0), 1}, {VDateTime(3, 1, 2018, std::nanf("")), 1}, {VDateTime(3, 1, 2018, 30), 1},
+            {VDateTime(5, 1, 2018, 0), 1}});
+    // Moved without being put back in its place.
+    records[8]->SetDate(VDate(20, 1, 2018));
+
+    std::vector<VBaseDate*> expected;
+    for (const auto& list : sources)
+        for (POSITION pos = list->GetHeadPosition(); pos;) {
+            VBaseDate* record = DateList::DateAt(list->GetNext(pos));
+            auto before = [&](const VBaseDate* other) {
+                const VDateTime& a = record->GetDateTime();
+                const VDateTime& b = other->GetDateTime();
+                return a < b || (a == b && record->GetCreated() < other->GetCreated());
+            };
+            expected.insert(std::find_if(expected.begin(), expected.end(), before), record);
+        }
+    VBaseDateList view;
+    for (const auto& list : sources)
+        view.AddFromList(list.get(), FALSE);
+    std::vector<VBaseDate*> order;
+    for (POSITION pos = view.GetHeadPosition(); pos;)
+        order.push_back(DateList::DateAt(view.GetNext(pos)));
+    EXPECT_EQ(order, expected);
     view.RemoveAll();
 }
 

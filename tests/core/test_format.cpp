@@ -1,5 +1,6 @@
 #include "core/VFormat.h"
 
+#include <climits>
 #include <map>
 
 #include "core/KiroServices.h"
@@ -111,9 +112,22 @@ TEST_F(FormatTest, FormatTimeOnBothClocks)
         {43200, FALSE, FALSE, "12:00:00 pm"},
         {1800, FALSE, FALSE, "12:30:00 am"},
         {36000.9f, FALSE, FALSE, "10:00:00 am"},
+        {400000, FALSE, TRUE, "111:06:40"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatTime(c.seconds, c.forceHours, c.hours24), c.expected) << c.seconds;
+}
+
+// The digits that dates, times and counts are written with stand for "%.*d".
+TEST_F(FormatTest, AppendDigitsWritesAsThePrintfEngine)
+{
+    for (int value : {0, 7, 42, 100, 2024, 123456789, -1, -42, -2024, INT_MAX, INT_MIN})
+        for (int digits : {1, 2, 4, 10}) {
+            CString expected, written = "x";
+            expected.Format("x%.*d", digits, value);
+            AppendDigits(written, value, digits);
+            EXPECT_EQ(written, expected) << value << " " << digits;
+        }
 }
 
 TEST_F(FormatTest, FormatNumberDropsTrailingZerosOnlyForPositiveDecimals)
