@@ -94,27 +94,23 @@ void VEntrySummaryReport::WriteObjectSummaries()
         firstYear = m_pEntryList->GetLimitDate(TRUE, FALSE).GetYear();
         lastYear = m_pEntryList->GetLimitDate(FALSE, FALSE).GetYear();
     }
+    const XEntriesByYear entries(m_pEntryList, notASummaryEntry);
     sod::SelectedYears selected(firstYear, lastYear);
-    for (POSITION pos = m_pEntryList ? m_pEntryList->GetHeadPosition() : nullptr; pos;) {
-        const auto* entry = dynamic_cast<const VEntry*>(m_pEntryList->GetNext(pos));
-        if (!entry)
-            throw VReportException(VReportException::codeMissingObject, notASummaryEntry);
-        if (entry->IsSelected())
-            selected.Add(entry->GetDateTime().GetYear());
-    }
+    for (const VEntry* entry : entries.GetSelected())
+        selected.Add(entry->GetDateTime().GetYear());
     int years = 0;
     for (int year = firstYear; year <= lastYear; ++year) {
         if (!selected.Has(year))
             continue;
         WritePeriodHeading("Summary", year);
         for (int slot = 0; slot < slots; ++slot)
-            WriteObjectTable(slot, year);
+            WriteObjectTable(slot, year, entries);
         ++years;
     }
     if (years > 1) {
         WritePeriodHeading("Summary", kAllYears);
         for (int slot = 0; slot < slots; ++slot)
-            WriteObjectTable(slot, kAllYears);
+            WriteObjectTable(slot, kAllYears, entries);
     }
     WriteObjectNotes();
 }
@@ -139,7 +135,7 @@ void VEntrySummaryReport::WriteObjectHeading(int objectType)
     NewLine(2);
 }
 
-void VEntrySummaryReport::WriteObjectTable(int slot, int year)
+void VEntrySummaryReport::WriteObjectTable(int slot, int year, const XEntriesByYear& entries)
 {
     const int objectType = GetObjectTypes()[slot];
     const int sport = m_pEntryList ? m_pEntryList->GetSportType() : 0;
@@ -168,22 +164,20 @@ void VEntrySummaryReport::WriteObjectTable(int slot, int year)
         totals[i].SetSportType(sport);
         rowOfId.emplace(objects[i]->GetID(), i);
     }
+    const auto take = [&](VEntry& entry) {
+        auto row = rowOfId.find(entry.GetObjectId(objectType));
+        if (row == rowOfId.end())
+            return;
+        totals[row->second].Add(entry);
+        ++counts[row->second];
+    };
     if (!objects.empty()) {
-        for (POSITION pos = m_pEntryList ? m_pEntryList->GetHeadPosition() : nullptr; pos;) {
-            auto* entry = dynamic_cast<VEntry*>(m_pEntryList->GetNext(pos));
-            if (!entry)
-                throw VReportException(VReportException::codeMissingObject, notAnObjectEntry);
-            const int entryYear = entry->GetDateTime().GetYear();
-            // The entries are in date order.
-            if (year != kAllYears && entryYear > year)
-                break;
-            if ((year != kAllYears && entryYear != year) || !entry->IsSelected())
-                continue;
-            auto row = rowOfId.find(entry->GetObjectId(objectType));
-            if (row == rowOfId.end())
-                continue;
-            totals[row->second].Add(*entry);
-            ++counts[row->second];
+        if (year == kAllYears) {
+            for (VEntry* entry : entries.GetSelected())
+                take(*entry);
+        } else {
+            // The entries are in date order: the year's end is where a later one comes.
+            entries.ForEachOfYear(year, true, take);
         }
     }
 

@@ -2,6 +2,7 @@
 // month, week or weekday, one table per calendar year and, for months and weekdays, one over all
 // years; and the user sport's header over them.
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "core/VFormat.h"
@@ -44,6 +45,29 @@ const PeriodKind& KindOf(int period)
 } // namespace summary_periods_detail
 
 namespace spd = summary_periods_detail;
+
+XEntriesByYear::XEntriesByYear(const VEntryList* list, int notAnEntryId)
+{
+    int latest = INT_MIN;
+    for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos; ++m_nEntries) {
+        auto* entry = dynamic_cast<VEntry*>(list->GetNext(pos));
+        if (!entry)
+            throw VReportException(VReportException::codeMissingObject, notAnEntryId);
+        const int year = entry->GetDateTime().GetYear();
+        latest = std::max(latest, year);
+        m_latestYearSoFar.push_back(latest);
+        if (!entry->IsSelected())
+            continue;
+        m_byYear[year].push_back({entry, m_nEntries});
+        m_selected.push_back(entry);
+    }
+}
+
+size_t XEntriesByYear::FirstLaterThan(int year) const
+{
+    return (size_t)(std::upper_bound(m_latestYearSoFar.begin(), m_latestYearSoFar.end(), year) -
+                    m_latestYearSoFar.begin());
+}
 
 VDate VEntrySummaryReport::WeekStart(const VDate& date) const
 {
@@ -129,23 +153,18 @@ void VEntrySummaryReport::WritePeriods(int period)
     std::vector<VEntrySummary> rows((size_t)kind.rows);
     std::vector<VEntrySummary> allYears(kind.allYearsTable ? (size_t)kind.rows : 0);
     InitPeriods(allYears, period, kAllYears);
+    const XEntriesByYear entries(m_pEntryList, kind.notAnEntry);
     int years = 0;
     for (int year = firstYear; year <= lastYear; ++year) {
         const VDate firstWeek = InitPeriods(rows, period, year);
         int added = 0;
-        for (POSITION pos = m_pEntryList->GetHeadPosition(); pos;) {
-            auto* entry = dynamic_cast<VEntry*>(m_pEntryList->GetNext(pos));
-            if (!entry)
-                throw VReportException(VReportException::codeMissingObject, kind.notAnEntry);
-            const VDate& date = entry->GetDateTime();
-            if (!entry->IsSelected() || date.GetYear() != year)
-                continue;
-            const size_t row = (size_t)PeriodRow(period, date, firstWeek);
-            rows[row].Add(*entry);
+        entries.ForEachOfYear(year, false, [&](VEntry& entry) {
+            const size_t row = (size_t)PeriodRow(period, entry.GetDateTime(), firstWeek);
+            rows[row].Add(entry);
             if (!allYears.empty())
-                allYears[row].Add(*entry);
+                allYears[row].Add(entry);
             ++added;
-        }
+        });
         if (added == 0)
             continue;
         WritePeriodHeading(kind.name, year);

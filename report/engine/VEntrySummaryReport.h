@@ -13,14 +13,55 @@
 // Each table row goes through WriteSummaryRow.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "core/VStringTbl.h"
 #include "report/engine/VEntryColumnReport.h"
 
+class VEntry;
+class VEntryList;
 class VKiroObject;
 class VKiroObjectList;
+
+// The selected entries of a list by calendar year, in list order, gathered in one pass: the
+// tables of each year would otherwise each pass over the entries of every year.
+class XEntriesByYear {
+public:
+    // Every element must be a training entry; code 9 with the id when one is not.
+    XEntriesByYear(const VEntryList* list, int notAnEntryId);
+
+    // The selected entries of the year. With untilLater only those before the first entry
+    // (selected or not) of a later year, as a pass in date order that stops there sees them.
+    template <class Visit>
+    void ForEachOfYear(int year, bool untilLater, Visit visit) const
+    {
+        const auto found = m_byYear.find(year);
+        if (found == m_byYear.end())
+            return;
+        const size_t end = untilLater ? FirstLaterThan(year) : m_nEntries;
+        for (const Item& item : found->second) {
+            if (item.index >= end)
+                break;
+            visit(*item.entry);
+        }
+    }
+    // Every selected entry, in list order.
+    const std::vector<VEntry*>& GetSelected() const { return m_selected; }
+
+private:
+    struct Item {
+        VEntry* entry;
+        size_t index;   // in the list
+    };
+    size_t FirstLaterThan(int year) const;
+
+    size_t m_nEntries = 0;
+    std::map<int, std::vector<Item>> m_byYear;
+    std::vector<VEntry*> m_selected;
+    std::vector<int> m_latestYearSoFar;   // by list index: the latest year up to that entry
+};
 
 class VEntrySummaryReport : public VEntryColumnReport {
     DECLARE_SERIAL(VEntrySummaryReport)
@@ -126,8 +167,8 @@ public:
     // still there (the slot's all-objects flag). Changes the catalogue's selection flags.
     void SelectObjects();
     void WriteObjectSummaries();
-    // The slot's table for the year (or kAllYears).
-    void WriteObjectTable(int slot, int year);
+    // The slot's table for the year (or kAllYears) over the list's entries by year.
+    void WriteObjectTable(int slot, int year, const XEntriesByYear& entries);
     void WriteObjectNotes();
 
     // ---- rows

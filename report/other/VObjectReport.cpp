@@ -203,6 +203,7 @@ void VObjectReport::WriteObjects()
 {
     // The entries do not change during the loop; they may between loops.
     m_nUsesType = kNoObjectType;
+    m_entriesByObject.clear();
     const BOOL ascending = IsFlagSet(flagAscending);
     for (POSITION pos = ascending ? m_pObjects->GetHeadPosition() : m_pObjects->GetTailPosition(); pos;) {
         CObject* element = ascending ? m_pObjects->GetNext(pos) : m_pObjects->GetPrev(pos);
@@ -332,6 +333,25 @@ int VObjectReport::CountObjectUse(const VKiroObject& object) const
         m_nUsesType = m_pObjects ? m_nObjectType : kNoObjectType;
     }
     return object.GetID() < m_objectUses.size() ? m_objectUses[object.GetID()] : 0;
+}
+
+const std::vector<VEntry*>& VObjectReport::EntriesUsing(const VEntryList& entries, int objectKind, WORD id,
+                                                        int notAnEntryId)
+{
+    auto gathered = m_entriesByObject.find({&entries, objectKind});
+    if (gathered == m_entriesByObject.end()) {
+        gathered = m_entriesByObject.emplace(std::make_pair(&entries, objectKind), std::unordered_map<WORD, std::vector<VEntry*>>())
+                       .first;
+        for (POSITION pos = entries.GetHeadPosition(); pos;) {
+            auto* entry = dynamic_cast<VEntry*>(entries.GetNext(pos));
+            if (!entry)
+                throw VReportException(VReportException::codeMissingObject, notAnEntryId);
+            gathered->second[entry->GetObjectId(objectKind)].push_back(entry);
+        }
+    }
+    static const std::vector<VEntry*> kNone;
+    const auto users = gathered->second.find(id);
+    return users == gathered->second.end() ? kNone : users->second;
 }
 
 void VObjectReport::WriteAttachments(const VKiroObject& object, const VReportData& field)

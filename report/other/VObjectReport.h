@@ -9,6 +9,9 @@
 // WriteObjectField of its base.
 #pragma once
 
+#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "log/VEntrySummary.h"
@@ -16,6 +19,8 @@
 #include "report/engine/report_scope.h"
 
 class CKiroDoc;
+class VEntry;
+class VEntryList;
 class VKiroObject;
 class VKiroObjectList;
 
@@ -140,6 +145,11 @@ protected:
     void WriteAttachments(const VKiroObject& object, const VReportData& field);
     // The program's document; code 9 with the id when the run has none.
     CKiroDoc& Document(int missingId) const;
+    // The entries of the list that use the object of the kind, in list order. The list is
+    // gathered by object in one pass at the first ask of each object loop: a pass over every
+    // entry for each object would make the report quadratic in the years of entries. Code 9 with
+    // the id for an element that is not a training entry.
+    const std::vector<VEntry*>& EntriesUsing(const VEntryList& entries, int objectKind, WORD id, int notAnEntryId);
     // Selects the records of the ids, or every record when none of them exists.
     static void SelectIdsOrAll(VBaseList& list, const CWordArray& ids);
     // The selected objects of the list that the ids choose (every one when none of them is left)
@@ -163,4 +173,6 @@ private:
     // until the loop's first count).
     mutable std::vector<int> m_objectUses;
     mutable int m_nUsesType = kNoObjectType;
+    // The entries of each list and object kind asked for, by object id.
+    std::map<std::pair<const VEntryList*, int>, std::unordered_map<WORD, std::vector<VEntry*>>> m_entriesByObject;
 };

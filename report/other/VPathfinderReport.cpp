@@ -55,7 +55,7 @@ BOOL VPathfinderReport::Run(LPCTSTR fileName)
     CKiroDoc& document = Document(missingPathfinderDocument);
     if (!VFullReport::Run(fileName))
         return FALSE;
-    NewRunState(document);
+    NewCheckpointStatistics(document);
     m_pObjects = &document.GetTrailList();
     m_nObjectType = ObjectTypeTrail;
     WriteObjects();

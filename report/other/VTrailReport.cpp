@@ -150,35 +150,16 @@ BOOL VTrailReport::Run(LPCTSTR fileName)
     CKiroDoc& document = Document(missingRunDocument);
     if (!VFullReport::Run(fileName))
         return FALSE;
-    NewRunState(document);
+    NewCheckpointStatistics(document);
     WriteChosenObjects(document.GetTrailList(), ObjectTypeTrail, m_choice.ids);
     Close(FALSE);
     return TRUE;
 }
 
-void VTrailReport::NewRunState(CKiroDoc& document)
+void VTrailReport::NewCheckpointStatistics(CKiroDoc& document)
 {
     m_pCheckpointStats = std::make_unique<VTrailTypeCheckPointStats>((int)document.GetTrailList().GetCount());
-    m_entriesByTrail.clear();
 }
-
-const std::vector<VEntry*>& VTrailReport::EntriesOnTrail(const VEntryList& entries, WORD trailId)
-{
-    auto gathered = m_entriesByTrail.find(&entries);
-    if (gathered == m_entriesByTrail.end()) {
-        gathered = m_entriesByTrail.emplace(&entries, std::unordered_map<WORD, std::vector<VEntry*>>()).first;
-        for (POSITION pos = entries.GetHeadPosition(); pos;) {
-            auto* entry = dynamic_cast<VEntry*>(entries.GetNext(pos));
-            if (!entry)
-                throw VReportException(VReportException::codeMissingObject, notAnEntry);
-            gathered->second[entry->GetObjectId(ObjectTypeTrail)].push_back(entry);
-        }
-    }
-    static const std::vector<VEntry*> kNone;
-    const auto trail = gathered->second.find(trailId);
-    return trail == gathered->second.end() ? kNone : trail->second;
-}
-
 
 VEntryList* VTrailReport::EntriesOf(CKiroDoc& document, const VKiroObject& trail)
 {
@@ -191,7 +172,7 @@ VEntryList* VTrailReport::EntriesOf(CKiroDoc& document, const VKiroObject& trail
     if (!entries)
         throw VReportException(VReportException::codeMissingObject, notAUserSportList);
     // Id 0 stands for every entry of a user sport.
-    const bool used = trail.GetID() == 0 ? !entries->IsEmpty() : !EntriesOnTrail(*entries, trail.GetID()).empty();
+    const bool used = trail.GetID() == 0 ? !entries->IsEmpty() : !EntriesUsing(*entries, ObjectTypeTrail, trail.GetID(), notAnEntry).empty();
     return used ? entries : nullptr;
 }
 
@@ -214,7 +195,7 @@ void VTrailReport::WriteObject(VKiroObject& object)
     // The statistics come in the units the fields name.
     m_summary.SetMetric(VSetup::UnitDistance, m_setup.GetUnit(VSetup::UnitDistance));
     m_summary.SetMetric(VSetup::UnitHeight, m_setup.GetUnit(VSetup::UnitHeight));
-    for (VEntry* entry : EntriesOnTrail(*entries, object.GetID()))
+    for (VEntry* entry : EntriesUsing(*entries, ObjectTypeTrail, object.GetID(), notAnEntry))
         if (!restricted || entry->IsSelected())
             m_summary.Add(*entry);
     VObjectReport::WriteObject(object);

@@ -7,14 +7,10 @@
 // group; the pathfinder report takes the trail report's stored form and fields.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "report/other/VObjectReport.h"
 
-class VEntry;
 class VEntryList;
 class VTrail;
 class VTrailTypeCheckPointStats;
@@ -98,17 +94,12 @@ protected:
     // TRUE when only the selected entries of the list count for the current trail; the ids that
     // were selected before go to savedIds and come back after the trail. Every entry counts here.
     virtual BOOL SelectEntries(CWordArray& savedIds, VEntryList& entries);
-    // The state a run starts with: the cache of the trails' checkpoint statistics, empty, with
-    // room for every trail, and no entries gathered by trail.
-    void NewRunState(CKiroDoc& document);
+    // The run's cache of the trails' checkpoint statistics, empty, with room for every trail.
+    void NewCheckpointStatistics(CKiroDoc& document);
 
 private:
     // The entry list of the trail's sport; null leaves a user-sport trail nobody uses out.
     VEntryList* EntriesOf(CKiroDoc& document, const VKiroObject& trail);
-    // The entries of the list done on the trail, in list order. The list is gathered by trail in
-    // one pass the first time one of its trails asks: each trail passing over every entry of its
-    // sport would make the report quadratic in the years of entries.
-    const std::vector<VEntry*>& EntriesOnTrail(const VEntryList& entries, WORD trailId);
     void WriteCheckpoints(VKiroObject& object, const VReportData& field);
     void WriteTrailSections(VKiroObject& object, const VReportData& field);
     // A value kept in the trail's own unit, in the settings' unit of the kind (distance or
@@ -121,10 +112,8 @@ private:
     // ---- stored
     XObjectChoice m_choice;
 
-    // ---- the state of one run: the checkpoint statistics of the trails, made by each run, and
-    // the entries of each list by trail
+    // ---- the state of one run: the checkpoint statistics of the trails, made by each run
     std::unique_ptr<VTrailTypeCheckPointStats> m_pCheckpointStats;
-    std::map<const VEntryList*, std::unordered_map<WORD, std::vector<VEntry*>>> m_entriesByTrail;
 };
 
 class VTrailCompareReport : public VTrailReport {

@@ -112,13 +112,8 @@ void VTrainingTypeReport::WriteObject(VKiroObject& object)
     // Only the time statistics of biking, running and skiing entries mean something.
     m_bSummaryValid = sport >= VEntry::SportBiking && sport <= VEntry::SportSkiing;
     m_summary.Clear();
-    for (POSITION pos = m_pEntries->GetHeadPosition(); pos;) {
-        auto* entry = dynamic_cast<VEntry*>(m_pEntries->GetNext(pos));
-        if (!entry)
-            throw VReportException(VReportException::codeMissingObject, notAnEntry);
-        if (entry->GetObjectId(ObjectTypeTraining) == object.GetID())
-            m_summary.Add(*entry);
-    }
+    for (VEntry* entry : EntriesUsing(*m_pEntries, ObjectTypeTraining, object.GetID(), notAnEntry))
+        m_summary.Add(*entry);
     VObjectReport::WriteObject(object);
 }
 
@@ -197,13 +192,8 @@ void VTrainingTypeReport::WriteZoneData(const VTraining& type, const VReportData
     if (!dynamic_cast<VSubReportHrmZones*>(GetSubreport(field.GetSubreportId())))
         throw VReportException(VReportException::codeMissingObject, notAZoneSubreport);
     VHrmArray zones;
-    for (POSITION pos = m_pEntries->GetHeadPosition(); pos;) {
-        auto* entry = dynamic_cast<VEntry*>(m_pEntries->GetNext(pos));
-        if (!entry)
-            throw VReportException(VReportException::codeMissingObject, notAnEntryAtZones);
-        if (entry->GetObjectId(ObjectTypeTraining) == type.GetID())
-            zones.AddFrom(entry->GetZones());
-    }
+    for (VEntry* entry : EntriesUsing(*m_pEntries, ObjectTypeTraining, type.GetID(), notAnEntryAtZones))
+        zones.AddFrom(entry->GetZones());
     if (zones.GetSize() == 0)
         return;
     RunSubreport<VSubReportHrmZones>(field, ttrd::ZoneLines(zones), notAZoneSubreport,
