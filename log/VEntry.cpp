@@ -164,8 +164,6 @@ void VEntry::SetResult(VEntryResult* result)
 
 // ---- flags and units
 
-BOOL VEntry::TestFlag(int bit) const { return bit >= 0 && bit < 32 && (m_dwFlags & entry_detail::Bit(bit)) != 0; }
-
 void VEntry::SetFlag(int bit, BOOL on)
 {
     if (bit < 0 || bit >= 32)

@@ -141,7 +141,8 @@ public:
     virtual void SetDistance(float distance) {}
 
     // ---- flags and units
-    BOOL TestFlag(int bit) const;
+    // Inline: summing twenty years of entries asks it several times per entry.
+    BOOL TestFlag(int bit) const { return bit >= 0 && bit < 32 && (m_dwFlags & (1u << bit)) != 0; }
     void SetFlag(int bit, BOOL on);
     DWORD GetFlags() const { return m_dwFlags; }
     // Unit kinds as in VSetup; kinds without a bit (the width) read as metric.

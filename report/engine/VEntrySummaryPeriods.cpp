@@ -50,7 +50,7 @@ XEntriesByYear::XEntriesByYear(const VEntryList* list, int notAnEntryId)
 {
     int latest = INT_MIN;
     for (POSITION pos = list ? list->GetHeadPosition() : nullptr; pos; ++m_nEntries) {
-        auto* entry = dynamic_cast<VEntry*>(list->GetNext(pos));
+        auto* entry = DYNAMIC_DOWNCAST(VEntry, list->GetNext(pos));
         if (!entry)
             throw VReportException(VReportException::codeMissingObject, notAnEntryId);
         const int year = entry->GetDateTime().GetYear();

@@ -112,6 +112,8 @@ BOOL VReportStatistics::Run(LPCTSTR fileName)
 {
     if (!m_pDocument || !VReport::Run(fileName))
         return FALSE;
+    for (auto& totals : m_sportTotals)
+        totals.reset();
     try {
         for (VStatGeneric* table : std::initializer_list<VStatGeneric*>{&m_yearly, &m_monthly, &m_weekly, &m_weekday})
             if (table->Attach(*this))
@@ -123,6 +125,18 @@ BOOL VReportStatistics::Run(LPCTSTR fileName)
     }
     Close(FALSE);
     return TRUE;
+}
+
+const VEntrySummary& VReportStatistics::SportTotals(int sport, const VEntryList& entries)
+{
+    std::unique_ptr<VEntrySummary>& totals = m_sportTotals[SportIndex(sport)];
+    if (!totals) {
+        totals = std::make_unique<VEntrySummary>();
+        totals->Clear();
+        totals->EnableStatistics(FALSE);
+        totals->AddSelected(entries);
+    }
+    return *totals;
 }
 
 void VReportStatistics::WriteSeparator()

@@ -6,6 +6,9 @@
 // sport used ends the report.
 #pragma once
 
+#include <memory>
+
+#include "log/VEntrySummary.h"
 #include "report/engine/VReport.h"
 #include "report/engine/VStatGeneric.h"
 
@@ -92,12 +95,17 @@ private:
         return sport >= 1 && sport <= kSports ? sport - 1 : 0;
     }
     void CopySettings(const VReportStatistics& other);
+    // The totals of the sport's selected entries (each table selects them alike), summed by the
+    // first table that asks in a run and kept for the others.
+    const VEntrySummary& SportTotals(int sport, const VEntryList& entries);
     void WriteSeparator();
     void WriteUsedData();
     // A listed sport's value in the used-data table, as the output kind writes it.
     CString UsedDataText(int sport, const VEntryList& entries);
 
     DWORD m_dwOptions[kOptionWords] = {};
+    // ---- the state of one run
+    std::unique_ptr<VEntrySummary> m_sportTotals[kSports];
     int m_nModes[kSports] = {};
     WORD m_wGroups[kSports] = {};
     VStatYearly m_yearly;

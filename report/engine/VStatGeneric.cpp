@@ -115,9 +115,7 @@ int VStatGeneric::Run()
             break;
         }
         m_nSport = sport;
-        m_sportTotals.Clear();
-        m_sportTotals.EnableStatistics(FALSE);
-        m_sportTotals.AddSelected(*entries);
+        m_pSportTotals = &m_pReport->SportTotals(sport, *entries);
         m_bTitleWritten = 0;
         if (entries->CountSelected(TRUE) > 0 && WriteSport())
             result = 1;
@@ -290,37 +288,37 @@ CString VStatGeneric::FormatValue(const VEntrySummary& totals, int row, double& 
     switch (row) {
     case rowCount:
         value = totals.GetCount();
-        total = m_sportTotals.GetCount();
+        total = m_pSportTotals->GetCount();
         text.Format("%d", totals.GetCount());
         break;
     case rowExerciseTime:
         value = totals.GetExerciseTime();
-        total = m_sportTotals.GetExerciseTime();
+        total = m_pSportTotals->GetExerciseTime();
         text = FormatTime(totals.GetExerciseTime(), TRUE, TRUE);
         break;
     case rowTotalTime:
         value = totals.GetTotalTime();
-        total = m_sportTotals.GetTotalTime();
+        total = m_pSportTotals->GetTotalTime();
         text = FormatTime(totals.GetTotalTime(), TRUE, TRUE);
         break;
     case rowDistance:
         value = totals.GetDistance(km);
-        total = m_sportTotals.GetDistance(km);
+        total = m_pSportTotals->GetDistance(km);
         text = FormatNumber((float)value, -1, FALSE);
         break;
     case rowOdoDistance:
         value = totals.GetOdoDistance(km);
-        total = m_sportTotals.GetOdoDistance(km);
+        total = m_pSportTotals->GetOdoDistance(km);
         text = FormatNumber((float)value, -1, FALSE);
         break;
     case rowAltitude:
         value = totals.GetAltitude(metres);
-        total = m_sportTotals.GetAltitude(metres);
+        total = m_pSportTotals->GetAltitude(metres);
         text = FormatNumber((float)value, 0, FALSE);
         break;
     case rowCalories:
         value = totals.GetCalories(joule);
-        total = m_sportTotals.GetCalories(joule);
+        total = m_pSportTotals->GetCalories(joule);
         text = FormatNumber((float)value, 0, FALSE);
         break;
     default:

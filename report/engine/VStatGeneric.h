@@ -85,7 +85,7 @@ private:
     void CollectPeriods();
 
     const XTable& m_table;
-    VEntrySummary m_sportTotals;
+    const VEntrySummary* m_pSportTotals = nullptr;   // the report's, of the current sport
     std::vector<VEntrySummary> m_periods;
     int m_nSport = 0;
     int m_bTitleWritten = 0;

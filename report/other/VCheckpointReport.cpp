@@ -201,7 +201,7 @@ void VCheckpointReport::ForEachMatrixEntry(int wrongClassId, VEntrySummary& summ
 {
     const BOOL ascending = IsFlagSet(flagAscending);
     for (POSITION pos = ascending ? m_pEntries->GetHeadPosition() : m_pEntries->GetTailPosition(); pos;) {
-        auto* entry = dynamic_cast<VEntry*>(ascending ? m_pEntries->GetNext(pos) : m_pEntries->GetPrev(pos));
+        auto* entry = DYNAMIC_DOWNCAST(VEntry, ascending ? m_pEntries->GetNext(pos) : m_pEntries->GetPrev(pos));
         if (!entry)
             throw VReportException(VReportException::codeMissingObject, wrongClassId);
         if (!m_checkPoints.ContainsEntry(entry))

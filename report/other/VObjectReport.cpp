@@ -343,7 +343,7 @@ const std::vector<VEntry*>& VObjectReport::EntriesUsing(const VEntryList& entrie
         gathered = m_entriesByObject.emplace(std::make_pair(&entries, objectKind), std::unordered_map<WORD, std::vector<VEntry*>>())
                        .first;
         for (POSITION pos = entries.GetHeadPosition(); pos;) {
-            auto* entry = dynamic_cast<VEntry*>(entries.GetNext(pos));
+            auto* entry = DYNAMIC_DOWNCAST(VEntry, entries.GetNext(pos));
             if (!entry)
                 throw VReportException(VReportException::codeMissingObject, notAnEntryId);
             gathered->second[entry->GetObjectId(objectKind)].push_back(entry);

@@ -27,7 +27,9 @@ protected:
         WriteTableRows([&] {
             for (POSITION pos = ascending ? entries.GetHeadPosition() : entries.GetTailPosition(); pos;) {
                 CObject* element = ascending ? entries.GetNext(pos) : entries.GetPrev(pos);
-                auto* entry = dynamic_cast<VEntry*>(element);
+                // The run-time class answers as a cast would, at a fraction of its cost: the
+                // goal reports pass over the entries once per goal.
+                auto* entry = DYNAMIC_DOWNCAST(VEntry, element);
                 if (!entry)
                     throw VReportException(VReportException::codeMissingObject, notAnEntryId);
                 if (!entry->IsSelected())
