@@ -411,6 +411,12 @@ public:
     // document class. The opener marks what holds the rules as changed; a list it made for the
     // call it deletes again unless the result is 1. A callback of the template editor's pages.
     static int EditRules(CDocument* document, VRuleSetList* rules, int kind, int presetSport, LPCTSTR captionSuffix);
+    // How many goals, report templates and view options (of the sport) name the training group.
+    int CountSelectGroupUse(WORD groupId, int sport);
+    // A training group about to be deleted leaves the goals, the report templates, the view
+    // options of the sport, the equipment's rules, the rules of the other groups and the
+    // sports it was last current for.
+    void RemoveSelectGroupReferences(WORD groupId, int sport);
     afx_msg void OnSelectEntries();
     afx_msg void OnUpdateSelectEntries(CCmdUI* pCmdUI);
     WORD GetSelectedCount(int sportType) const;

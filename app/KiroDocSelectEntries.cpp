@@ -5,6 +5,7 @@
 
 #include "app/CKiroDoc.h"
 #include "equipment/VEquipment.h"
+#include "report/engine/VReportStatistics.h"
 #include "select/DlgCtrlEntryRules.h"
 #include "select/DlgSelectEntries.h"
 #include "select/DlgSelectOnEquipment.h"
@@ -35,6 +36,28 @@ int CKiroDoc::EditRules(CDocument* document, VRuleSetList* rules, int kind, int 
     if (!doc || !rules)
         return -1;
     return DlgCtrlEntryRules::EditCopy(*doc, *rules, kind, presetSport, captionSuffix) ? 1 : 0;
+}
+
+int CKiroDoc::CountSelectGroupUse(WORD groupId, int sport)
+{
+    return m_goals.CountBySelectGroup(groupId) + m_reports.IsSelectGroupInUse(groupId, VReportList::groupAny) +
+           m_viewOptions.CountGroupUse(groupId, sport);
+}
+
+void CKiroDoc::RemoveSelectGroupReferences(WORD groupId, int sport)
+{
+    m_goals.ClearSelectGroup(groupId);
+    m_reports.OnDeleteSelectGroup(groupId);
+    m_reports.OnDeleteObject(VRule::refSelectGroup, groupId);
+    CWordArray ids;
+    ids.Add(groupId);
+    m_reports.OnDeleteRecords(VReportStatistics::kSelectGroupKind, ids);
+    m_viewOptions.ClearGroupUse(groupId, sport);
+    m_equipment.RemoveRuleReferences(groupId, VRule::refSelectGroup);
+    m_entryGroups.RemoveObjectFromRules(groupId, VRule::refSelectGroup);
+    for (int slot = 0; slot < VSelectList::SportSlots; ++slot)
+        if (m_entryGroups.GetSportGroup(slot) == groupId)
+            m_entryGroups.SetSportGroup(slot, 0);
 }
 
 int CKiroDoc::SelectNamedObject(CDocument* document)

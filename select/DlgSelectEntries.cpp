@@ -14,6 +14,8 @@
 #include "equipment/VEquipment.h"
 #include "equipment/VWheel.h"
 #include "log/VRuleStringIds.h"
+#include "select/DlgCtrlEntryRules.h"
+#include "select/DlgSelectGroup.h"
 #include "select/DlgSelectIndividualEntries.h"
 #include "select/DlgSelectOnDate.h"
 #include "select/DlgSelectOnDistance.h"
@@ -27,6 +29,7 @@
 #include "select/DlgSelectOnTire.h"
 #include "select/DlgSelectOnValue.h"
 #include "select/DlgSelectOnWheel.h"
+#include "select/SelectGroupList.h"
 #include "select/SelectOnListIds.h"
 #include "views/DlgGotoYear.h"
 
@@ -36,7 +39,7 @@ namespace select_entries_detail {
 constexpr WORD kStateKey = 101;
 enum : WORD { itemDateOrder = 1, itemFilter = 3, itemAscending = 11, itemColumn = 13 };
 
-enum Column : int { colName, colCount, colFlags, colCreated };
+using namespace select_group_list;
 const ListColumnInfo kGroupColumns[] = {
     {"Name", LVCFMT_LEFT, 170, "The name of the select group"},
     {"Count", LVCFMT_LEFT, 50, "No. of entries in the group"},
@@ -94,11 +97,6 @@ constexpr UINT kFocusOrder[] = {IDC_SELECT_LOAD_GROUP,  IDC_SELECT_APPEND_GROUP,
                                 IDC_DESELECT_INDIVIDUAL, IDC_SELECT_EDIT_GROUP,  IDC_SELECT_DELETE_GROUP,
                                 IDC_SELECT_CREATE_GROUP};
 
-// The commands whose dialogs come later stay disabled: creating, editing and deleting groups and
-// their flags.
-constexpr UINT kLaterCommands[] = {IDC_SELECT_CREATE_GROUP, IDC_SELECT_EDIT_GROUP, IDC_SELECT_DELETE_GROUP,
-                                   IDC_SELECT_ACTIVE, IDC_SELECT_DEFAULT};
-
 // The two objects that describe an entry of the sport in the individual-entry list.
 struct XDescribing {
     int kind1;
@@ -114,20 +112,6 @@ XDescribing DescribingKinds(int sport)
     case VEntry::SportWeight: return {ObjectTypeTraining, ObjectTypeRating};
     default: return {DlgSelectIndividualEntries::kNoKind, DlgSelectIndividualEntries::kNoKind};
     }
-}
-
-CString FlagText(const VSelectGroup& group)
-{
-    CString text;
-    if (group.TestFlag(VSelectGroup::flagActive))
-        text += "A";
-    if (group.TestFlag(VSelectGroup::flagDefault))
-        text += "D";
-    if (group.TestFlag(VSelectGroup::flagArchived))
-        text += "x";
-    if (group.AreRulesPending())
-        text += "!";
-    return text;
 }
 
 // The usage sets of the equipment items or wheels the user chose.
@@ -167,6 +151,13 @@ BEGIN_MESSAGE_MAP(DlgSelectEntries, CKiroDialog)
     ON_BN_CLICKED(IDC_SELECT_CHANGE_TO_GROUP, OnChangeToGroup)
     ON_BN_CLICKED(IDC_SELECT_RESTORE_GROUP, OnRestoreGroup)
     ON_BN_CLICKED(IDC_SELECT_UPDATE_GROUP, OnUpdateGroup)
+    ON_BN_CLICKED(IDC_SELECT_CREATE_GROUP, OnCreateGroup)
+    ON_BN_CLICKED(IDC_SELECT_EDIT_GROUP, OnEditGroup)
+    ON_BN_CLICKED(IDC_SELECT_DELETE_GROUP, OnDeleteGroup)
+    ON_BN_CLICKED(IDC_SELECT_ACTIVE, OnToggleActive)
+    ON_BN_CLICKED(IDC_SELECT_DEFAULT, OnToggleDefault)
+    ON_NOTIFY(NM_RCLICK, IDC_SELECT_GROUPS, OnGroupRightClick)
+    ON_COMMAND_RANGE(ID_GROUP_RENAME, ID_GROUP_RUN_RULES, OnGroupCommand)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_CRITERION_FIRST, IDC_SELECT_CRITERION_LAST, OnCriterion)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_TEMPERATURE, IDC_SELECT_TEMPERATURE, OnCriterion)
     ON_BN_CLICKED(IDC_SELECT_SPECIAL, OnSpecialSelection)
@@ -244,8 +235,6 @@ BOOL DlgSelectEntries::OnInitDialog()
     }
     if (m_bLockSport)
         m_tabs.EnableWindow(FALSE);
-    for (UINT id : kLaterCommands)
-        GetDlgItem(id)->EnableWindow(FALSE);
 
     m_pSelection = std::make_unique<VEntrySelection>(m_pDoc->GetEntryListTable(), m_pDoc->GetSelectList(), m_aCounts);
     m_pSelection->ShowSport(m_nSport, TRUE);
@@ -344,7 +333,7 @@ void DlgSelectEntries::FillGroups()
         m_groups.InsertItem(&item);
         listGroupShown = listGroupShown || group == m_pSelection->GetListGroup();
     }
-    m_groups.SortItems(CompareGroups, &m_sort);
+    m_groups.SortItems(select_group_list::Compare, &m_sort);
     if (!listGroupShown)
         m_pSelection->SetListGroup(nullptr);
     else
@@ -367,12 +356,14 @@ void DlgSelectEntries::UpdateBitmaps()
     SetButtonBitmap(buttonBike, rules ? IDB_SELECT_RULE_EDIT : bike);
     SetButtonBitmap(buttonTrail, rules ? IDB_SELECT_RULE_TRAIL : IDB_SELECT_TRAIL);
     SetButtonBitmap(buttonTraining, rules ? IDB_SELECT_RULE_COPY : IDB_SELECT_TRAIN);
-    // While a rule-driven group is current the criteria are off; the rule commands come with
-    // their own dialogs.
+    // While a rule-driven group is current the criteria are off and the first three buttons edit,
+    // run and copy its rules (the copy as the training-type criterion would be offered).
     const int sport = m_pSelection->GetSport();
     const entry_criteria::XCatalogue catalogue = Catalogue();
-    for (int i = 0; i < kCriterionButtons; ++i)
-        m_buttons[i].EnableWindow(!rules && entry_criteria::IsAvailable(i, sport, catalogue));
+    for (int i = 0; i < kCriterionButtons; ++i) {
+        const BOOL available = entry_criteria::IsAvailable(i, sport, catalogue);
+        m_buttons[i].EnableWindow(rules ? i < buttonTraining || (i == buttonTraining && available) : available);
+    }
 }
 
 entry_criteria::XCatalogue DlgSelectEntries::Catalogue() const
@@ -401,6 +392,11 @@ void DlgSelectEntries::UpdateButtons(BOOL focus)
     const BOOL changed = current && m_pSelection->IsChanged();
     GetDlgItem(IDC_SELECT_UPDATE_GROUP)->EnableWindow(changed);
     GetDlgItem(IDC_SELECT_RESTORE_GROUP)->EnableWindow(changed);
+    GetDlgItem(IDC_SELECT_EDIT_GROUP)->EnableWindow(listGroup != nullptr);
+    GetDlgItem(IDC_SELECT_DELETE_GROUP)->EnableWindow(listGroup != nullptr);
+    const BOOL plain = listGroup && !listGroup->TestFlag(VSelectGroup::flagRuleBased);
+    GetDlgItem(IDC_SELECT_ACTIVE)->EnableWindow(plain);
+    GetDlgItem(IDC_SELECT_DEFAULT)->EnableWindow(plain);
     // While a rule-based group is current the two keep their state.
     if (!m_pSelection->IsRuleDriven()) {
         VEntryList* list = m_pSelection->GetList();
@@ -447,14 +443,7 @@ void DlgSelectEntries::OnGetDispInfo(NMHDR* header, LRESULT* result)
     const auto* group = reinterpret_cast<const VSelectGroup*>(info->item.lParam);
     if (!(info->item.mask & LVIF_TEXT) || !group)
         return;
-    CString text;
-    switch (info->item.iSubItem) {
-    case colName: text = group->GetName(); break;
-    case colCount: text.Format("%d", (int)group->GetMemberCount()); break;
-    case colFlags: text = FlagText(*group); break;
-    case colCreated: text = group->GetCreated().Format(m_pDoc->GetSetup().GetDateFormatString()); break;
-    default: break;
-    }
+    const CString text = CellText(*group, info->item.iSubItem, m_pDoc->GetSetup());
     info->item.pszText = m_groups.KeepDisplayText(text);
 }
 
@@ -476,21 +465,6 @@ void DlgSelectEntries::OnGroupDoubleClick(NMHDR*, LRESULT* result)
         OnLoadGroup();
 }
 
-int CALLBACK DlgSelectEntries::CompareGroups(LPARAM left, LPARAM right, LPARAM infoParam)
-{
-    const auto* info = reinterpret_cast<const ListSortInfo*>(infoParam);
-    const auto* a = reinterpret_cast<const VSelectGroup*>(left);
-    const auto* b = reinterpret_cast<const VSelectGroup*>(right);
-    const int direction = info->ascending ? 1 : -1;
-    switch (info->column) {
-    case colName: return ListOrder(std::strcmp(a->GetName(), b->GetName()), 0, direction);
-    case colCount: return ListOrder(a->GetMemberCount(), b->GetMemberCount(), direction);
-    case colFlags: return ListOrder(std::strcmp(FlagText(*a), FlagText(*b)), 0, direction);
-    case colCreated: return ListOrder(a->GetCreated(), b->GetCreated(), direction);
-    default: return 0;
-    }
-}
-
 void DlgSelectEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
 {
     *result = 0;
@@ -498,7 +472,7 @@ void DlgSelectEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
     if (click->iButton != 0)
         return;
     m_sort.Click(click->iItem);
-    m_groups.SortItems(CompareGroups, &m_sort);
+    m_groups.SortItems(select_group_list::Compare, &m_sort);
     VValueList& store = m_pDoc->GetValueList();
     store.SetBool(kStateKey, itemAscending, m_sort.ascending);
     store.SetInt(kStateKey, itemColumn, m_sort.column);
@@ -555,6 +529,16 @@ void DlgSelectEntries::OnCriterion(UINT control)
         ++criterion;
     if (!m_pSelection->GetList() || criterion == kCriterionButtons)
         return;
+    if (m_pSelection->IsRuleDriven() && criterion <= buttonTraining) {
+        VSelectGroup& group = *m_pSelection->GetCurrentGroup();
+        if (criterion == buttonBike)
+            EditRules(group);
+        else if (criterion == buttonTrail)
+            RunRules(group);
+        else
+            CopyRuleGroup();
+        return;
+    }
     using namespace entry_criteria;
     BOOL done = FALSE;
     switch (criterion) {
@@ -898,6 +882,201 @@ void DlgSelectEntries::OnUpdateGroup()
     FillGroups();
     UpdateButtons(TRUE);
     UpdateCurrentLabel();
+}
+
+void DlgSelectEntries::RedrawGroup(const VSelectGroup& group)
+{
+    const int item = m_groups.FindItemByData(&group);
+    if (item >= 0)
+        m_groups.RedrawItems(item, item);
+}
+
+BOOL DlgSelectEntries::AskNewGroup(CString& name, CString& notes, BOOL& ruleBased)
+{
+    const int sport = m_pSelection->GetSport();
+    DlgSelectGroup dialog(this);
+    dialog.m_bAllowRules = sport >= VEntry::SportBiking && sport < CKiroDoc::kFirstUserSport;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    name = dialog.m_strName;
+    notes = dialog.m_strNotes;
+    ruleBased = dialog.m_bRuleBased;
+    return TRUE;
+}
+
+// The first group of all becomes the current one.
+void DlgSelectEntries::InsertGroup(VSelectGroup* group, const CString& name, const CString& notes)
+{
+    VSelectList& groups = m_pDoc->GetSelectList();
+    group->SetSportType(m_pSelection->GetSport());
+    group->SetName(name);
+    group->SetDescription(notes);
+    groups.Insert(group);
+    m_pSelection->SetModified();
+    if (groups.GetCount() == 1)
+        m_pSelection->SetCurrentGroup(group);
+    FillGroups();
+    UpdateButtons(TRUE);
+    UpdateCurrentLabel();
+}
+
+// A new regular group starts without members.
+void DlgSelectEntries::OnCreateGroup()
+{
+    CString name, notes;
+    BOOL ruleBased = FALSE;
+    if (!AskNewGroup(name, notes, ruleBased))
+        return;
+    const VEntryList* list = m_pSelection->GetList();
+    InsertGroup(ruleBased ? new VSelectGroup((int)VRuleSetList::kindSelection)
+                          : new VSelectGroup((WORD)(list ? list->GetCount() : 0)),
+                name, notes);
+}
+
+// A rule-driven group made regular keeps the members of one last run of its rules.
+void DlgSelectEntries::OnEditGroup()
+{
+    VSelectGroup* group = m_pSelection->GetListGroup();
+    if (!group)
+        return;
+    DlgSelectGroup dialog(this);
+    dialog.m_bEdit = TRUE;
+    dialog.m_strName = group->GetName();
+    dialog.m_strNotes = group->GetDescription();
+    dialog.m_bRuleBased = group->TestFlag(VSelectGroup::flagRuleBased);
+    dialog.m_bHasRules = group->GetRuleList() != nullptr;
+    if (dialog.DoModal() != IDOK)
+        return;
+    group->SetName(dialog.m_strName);
+    group->SetDescription(dialog.m_strNotes);
+    if (dialog.m_bConvert && group->TestFlag(VSelectGroup::flagRuleBased)) {
+        m_pSelection->RunRules(*group, m_pDoc->GetRuleContext());
+        group->SetFlag(VSelectGroup::flagRuleBased, FALSE);
+        group->SetFlag(VSelectGroup::flagRegular, TRUE);
+    }
+    m_pDoc->GetSelectList().Reposition(group);
+    group->Touch();
+    m_pSelection->SetModified();
+    FillGroups();
+    UpdateButtons(TRUE);
+    UpdateCurrentLabel();
+}
+
+void DlgSelectEntries::OnDeleteGroup()
+{
+    VSelectGroup* group = m_pSelection->GetListGroup();
+    if (!group)
+        return;
+    const int sport = m_pSelection->GetSport();
+    if (!select_group_list::AskDelete(*group, m_pDoc->CountSelectGroupUse(group->GetID(), sport), m_pDoc->GetSetup()))
+        return;
+    m_pDoc->RemoveSelectGroupReferences(group->GetID(), sport);
+    m_pSelection->Forget(group);
+    m_pDoc->GetSelectList().Delete(group);
+    m_pSelection->SetModified();
+    FillGroups();
+    UpdateButtons(TRUE);
+    UpdateCurrentLabel();
+}
+
+void DlgSelectEntries::ToggleFlag(int bit)
+{
+    VSelectGroup* group = m_pSelection->GetListGroup();
+    if (!group)
+        return;
+    group->SetFlag(bit, !group->TestFlag(bit));
+    CheckDlgButton(IDC_SELECT_ACTIVE, group->TestFlag(VSelectGroup::flagActive));
+    CheckDlgButton(IDC_SELECT_DEFAULT, group->TestFlag(VSelectGroup::flagDefault));
+    RedrawGroup(*group);
+    m_pSelection->SetModified();
+    UpdateButtons(TRUE);
+}
+
+void DlgSelectEntries::OnToggleActive() { ToggleFlag(VSelectGroup::flagActive); }
+
+void DlgSelectEntries::OnToggleDefault() { ToggleFlag(VSelectGroup::flagDefault); }
+
+void DlgSelectEntries::OnGroupRightClick(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    const VSelectGroup* group = m_pSelection->GetListGroup();
+    CMenu menu;
+    if (!group || !menu.LoadMenu(IDR_GROUP_POPUP))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    popup->DeleteMenu(0, MF_BYPOSITION);
+    popup->AppendMenu(MF_STRING, ID_GROUP_RENAME, "Rename group...");
+    popup->AppendMenu(MF_STRING, ID_GROUP_DELETE, "Delete group");
+    if (group->TestFlag(VSelectGroup::flagRuleBased)) {
+        popup->AppendMenu(MF_STRING, ID_GROUP_EDIT_RULES, "Edit rules...");
+        popup->AppendMenu(MF_STRING, ID_GROUP_RUN_RULES, "Run!");
+    }
+    CPoint point;
+    GetCursorPos(&point);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void DlgSelectEntries::OnGroupCommand(UINT id)
+{
+    VSelectGroup* group = m_pSelection->GetListGroup();
+    if (!group)
+        return;
+    switch (id) {
+    case ID_GROUP_RENAME: OnEditGroup(); break;
+    case ID_GROUP_DELETE: OnDeleteGroup(); break;
+    case ID_GROUP_EDIT_RULES: EditRules(*group); break;
+    case ID_GROUP_RUN_RULES: RunRules(*group); break;
+    default: break;
+    }
+}
+
+// ---- the rules of rule-driven groups
+
+// The editor works on a copy; the group takes it over after OK with a change, and its members
+// wait for the next run ("!") unless the settings run the rules at once.
+void DlgSelectEntries::EditRules(VSelectGroup& group)
+{
+    VRuleSetList* rules = group.GetRuleList();
+    if (!rules || !group.TestFlag(VSelectGroup::flagRuleBased))
+        return;
+    if (DlgCtrlEntryRules::EditCopy(*m_pDoc, *rules, VRuleSetList::kindSelection, m_pSelection->GetSport(),
+                                    group.GetName())) {
+        group.SetRulesPending(TRUE);
+        group.Touch();
+        m_pSelection->SetModified();
+        if (m_pDoc->GetSetup().IsOption(VSetup::OptRunSelectRules)) {
+            m_pSelection->RunRules(group, m_pDoc->GetRuleContext());
+            group.SelectMembers(*m_pSelection->GetList(), FALSE);
+            SmallRefresh();
+        }
+    }
+    RedrawGroup(group);
+}
+
+void DlgSelectEntries::RunRules(VSelectGroup& group)
+{
+    VEntryList* list = m_pSelection->GetList();
+    if (!list || !group.TestFlag(VSelectGroup::flagRuleBased))
+        return;
+    m_pSelection->RunRules(group, m_pDoc->GetRuleContext());
+    group.SelectMembers(*list, FALSE);
+    RedrawGroup(group);
+    SmallRefresh();
+}
+
+// A new rule-driven group with a copy of the current group's rules, to be run.
+void DlgSelectEntries::CopyRuleGroup()
+{
+    const VSelectGroup* current = m_pSelection->GetCurrentGroup();
+    if (!current || !current->GetRuleList())
+        return;
+    DlgSelectGroup dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    auto* group = new VSelectGroup(current->GetRuleList()->GetKind());
+    group->GetRuleList()->Copy(*current->GetRuleList());
+    group->SetRulesPending(TRUE);
+    InsertGroup(group, dialog.m_strName, dialog.m_strNotes);
 }
 
 // ---- ending

@@ -67,6 +67,14 @@ protected:
     afx_msg void OnChangeToGroup();
     afx_msg void OnRestoreGroup();
     afx_msg void OnUpdateGroup();
+    afx_msg void OnCreateGroup();
+    afx_msg void OnEditGroup();
+    afx_msg void OnDeleteGroup();
+    afx_msg void OnToggleActive();
+    afx_msg void OnToggleDefault();
+    afx_msg void OnGroupRightClick(NMHDR* header, LRESULT* result);
+    // The commands of the group list's pop-up.
+    afx_msg void OnGroupCommand(UINT id);
     afx_msg void OnCriterion(UINT control);
     afx_msg void OnSpecialSelection();
     // The commands of the special selection's pop-up.
@@ -102,7 +110,18 @@ private:
     BOOL SelectOnHrm();
     // Picks entries of the shown sport and sets (or clears) their flags.
     void PickIndividual(BOOL select);
-    static int CALLBACK CompareGroups(LPARAM left, LPARAM right, LPARAM info);
+    // ---- the group commands
+    // A new group: its name and notes, rule-based when chosen; null when cancelled.
+    BOOL AskNewGroup(CString& name, CString& notes, BOOL& ruleBased);
+    // Inserts a new group of the shown sport and refreshes the list.
+    void InsertGroup(VSelectGroup* group, const CString& name, const CString& notes);
+    void ToggleFlag(int bit);
+    // The rule commands on a rule-driven group: edit on a copy, run, and copy as a new group.
+    void EditRules(VSelectGroup& group);
+    void RunRules(VSelectGroup& group);
+    void CopyRuleGroup();
+    // The group's row shows its new state.
+    void RedrawGroup(const VSelectGroup& group);
 
     std::unique_ptr<VEntrySelection> m_pSelection;
     CString m_strCaption;

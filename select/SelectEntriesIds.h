@@ -76,6 +76,13 @@ enum : UINT {
 
     IDS_GROUP_CHANGED = 20008,   // "Current select group has been changed.\n..."
 
+    // The group list's pop-up menu (menu 409 without its placeholder item) and its commands.
+    IDR_GROUP_POPUP = 409,
+    ID_GROUP_RENAME = 32512,
+    ID_GROUP_DELETE = 32513,
+    ID_GROUP_EDIT_RULES = 32514,
+    ID_GROUP_RUN_RULES = 32515,
+
     // ---- "Select training entries"
     IDD_SELECT_INDIVIDUAL = 190,
     IDC_INDIVIDUAL_SHOWING = 1000,

@@ -7,6 +7,7 @@
 enum : UINT {
     IDS_CONFIRM_DELETE = 20005,        // "Do you want to delete the %1?"
     IDS_DELETE_SELECTED = 20006,       // "Do you want to delete\nthe selected %1?"
+    IDS_DELETE_IN_USE = 20007,         // "This %1 is in use in the database.\nDo you still want to delete it?"
     IDS_MAX_BELOW_MIN = 20009,         // "%1: Maximum value lower than minimum value."
     IDS_DATE_MISMATCH = 20011,         // "From/To date mismatch."
     IDS_MUST_HAVE_NAME = 20016,        // "The %1 must have a name."

@@ -302,6 +302,12 @@ public:
     // was deleted: a template that keeps its id drops it and answers TRUE.
     virtual BOOL OnDeleteRecords(int kind, WORD id) { return FALSE; }
     virtual BOOL OnDeleteObject(int kind, WORD id) { return FALSE; }
+    // A select group of diary records of the kind (VReportList::GroupKind 0 to 3) was deleted.
+    virtual BOOL OnDeleteDiaryGroup(int kind, WORD id) { return FALSE; }
+    // How often the template's own settings, besides its group word, name the select group of
+    // the kind (VReportList::GroupKind; 4 training entries): the places the deletion calls above
+    // clear, so that a group counted as in use is one that deleting it changes.
+    virtual int CountGroupRefs(int kind, WORD id) const { return 0; }
     // Forgets every stored record and object id (templates read from a template file).
     virtual void ClearObjectRefs() {}
     virtual BOOL IsFullReport() const { return FALSE; }

@@ -23,6 +23,14 @@ constexpr int kDetailTemplateReport = 2;
 constexpr int kDetailShortTraining = 1;
 constexpr int kDetailNotFullReport = 1;
 
+// The group word of these types names a select group of diary records, whose ids are
+// independent of the training-entry groups'.
+bool NamesDiaryGroup(int type)
+{
+    return type == VReport::typeAccounting || type == VReport::typeFitness ||
+           type == VReport::typeGeneralMaintenance || type == VReport::typeGeneralNote;
+}
+
 // Whether the group word of a template of the type is a use of a select group of the kind.
 bool GroupWordCounts(int kind, int type)
 {
@@ -36,18 +44,10 @@ bool GroupWordCounts(int kind, int type)
     case VReportList::groupGeneralNote:
         return type == VReport::typeGeneralNote;
     case VReportList::groupAny:
-        return true;
+        return !NamesDiaryGroup(type);
     default:
         return false;
     }
-}
-
-// The group word of these types names a select group of diary records, whose ids are
-// independent of the training-entry groups'.
-bool NamesDiaryGroup(int type)
-{
-    return type == VReport::typeAccounting || type == VReport::typeFitness ||
-           type == VReport::typeGeneralMaintenance || type == VReport::typeGeneralNote;
 }
 
 } // namespace reportlist_detail
@@ -349,7 +349,8 @@ int VReportList::IsSelectGroupInUse(WORD groupId, int kind) const
             continue;
         if (report->GetSelectGroup() == groupId && reportlist_detail::GroupWordCounts(kind, type))
             ++uses;
-        if (type != VReport::typeShortTraining)
+        uses += report->CountGroupRefs(kind, groupId);
+        if (type != VReport::typeShortTraining || kind != groupAny)
             continue;
         int count;
         const WORD* groups = SportGroupsOf(*report, count, "VReportList::IsSelectGroupInUse()");
@@ -382,6 +383,24 @@ int VReportList::OnDeleteSelectGroup(WORD groupId)
                 ++cleared;
             }
         }
+    }
+    return cleared;
+}
+
+int VReportList::OnDeleteDiaryGroup(int kind, WORD groupId)
+{
+    int cleared = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VReport* report = ReportAt(GetNext(pos));
+        const int type = report->GetReportType();
+        if (type >= VReport::typeFirstSubreport)
+            continue;
+        if (kind != groupAny && report->GetSelectGroup() == groupId && reportlist_detail::GroupWordCounts(kind, type)) {
+            report->SetSelectGroup(0);
+            ++cleared;
+        }
+        if (report->OnDeleteDiaryGroup(kind, groupId))
+            ++cleared;
     }
     return cleared;
 }

@@ -86,10 +86,17 @@ public:
     int OnDeleteObject(int kind, WORD id);
     int OnDeleteRecords(int kind, const CWordArray& ids);
     void ClearObjectRefs();
-    // Uses of a select group by the templates below the sub-report types.
+    // Uses of a select group of the kind by the templates below the sub-report types: for a
+    // group of training entries (groupAny) every group word but those that name diary groups,
+    // the short training reports' sport groups and the other places templates keep training
+    // groups; for a diary group the group word of the kind's report type and the diary
+    // reports' group of the kind. Exactly what the deletion calls clear.
     int IsSelectGroupInUse(WORD groupId, int kind) const;
     // Clears every reference to a deleted training-entry select group; returns how many.
     int OnDeleteSelectGroup(WORD groupId);
+    // Clears every reference to a deleted select group of diary records of the kind (0 to 3);
+    // returns how many.
+    int OnDeleteDiaryGroup(int kind, WORD groupId);
 
     // A template of a class that is neither the base class nor registered for a type, a count
     // beyond what the list can hold or a bad recent size is a damaged file.

@@ -11,6 +11,7 @@
 #include "log/VUserSport.h"
 #include "report/engine/VReportDocument.h"
 #include "report/engine/VReportFactory.h"
+#include "report/engine/VReportList.h"
 
 IMPLEMENT_SERIAL(VReportStatistics, VReport, 1)
 
@@ -63,6 +64,13 @@ void VReportStatistics::SetOption(int bit, BOOL on)
         m_dwOptions[bit / 32] |= mask;
     else
         m_dwOptions[bit / 32] &= ~mask;
+}
+
+int VReportStatistics::CountGroupRefs(int kind, WORD id) const
+{
+    if (kind != VReportList::groupAny)
+        return 0;
+    return (int)std::count(std::begin(m_wGroups), std::end(m_wGroups), id);
 }
 
 BOOL VReportStatistics::OnDeleteRecords(int kind, WORD id)

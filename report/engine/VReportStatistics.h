@@ -71,6 +71,7 @@ public:
     // A deleted select group (kind 12) leaves every sport that used it, whose mode stays; TRUE
     // when one did.
     BOOL OnDeleteRecords(int kind, WORD id) override;
+    int CountGroupRefs(int kind, WORD id) const override;
 
     // ---- the run
     // The four tables, each followed by a separator when it wrote anything, and the table of the

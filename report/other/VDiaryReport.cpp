@@ -58,6 +58,19 @@ void VDiaryReport::CopySettings(const VDiaryReport& other)
     m_nCaloriesUnit = other.m_nCaloriesUnit;
 }
 
+BOOL VDiaryReport::OnDeleteDiaryGroup(int kind, WORD id)
+{
+    if (kind < 0 || kind >= kGroupCount || id == 0 || m_groups[kind] != id)
+        return FALSE;
+    m_groups[kind] = 0;
+    return TRUE;
+}
+
+int VDiaryReport::CountGroupRefs(int kind, WORD id) const
+{
+    return kind >= 0 && kind < kGroupCount && id != 0 && m_groups[kind] == id ? 1 : 0;
+}
+
 void VDiaryReport::Serialize(CArchive& ar)
 {
     VFullReport::Serialize(ar);

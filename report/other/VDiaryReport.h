@@ -59,6 +59,9 @@ public:
     // ---- virtual operations
     void CopyFrom(const VReport& other) override;
     void CopySettings(const VDiaryReport& other);
+    // The groups are of the record kinds of VReportList::GroupKind, in that order.
+    BOOL OnDeleteDiaryGroup(int kind, WORD id) override;
+    int CountGroupRefs(int kind, WORD id) const override;
     BOOL Open() override;
     BOOL Run(LPCTSTR fileName) override;
     // The periods of every range, or "No data written".

@@ -147,13 +147,9 @@ BOOL VGeneralNoteReport::IsRecord(const CObject* element) const
 
 void VGeneralNoteReport::SelectRecords(CKiroDoc& document)
 {
-    VSelectGroup* group = nullptr;
-    if (GetSelectGroup() != 0) {
-        // A group deleted since the template chose it is a failure, not a report over every note.
-        group = document.GetSelectDataList().GetByID(GetSelectGroup());
-        if (!group)
-            throw VReportException(VReportException::codeMissingObject, missingGroup);
-    }
+    // A group deleted since the template chose it (files written before deleting a group cleared
+    // the templates) leaves the report without one, as the accounting report does.
+    VSelectGroup* group = document.GetSelectDataList().GetByID(GetSelectGroup());
     m_ranges.SelectRecords<VGeneralNote>(*m_pRecords, group, notANote);
 }
 

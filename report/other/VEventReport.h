@@ -61,7 +61,7 @@ public:
     };
     enum MissingObject : int {
         missingSelectDocument = 2400,
-        missingGroup = 2401,       // the template's select group is gone
+        missingGroup = 2401,       // no longer raised: a gone group leaves the report without one
         notANote = 2402,
         notANoteAtWrite = 2403,
         missingDocument = 2404,

@@ -8,6 +8,7 @@
 #include "log/VSelectList.h"
 #include "report/engine/VReportException.h"
 #include "report/engine/VReportFactory.h"
+#include "report/engine/VReportList.h"
 #include "report/entry/EntryReportSupport.h"
 #include "report/engine/report_ids.h"
 
@@ -67,6 +68,15 @@ void VShortRuleReport::Serialize(CArchive& ar)
 BOOL VShortRuleReport::OnDeleteObject(int kind, WORD id)
 {
     return kind == kSelectGroupKind && RemoveFirstId(m_groupIds, id);
+}
+
+int VShortRuleReport::CountGroupRefs(int kind, WORD id) const
+{
+    int count = 0;
+    if (kind == VReportList::groupAny)
+        for (INT_PTR i = 0; i < m_groupIds.GetSize(); ++i)
+            count += m_groupIds[i] == id ? 1 : 0;
+    return count;
 }
 
 // ---- the run

@@ -40,6 +40,7 @@ public:
     BOOL Run(LPCTSTR fileName) override;
     // A deleted select group leaves the ids.
     BOOL OnDeleteObject(int kind, WORD id) override;
+    int CountGroupRefs(int kind, WORD id) const override;
     void ClearObjectRefs() override { m_groupIds.RemoveAll(); }
     void Serialize(CArchive& ar) override;
 

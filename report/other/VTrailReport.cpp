@@ -11,8 +11,10 @@
 #include "equipment/VWeather.h"
 #include "log/VSelectGroup.h"
 #include "log/VSelectList.h"
+#include "log/VRule.h"
 #include "log/VUserSport.h"
 #include "report/engine/VReportFactory.h"
+#include "report/engine/VReportList.h"
 #include "report/sub/VSubReportCheckpoints.h"
 #include "report/sub/VSubReportEntries.h"
 #include "report/sub/VSubReportTrailSection.h"
@@ -381,6 +383,26 @@ void VTrailCompareReport::Serialize(CArchive& ar)
     // Older files knew only the group mode: it meant every entry.
     if (VRevisionLevel::GetRevision(ar) < trd::kRevisionEntryModes)
         std::fill(std::begin(m_modes), std::end(m_modes), (int)modeAll);
+}
+
+BOOL VTrailCompareReport::OnDeleteObject(int kind, WORD id)
+{
+    if (kind != VRule::refSelectGroup)
+        return VTrailReport::OnDeleteObject(kind, id);
+    BOOL changed = FALSE;
+    for (WORD& group : m_groups)
+        if (group == id) {
+            group = 0;
+            changed = TRUE;
+        }
+    return changed;
+}
+
+int VTrailCompareReport::CountGroupRefs(int kind, WORD id) const
+{
+    if (kind != VReportList::groupAny)
+        return 0;
+    return (int)std::count(std::begin(m_groups), std::end(m_groups), id);
 }
 
 BOOL VTrailCompareReport::SelectEntries(CWordArray& savedIds, VEntryList& entries)

@@ -142,6 +142,9 @@ public:
     void SetSelectGroup(int sport, WORD groupId) { m_groups[sport - 1] = groupId; }
 
     void CopyFrom(const VReport& other) override;
+    // A deleted select group (kind 108) leaves every sport that used it, whose mode stays.
+    BOOL OnDeleteObject(int kind, WORD id) override;
+    int CountGroupRefs(int kind, WORD id) const override;
     // The trail report, then the 14 modes and select groups. A count above 14 or below 0 is a
     // damaged file; before revision 114 every mode reads as 0.
     void Serialize(CArchive& ar) override;

@@ -7,6 +7,7 @@ namespace {
 const AfxStringEntry kUiStrings[] = {
     {IDS_CONFIRM_DELETE, "Do you want to delete the %1?"},
     {IDS_DELETE_SELECTED, "Do you want to delete\nthe selected %1?"},
+    {IDS_DELETE_IN_USE, "This %1 is in use in the database.\nDo you still want to delete it?"},
     {IDS_MAX_BELOW_MIN, "%1: Maximum value lower than minimum value."},
     {IDS_DATE_MISMATCH, "From/To date mismatch."},
     {IDS_MUST_HAVE_NAME, "The %1 must have a name."},

@@ -109,7 +109,10 @@ TEST_F(SelectCriteriaTest, TheButtonsFollowTheSportTheCatalogueAndTheGroupKind)
         .Select(IDC_SELECT_GROUPS, "Auto")
         .Click(IDC_SELECT_LOAD_GROUP)
         .Do([](AfxDialogView& v) {
-            EXPECT_EQ(Disabled(v).size(), 18u);
+            // The first three buttons edit, run and copy the group's rules.
+            EXPECT_EQ(Disabled(v).size(), 15u);
+            for (UINT id : {1013u, 1014u, 1015u})
+                EXPECT_TRUE(v.IsEnabled(id)) << id;
             EXPECT_TRUE(v.IsEnabled(IDC_SELECT_SPECIAL));
         })
         .Click(IDCANCEL);

@@ -463,22 +463,28 @@ TEST_F(ReportListTest, SelectGroupUseAndDeletion)
     training->groups[5] = 3;
     training->groups[6] = 4;
 
+    // A diary group is used by its kind's group word only; a training group by the other group
+    // words and the sport groups: what deleting either clears.
     const struct {
         int kind;
         int uses;
-    } cases[] = {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 7}, {5, 2}};
+    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 3}, {5, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(list.IsSelectGroupInUse(3, c.kind), c.uses) << c.kind;
     EXPECT_EQ(list.IsSelectGroupInUse(4, VReportList::groupAny), 1);
 
     // The group words of the diary-record reports name diary groups: they stay.
     EXPECT_EQ(list.OnDeleteSelectGroup(3), 3);
-    EXPECT_EQ(list.IsSelectGroupInUse(3, VReportList::groupAny), 4);
+    EXPECT_EQ(list.IsSelectGroupInUse(3, VReportList::groupAny), 0);
     for (int kind : {0, 1, 2, 3})
         EXPECT_EQ(list.IsSelectGroupInUse(3, kind), 1) << kind;
     EXPECT_EQ(subreport->GetSelectGroup(), 3);
     EXPECT_EQ(training->groups[6], 4);
     EXPECT_TRUE(ShownBoxes().empty());
+    // A deleted diary group leaves the group word of its kind's reports only.
+    EXPECT_EQ(list.OnDeleteDiaryGroup(VReportList::groupAccount, 3), 1);
+    EXPECT_EQ(list.IsSelectGroupInUse(3, VReportList::groupAccount), 0);
+    EXPECT_EQ(list.IsSelectGroupInUse(3, VReportList::groupFitness), 1);
 
     Add(new VReport(31))->SetSelectGroup(4);
     EXPECT_EQ(list.IsSelectGroupInUse(4, VReportList::groupAny), 2);

@@ -174,9 +174,9 @@ TEST_F(EventReportTest, GeneralNotesOfTheRangesAndTheGroup)
     EXPECT_EQ(Values(report, "Type"), Texts{});
     report.GetDateRanges().RemoveAll();
 
-    // A group deleted since is a failure, not a report over every note.
+    // A group gone since (an older file kept naming it) leaves the report over every note.
     m_doc.GetSelectDataList().Delete(group);
-    EXPECT_NE(Fails(report).find("Error code =  9, Error ID = 2401"), std::string::npos);
+    EXPECT_EQ(Values(report, "Type"), (Texts{"Health", "Accident"}));
 }
 
 TEST_F(EventReportTest, ATemplateWithoutFieldsFailsAtTheStart)
