@@ -865,12 +865,17 @@ QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* c
     switch (kind) {
     case AfxCtl::Label: {
         auto* l = new Label(parent);
-        if ((style & SS_TYPEMASK) == SS_CENTER)
+        DWORD type = style & SS_TYPEMASK;
+        if (type == SS_CENTER)
             l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        else if ((style & SS_TYPEMASK) == SS_RIGHT)
+        else if (type == SS_RIGHT)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A static text wraps at word boundaries inside its rectangle, as on Windows; only the
+        // simple and no-word-wrap kinds keep to one line. A longer text wraps instead of widening
+        // the dialog.
+        l->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
         if (style & SS_SUNKEN)
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if ((style & SS_TYPEMASK) == SS_ETCHEDHORZ)
