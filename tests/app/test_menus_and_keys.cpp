@@ -79,9 +79,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        ASSERT_TRUE(Start());
-        NewEmptyDatabase();
-        ASSERT_NE(Frame()->MDIGetActive(), nullptr);
+        StartWithEmptyDatabase();
     }
 };
 
