@@ -241,6 +241,9 @@ private:
     static CString NamedSaveFailure(const CFileException& e);
     // That message, or the file's name with the system's own words for any other cause.
     static CString SaveFailureText(const CFileException& e);
+    // The message of a failed read or write. A read that ended early names the file and the part
+    // of it that was cut short; a file that ended before its first bytes were read is no database.
+    void ShowTransferError(const CException* e, const CArchive& ar) const;
     // The database file name for messages: the title, or the file being read before it has one.
     CString NameForMessages(const CArchive& ar) const;
     // The archive stage of a save, the backups' rotation and the new file's taking its place:
@@ -822,4 +825,9 @@ private:
 
     // The cause of the failure that a quiet write showed and went on from; 0 for none.
     int m_nQuietFailure = 0;
+    // The part of the file a read is in: the header, objects, training data, other data, the
+    // personal and database information, in the order of the string table's list; before the
+    // revision is read, none.
+    enum FilePart { PartNone = -1, PartHeader, PartObjects, PartTrainingData, PartOtherData, PartInformation };
+    FilePart m_nFilePart = PartNone;
 };

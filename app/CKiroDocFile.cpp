@@ -13,6 +13,7 @@
 #include "core/KiroOwnedObjects.h"
 #include "core/KiroServices.h"
 #include "core/VRevisionLevel.h"
+#include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "gui/afxapp.h"
 #include "win/win_shell.h"
@@ -21,6 +22,9 @@ namespace kirodocfile_detail {
 
 // The oldest revision this program reads.
 constexpr WORD kOldestRevision = 50;
+// A database's revision has always fitted in its first byte; a file that begins with two
+// characters of text would claim a revision far above it.
+constexpr WORD kLargestDatabaseRevision = 0xFF;
 // The revisions from which the file holds a list.
 constexpr WORD kRevisionHolidays = 101;
 constexpr WORD kRevisionTrailSections = 106;
@@ -139,6 +143,24 @@ void CKiroDoc::ShowFileError(const CException* e, BOOL saving)
     KiroApp().MessageBox1(kirodocfile_detail::MessageOfCause(e), "", MB_ICONERROR);
 }
 
+void CKiroDoc::ShowTransferError(const CException* e, const CArchive& ar) const
+{
+    auto* archive = dynamic_cast<const CArchiveException*>(e);
+    auto* file = dynamic_cast<const CFileException*>(e);
+    bool endOfFile = (archive && archive->m_cause == CArchiveException::endOfFile) ||
+                     (file && file->m_cause == CFileException::endOfFile);
+    if (!ar.IsLoading() || !endOfFile) {
+        ShowFileError(e, ar.IsStoring());
+        return;
+    }
+    if (m_nFilePart == PartNone) {
+        KiroApp().MessageBox1(IDS_DB_NOT_A_DATABASE, NameForMessages(ar), MB_ICONERROR);
+        return;
+    }
+    CString part = VStringTbl::ItemText(IDS_DB_FILE_PARTS, (int)m_nFilePart, "");
+    KiroApp().MessageBox2(IDS_DB_INCOMPLETE, NameForMessages(ar), part, MB_ICONERROR);
+}
+
 void CKiroDoc::Serialize(CArchive& ar)
 {
     // An autosave leaves the modified state as it was, the stamp's included.
@@ -147,15 +169,17 @@ void CKiroDoc::Serialize(CArchive& ar)
     bool complete = false;
     try {
         StepProgress(progress.get());
+        m_nFilePart = PartNone;
         if (SerializeHeader(ar)) {
             SerializeLists(ar, m_wRevision, progress.get());
+            m_nFilePart = PartInformation;
             SerializeTail(ar);
             complete = true;
         }
     } catch (CException* e) {
         if (!IsFileError(e))
             throw;
-        ShowFileError(e, ar.IsStoring());
+        ShowTransferError(e, ar);
         if (!m_bQuiet)
             throw;
         // An autosave goes on; its caller logs the failure.
@@ -180,6 +204,7 @@ BOOL CKiroDoc::SerializeHeader(CArchive& ar)
         ar << m_wRevision;
     } else {
         ar >> m_wRevision;
+        m_nFilePart = PartHeader;
         if (!CheckRevision(ar))
             return FALSE;
     }
@@ -199,7 +224,10 @@ BOOL CKiroDoc::CheckRevision(const CArchive& ar)
     // The backup scan passes over such a file without a word.
     if (m_bHeaderOnly)
         return FALSE;
-    ShowUnreadableRevision(m_wRevision, NameForMessages(ar));
+    if (m_wRevision > kirodocfile_detail::kLargestDatabaseRevision)
+        KiroApp().MessageBox1(IDS_DB_NOT_A_DATABASE, NameForMessages(ar), MB_ICONERROR);
+    else
+        ShowUnreadableRevision(m_wRevision, NameForMessages(ar));
     throw kUnreadableRevision;
 }
 
@@ -230,6 +258,7 @@ void CKiroDoc::SerializeLists(CArchive& ar, WORD revision, DlgWait* progress)
 {
     using namespace kirodocfile_detail;
     StepProgress(progress);
+    m_nFilePart = PartObjects;
     m_bikes.Serialize(ar);
     m_ratings.Serialize(ar);
     m_shoes.Serialize(ar);
@@ -243,6 +272,7 @@ void CKiroDoc::SerializeLists(CArchive& ar, WORD revision, DlgWait* progress)
     m_userObjects.Serialize(ar);
 
     StepProgress(progress);
+    m_nFilePart = PartTrainingData;
     m_bikingEntries.Serialize(ar);
     m_runningEntries.Serialize(ar);
     m_skiingEntries.Serialize(ar);
@@ -254,6 +284,7 @@ void CKiroDoc::SerializeLists(CArchive& ar, WORD revision, DlgWait* progress)
     m_entryOptions.Serialize(ar);
 
     StepProgress(progress);
+    m_nFilePart = PartOtherData;
     m_computers.Serialize(ar);
     m_equipmentTypes.Serialize(ar);
     m_equipment.Serialize(ar);

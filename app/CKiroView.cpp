@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CKiroView, CView)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_RBUTTONDOWN()
+    ON_WM_CONTEXTMENU()
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
     ON_COMMAND(ID_VIEW_NEXT_MONTH, OnNextMonth)
@@ -411,6 +412,21 @@ void CKiroView::OnRButtonDown(UINT, CPoint point)
     int day = m_page.HitTest(point);
     VDate date(day, m_page.GetMonth(), m_page.GetYear());
     TrackPopup(IDR_CALENDAR_POPUP, point, day > 0 ? &date : nullptr);
+}
+
+// A right click has shown its menu already; the keyboard's request (-1, -1) shows it at the
+// selected day, with that day's records.
+void CKiroView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (point.x != -1 || point.y != -1)
+        return;
+    int day = m_page.GetSelectedDay();
+    CCalendarDay* cell = day > 0 ? m_page.FindDayCell(day) : nullptr;
+    CRect client;
+    GetClientRect(&client);
+    CPoint at = cell ? cell->GetRect().CenterPoint() : client.CenterPoint();
+    VDate date(day, m_page.GetMonth(), m_page.GetYear());
+    TrackPopup(IDR_CALENDAR_POPUP, at, cell ? &date : nullptr);
 }
 
 void CKiroView::OnLButtonDblClk(UINT, CPoint point)

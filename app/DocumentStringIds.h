@@ -8,8 +8,11 @@ enum : UINT {
     IDS_DB_BAD_INDEX = 25000,         // "Bad index found in the database file."
     IDS_DB_BAD_CLASS = 25001,         // "Bad class found in the database file."
     IDS_DB_BAD_SCHEMA = 25002,        // "Bad schema number found in the database file."
+    IDS_DB_FILE_PARTS = 25003,        // "-header-objects-...": the parts of a database file, in order
     IDS_DB_PROGRAM_TOO_OLD = 25004,   // "The program is too old to handle %1.\n..."
     IDS_DB_END_OF_FILE = 25005,       // "End of archive file found while reading data."
+    IDS_DB_NOT_A_DATABASE = 25007,    // "%1 is not a Kirovane (tm) database."
+    IDS_DB_INCOMPLETE = 25008,        // "The database %1 is incomplete: the file ends in its %2."
     IDS_DB_UNKNOWN_ERROR = 25010,     // "Unknown error."
     IDS_DB_FILE_TOO_OLD = 25011,      // "Error: The database file you are trying to load is too old."
     IDS_DB_DISK_FULL = 25012,         // "There is not enough space on the disk to save '%s'."

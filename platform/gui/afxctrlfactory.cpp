@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QRegularExpressionValidator>
+#include <QShortcutEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -157,6 +158,23 @@ void SendDrawItem(QWidget* control, QPainter* painter, UINT ctlType, UINT itemId
                           itemData};
     Guard([&] { SendWindowMessage(WidgetOf(info->hwndParent), WM_DRAWITEM, info->id, (LPARAM)&dis); });
 }
+
+// A button's mnemonic clicks it at once, as the dialog manager does (Qt would animate the click
+// and let the button go a tenth of a second later); a check box or radio button takes the focus
+// first. A mnemonic that two controls share moves the focus between them, as Qt has it.
+static bool MnemonicClick(QAbstractButton* button, QEvent* e)
+{
+    if (e->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(e)->isAmbiguous() || !button->isEnabled())
+        return false;
+    if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
+}
+
+bool PushButton::event(QEvent* e) { return MnemonicClick(this, e) || QPushButton::event(e); }
+bool CheckBox::event(QEvent* e) { return MnemonicClick(this, e) || QCheckBox::event(e); }
+bool RadioButton::event(QEvent* e) { return MnemonicClick(this, e) || QRadioButton::event(e); }
 
 void PushButton::paintEvent(QPaintEvent* e)
 {
@@ -817,9 +835,19 @@ private:
     QDateEdit* m_picker;
 };
 
+// Tab leaves a date picker, as on Windows, where the arrow keys move between its fields (Qt would
+// step through the day, month and year first).
+class DateEdit : public QDateEdit {
+public:
+    explicit DateEdit(QWidget* parent) : QDateEdit(parent) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 static QWidget* CreateDateWidget(QWidget* parent)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new DateEdit(parent);
     // Month names are the program's (English), as in every other date it shows.
     d->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     d->setCalendarPopup(true);
@@ -865,12 +893,17 @@ QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* c
     switch (kind) {
     case AfxCtl::Label: {
         auto* l = new Label(parent);
-        if ((style & SS_TYPEMASK) == SS_CENTER)
+        DWORD type = style & SS_TYPEMASK;
+        if (type == SS_CENTER)
             l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        else if ((style & SS_TYPEMASK) == SS_RIGHT)
+        else if (type == SS_RIGHT)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A static text wraps at word boundaries inside its rectangle, as on Windows; only the
+        // simple and no-word-wrap kinds keep to one line. A longer text wraps instead of widening
+        // the dialog.
+        l->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
         if (style & SS_SUNKEN)
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if ((style & SS_TYPEMASK) == SS_ETCHEDHORZ)

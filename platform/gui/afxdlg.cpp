@@ -92,8 +92,33 @@ static void FocusFirst(CDialog* dlg, BOOL initialFocus)
         dlg->GotoDlgCtrl(first);
 }
 
+ModalActivation::ModalActivation()
+{
+    QWidget* active = QApplication::activeWindow();
+    // A pop-up menu that has closed is no window to go back to.
+    if (active && active->isVisible() && active->windowType() != Qt::Popup) {
+        m_active = active;
+        m_focus = QApplication::focusWidget();
+    }
+}
+
+void ModalActivation::Restore() const
+{
+    if (!m_active || !m_active->isVisible())
+        return;
+    if (QApplication::activeWindow() != m_active) {
+        m_active->activateWindow();
+        QApplication::setActiveWindow(m_active);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    bool lost = !focus || focus->window() != m_active;
+    if (lost && m_focus && m_focus->window() == m_active && m_focus->isVisible())
+        m_focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 INT_PTR CDialog::DoModal()
 {
+    ModalActivation activation;
     CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     if (!CreateDialogWindow(owner, false))
         return -1;
@@ -118,6 +143,7 @@ INT_PTR CDialog::DoModal()
     m_bInModalLoop = FALSE;
     INT_PTR result = m_nModalResult;
     DestroyDialogWindow();
+    activation.Restore();
     return result;
 }
 

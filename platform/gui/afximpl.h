@@ -75,6 +75,18 @@ bool InUserInput(const QWidget* widget);
 // outside such an event.
 bool CurrentInputState(Qt::KeyboardModifiers* modifiers, Qt::MouseButtons* buttons);
 
+// The active window and its focus as a modal dialog or sheet opens; Restore makes them active
+// again once it has gone, as Windows gives the activation back to the owner.
+class ModalActivation {
+public:
+    ModalActivation();
+    void Restore() const;
+
+private:
+    QPointer<QWidget> m_active;
+    QPointer<QWidget> m_focus;
+};
+
 // The window a control notifies: a child control its parent, a pop-up control (a drop-down
 // tree) its owner, which Windows takes for the parent of a pop-up. Null for other windows.
 HWND NotifyTarget(const AfxWndInfo* info);

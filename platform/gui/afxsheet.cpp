@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <algorithm>
 
 #include "gui/afxhooks.h"
 #include "gui/afxsheet.h"
@@ -104,6 +105,31 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 }
 
 // ---- CPropertySheet
+
+namespace {
+
+// A page follows the tab row in the tab order, as on Windows: Tab goes from the tab row into the
+// page, from the page's last control on to the buttons, and from the last button back to the
+// tab row. A page made on its first activation would otherwise come after the buttons.
+void ChainAfterTabRow(QTabBar* tabs, QWidget* page)
+{
+    if (!tabs || !page)
+        return;
+    std::vector<QWidget*> parts;
+    for (QWidget* w = tabs->nextInFocusChain(); w != tabs; w = w->nextInFocusChain()) {
+        // The parts of a compound control go with it.
+        bool inPart = std::any_of(parts.begin(), parts.end(), [w](QWidget* part) { return part->isAncestorOf(w); });
+        if (page->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !inPart)
+            parts.push_back(w);
+    }
+    QWidget* previous = tabs;
+    for (QWidget* part : parts) {
+        QWidget::setTabOrder(previous, part);
+        previous = part;
+    }
+}
+
+}   // namespace
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
 END_MESSAGE_MAP()
@@ -331,6 +357,25 @@ void CPropertySheet::DestroySheetWindow()
     m_nCurPage = -1;
 }
 
+void CPropertySheet::FocusPage(int index, bool keepTabRow)
+{
+    CPropertyPage* page = GetPage(index);
+    QWidget* pageWidget = page ? page->GetWidget() : nullptr;
+    auto* tabs = GetWidget()->findChild<QTabBar*>();
+    if (!pageWidget || (keepTabRow && tabs && tabs->hasFocus()))
+        return;
+    if (page->m_bPlacedFocus) {
+        page->m_bPlacedFocus = FALSE;
+        QWidget* placed = pageWidget->focusWidget();
+        if (placed && pageWidget->isAncestorOf(placed)) {
+            placed->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (CWnd* first = page->GetNextDlgTabItem(nullptr))
+        page->GotoDlgCtrl(first);
+}
+
 BOOL CPropertySheet::EnsurePageCreated(int index)
 {
     CPropertyPage* page = GetPage(index);
@@ -342,8 +387,9 @@ BOOL CPropertySheet::EnsurePageCreated(int index)
         return FALSE;
     auto* stack = GetWidget()->findChild<QStackedWidget*>(QStringLiteral("afxPages"));
     stack->addWidget(page->GetWidget());
+    ChainAfterTabRow(GetWidget()->findChild<QTabBar*>(), page->GetWidget());
     page->m_bFirstSetActive = TRUE;
-    page->RunInitDialog();
+    page->m_bPlacedFocus = !page->RunInitDialog();
     return TRUE;
 }
 
@@ -382,8 +428,8 @@ BOOL CPropertySheet::ChangePage(int newIndex, int direction)
             return FALSE;
         if (NotifyPage(GetPage(index), PSN_SETACTIVE) != -1) {
             ShowPage(index);
-            if (CWnd* first = GetPage(index)->GetNextDlgTabItem(nullptr); first && GetWidget()->isVisible())
-                GetPage(index)->GotoDlgCtrl(first);
+            if (GetWidget()->isVisible())
+                FocusPage(index, true);
             UpdateButtons();
             return TRUE;
         }
@@ -416,6 +462,7 @@ BOOL CPropertySheet::OnInitDialog() { return TRUE; }
 
 INT_PTR CPropertySheet::DoModal()
 {
+    ModalActivation activation;
     if (m_pages.empty() || !CreateSheetWindow())
         return -1;
     auto* w = static_cast<QDialog*>(GetWidget());
@@ -431,10 +478,12 @@ INT_PTR CPropertySheet::DoModal()
     UpdateButtons();
     AfxPumpPostedMessages();
     if (!m_bEnded) {
+        // The page's controls could not take the focus while the sheet was hidden.
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        FocusPage(m_nCurPage, false);
         if (AfxUiHooks* hooks = AfxGetUiHooks()) {
-            w->show();
-            w->activateWindow();
-            QApplication::setActiveWindow(w);
             hooks->RunModal(this);
             if (!m_bEnded)
                 EndDialog(IDCANCEL);
@@ -445,7 +494,29 @@ INT_PTR CPropertySheet::DoModal()
     m_bInModalLoop = FALSE;
     INT_PTR result = m_nModalResult;
     DestroySheetWindow();
+    activation.Restore();
     return result;
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
+{
+    int count = GetPageCount();
+    if (pMsg->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && !IsWizard() && count > 1 && m_nCurPage >= 0) {
+        int step = 0;
+        if (pMsg->wParam == VK_TAB)
+            step = GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+        else if (pMsg->wParam == VK_NEXT)
+            step = 1;
+        else if (pMsg->wParam == VK_PRIOR)
+            step = -1;
+        if (step != 0) {
+            // From the last page on to the first and back, as the tab row's own keys; a page
+            // that refuses to be left keeps the sheet where it is.
+            ChangePage((m_nCurPage + step + count) % count, 0);
+            return TRUE;
+        }
+    }
+    return CWnd::PreTranslateMessage(pMsg);
 }
 
 void CPropertySheet::OnOkButton(bool closeAfterwards)

@@ -70,6 +70,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL m_bFirstSetActive = TRUE;
+    // OnInitDialog answered FALSE: the page put the focus where it wants it.
+    BOOL m_bPlacedFocus = FALSE;
     friend class CPropertySheet;
 };
 
@@ -103,6 +105,9 @@ public:
 
     virtual INT_PTR DoModal();
     virtual BOOL OnInitDialog();
+    // The sheet's keys come before the page's controls see them: Ctrl+Tab and Ctrl+Page Down
+    // show the next page, Ctrl+Shift+Tab and Ctrl+Page Up the previous one.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL IsWizard() const { return (m_psh.dwFlags & PSH_WIZARD) != 0; }
     // The wizard buttons as the last PSM_SETWIZBUTTONS set them.
     DWORD GetWizardButtons() const { return m_dwWizButtons; }
@@ -128,6 +133,9 @@ private:
     // of them refused.
     BOOL ChangePage(int newIndex, int direction);
     BOOL ShowPage(int index);
+    // The focus on a page that was just shown: its first tab stop, or where the page put it when
+    // it was created. On a change of page the tab row keeps the focus when it has it.
+    void FocusPage(int index, bool keepTabRow);
     void OnOkButton(bool closeAfterwards);
     void OnCancelButton();
     void OnWizardStep(int direction);

@@ -125,6 +125,11 @@ void AfxTestDriver::ChooseMenu(CWnd* frame, const std::vector<CString>& path, Af
         auto* menu = qobject_cast<QMenu*>(holder);
         if (input == AfxMenuInput::Mouse) {
             QRect place = menu ? menu->actionGeometry(item) : bar->actionGeometry(item);
+            if (menu && !menu->rect().contains(place)) {
+                // A menu taller than the screen scrolls: the user brings the item into view.
+                menu->setActiveAction(item);
+                place = menu->actionGeometry(item);
+            }
             UserMouse(true, holder, place.center());
             UserMouse(false, holder, place.center());
             // A click on a sub-menu's item opens it once the pop-up delay has passed; the driver

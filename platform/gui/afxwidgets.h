@@ -40,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 };
 
 // Windows' auto three-state box cycles unchecked, checked, indeterminate.
@@ -49,6 +50,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    bool event(QEvent* e) override;
 };
 
 // An auto radio button checks itself and unchecks the others of its group (WS_GROUP bounds).
@@ -58,6 +60,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    bool event(QEvent* e) override;
 };
 
 class Label : public QLabel {

@@ -109,6 +109,7 @@ static UINT VirtualKeyOf(const QKeyEvent* e)
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Menu: return VK_APPS;
     case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_Space: return VK_SPACE;
     case Qt::Key_PageUp: return VK_PRIOR;
@@ -151,7 +152,12 @@ private:
     static bool HandlesMessage(QWidget* owner, UINT msg);
     static void FocusNotify(QWidget* owner, bool gained);
     static bool KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke);
+    static bool IsContextMenuKey(const QKeyEvent* ke);
+    static bool ContextMenuKey(QWidget* owner, QObject* target, QKeyEvent* ke);
 };
+
+// A pop-up menu asked for from the keyboard is being handed to a window.
+static bool g_contextMenuFromKey = false;
 
 static EventBridge* Bridge()
 {
@@ -353,6 +359,36 @@ bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
     return true;
 }
 
+// Shift+F10 and the Menu key ask for the focused window's pop-up menu.
+bool EventBridge::IsContextMenuKey(const QKeyEvent* ke)
+{
+    Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+    return (ke->key() == Qt::Key_Menu && mods == Qt::NoModifier) || (ke->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+// As Windows' default handling of those keys: after the key went through PreTranslateMessage,
+// the focused window gets WM_CONTEXTMENU at no mouse point (-1, -1), which a child without a
+// handler passes on to its parent. An edit or combo box without one shows its own menu.
+bool EventBridge::ContextMenuKey(QWidget* owner, QObject* target, QKeyEvent* ke)
+{
+    UINT vk = VirtualKeyOf(ke);
+    if (PreTranslate(owner, ke->key() == Qt::Key_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, MAKELPARAM(1, 0)))
+        return true;
+    AfxWndInfo* info = InfoOf(owner);
+    bool ownMenu = info->kind == AfxCtl::Edit || info->kind == AfxCtl::Combo;
+    if (ownMenu && !HandlesMessage(owner, WM_CONTEXTMENU)) {
+        auto* w = qobject_cast<QWidget*>(target);
+        QPoint at = w->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at), ke->modifiers());
+        g_contextMenuFromKey = true;
+        QCoreApplication::sendEvent(w, &menuEvent);
+        g_contextMenuFromKey = false;
+        return true;
+    }
+    Guard([&] { SendWindowMessage(owner, WM_CONTEXTMENU, (WPARAM)HandleOf(owner), MAKELPARAM(0xFFFF, 0xFFFF)); });
+    return true;
+}
+
 bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
 {
     CurrentMessage* top = TopMessage();
@@ -386,6 +422,8 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
         }
         UserInput input(owner);
         InputStateScope state(ke->modifiers(), QApplication::mouseButtons());
+        if (IsContextMenuKey(ke))
+            return ContextMenuKey(owner, obj, ke);
         return KeyPress(owner, obj, ke);
     }
     case QEvent::KeyRelease: {
@@ -427,6 +465,9 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
     }
     case QEvent::ContextMenu: {
         auto* ce = static_cast<QContextMenuEvent*>(ev);
+        // The keys make their own (the desktop's for the Menu key would come twice).
+        if (ce->reason() == QContextMenuEvent::Keyboard && !g_contextMenuFromKey)
+            return true;
         // Edits and combo boxes show their own menu unless their class handles the message; a
         // list or tree sends it itself after NM_RCLICK, as Windows orders them.
         bool ownMenu = info->kind == AfxCtl::Edit || info->kind == AfxCtl::Combo;

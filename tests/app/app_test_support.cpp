@@ -109,6 +109,13 @@ void AppTest::NewEmptyDatabase()
     m_app->OnFileNew();
 }
 
+void AppTest::StartWithEmptyDatabase()
+{
+    ASSERT_TRUE(Start());
+    NewEmptyDatabase();
+    ASSERT_NE(Frame()->MDIGetActive(), nullptr);
+}
+
 CString AppTest::Profile(LPCTSTR section, LPCTSTR key) const
 {
     return AfxGetProfileStore().GetProfileString(section, key, "");

@@ -42,6 +42,8 @@ protected:
     void ExpectEmptyDatabaseWizard();
     // "New" as a user makes an empty database.
     void NewEmptyDatabase();
+    // The program started with an empty new database in its window (a failure when there is none).
+    void StartWithEmptyDatabase();
 
     CString Profile(LPCTSTR section, LPCTSTR key) const;
     void SetProfile(LPCTSTR section, LPCTSTR key, LPCTSTR value);

@@ -20,9 +20,9 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        ASSERT_TRUE(Start());
-        NewEmptyDatabase();
-        ASSERT_NE(Frame()->MDIGetActive(), nullptr);
+        StartWithEmptyDatabase();
+        if (HasFatalFailure())
+            return;
         m_doc = dynamic_cast<CKiroDoc*>(Frame()->MDIGetActive()->GetActiveDocument());
         ASSERT_NE(m_doc, nullptr);
         m_doc->GetSetup().GetReportDirectory() = Folder("reports");

@@ -349,9 +349,10 @@ TEST_F(RestoreTest, AnUnreadableBackupStopsTheScan)
             EXPECT_EQ(view.RowCount(IDC_RESTORE_LIST), 0);
         })
         .Click(IDCANCEL);
-    CString endOfFile;
-    endOfFile.LoadString(IDS_DB_END_OF_FILE);
-    driver.OnMessageBox(endOfFile);
+    // An empty file is no database, named in the message.
+    CString notADatabase;
+    AfxFormatString1(notADatabase, IDS_DB_NOT_A_DATABASE, "Log_001.krb");
+    driver.OnMessageBox(notADatabase);
     driver.OnMessageBox("Error: Failed to scan for backup files.");
     doc.OnRestoreToBackup();
     EXPECT_EQ(driver.MessageBoxes().back().type & MB_ICONMASK, MB_ICONERROR);
@@ -368,9 +369,9 @@ TEST_F(RestoreTest, ABackupThatDoesNotReadLeavesTheOpenDatabase)
 
     EXPECT_FALSE(doc.RestoreFromBackup(Backup(1).c_str()));
     ASSERT_EQ(ShownBoxes().size(), 1u);
-    CString endOfFile;
-    endOfFile.LoadString(IDS_DB_END_OF_FILE);
-    EXPECT_EQ(ShownBoxes()[0].text, (LPCTSTR)endOfFile);
+    CString cutShort;
+    AfxFormatString2(cutShort, IDS_DB_INCOMPLETE, "Log_001.krb", "other data");
+    EXPECT_EQ(ShownBoxes()[0].text, (LPCTSTR)cutShort);
     EXPECT_EQ(doc.GetBikeList().GetCount(), 3);
     EXPECT_FALSE(doc.IsModified());
 }

@@ -155,6 +155,8 @@ TEST_F(DocumentLifeTest, FilesThatCannotBeReadOpenNothing)
         {"new.kro", core_test::ByteWriter().Put<WORD>(156).Bytes(), tooNew},
         {"old.kro", core_test::ByteWriter().Put<WORD>(49).Bytes(), tooOld},
         {"missing.kro", {}, Formatted(IDS_FAILED_TO_OPEN_FILE, folder + "/missing.kro")},
+        // A text file's first two characters would make a revision far above any there was.
+        {"hostname", {'m', 'y', 'h', 'o', 's', 't', '\n'}, Formatted(IDS_DB_NOT_A_DATABASE, "hostname")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

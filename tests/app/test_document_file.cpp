@@ -270,20 +270,34 @@ TEST_F(DocumentFileTest, RevisionsOutsideTheReadableRangeAreRefused)
     }
 }
 
-TEST_F(DocumentFileTest, AFileCutShortAnywhereAfterItsHeaderIsAnEndOfFile)
+TEST_F(DocumentFileTest, AFileCutShortAnywhereNamesItselfAndThePartThatEndsEarly)
 {
     CKiroDoc original;
     FillEveryList(original);
     std::vector<BYTE> saved = SaveToBytes(original);
-    for (size_t length = 30; length < saved.size(); ++length) {
+    std::vector<std::string> messages;
+    for (size_t length = 0; length < saved.size(); ++length) {
         ShownBoxes().clear();
         CKiroDoc doc;
+        doc.SetTitle("Log.kro");
         EXPECT_EQ(LoadCause(doc, std::vector<BYTE>(saved.begin(), saved.begin() + (std::ptrdiff_t)length)),
                   CArchiveException::endOfFile)
             << "cut at " << length;
         ASSERT_EQ(ShownBoxes().size(), 1u) << "cut at " << length;
-        EXPECT_EQ(ShownBoxes()[0].text, Text(IDS_DB_END_OF_FILE));
+        if (messages.empty() || messages.back() != ShownBoxes()[0].text)
+            messages.push_back(ShownBoxes()[0].text);
     }
+    // Before its first two bytes the file is no database at all; then each part in file order.
+    auto cutIn = [](const char* part) {
+        CString text;
+        AfxFormatString2(text, IDS_DB_INCOMPLETE, "Log.kro", part);
+        return std::string(text.GetString());
+    };
+    CString notADatabase;
+    AfxFormatString1(notADatabase, IDS_DB_NOT_A_DATABASE, "Log.kro");
+    EXPECT_EQ(messages, (std::vector<std::string>{notADatabase.GetString(), cutIn("header"), cutIn("objects"),
+                                                  cutIn("training data"), cutIn("other data"),
+                                                  cutIn("personal and database information")}));
 }
 
 TEST_F(DocumentFileTest, ABadClassNameOrSchemaIsRefusedWithItsMessage)

@@ -67,6 +67,10 @@ public:
     }
     afx_msg void OnChar(UINT nChar, UINT, UINT) { log.push_back("char " + std::to_string(nChar)); }
     afx_msg UINT OnGetDlgCode() { return dlgCode; }
+    afx_msg void OnContextMenu(CWnd*, CPoint point)
+    {
+        log.push_back("menu " + std::to_string(point.x) + "," + std::to_string(point.y));
+    }
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     {
         log.push_back("scroll " + std::to_string(nSBCode) + " " + std::to_string(nPos));
@@ -84,6 +88,7 @@ BEGIN_MESSAGE_MAP(CInputArea, CWnd)
     ON_WM_CHAR()
     ON_WM_GETDLGCODE()
     ON_WM_VSCROLL()
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 class CInputDlg : public CDialog {
@@ -120,7 +125,17 @@ public:
         }
         return CDialog::OnNotify(wParam, lParam, pResult);
     }
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point)
+    {
+        notes.push_back("menu of " + std::to_string(pWnd ? pWnd->GetDlgCtrlID() : 0) + " at " + std::to_string(point.x) +
+                        "," + std::to_string(point.y));
+    }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CInputDlg, CDialog)
+    ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
 
 // Runs the dialog: the checks act on it while it runs, then OK ends it.
 void WithInputDialog(const std::function<void(CInputDlg&, AfxDialogView&)>& checks)
@@ -214,6 +229,25 @@ TEST(Input, TypedTextAndKeysWithModifiers)
                       (std::vector<std::string>{"key 65", "char 97", "key 66 shift", "char 66", "key 9", "char 9",
                                                 "key 13", "char 13", "key 27", "char 27", "key 8", "char 8",
                                                 "key 35 ctrl", "key 39 shift"}));
+        })
+        .Click(IDOK);
+    CInputDlg dlg;
+    dlg.DoModal();
+}
+
+TEST(Input, MenuKeysAskTheFocusedWindowForItsMenuAtNoPoint)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_INPUT)
+        .Focus(IDC_INPUT_AREA)
+        .KeyClick("Shift+F10, Menu")
+        .Focus(IDC_INPUT_TREE)   // it has no menu: its parent answers
+        .KeyClick("Menu")
+        .Do([](AfxDialogView& v) {
+            auto* dlg = static_cast<CInputDlg*>(v.Window());
+            // Shift goes down as a key of its own first, as on Windows.
+            EXPECT_EQ(dlg->area.log, (std::vector<std::string>{"key 16 shift", "menu -1,-1", "menu -1,-1"}));
+            EXPECT_EQ(dlg->notes.back(), "menu of " + std::to_string(IDC_INPUT_TREE) + " at -1,-1");
         })
         .Click(IDOK);
     CInputDlg dlg;

@@ -16,7 +16,11 @@ public:
     BOOL OnInitDialog() override
     {
         Log("init");
-        return CPropertyPage::OnInitDialog();
+        CPropertyPage::OnInitDialog();
+        if (!m_focusAtInit)
+            return TRUE;
+        GotoDlgCtrl(GetDlgItem((int)m_focusAtInit));
+        return FALSE;
     }
     BOOL OnSetActive() override
     {
@@ -60,6 +64,7 @@ public:
     CString m_strNumber;
     DWORD m_wizardButtons = 0;
     BOOL m_allowCancel = TRUE;
+    UINT m_focusAtInit = 0;   // a control the page focuses itself, answering FALSE
 
 private:
     void Log(const char* what) { m_log->push_back(m_name + " " + what); }
@@ -158,6 +163,61 @@ TEST(PropertySheet, ApplyFollowsSetModifiedAndKeepsTheSheetOpen)
     EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
     EXPECT_EQ(s.log, (std::vector<std::string>{"general init", "general set", "general kill", "general apply",
                                                "general query cancel", "general reset"}));
+}
+
+int FocusedId()
+{
+    CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->GetDlgCtrlID() : 0;
+}
+
+TEST(PropertySheet, KeysChangePagesAndTabGoesThroughTheTabRow)
+{
+    Sheet s;
+    s.details.m_strNumber = "5";
+    AfxTestDriver driver;
+    auto at = [](int page, int focus) {
+        return [=](AfxDialogView& v) {
+            EXPECT_EQ(v.ActivePage(), page);
+            EXPECT_EQ(FocusedId(), focus);
+        };
+    };
+    std::vector<int> tabbed;
+    driver.OnSheet()
+        .Do(at(0, IDC_PAGE_NAME))   // the page's first tab stop, without a click
+        .KeyClick("Ctrl+Tab")
+        .Do(at(1, IDC_PAGE_NUMBER))
+        .KeyClick("Ctrl+PgDown")
+        .Do(at(2, 0))   // a page without a tab stop
+        .KeyClick("Ctrl+PgDown")   // round to the first
+        .Do(at(0, IDC_PAGE_NAME))
+        .KeyClick("Ctrl+Shift+Tab")
+        .Do(at(2, 0))
+        .KeyClick("Ctrl+PgUp")
+        .KeyClick("Ctrl+PgUp")
+        .Do(at(0, IDC_PAGE_NAME))
+        .Do([&](AfxDialogView&) {
+            for (int i = 0; i < 7; ++i) {
+                driver.KeyClick("Tab");
+                tabbed.push_back(FocusedId());
+            }
+        })
+        // On the tab row the arrow keys change the page and the focus stays there.
+        .KeyClick("Shift+Tab, Right")
+        .Do(at(1, AFX_IDC_TAB_CONTROL))
+        .Click(IDCANCEL);
+    EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
+    // The page's controls, the buttons (Apply is disabled), the tab row, and the page again.
+    EXPECT_EQ(tabbed, (std::vector<int>{IDC_PAGE_FLAG, IDC_HELP, IDOK, IDCANCEL, IDHELP, AFX_IDC_TAB_CONTROL, IDC_PAGE_NAME}));
+}
+
+TEST(PropertySheet, APageThatPlacesTheFocusItselfKeepsIt)
+{
+    Sheet s;
+    s.general.m_focusAtInit = IDC_PAGE_FLAG;
+    AfxTestDriver driver;
+    driver.OnSheet().Do([](AfxDialogView&) { EXPECT_EQ(FocusedId(), IDC_PAGE_FLAG); }).Click(IDCANCEL);
+    EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
 }
 
 TEST(PropertySheet, WizardEnablesBackNextAndFinishAsThePagesSet)
