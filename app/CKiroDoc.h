@@ -569,11 +569,11 @@ public:
     //             DlgCtrlWheel dialog;
     //             XCommandRun run;
     //             RunCommand(ID_MANAGE_WHEELS, run, [&] {
-    //                 dialog.m_pWheels = &m_wheels;   // ... the lists the dialog declares
+    //                 dialog.SetDocument(this);   // the lists the dialog declares
     //                 dialog.m_pDeletedIds = &run.deleted[0];
     //                 run.result = dialog.DoModal();
-    //                 run.bModified = dialog.m_bModified;
-    //                 run.bEntriesChanged = dialog.m_bEntriesChanged;
+    //                 run.bModified = dialog.IsModified();
+    //                 run.bEntriesChanged = dialog.AreEntriesChanged();
     //             });
     //         }
     //
@@ -778,6 +778,10 @@ public:
     afx_msg void OnManageHolidays();
     // Edits one event on its day (the calendar's record items); TRUE when the user changed it.
     BOOL EditEvent(WORD eventId);
+
+    // ==== the equipment managers (KiroDocEquipment.cpp)
+public:
+    afx_msg void OnManageWheels();
 
 public:
     DECLARE_MESSAGE_MAP()

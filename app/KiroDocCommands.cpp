@@ -14,10 +14,14 @@
 namespace kirodoccmd_detail {
 
 using Row = CKiroDoc::XCommandRow;
+using XDeletion = CKiroDoc::XDeletion;
 
 // The value store counts command uses under this first key, with the command id second.
 constexpr WORD kCommandUseKey = 1;
 constexpr WORD kAllSports = 0xFFFF;
+// What the report templates and the rules call deleted wheels: the record kind and the object code.
+constexpr int kDeletedWheels = 3;
+constexpr int kWheelObjectCode = 104;
 // A recording shorter than this is no heart-rate data.
 constexpr float kMinHrmTime = 0.1f;
 
@@ -37,6 +41,8 @@ const Row kCommandRows[] = {
     {ID_MANAGE_HOLIDAYS, Row::stepRedraw, {}},
     {ID_DATA_EVENTS, Row::stepRedraw | Row::stepCheck, {}},
     {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},
+    {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
+     {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
 };
 
 } // namespace kirodoccmd_detail

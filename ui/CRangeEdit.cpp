@@ -34,6 +34,10 @@ void CRangeEdit::SetRange(int minimum, int maximum, BOOL setValue)
 {
     m_nMinimum = minimum;
     m_nMaximum = maximum;
+    // A number the new range refuses cannot be the one a refused text goes back to: the field
+    // would refuse it again, and again.
+    if (m_nLastValid < minimum || m_nLastValid > maximum)
+        m_nLastValid = -1;
     if (setValue)
         SetValue(minimum);
 }

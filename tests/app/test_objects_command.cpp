@@ -12,37 +12,15 @@
 #include "manage/objects/ObjectSheetIds.h"
 #include "res/ui/KiroResourceIds.h"
 #include "select/SelectEntriesIds.h"
-#include "tests/app/calendar_test_support.h"
+#include "tests/app/new_database_support.h"
 #include "ui/CheckMessageBox.h"
 
 using namespace calendar_test;
 
 namespace {
 
-class ObjectsCommandTest : public CalendarViewTest {
+class ObjectsCommandTest : public new_database_test::NewDatabaseTest {
 protected:
-    // A new database as the wizard makes it with its first answers: with the shipped ratings.
-    void SetUp() override
-    {
-        CalendarViewTest::SetUp();
-        SetProfile("Kiro", "DataDirectory", KIRO_BUILD_DIR "/bin/data");
-        m_driver->OnSheet("Database Wizard")
-            .Click(ID_WIZNEXT)
-            .Click(ID_WIZNEXT)
-            .Click(ID_WIZNEXT)
-            .Click(ID_WIZNEXT)
-            .Click(ID_WIZNEXT)
-            .Click(ID_WIZFINISH);
-        m_app->OnFileNew();
-        m_child = Frame()->MDIGetActive();
-        ASSERT_NE(m_child, nullptr);
-        m_doc = dynamic_cast<CKiroDoc*>(m_child->GetActiveDocument());
-        ASSERT_NE(m_doc, nullptr);
-        ASSERT_GT(m_doc->GetRatingList().GetCount(), 0);
-        m_rating = VKiroObjectList::ObjectAt(m_doc->GetRatingList().GetHead())->GetName();
-        m_doc->GetEntryOptionList().GetByID(VEntry::SportBiking)->SetFlag(VEntryOptions::FlagCheckAverageSpeed, FALSE);
-    }
-
     // In the manager: the type row, then a new object of it with the name.
     void CreateObject(AfxDialogScript& manager, const char* typeRow, const char* sheetTitle, const char* name)
     {
@@ -65,8 +43,6 @@ protected:
     {
         m_driver->OnMessageBox("The distance field is less or equival to zero\nOK to continue?").Answer(IDYES);
     }
-
-    CString m_rating;
 };
 
 TEST_F(ObjectsCommandTest, ObjectsMadeThereAreOfferedToTheEntriesAndKeptByTheFile)

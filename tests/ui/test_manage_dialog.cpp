@@ -11,6 +11,7 @@
 #include "core/VSetup.h"
 #include "core/VValueList.h"
 #include "equipment/VMaintenance.h"
+#include "tests/support/list_test_support.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/CKiroManageDialog.h"
 
@@ -577,17 +578,7 @@ TEST_F(EquipmentManageTest, CountNamesTheSelectionAndTheViewAllBoxHidesDisabledP
     });
 }
 
-// A double click on a cell: the first click tells the list the column.
-void DoubleClickCell(AfxTestDriver& driver, AfxDialogView& v, UINT id, int row, int column)
-{
-    auto* list = static_cast<CListCtrl*>(v.Control(id));
-    CRect cell;
-    list->GetItemRect(row, &cell, LVIR_BOUNDS);
-    int x = cell.left + 3;
-    for (int c = 0; c < column; ++c)
-        x += list->GetColumnWidth(c);
-    driver.Act(v.Window()).ClickAt(id, x, cell.CenterPoint().y).DoubleClickRow(id, row);
-}
+using list_test::DoubleClickCell;
 
 TEST_F(EquipmentManageTest, StatusDoubleClickFlipsAndTellsOnlyWhenAnAttachedPartIsDisabled)
 {

@@ -61,6 +61,16 @@ TEST_F(RangeEditTest, TypedAndPastedTextsKeepToTheRange)
     }
 }
 
+TEST_F(RangeEditTest, ATextBelowANewRangeEmptiesTheField)
+{
+    m_dlg.m_range.SetRange(0, 100);
+    m_dlg.m_range.SetValue(0);
+    m_dlg.m_range.SetRange(2, 30);
+    m_dlg.m_range.SetWindowText("0");
+    EXPECT_EQ(Text(m_dlg.m_range), "");
+    EXPECT_EQ(m_dlg.m_range.GetValue(), -1);
+}
+
 TEST_F(RangeEditTest, TheNumberGivenBackLeavesTheCaretAtTheEnd)
 {
     m_dlg.m_range.SetRange(1, 12, TRUE);
