@@ -1,6 +1,7 @@
 #include "app/VViewOption.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
@@ -302,8 +303,8 @@ void VViewOptionList::ImportList3x(CFile& file)
     m_wCurrentId = m_wDefaultId;
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* option = new VViewOption;
+        auto option = std::make_unique<VViewOption>();
         option->ImportObject3x(file);
-        Insert(option);
+        Insert(option.release());
     }
 }

@@ -1,5 +1,7 @@
 #include "core/VAttribute.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "afx/CFile.h"
 #include "core/Import3x.h"
@@ -203,9 +205,9 @@ void VAttribute::Import3x(CFile& file)
     ULONGLONG length = file.GetLength(), position = file.GetPosition();
     ULONGLONG fits = length > position ? (length - position) / attribute_detail::kPeriod3xSize : 0;
     for (ULONGLONG i = 0; count > 0 && i < (ULONGLONG)count && i < fits; ++i) {
-        auto* period = new VAttributeDates;
+        auto period = std::make_unique<VAttributeDates>();
         period->Import3x(file);
-        m_periods.AddTail(period);
+        m_periods.AddTail(period.release());
     }
     Read3x(file, m_wLastPeriodID);
     Read3x(file, m_bDisabled);

@@ -1,5 +1,7 @@
 #include "core/VKiroObjectList.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3xRecords.h"
 #include "core/VEntryObjectUse.h"
@@ -209,9 +211,9 @@ void VKiroObjectList::ImportObjects3x(CFile& file, const CRuntimeClass* objectCl
     Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* object = static_cast<VKiroObject*>(objectClass->CreateObject());
+        std::unique_ptr<VKiroObject> object(static_cast<VKiroObject*>(objectClass->CreateObject()));
         object->ImportObject3x(file);
-        Insert(object);
+        Insert(object.release());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "equipment/VComputer.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3xRecords.h"
 #include "core/VXmlWriter.h"
@@ -217,8 +219,8 @@ void VComputerList::ImportList3x(CFile& file)
     Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* computer = new VComputer;
+        auto computer = std::make_unique<VComputer>();
         computer->ImportObject3x(file);
-        Insert(computer);
+        Insert(computer.release());
     }
 }

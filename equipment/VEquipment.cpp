@@ -1,5 +1,7 @@
 #include "equipment/VEquipment.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
@@ -63,9 +65,9 @@ void VEquipmentTypeList::Import3x(CFile& file)
     VBaseNameList::Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* type = new VEquipmentType;
+        auto type = std::make_unique<VEquipmentType>();
         type->Import3x(file);
-        Insert(type);
+        Insert(type.release());
     }
 }
 
@@ -309,8 +311,8 @@ void VEquipmentList::ImportList3x(CFile& file)
     Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* item = new VEquipment;
+        auto item = std::make_unique<VEquipment>();
         item->ImportObject3x(file);
-        AddTail(item);
+        AddTail(item.release());
     }
 }

@@ -434,8 +434,8 @@ void VMaintScheduleList::Import3x(CFile& file)
     VBaseNameList::Import3x(file);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* schedule = new VMaintSchedule;
+        auto schedule = std::make_unique<VMaintSchedule>();
         schedule->Import3x(file);
-        AddTail(schedule);
+        AddTail(schedule.release());
     }
 }

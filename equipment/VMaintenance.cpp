@@ -1,6 +1,7 @@
 #include "equipment/VMaintenance.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
@@ -141,9 +142,9 @@ void VMaintTypeList::ImportList3x(CFile& file)
     Import3x(file);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* type = new VMaintType;
+        auto type = std::make_unique<VMaintType>();
         type->ImportObject3x(file);
-        Insert(type);
+        Insert(type.release());
     }
 }
 
@@ -320,8 +321,8 @@ void VMaintEntryList::ImportList3x(CFile& file)
     Import3x(file);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* entry = new VMaintEntry;
+        auto entry = std::make_unique<VMaintEntry>();
         entry->ImportObject3x(file);
-        AddTail(entry);
+        AddTail(entry.release());
     }
 }

@@ -1,5 +1,7 @@
 #include "equipment/VMonitor.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3xRecords.h"
 #include "core/VRevisionLevel.h"
@@ -227,8 +229,8 @@ void VMonitorList::ImportList3x(CFile& file)
     Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* monitor = new VMonitor;
+        auto monitor = std::make_unique<VMonitor>();
         monitor->ImportObject3x(file);
-        Insert(monitor);
+        Insert(monitor.release());
     }
 }

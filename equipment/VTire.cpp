@@ -1,5 +1,7 @@
 #include "equipment/VTire.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3xRecords.h"
 #include "core/VRevisionLevel.h"
@@ -72,9 +74,9 @@ void VTireTypeList::Import3x(CFile& file)
     VBaseNameList::Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* type = new VTireType;
+        auto type = std::make_unique<VTireType>();
         type->VBaseName::Import3x(file);
-        AddTail(type);
+        AddTail(type.release());
     }
 }
 
@@ -194,8 +196,8 @@ void VTireList::ImportList3x(CFile& file)
     Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* tire = new VTire;
+        auto tire = std::make_unique<VTire>();
         tire->ImportObject3x(file);
-        Insert(tire);
+        Insert(tire.release());
     }
 }

@@ -1,5 +1,7 @@
 #include "equipment/VTrail.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3xRecords.h"
 #include "core/KiroOwnedObjects.h"
@@ -247,9 +249,9 @@ void VTrail::ImportObject3x(CFile& file)
     VKiroObject::ImportObject3x(file);
     const WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* checkPoint = new VTrailCheckPoint;
+        auto checkPoint = std::make_unique<VTrailCheckPoint>();
         checkPoint->Import3x(file);
-        m_checkPoints.AddTail(checkPoint);
+        m_checkPoints.AddTail(checkPoint.release());
     }
     Read3xText(file, m_strMapReference);
     Read3x(file, m_fMaxAltitude);

@@ -1,6 +1,7 @@
 #include "equipment/VTraining.h"
 
 #include <cmath>
+#include <memory>
 
 #include "afx/CArchive.h"
 #include "core/Import3xRecords.h"
@@ -274,8 +275,9 @@ void VTrainingList::ImportList3x(CFile& file)
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
         const bool weightTraining = Read3xValue<WORD>(file) == training_detail::kKindWeightTraining3x;
-        VKiroObject* object = weightTraining ? static_cast<VKiroObject*>(new VWeightTraining) : new VTraining;
+        std::unique_ptr<VKiroObject> object(weightTraining ? static_cast<VKiroObject*>(new VWeightTraining)
+                                                           : new VTraining);
         object->ImportObject3x(file);
-        Insert(object);
+        Insert(object.release());
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "afx/CArchive.h"
@@ -243,8 +244,8 @@ void VWheelList::ImportList3x(CFile& file)
     Import3x(file);
     short count = Read3xValue<short>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* wheel = new VWheel;
+        auto wheel = std::make_unique<VWheel>();
         wheel->ImportObject3x(file);
-        AddTail(wheel);
+        AddTail(wheel.release());
     }
 }

@@ -1,5 +1,7 @@
 #include "log/VAccount.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
@@ -61,9 +63,9 @@ void VAccountClassList::Import3x(CFile& file)
     VBaseNameList::Import3x(file);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* record = new VAccountClass;
+        auto record = std::make_unique<VAccountClass>();
         record->Import3x(file);
-        Insert(record);
+        Insert(record.release());
     }
     SelectAll(1);
 }
@@ -185,9 +187,9 @@ void VAccountList::Import3x(CFile& file)
     VBaseDateList::Import3x(file);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* record = new VAccount;
+        auto record = std::make_unique<VAccount>();
         record->Import3x(file);
-        AddTail(record);
+        AddTail(record.release());
     }
 }
 

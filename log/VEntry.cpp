@@ -1,5 +1,7 @@
 #include "log/VEntry.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
@@ -489,7 +491,7 @@ void VEntry::Serialize(CArchive& ar)
 
 void VEntry::Import3xZone(CFile& file)
 {
-    auto* zone = new VHrmData;
+    auto zone = std::make_unique<VHrmData>();
     WORD first = Read3xValue<WORD>(file);
     WORD second = Read3xValue<WORD>(file);
     zone->SetLimits(first, second);
@@ -497,9 +499,7 @@ void VEntry::Import3xZone(CFile& file)
     zone->SetTimeIn(Read3xValue<float>(file));
     zone->SetTimeUnder(Read3xValue<float>(file));
     if (zone->GetTotal() > 0)
-        m_zones.AddZone(zone);
-    else
-        delete zone;
+        m_zones.AddZone(zone.release());
 }
 
 void VEntry::ImportEntry3x(CFile& file)
@@ -532,9 +532,9 @@ void VEntry::ImportEntry3x(CFile& file)
     SetFlag(FlagNoHrmData, Read3xValue<BYTE>(file) != 0);
     WORD checkpoints = Read3xValue<WORD>(file);
     for (WORD i = 0; i < checkpoints && Is3xDataLeft(file); ++i) {
-        auto* checkpoint = new VTrailCheckPoint;
+        auto checkpoint = std::make_unique<VTrailCheckPoint>();
         checkpoint->Import3x(file);
-        m_checkpoints.AddTail(checkpoint);
+        m_checkpoints.AddTail(checkpoint.release());
     }
     if (Read3xValue<WORD>(file) == k3xHasResult) {
         SetResult(new VEntryResult);

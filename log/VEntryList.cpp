@@ -1,5 +1,7 @@
 #include "log/VEntryList.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "afx/afx_msgbox.h"
 #include "core/CWaitProgress.h"
@@ -249,9 +251,9 @@ void VEntrySportList::ImportList3x(CFile& file)
     VBaseList::Import3x(file);
     short count = Read3xValue<short>(file);
     for (short i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* entry = static_cast<VEntry*>(m_kind.entryClass->CreateObject());
+        std::unique_ptr<VEntry> entry(static_cast<VEntry*>(m_kind.entryClass->CreateObject()));
         entry->ImportEntry3x(file);
-        AddTail(entry);
+        AddTail(entry.release());
     }
     UpdateDateRange();
 }

@@ -1,5 +1,7 @@
 #include "log/VEntryOptions.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3xRecords.h"
 #include "core/VXmlWriter.h"
@@ -204,8 +206,8 @@ void VEntryOptionList::Import3x(CFile& file)
     VBaseList::Import3x(file);
     short count = Read3xValue<short>(file);
     for (short i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* options = new VEntryOptions;
+        auto options = std::make_unique<VEntryOptions>();
         options->Import3x(file);
-        AddTail(options);
+        AddTail(options.release());
     }
 }

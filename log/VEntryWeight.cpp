@@ -1,5 +1,7 @@
 #include "log/VEntryWeight.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
@@ -187,9 +189,9 @@ void VEntryWeight::ImportEntry3x(CFile& file)
     VEntry::ImportEntry3x(file);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* line = new VSingleWorkout;
+        auto line = std::make_unique<VSingleWorkout>();
         line->Import3x(file);
-        m_workouts.AddTail(line);
+        m_workouts.AddTail(line.release());
     }
     Read3x(file, m_wRatingId);
     SetFlag(FlagMetricWeight, Read3xValue<BYTE>(file) != 0);

@@ -1,5 +1,7 @@
 #include "log/VEvent.h"
 
+#include <memory>
+
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
@@ -134,9 +136,9 @@ void VEventList::Import3x(CFile& file)
     Read3x(file, m_wDefaultDaysBefore);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* event = new VEvent;
+        auto event = std::make_unique<VEvent>();
         event->Import3x(file);
-        AddTail(event);
+        AddTail(event.release());
     }
 }
 

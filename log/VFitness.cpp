@@ -1,6 +1,7 @@
 #include "log/VFitness.h"
 
 #include <iterator>
+#include <memory>
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
@@ -243,9 +244,9 @@ void VFitnessList::Import3x(CFile& file)
     VBaseList::Import3x(file);
     WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* record = new VFitness;
+        auto record = std::make_unique<VFitness>();
         record->Import3x(file);
-        AddTail(record);
+        AddTail(record.release());
     }
 }
 

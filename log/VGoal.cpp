@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
@@ -531,8 +532,8 @@ void VGoalList::ImportList3x(CFile& file)
     VBaseList::Import3x(file);
     const WORD count = Read3xValue<WORD>(file);
     for (WORD i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* goal = new VGoal;
+        auto goal = std::make_unique<VGoal>();
         goal->ImportGoal3x(file);
-        Insert(goal);
+        Insert(goal.release());
     }
 }

@@ -1,6 +1,7 @@
 #include "log/VSelectList.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
@@ -143,9 +144,9 @@ void VSelectList::Import3x(CFile& file)
         m_wSportGroups[slot] = Read3xValue<WORD>(file);
     WORD count = Read3xValue<WORD>(file);
     for (int i = 0; i < count && Is3xDataLeft(file); ++i) {
-        auto* group = new VSelectGroup;
+        auto group = std::make_unique<VSelectGroup>();
         group->Import3x(file);
-        Insert(group);
+        Insert(group.release());
     }
 }
 

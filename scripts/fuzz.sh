@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # fuzz.sh [seconds]: builds the libFuzzer targets of tools/fuzz with clang into build-fuzz/ (or
-# $KIRO_FUZZ_BUILD_DIR) and runs each for the given time (60 s by default). A crash, a
-# sanitizer report, an input that runs longer than 10 s or an allocation over 512 MB is a
-# failure: the input is saved in <build>/failures/<target>/ and the script ends with status 1
+# $KIRO_FUZZ_BUILD_DIR) and runs each for the given time (60 s by default). A crash, a leak or
+# another sanitizer report, an input that runs longer than 10 s or an allocation over 512 MB is
+# a failure: the input is saved in <build>/failures/<target>/ and the script ends with status 1
 # once every target has run. Copy such an input into tools/fuzz/regression/<target>/ with its
 # fix, so that the ordinary test run replays it.
 # Each target starts from its seeds (tools/fuzz/corpus/<target>) and the regression inputs; what
@@ -32,7 +32,10 @@ fi
 cmake --build "$build" -j "${KIRO_JOBS:-3}" --target "${targets[@]}"
 
 # UBSan's findings end the input like ASan's; the monitor readers and the document log nothing.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=0}
+# A reader that leaks on bad input fails like one that crashes; only the system libraries'
+# own leaks are suppressed, as in the sanitizer build's tests.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=0}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export QT_QPA_PLATFORM=offscreen
 
@@ -46,7 +49,7 @@ run_target() {
   done
   # A failure ends a libFuzzer run; -fork would go on, but a saved input is what we want here.
   "$build/bin/$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=10 \
-    -malloc_limit_mb=512 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=0 \
+    -malloc_limit_mb=512 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=1 \
     -artifact_prefix="$failures/" -print_final_stats=1 >"$log" 2>&1
 }
 

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
@@ -1171,13 +1172,15 @@ struct CToolTipCtrl::Tools {
     std::vector<TOOLINFO> tools;
     std::vector<std::string> texts;
     bool active = true;
-    QObject* filter = nullptr;
+    // A child of the tooltip's widget: it goes with the widget, also when the dialog that holds
+    // the control ends before the control object does.
+    QPointer<QObject> filter;
 };
 
 namespace afxgui {
 class ToolTipFilter : public QObject {
 public:
-    explicit ToolTipFilter(CToolTipCtrl* owner) : m_owner(owner) {}
+    ToolTipFilter(CToolTipCtrl* owner, QObject* parent) : QObject(parent), m_owner(owner) {}
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
         if (ev->type() != QEvent::ToolTip)
@@ -1203,14 +1206,20 @@ private:
 }   // namespace afxgui
 
 CToolTipCtrl::CToolTipCtrl() : m_tools(std::make_unique<Tools>()) {}
-CToolTipCtrl::~CToolTipCtrl() { delete m_tools->filter; }
+CToolTipCtrl::~CToolTipCtrl() { delete m_tools->filter.data(); }
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)
 {
+    // A control made again (its dialog run a second time) gets a tooltip of its own, without the
+    // tools of its former window.
+    if (GetWidget())
+        DestroyWindow();
+    delete m_tools->filter.data();
+    m_tools = std::make_unique<Tools>();
     CRect r;
     if (!CWnd::CreateEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | dwStyle, r, pParentWnd, 0))
         return FALSE;
-    m_tools->filter = new ToolTipFilter(this);
+    m_tools->filter = new ToolTipFilter(this, GetWidget());
     return TRUE;
 }
 

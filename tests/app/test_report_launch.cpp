@@ -44,7 +44,7 @@ protected:
 // and can answer that it made nothing or fail half-way.
 class TestReport : public VReport {
 public:
-    TestReport(int type, int sport, std::initializer_list<int> flags, const CString& name)
+    TestReport(int type, int sport, const std::vector<int>& flags, const CString& name)
         : m_sport(sport)
     {
         m_nType = type;
@@ -114,7 +114,7 @@ public:
         DocumentTest::TearDown();
     }
 
-    TestReport* AddTemplate(int type, int sport, std::initializer_list<int> flags = {}, const CString& name = "Rides")
+    TestReport* AddTemplate(int type, int sport, const std::vector<int>& flags = {}, const CString& name = "Rides")
     {
         auto* report = new TestReport(type, sport, flags, name);
         m_doc.GetReportTemplateList().Insert(report);
@@ -208,7 +208,7 @@ TEST_F(ReportLaunchTest, ReportCommandsNeedATemplateOfTheirTypeAndTheirData)
         std::function<void(ReportLaunchTest&)> fill;
         bool enabled;
     };
-    const auto templateOf = [](int type, std::initializer_list<int> flags = {}) {
+    const auto templateOf = [](int type, std::vector<int> flags = {}) {
         return [=](ReportLaunchTest& t) { t.AddTemplate(type, 0, flags); };
     };
     const auto both = [](std::function<void(ReportLaunchTest&)> a, std::function<void(ReportLaunchTest&)> b) {

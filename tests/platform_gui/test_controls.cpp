@@ -2,8 +2,11 @@
 // the image registry.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
+#include <QWidget>
 
 #include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
@@ -206,20 +209,34 @@ BEGIN_MESSAGE_MAP(CTipDlg, CDialog)
     ON_NOTIFY_EX(TTN_NEEDTEXT, 2, OnNeedText)
 END_MESSAGE_MAP()
 
-TEST(Controls, ToolTipsGiveTextsByRectangleAndByCallback)
+TEST(Controls, ToolTipsGiveTextsByRectangleAndByCallbackAndGoWithTheirDialog)
 {
-    AfxTestDriver driver;
-    driver.OnDialog(IDD_TEST_CONTROLS)
-        .Do([](AfxDialogView& v) {
-            auto* dlg = static_cast<CTipDlg*>(v.Window());
-            CWnd* list = v.Control(IDC_LIST);
-            EXPECT_EQ(dlg->m_tips.GetTipTextAt(list, CPoint(10, 5)), "The records");
-            EXPECT_EQ(dlg->m_tips.GetTipTextAt(list, CPoint(60, 5)), "Column 2");
-            EXPECT_EQ(dlg->m_tips.GetTipTextAt(list, CPoint(150, 5)), "");
-        })
-        .Click(IDOK);
+    // The same dialog object run twice: each run's tooltip, with what the window layer made for
+    // it, goes when that run's window does, while the control object lives on.
     CTipDlg dlg;
-    dlg.DoModal();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        std::vector<QPointer<QObject>> made;
+        AfxTestDriver driver;
+        driver.OnDialog(IDD_TEST_CONTROLS)
+            .Do([&](AfxDialogView& v) {
+                CWnd* list = v.Control(IDC_LIST);
+                EXPECT_EQ(dlg.m_tips.GetTipTextAt(list, CPoint(10, 5)), "The records");
+                EXPECT_EQ(dlg.m_tips.GetTipTextAt(list, CPoint(60, 5)), "Column 2");
+                EXPECT_EQ(dlg.m_tips.GetTipTextAt(list, CPoint(150, 5)), "");
+                QWidget* tip = dlg.m_tips.GetWidget();
+                ASSERT_TRUE(tip);
+                made.emplace_back(tip);
+                for (QObject* child : tip->children())
+                    made.emplace_back(child);
+            })
+            .Click(IDOK);
+        dlg.DoModal();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_GE(made.size(), 2u);
+        for (const QPointer<QObject>& object : made)
+            EXPECT_TRUE(object.isNull());
+    }
 }
 
 class CTreeDlg : public CDialog {
