@@ -782,6 +782,9 @@ public:
     // ==== the equipment managers (KiroDocEquipment.cpp)
 public:
     afx_msg void OnManageWheels();
+    afx_msg void OnManageTires();
+    afx_msg void OnManageBikeAttachments();
+    afx_msg void OnUpdateBikeAttachments(CCmdUI* pCmdUI);
 
 public:
     DECLARE_MESSAGE_MAP()

@@ -22,6 +22,9 @@ constexpr WORD kAllSports = 0xFFFF;
 // What the report templates and the rules call deleted wheels: the record kind and the object code.
 constexpr int kDeletedWheels = 3;
 constexpr int kWheelObjectCode = 104;
+// ... and deleted tires.
+constexpr int kDeletedTires = 4;
+constexpr int kTireObjectCode = 103;
 // A recording shorter than this is no heart-rate data.
 constexpr float kMinHrmTime = 0.1f;
 
@@ -43,6 +46,11 @@ const Row kCommandRows[] = {
     {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},
     {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
+    {ID_MANAGE_TIRES, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
+     {{XDeletion::targetRecords, kDeletedTires, kTireObjectCode}}},
+    {ID_MANAGE_BIKE_ATTACHMENTS, Row::stepKeepBikingSelection | Row::stepCheck,
+     {{XDeletion::targetRecords, kDeletedTires, kTireObjectCode},
+      {XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
 };
 
 } // namespace kirodoccmd_detail

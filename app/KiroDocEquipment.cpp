@@ -1,5 +1,7 @@
 // The equipment managers of the Manage menu on the document's lists.
 #include "app/CKiroDoc.h"
+#include "manage/equipment/DlgAttachBike.h"
+#include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlWheel.h"
 #include "res/ui/KiroResourceIds.h"
 
@@ -14,4 +16,37 @@ void CKiroDoc::OnManageWheels()
         run.bModified = dialog.IsModified();
         run.bEntriesChanged = dialog.AreEntriesChanged();
     });
+}
+
+void CKiroDoc::OnManageTires()
+{
+    DlgCtrlTire dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_TIRES, run, [&] {
+        dialog.SetDocument(this);
+        dialog.m_pDeletedIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+        run.bEntriesChanged = dialog.AreEntriesChanged();
+    });
+}
+
+void CKiroDoc::OnManageBikeAttachments()
+{
+    DlgAttachBike dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_BIKE_ATTACHMENTS, run, [&] {
+        dialog.SetDocument(this);
+        dialog.m_pDeletedTires = &run.deleted[0];
+        dialog.m_pDeletedWheels = &run.deleted[1];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+        run.bEntriesChanged = dialog.AreEntriesChanged();
+    });
+}
+
+// There is nothing to mount until bikes, wheels and tires each exist.
+void CKiroDoc::OnUpdateBikeAttachments(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bikes.IsEmpty() && !m_wheels.IsEmpty() && !m_tires.IsEmpty());
 }

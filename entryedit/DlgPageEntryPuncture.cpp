@@ -105,13 +105,7 @@ void DlgPageEntryPuncture::OnBackTicked() { ApplyTicks(); }
 
 BOOL DlgPageEntryPuncture::ReadOdo(CAMSNumericEdit& field, float* odo) const
 {
-    const VEntryBiking& ride = *m_pHandOver->entry;
-    *odo = (float)field.GetDouble();
-    if (*odo <= 0) {
-        *odo = ride.GetOdo(TRUE);
-        return TRUE;
-    }
-    return ride.GetOdo(FALSE) <= *odo && *odo <= ride.GetOdo(TRUE);
+    return m_pHandOver->entry->ReadPunctureOdo((float)field.GetDouble(), odo);
 }
 
 BOOL DlgPageEntryPuncture::OnKillActive()

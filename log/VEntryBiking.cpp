@@ -61,6 +61,18 @@ float VEntryBiking::GetOdo(BOOL after) const
     return after ? m_fOdoAfter : m_fOdoBefore;
 }
 
+BOOL VEntryBiking::ReadPunctureOdo(float typed, float* odo) const
+{
+    if (typed <= 0) {
+        *odo = GetOdo(TRUE);
+        return TRUE;
+    }
+    if (typed < GetOdo(FALSE) || typed > GetOdo(TRUE))
+        return FALSE;
+    *odo = typed;
+    return TRUE;
+}
+
 float VEntryBiking::GetOdoIn(BOOL after, BOOL km) const { return ConvertDistance(GetOdo(after), km); }
 
 void VEntryBiking::SetOdo(BOOL after, float reading)

@@ -20,8 +20,8 @@ constexpr UINT kNumericFlags = 0xE000;
 
 
 BEGIN_MESSAGE_MAP(DlgEditWheel, CKiroDialog)
-    ON_BN_CLICKED(IDC_WHEEL_FRONT, OnSide)
-    ON_BN_CLICKED(IDC_WHEEL_BACK, OnSide)
+    ON_BN_CLICKED(IDC_WHEEL_SIDE_FRONT, OnSide)
+    ON_BN_CLICKED(IDC_WHEEL_SIDE_BACK, OnSide)
     ON_BN_CLICKED(IDC_WHEEL_USER_MADE, OnUserMade)
     ON_BN_CLICKED(IDC_WHEEL_HUB_GEARING, OnHubGearing)
     ON_BN_CLICKED(IDC_WHEEL_SPOKES, OnSpokes)
@@ -80,15 +80,15 @@ BOOL DlgEditWheel::OnInitDialog()
     FillFromStringTable(m_class, IDS_TBL_WHEEL_CLASSES);
     m_class.SetCurSel(m_nClass);
     m_circumference.SetDouble(m_fCircumference);
-    CheckRadioButton(IDC_WHEEL_FRONT, IDC_WHEEL_BACK,
-                     m_nPosition == VWheel::positionFront ? IDC_WHEEL_FRONT : IDC_WHEEL_BACK);
+    CheckRadioButton(IDC_WHEEL_SIDE_FRONT, IDC_WHEEL_SIDE_BACK,
+                     m_nPosition == VWheel::positionFront ? IDC_WHEEL_SIDE_FRONT : IDC_WHEEL_SIDE_BACK);
     UpdateEnabling();
     return TRUE;
 }
 
 void DlgEditWheel::UpdateEnabling()
 {
-    GetDlgItem(IDC_WHEEL_HUB_GEARING)->EnableWindow(IsDlgButtonChecked(IDC_WHEEL_BACK) == BST_CHECKED);
+    GetDlgItem(IDC_WHEEL_HUB_GEARING)->EnableWindow(IsDlgButtonChecked(IDC_WHEEL_SIDE_BACK) == BST_CHECKED);
     GetDlgItem(IDC_WHEEL_SPOKES)->EnableWindow(IsDlgButtonChecked(IDC_WHEEL_USER_MADE) == BST_CHECKED);
 }
 
@@ -160,11 +160,11 @@ void DlgEditWheel::OnOK()
         return;
     }
     m_nClass = m_class.GetCurSel() >= 0 ? m_class.GetCurSel() : 0;
-    const int position = IsDlgButtonChecked(IDC_WHEEL_BACK) == BST_CHECKED ? VWheel::positionBack : VWheel::positionFront;
+    const int position = IsDlgButtonChecked(IDC_WHEEL_SIDE_BACK) == BST_CHECKED ? VWheel::positionBack : VWheel::positionFront;
     if (m_pBike && m_pWheel && position != m_pWheel->GetPosition()) {
         if (KiroApp().MessageBox1(IDS_WHEEL_TYPE_CHANGED, m_pBike->GetName(), MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2) !=
             IDYES) {
-            GetDlgItem(IDC_WHEEL_FRONT)->SetFocus();
+            GetDlgItem(IDC_WHEEL_SIDE_FRONT)->SetFocus();
             return;
         }
         // The wheel leaves the side it had on the bike.

@@ -38,7 +38,7 @@ TEST_F(WheelsCommandTest, AWheelMadeThereCountsItsBikesRidesAndLeavesTemplatesAn
     m_driver->OnDialog(IDD_EDIT_WHEEL)
         .Click(IDOK)
         .SetText(IDC_WHEEL_NAME, "Rear")
-        .Click(IDC_WHEEL_BACK)
+        .Click(IDC_WHEEL_SIDE_BACK)
         .Click(IDOK)
         .Do([](AfxDialogView&) { EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDC_WHEEL_DESCRIPTION); })
         .SetText(IDC_WHEEL_DESCRIPTION, "Deep rim")

@@ -282,11 +282,11 @@ TEST_F(WheelManagerTest, TheEditorAsksBeforeASideChangeLeavesTheBikeAndClearsThe
         .Answer(IDYES);
     Editor()
         .Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDC_WHEEL_HUB_GEARING)); })
-        .Click(IDC_WHEEL_FRONT)
+        .Click(IDC_WHEEL_SIDE_FRONT)
         .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_WHEEL_HUB_GEARING)); })
         .Check(IDC_WHEEL_DISABLED)
         .Click(IDOK)
-        .Do([](AfxDialogView&) { EXPECT_EQ(objects_test::ObjectPageTest::FocusedId(), (UINT)IDC_WHEEL_FRONT); })
+        .Do([](AfxDialogView&) { EXPECT_EQ(objects_test::ObjectPageTest::FocusedId(), (UINT)IDC_WHEEL_SIDE_FRONT); })
         .Click(IDOK);
     DlgCtrlWheel manager;
     Run(manager, [](AfxDialogScript& s) { s.Select(IDC_WHEELS_LIST, "Rear").Click(IDC_MANAGE_EDIT); });
