@@ -1,8 +1,11 @@
-// Heart-rate import through each monitor plug-in, as the program reads a recording's monitor
-// files (the program's binding, the plug-in's LoadDataFromFile, the joined recording): a
-// four-hour ride at 1 s (14,400 samples with heart rate, speed, cadence, altitude and power,
-// laps every ten minutes), in the generic form and in the Polar S725 form with each Polar
-// model's monitor code, against reading the file's bytes, in MB/s.
+// Heart-rate import through each monitor plug-in: a four-hour ride at 1 s (14,400 samples with
+// heart rate, speed, cadence, altitude and power, laps every ten minutes), in the generic form
+// and in the Polar S725 form with each Polar model's monitor code, against reading the file's
+// bytes, in MB/s. Each file is read twice: as the program reads a recording's monitor files (the
+// program's binding, the plug-in's LoadDataFromFile, the joined recording), and through the
+// plug-in's exported LoadDataFromFile alone, from the file on disk to the recording in memory,
+// by a library loaded afresh for every read, so that no line list of an earlier read serves
+// again (as in a process that imports one file).
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -13,6 +16,7 @@
 #include "bench/BenchSupport.h"
 #include "core/VFileDataList.h"
 #include "core/KiroServices.h"
+#include "log/HrmPluginInterface.h"
 #include "log/VHrExtMonitorData.h"
 #include "win/win_folders.h"
 #include "win/win_library.h"
@@ -155,6 +159,17 @@ struct XImportFiles {
     std::map<int, std::string> paths;
 };
 
+// The flags a recording of the program asks the plug-in for: every channel, metric units, laps.
+void AskForEverything(VHrMonitorData& recording)
+{
+    for (int bit : {VHrMonitorData::flagDistance, VHrMonitorData::flagCadence, VHrMonitorData::flagAltitude,
+                    VHrMonitorData::flagPower, VHrMonitorData::flagTemperature, VHrMonitorData::flagZones,
+                    VHrMonitorData::flagDistanceMetric, VHrMonitorData::flagAltitudeMetric,
+                    VHrMonitorData::flagTemperatureMetric, VHrMonitorData::flagSamplesInFilesOnly,
+                    VHrMonitorData::flagLaps})
+        recording.SetFlag(bit, TRUE);
+}
+
 void MeasureImport(benchmark::State& state, XImportFiles& files, const XImportCase& c)
 {
     const std::string& path = files.PathOf(c);
@@ -165,12 +180,7 @@ void MeasureImport(benchmark::State& state, XImportFiles& files, const XImportCa
     for (auto _ : state) {
         auto recording = std::make_unique<VHrExtMonitorData>();
         recording->SetModelID(c.model);
-        for (int bit : {VHrMonitorData::flagDistance, VHrMonitorData::flagCadence, VHrMonitorData::flagAltitude,
-                        VHrMonitorData::flagPower, VHrMonitorData::flagTemperature, VHrMonitorData::flagZones,
-                        VHrMonitorData::flagDistanceMetric, VHrMonitorData::flagAltitudeMetric,
-                        VHrMonitorData::flagTemperatureMetric, VHrMonitorData::flagSamplesInFilesOnly,
-                        VHrMonitorData::flagLaps})
-            recording->SetFlag(bit, TRUE);
+        AskForEverything(*recording);
         recording->AddFileName(path.c_str());
         int dontTell = 0;   // a failure is told, and fails the run
         const int result = recording->ReloadFromFiles(&dontTell);
@@ -185,6 +195,39 @@ void MeasureImport(benchmark::State& state, XImportFiles& files, const XImportCa
             break;
     }
     FreeLibrary(library);
+    state.SetBytesProcessed(state.iterations() * FileSize(path));
+}
+
+void MeasureExportedCall(benchmark::State& state, XImportFiles& files, const XImportCase& c)
+{
+    const std::string& path = files.PathOf(c);
+    for (auto _ : state) {
+        // Loading the library is no part of the import; its state of an earlier read goes with it.
+        state.PauseTiming();
+        HMODULE library = LoadLibraryA(c.library);
+        auto initDll = library ? reinterpret_cast<hrm_plugin::InitDllFn>(GetProcAddress(library, "InitDll")) : nullptr;
+        auto loadFile = library ? reinterpret_cast<hrm_plugin::LoadDataFromFileFn>(
+                                      GetProcAddress(library, "LoadDataFromFile"))
+                                : nullptr;
+        if (!Check(state, initDll && loadFile, std::string("the plug-in does not load: ") + c.library))
+            break;
+        auto recording = std::make_unique<VHrExtMonitorData>();
+        recording->SetModelID(c.model);
+        AskForEverything(*recording);
+        CString file(path.c_str());
+        state.ResumeTiming();
+        const int result = initDll(c.model) == 1 ? loadFile(&file, recording.get()) : -1;
+        state.PauseTiming();
+        const int samples = recording->GetSampleCount();
+        const int laps = recording->GetLapCount();
+        recording.reset();
+        FreeLibrary(library);
+        state.ResumeTiming();
+        if (!Check(state, result == hrm_plugin::kSuccess && samples >= kSamples && laps == kSamples / kLapSeconds,
+                   std::string(c.library) + " read " + std::to_string(samples) + " samples and " +
+                       std::to_string(laps) + " laps through its export (result " + std::to_string(result) + ")"))
+            break;
+    }
     state.SetBytesProcessed(state.iterations() * FileSize(path));
 }
 
@@ -203,6 +246,10 @@ void RegisterImportBenchmarks(XBench& bench)
     for (const XImportCase& c : kCases)
         bench.Register({c.figure, "read its bytes", [files, &c](benchmark::State& s) { MeasureImport(s, *files, c); },
                         [files, &c](benchmark::State& s) { ReadFloor(s, *files, c); }, {XGoal::throughput, 0, 0, 200}});
+    for (const XImportCase& c : kCases)
+        bench.Register({std::string(c.figure) + " through the exported call", "read its bytes",
+                        [files, &c](benchmark::State& s) { MeasureExportedCall(s, *files, c); },
+                        [files, &c](benchmark::State& s) { ReadFloor(s, *files, c); }, {XGoal::throughput, 0, 0, 250}});
 }
 
 } // namespace

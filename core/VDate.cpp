@@ -160,6 +160,9 @@ CString VDate::Format(LPCTSTR format) const
         default: out += *p; break;
         }
     }
+    // No more bytes than the limit are no more characters either: nothing to cut.
+    if (out.GetLength() <= kMaxFormatted)
+        return out;
     return out.CharLeft(kMaxFormatted);
 }
 
@@ -217,6 +220,9 @@ float VDateTime::GetSecondsFrom(const VDateTime& other) const
 CString VDateTime::Format(LPCTSTR format) const
 {
     CString dated = VDate::Format(format);
+    // A report writes a date on every row; most formats have no time of day to fill in.
+    if (dated.Find('%') < 0)
+        return dated;
     int whole = KiroTruncToInt(m_fTime);
     int hours = whole / 3600;
     int minutes = (whole - hours * 3600) / 60;

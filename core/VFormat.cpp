@@ -216,14 +216,24 @@ const CString& FormatNumber(float value, int decimals, BOOL plusSign)
     int precision = std::abs(decimals);
     CString& text = vformat_detail::SharedText(1);
     if (value == 0) {
-        text.Format("%*.*f", decimals + 2, precision, (double)value);
+        // "%*.*f" with the width decimals + 2.
+        std::string zero;
+        if (!AfxAppendFixed(zero, (double)value, precision))
+            text.Format("%*.*f", decimals + 2, precision, (double)value);
+        else
+            text = CString(std::string((size_t)std::max(decimals + 2 - (int)zero.size(), 0), ' ') + zero);
         text = text.Left(kMaxNumberText);
         return text;
     }
     double magnitude = std::fabs((double)value);
     int digits = std::isfinite(magnitude) ? KiroTruncToInt(std::log10(magnitude)) + 1 : INT_MAX;
     bool fixed = digits < 9;
-    if (fixed)
+    // The field's padding is trimmed below: the digits alone, without reading a format, when
+    // the engine's shortcut reaches them.
+    std::string plain;
+    if (fixed && AfxAppendFixed(plain, (double)value, precision))
+        text = CString(std::move(plain));
+    else if (fixed)
         text.Format("%*.*f", digits + precision + 1, precision, (double)value);
     else
         text.Format("%*.*E", 2 * decimals + 1, precision, (double)value);

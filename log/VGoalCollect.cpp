@@ -80,9 +80,11 @@ int VGoalCollect::GetWeekIndex(const VDate& date, BOOL quiet) const
 {
     if (!IsWeekTableBuilt())
         return -2;
-    for (int i = 0; i < m_nWeekCount; ++i)
-        if ((DWORD)date.DiffDays(m_weekStarts[(size_t)i]) < goalcollect_detail::kDaysPerWeek)
-            return i;
+    // The weeks follow each other without a gap: the date's distance from the first start names
+    // its week, which a long goal's reports ask for on every entry and every row.
+    const int day = date.DiffDays(m_weekStarts[0]);
+    if (day >= 0 && day / goalcollect_detail::kDaysPerWeek < m_nWeekCount)
+        return day / goalcollect_detail::kDaysPerWeek;
     if (!quiet) {
         CString text = KiroApp().LogResource(LOG_ERROR, IDS_INVALID_DATA, "GetTableIndex", GetWeekNumber(date));
         InternalError("GoalCollect", text, TRUE);

@@ -57,6 +57,11 @@ struct CFormatArg {
 std::string AfxFormatArgs(const char* format, const CFormatArg* args, size_t count);
 // The same, appended to a text.
 void AfxAppendFormatArgs(std::string& out, const char* format, const CFormatArg* args, size_t count);
+// Appends "%.<precision>f" of the value as the engine writes it, without reading a format:
+// reports write tens of thousands of such numbers. FALSE, with nothing appended, for a value
+// of 2^53 or more in magnitude, one below about 1e-18 other than zero, no number, and a
+// precision above 9: those go through the format.
+bool AfxAppendFixed(std::string& out, double value, int precision);
 // Appends the format once for each of count values, as AfxAppendFormatArgs with that one value
 // would, reading the format once: for long lists of numbers (" %d").
 void AfxAppendFormatEach(std::string& out, const char* format, size_t count,

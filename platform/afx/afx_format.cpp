@@ -618,6 +618,19 @@ void AfxAppendFormatEach(std::string& out, const char* format, size_t count,
     }
 }
 
+bool AfxAppendFixed(std::string& out, double value, int precision)
+{
+    if (!std::isfinite(value) || precision < 0)
+        return false;
+    const size_t start = out.size();
+    if (std::signbit(value))
+        out += '-';
+    if (format_detail::fixedTextInIntegers(std::fabs(value), precision, false, out))
+        return true;
+    out.resize(start);
+    return false;
+}
+
 std::string AfxFormatArgs(const char* format, const CFormatArg* args, size_t count)
 {
     std::string out;

@@ -213,40 +213,32 @@ BOOL VColumnReport::WriteDateCell(const VDate& date, int index)
     VColumn* column = GetColumn(index);
     if (!column)
         throw VReportException(VReportException::codeMissingObject, missingDateColumn, index);
-    // The dates of records that have none lie before 1900.
-    const BOOL blank = date.GetYear() <= 1899;
-    CString text;
+    // Every cell of an entry row asks here first: the other columns leave before the date is
+    // worked out.
     int failure;
     switch (column->GetId()) {
-    case idShortDate:
-        failure = codeShortDateCell;
-        if (!blank)
-            text = date.Format(m_setup.GetDateFormatString());
-        break;
-    case idLongDate:
-        failure = codeLongDateCell;
-        if (!blank)
-            text = date.Format(m_setup.GetDisplayDateFormat());
-        break;
-    case idWeek:
-        failure = codeWeekCell;
-        if (!blank)
-            text.Format("%d", GetWeekNumber(date));
-        break;
-    case idWeekday:
-        failure = codeWeekdayCell;
-        if (!blank) {
-            if (!m_pWeekdayNames)
-                m_pWeekdayNames = std::make_unique<VStringTbl>(IDS_TBL_WEEKDAYS);
-            if (LPCTSTR name = m_pWeekdayNames->GetItem(date.GetDayOfWeek() - 1))
-                text = name;
-        }
-        break;
-    default:
-        return FALSE;
+    case idShortDate: failure = codeShortDateCell; break;
+    case idLongDate: failure = codeLongDateCell; break;
+    case idWeek: failure = codeWeekCell; break;
+    case idWeekday: failure = codeWeekdayCell; break;
+    default: return FALSE;
     }
-    if (blank)
+    // The dates of records that have none lie before 1900.
+    CString text;
+    if (date.GetYear() <= 1899) {
         text = " ";
+    } else if (column->GetId() == idShortDate) {
+        text = date.Format(m_setup.GetDateFormatString());
+    } else if (column->GetId() == idLongDate) {
+        text = date.Format(m_setup.GetDisplayDateFormat());
+    } else if (column->GetId() == idWeek) {
+        text.Format("%d", GetWeekNumber(date));
+    } else {
+        if (!m_pWeekdayNames)
+            m_pWeekdayNames = std::make_unique<VStringTbl>(IDS_TBL_WEEKDAYS);
+        if (LPCTSTR name = m_pWeekdayNames->GetItem(date.GetDayOfWeek() - 1))
+            text = name;
+    }
     if (!WriteCell(*column, text))
         throw VReportException(failure, index);
     return TRUE;

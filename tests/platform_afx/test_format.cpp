@@ -130,8 +130,18 @@ TEST(Format, FixedNotationOfAnyValueIsItsExactExpansionRounded)
         values.push_back((double)(float)value);   // the recordings' samples are floats
     }
     for (double value : values)
-        for (int precision : {0, 1, 2, 3, 6, 9, 12})
-            ASSERT_EQ(fmt("%.*f", precision, value), ExactFixed(value, precision)) << value << " %." << precision << "f";
+        for (int precision : {0, 1, 2, 3, 6, 9, 12}) {
+            const std::string expected = ExactFixed(value, precision);
+            ASSERT_EQ(fmt("%.*f", precision, value), expected) << value << " %." << precision << "f";
+            // The shortcut without a format writes the same, or nothing where it does not reach.
+            std::string fixed = "x";
+            if (AfxAppendFixed(fixed, value, precision))
+                ASSERT_EQ(fixed, "x" + expected) << value << " %." << precision << "f";
+            else
+                ASSERT_TRUE(fixed == "x" && (precision > 9 || (value != 0 && !(std::fabs(value) >= 1e-18 &&
+                                                                                std::fabs(value) < 0x1p53))))
+                    << value << " %." << precision << "f";
+        }
 }
 
 TEST(Format, AFormatForEachValueIsTheFormatOfEachInTurn)
