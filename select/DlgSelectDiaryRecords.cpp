@@ -234,12 +234,12 @@ void DlgSelectFitnessRecords::OnSelectValue(UINT id)
         });
     } else {
         const BOOL pressure = value == VFitnessList::PresentBloodPressure;
-        const BOOL metric = Setup().GetUnit(VSetup::UnitWidth);
+        const BOOL metric = Settings().GetUnit(VSetup::UnitWidth);
         DlgSelectOnTwoValues dialog(this);
         dialog.m_pszCaption = row.title;
         dialog.m_pszName1 = row.name1;
         dialog.m_pszName2 = row.name2;
-        dialog.m_pszUnit = pressure ? nullptr : Setup().GetUnitName(VSetup::UnitWidth);
+        dialog.m_pszUnit = pressure ? nullptr : Settings().GetUnitName(VSetup::UnitWidth);
         dialog.m_nDecimals = row.decimals;
         if (dialog.DoModal() != IDOK)
             return;

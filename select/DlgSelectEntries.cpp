@@ -128,34 +128,21 @@ std::vector<const VBitArray*> UsagesChosen(const VUsageObjectList& list, const D
 
 using namespace select_entries_detail;
 
-IMPLEMENT_DYNAMIC(DlgSelectEntries, CKiroDialog)
+IMPLEMENT_DYNAMIC(DlgSelectEntries, CSelectGroupsDialog)
 
-BEGIN_MESSAGE_MAP(DlgSelectEntries, CKiroDialog)
+BEGIN_MESSAGE_MAP(DlgSelectEntries, CSelectGroupsDialog)
     ON_NOTIFY(TCN_SELCHANGE, IDC_SELECT_TABS, OnTabChange)
-    ON_NOTIFY(LVN_GETDISPINFO, IDC_SELECT_GROUPS, OnGetDispInfo)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_SELECT_GROUPS, OnGroupChanged)
-    ON_NOTIFY(NM_DBLCLK, IDC_SELECT_GROUPS, OnGroupDoubleClick)
-    ON_NOTIFY(HDN_ITEMCLICK, 0, OnHeaderClick)
-    ON_WM_DESTROY()
     ON_BN_CLICKED(IDC_SELECT_ALL, OnSelectAll)
     ON_BN_CLICKED(IDC_SELECT_CLEAR, OnClear)
     ON_BN_CLICKED(IDC_SELECT_INVERT, OnInvert)
-    ON_BN_CLICKED(IDC_SELECT_YEAR, OnSelectYear)
     ON_BN_CLICKED(IDC_SELECT_INDIVIDUAL, OnSelectIndividual)
     ON_BN_CLICKED(IDC_DESELECT_INDIVIDUAL, OnDeselectIndividual)
     ON_BN_CLICKED(IDC_SELECT_RESET, OnReset)
     ON_BN_CLICKED(IDC_SELECT_OR_MODE, OnOrMode)
     ON_BN_CLICKED(IDC_SELECT_AND_MODE, OnAndMode)
-    ON_BN_CLICKED(IDC_SELECT_LOAD_GROUP, OnLoadGroup)
-    ON_BN_CLICKED(IDC_SELECT_APPEND_GROUP, OnAppendGroup)
-    ON_BN_CLICKED(IDC_SELECT_CHANGE_TO_GROUP, OnChangeToGroup)
-    ON_BN_CLICKED(IDC_SELECT_RESTORE_GROUP, OnRestoreGroup)
-    ON_BN_CLICKED(IDC_SELECT_UPDATE_GROUP, OnUpdateGroup)
     ON_BN_CLICKED(IDC_SELECT_CREATE_GROUP, OnCreateGroup)
     ON_BN_CLICKED(IDC_SELECT_EDIT_GROUP, OnEditGroup)
     ON_BN_CLICKED(IDC_SELECT_DELETE_GROUP, OnDeleteGroup)
-    ON_BN_CLICKED(IDC_SELECT_ACTIVE, OnToggleActive)
-    ON_BN_CLICKED(IDC_SELECT_DEFAULT, OnToggleDefault)
     ON_NOTIFY(NM_RCLICK, IDC_SELECT_GROUPS, OnGroupRightClick)
     ON_COMMAND_RANGE(ID_GROUP_RENAME, ID_GROUP_RUN_RULES, OnGroupCommand)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_CRITERION_FIRST, IDC_SELECT_CRITERION_LAST, OnCriterion)
@@ -165,7 +152,7 @@ BEGIN_MESSAGE_MAP(DlgSelectEntries, CKiroDialog)
                      entry_criteria::kSpecialFirstCommand + 2 * entry_criteria::kSpecialRows - 1, OnSpecialCommand)
 END_MESSAGE_MAP()
 
-DlgSelectEntries::DlgSelectEntries(CWnd* parent) : CKiroDialog(IDD_SELECT_ENTRIES, parent)
+DlgSelectEntries::DlgSelectEntries(CWnd* parent) : CSelectGroupsDialog(IDD_SELECT_ENTRIES, parent)
 {
     for (int i = 0; i < kCriterionButtons; ++i)
         SetButtonBitmap(i, kBitmaps[i]);
@@ -175,7 +162,7 @@ DlgSelectEntries::~DlgSelectEntries() = default;
 
 void DlgSelectEntries::DoDataExchange(CDataExchange* pDX)
 {
-    CKiroDialog::DoDataExchange(pDX);
+    CSelectGroupsDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SELECT_TABS, m_tabs);
     DDX_Control(pDX, IDC_SELECT_GROUPS, m_groups);
     DDX_Control(pDX, IDC_SELECT_CURRENT_GROUP, m_currentLabel);
@@ -203,7 +190,7 @@ void DlgSelectEntries::SetButtonBitmap(int button, UINT bitmap)
 
 BOOL DlgSelectEntries::OnInitDialog()
 {
-    CKiroDialog::OnInitDialog();
+    CSelectGroupsDialog::OnInitDialog();
     GetWindowText(m_strCaption);
     m_strCaption += ": ";
     for (int i = 0; i < kCriterionButtons; ++i) {
@@ -214,13 +201,10 @@ BOOL DlgSelectEntries::OnInitDialog()
     m_tooltip.AddTool(GetDlgItem(IDC_SELECT_ACTIVE), "Group is active when adding new training entries");
     m_tooltip.AddTool(GetDlgItem(IDC_SELECT_DEFAULT), "New training entries are by default added to this group");
 
-    VValueList& store = m_pDoc->GetValueList();
-    m_sort.ascending = store.GetBool(kStateKey, itemAscending, FALSE);
-    m_sort.column = store.GetInt(kStateKey, itemColumn, colName);
     BuildTabs();
     m_groupImages.Create(IDB_SELECT_GROUP_KINDS, kGroupImageWidth, 1, RGB(255, 255, 255));
     m_groups.SetImageList(&m_groupImages, LVSIL_SMALL);
-    m_groups.SetupColumns(kGroupColumns, &store, kStateKey, LIST_WIDTH_KEY);
+    SetupGroups(kGroupColumns, m_pDoc->GetValueList(), kStateKey, itemAscending, itemColumn, FALSE);
     for (CLabel* label : {&m_currentLabel, &m_firstDate, &m_lastDate})
         label->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
 
@@ -268,7 +252,7 @@ void DlgSelectEntries::BuildTabs()
 BOOL DlgSelectEntries::PreTranslateMessage(MSG* pMsg)
 {
     m_tooltip.RelayEvent(pMsg);
-    return CKiroDialog::PreTranslateMessage(pMsg);
+    return CSelectGroupsDialog::PreTranslateMessage(pMsg);
 }
 
 // ---- refreshing
@@ -308,37 +292,30 @@ void DlgSelectEntries::RefreshCount()
     }
     m_firstDate.SetText(first);
     m_lastDate.SetText(last);
-    const VSelectGroup* group = m_pSelection->GetListGroup();
-    CheckDlgButton(IDC_SELECT_ACTIVE, group && group->TestFlag(VSelectGroup::flagActive));
-    CheckDlgButton(IDC_SELECT_DEFAULT, group && group->TestFlag(VSelectGroup::flagDefault));
+    ShowGroupFlags();
 }
 
+VRecordSelection& DlgSelectEntries::Working() { return *m_pSelection; }
+
+VSelectList& DlgSelectEntries::GroupList() { return m_pDoc->GetSelectList(); }
+
+const VSetup& DlgSelectEntries::Settings() const { return m_pDoc->GetSetup(); }
+
 // Archived groups are never listed.
-void DlgSelectEntries::FillGroups()
+bool DlgSelectEntries::Lists(const VSelectGroup& group) const
 {
-    m_groups.DeleteAllItems();
-    VSelectList& groups = m_pDoc->GetSelectList();
-    BOOL listGroupShown = FALSE;
-    int row = 0;
-    for (POSITION pos = groups.GetHeadPosition(); pos;) {
-        VSelectGroup* group = VSelectList::GroupAt(groups.GetNext(pos));
-        if (group->GetSportType() != m_pSelection->GetSport() || group->TestFlag(VSelectGroup::flagArchived))
-            continue;
-        LVITEM item = {};
-        item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-        item.iItem = row++;
-        item.pszText = LPSTR_TEXTCALLBACK;
-        item.iImage = group->TestFlag(VSelectGroup::flagRuleBased) ? imageRuleGroup : imagePlainGroup;
-        item.lParam = reinterpret_cast<LPARAM>(group);
-        m_groups.InsertItem(&item);
-        listGroupShown = listGroupShown || group == m_pSelection->GetListGroup();
-    }
-    m_groups.SortItems(select_group_list::Compare, &m_sort);
-    if (!listGroupShown)
-        m_pSelection->SetListGroup(nullptr);
-    else
-        m_groups.SelectItemByData(m_pSelection->GetListGroup());
-    SetDlgItemInt(IDC_SELECT_GROUP_COUNT, row);
+    return group.GetSportType() == m_pSelection->GetSport() && !group.TestFlag(VSelectGroup::flagArchived);
+}
+
+int DlgSelectEntries::GroupImage(const VSelectGroup& group) const
+{
+    return group.TestFlag(VSelectGroup::flagRuleBased) ? imageRuleGroup : imagePlainGroup;
+}
+
+void DlgSelectEntries::GroupsChanged(BOOL focus)
+{
+    UpdateButtons(focus);
+    UpdateCurrentLabel();
 }
 
 void DlgSelectEntries::UpdateBitmaps()
@@ -436,54 +413,6 @@ void DlgSelectEntries::OnTabChange(NMHDR*, LRESULT* result)
     FullRefresh();
 }
 
-void DlgSelectEntries::OnGetDispInfo(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
-    const auto* group = reinterpret_cast<const VSelectGroup*>(info->item.lParam);
-    if (!(info->item.mask & LVIF_TEXT) || !group)
-        return;
-    const CString text = CellText(*group, info->item.iSubItem, m_pDoc->GetSetup());
-    info->item.pszText = m_groups.KeepDisplayText(text);
-}
-
-void DlgSelectEntries::OnGroupChanged(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    m_groups.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
-    if (m_groups.IsSelecting())
-        return;
-    m_pSelection->SetListGroup(static_cast<VSelectGroup*>(m_groups.GetFocusedObject()));
-    UpdateButtons(FALSE);
-    RefreshCount();
-}
-
-void DlgSelectEntries::OnGroupDoubleClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-    if (m_pSelection->GetListGroup())
-        OnLoadGroup();
-}
-
-void DlgSelectEntries::OnHeaderClick(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    auto* click = reinterpret_cast<NMHEADER*>(header);
-    if (click->iButton != 0)
-        return;
-    m_sort.Click(click->iItem);
-    m_groups.SortItems(select_group_list::Compare, &m_sort);
-    VValueList& store = m_pDoc->GetValueList();
-    store.SetBool(kStateKey, itemAscending, m_sort.ascending);
-    store.SetInt(kStateKey, itemColumn, m_sort.column);
-}
-
-void DlgSelectEntries::OnDestroy()
-{
-    m_groups.SaveColumnWidths(&m_pDoc->GetValueList(), kStateKey, LIST_WIDTH_KEY);
-    CKiroDialog::OnDestroy();
-}
-
 // ---- the whole list
 
 void DlgSelectEntries::OnSelectAll()
@@ -501,22 +430,6 @@ void DlgSelectEntries::OnClear()
 void DlgSelectEntries::OnInvert()
 {
     m_pSelection->Invert();
-    SmallRefresh();
-}
-
-// A sport without entries has no years to offer.
-void DlgSelectEntries::OnSelectYear()
-{
-    int first, last;
-    if (!m_pSelection->GetYearRange(first, last))
-        return;
-    DlgGotoYear dialog(this);
-    dialog.m_nFirstYear = first;
-    dialog.m_nLastYear = last;
-    dialog.m_nYear = last;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_pSelection->SelectYear(dialog.m_nYear);
     SmallRefresh();
 }
 
@@ -848,49 +761,6 @@ void DlgSelectEntries::OnAndMode()
 
 // ---- the select group commands
 
-void DlgSelectEntries::OnLoadGroup()
-{
-    if (m_pSelection->ShouldAskBeforeLoading() &&
-        KiroApp().MessageBox1(IDS_GROUP_CHANGED, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        m_pSelection->FillCurrentGroup();
-    m_pSelection->LoadListGroup();
-    SmallRefresh();
-}
-
-void DlgSelectEntries::OnAppendGroup()
-{
-    m_pSelection->AppendListGroup();
-    SmallRefresh();
-}
-
-void DlgSelectEntries::OnChangeToGroup()
-{
-    m_pSelection->ChangeToListGroup();
-    UpdateCurrentLabel();
-    UpdateButtons(TRUE);
-}
-
-void DlgSelectEntries::OnRestoreGroup()
-{
-    m_pSelection->RestoreToCurrentGroup();
-    SmallRefresh();
-}
-
-void DlgSelectEntries::OnUpdateGroup()
-{
-    m_pSelection->UpdateCurrentGroup();
-    FillGroups();
-    UpdateButtons(TRUE);
-    UpdateCurrentLabel();
-}
-
-void DlgSelectEntries::RedrawGroup(const VSelectGroup& group)
-{
-    const int item = m_groups.FindItemByData(&group);
-    if (item >= 0)
-        m_groups.RedrawItems(item, item);
-}
-
 BOOL DlgSelectEntries::AskNewGroup(CString& name, CString& notes, BOOL& ruleBased)
 {
     const int sport = m_pSelection->GetSport();
@@ -978,23 +848,6 @@ void DlgSelectEntries::OnDeleteGroup()
     UpdateButtons(TRUE);
     UpdateCurrentLabel();
 }
-
-void DlgSelectEntries::ToggleFlag(int bit)
-{
-    VSelectGroup* group = m_pSelection->GetListGroup();
-    if (!group)
-        return;
-    group->SetFlag(bit, !group->TestFlag(bit));
-    CheckDlgButton(IDC_SELECT_ACTIVE, group->TestFlag(VSelectGroup::flagActive));
-    CheckDlgButton(IDC_SELECT_DEFAULT, group->TestFlag(VSelectGroup::flagDefault));
-    RedrawGroup(*group);
-    m_pSelection->SetModified();
-    UpdateButtons(TRUE);
-}
-
-void DlgSelectEntries::OnToggleActive() { ToggleFlag(VSelectGroup::flagActive); }
-
-void DlgSelectEntries::OnToggleDefault() { ToggleFlag(VSelectGroup::flagDefault); }
 
 void DlgSelectEntries::OnGroupRightClick(NMHDR*, LRESULT* result)
 {
@@ -1090,9 +943,8 @@ void DlgSelectEntries::OnOK()
 
 void DlgSelectEntries::OnCancel()
 {
-    if (m_pSelection->GetCurrentGroup() && m_pSelection->IsChanged() &&
-        KiroApp().MessageBox1(IDS_GROUP_CHANGED, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        m_pSelection->FillCurrentGroup();
+    if (m_pSelection->GetCurrentGroup() && m_pSelection->IsChanged())
+        AskToUpdateCurrent();
     m_pSelection->RestoreSnapshots();
     m_bModified = m_pSelection->IsModified();
     EndDialog(IDCANCEL);

@@ -8,7 +8,7 @@
 
 #include "gui/afxcmn.h"
 #include "select/SelectEntriesIds.h"
-#include "ui/CKiroDialog.h"
+#include "select/CSelectGroupsDialog.h"
 #include "ui/CKiroListCtrl.h"
 #include "ui/CLabel.h"
 #include "ui/CToolTipWnd.h"
@@ -18,9 +18,12 @@ struct XCatalogue;
 }
 class CKiroDoc;
 class VEntrySelection;
+class VRecordSelection;
+class VSelectList;
+class VSetup;
 class VSelectGroup;
 
-class DlgSelectEntries : public CKiroDialog {
+class DlgSelectEntries : public CSelectGroupsDialog {
     DECLARE_DYNAMIC(DlgSelectEntries)
 public:
     static constexpr int kSlots = 15;
@@ -47,31 +50,25 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    VRecordSelection& Working() override;
+    VSelectList& GroupList() override;
+    const VSetup& Settings() const override;
+    bool Lists(const VSelectGroup& group) const override;
+    int GroupImage(const VSelectGroup& group) const override;
+    void SelectionChanged() override { SmallRefresh(); }
+    void GroupsChanged(BOOL focus) override;
     afx_msg void OnTabChange(NMHDR* header, LRESULT* result);
-    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
-    afx_msg void OnGroupChanged(NMHDR* header, LRESULT* result);
-    afx_msg void OnGroupDoubleClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnDestroy();
     afx_msg void OnSelectAll();
     afx_msg void OnClear();
     afx_msg void OnInvert();
-    afx_msg void OnSelectYear();
     afx_msg void OnSelectIndividual();
     afx_msg void OnDeselectIndividual();
     afx_msg void OnReset();
     afx_msg void OnOrMode();
     afx_msg void OnAndMode();
-    afx_msg void OnLoadGroup();
-    afx_msg void OnAppendGroup();
-    afx_msg void OnChangeToGroup();
-    afx_msg void OnRestoreGroup();
-    afx_msg void OnUpdateGroup();
     afx_msg void OnCreateGroup();
     afx_msg void OnEditGroup();
     afx_msg void OnDeleteGroup();
-    afx_msg void OnToggleActive();
-    afx_msg void OnToggleDefault();
     afx_msg void OnGroupRightClick(NMHDR* header, LRESULT* result);
     // The commands of the group list's pop-up.
     afx_msg void OnGroupCommand(UINT id);
@@ -82,13 +79,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    struct XSort : ListSortInfo {};
-
     void BuildTabs();
     void FullRefresh();
     void SmallRefresh();
     void RefreshCount();
-    void FillGroups();
     void UpdateButtons(BOOL focus);
     void UpdateCurrentLabel();
     void UpdateBitmaps();
@@ -115,19 +109,14 @@ private:
     BOOL AskNewGroup(CString& name, CString& notes, BOOL& ruleBased);
     // Inserts a new group of the shown sport and refreshes the list.
     void InsertGroup(VSelectGroup* group, const CString& name, const CString& notes);
-    void ToggleFlag(int bit);
     // The rule commands on a rule-driven group: edit on a copy, run, and copy as a new group.
     void EditRules(VSelectGroup& group);
     void RunRules(VSelectGroup& group);
     void CopyRuleGroup();
-    // The group's row shows its new state.
-    void RedrawGroup(const VSelectGroup& group);
 
     std::unique_ptr<VEntrySelection> m_pSelection;
     CString m_strCaption;
-    XSort m_sort;
     CTabCtrl m_tabs;
-    CKiroListCtrl m_groups;
     CLabel m_currentLabel;
     CLabel m_firstDate;
     CLabel m_lastDate;

@@ -42,42 +42,29 @@ const ListColumnInfo kRecordColumns[] = {
 
 namespace srd = select_records_detail;
 
-IMPLEMENT_DYNAMIC(DlgSelectRecords, CDialog)
+IMPLEMENT_DYNAMIC(DlgSelectRecords, CSelectGroupsDialog)
 
-BEGIN_MESSAGE_MAP(DlgSelectRecords, CDialog)
-    ON_NOTIFY(LVN_GETDISPINFO, IDC_SELECT_GROUPS, OnGetDispInfo)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_SELECT_GROUPS, OnGroupChanged)
-    ON_NOTIFY(NM_DBLCLK, IDC_SELECT_GROUPS, OnGroupDoubleClick)
-    ON_NOTIFY(HDN_ITEMCLICK, 0, OnHeaderClick)
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(DlgSelectRecords, CSelectGroupsDialog)
     ON_BN_CLICKED(IDC_SELECT_ALL, OnSelectAll)
     ON_BN_CLICKED(IDC_SELECT_CLEAR, OnClear)
-    ON_BN_CLICKED(IDC_SELECT_YEAR, OnSelectYear)
     ON_BN_CLICKED(IDC_RECORDS_ON_DATE, OnSelectOnDate)
     ON_BN_CLICKED(IDC_SELECT_INDIVIDUAL, OnSelectIndividual)
     ON_BN_CLICKED(IDC_DESELECT_INDIVIDUAL, OnDeselectIndividual)
     ON_BN_CLICKED(IDC_SELECT_OR_MODE, OnOrMode)
     ON_BN_CLICKED(IDC_SELECT_AND_MODE, OnAndMode)
     ON_BN_CLICKED(IDC_SELECT_CREATE_GROUP, OnCreateGroup)
-    ON_BN_CLICKED(IDC_SELECT_LOAD_GROUP, OnLoadGroup)
-    ON_BN_CLICKED(IDC_SELECT_APPEND_GROUP, OnAppendGroup)
-    ON_BN_CLICKED(IDC_SELECT_CHANGE_TO_GROUP, OnChangeToGroup)
-    ON_BN_CLICKED(IDC_SELECT_RESTORE_GROUP, OnRestoreGroup)
-    ON_BN_CLICKED(IDC_SELECT_UPDATE_GROUP, OnUpdateGroup)
     ON_BN_CLICKED(IDC_SELECT_EDIT_GROUP, OnEditGroup)
     ON_BN_CLICKED(IDC_SELECT_DELETE_GROUP, OnDeleteGroup)
-    ON_BN_CLICKED(IDC_SELECT_ACTIVE, OnToggleActive)
-    ON_BN_CLICKED(IDC_SELECT_DEFAULT, OnToggleDefault)
 END_MESSAGE_MAP()
 
 DlgSelectRecords::DlgSelectRecords(UINT templateId, WORD storeKey, int recordKind, CWnd* parent)
-    : CDialog(templateId, parent), m_wStoreKey(storeKey), m_nRecordKind(recordKind)
+    : CSelectGroupsDialog(templateId, parent), m_wStoreKey(storeKey), m_nRecordKind(recordKind)
 {
 }
 
 DlgSelectRecords::~DlgSelectRecords() = default;
 
-const VSetup& DlgSelectRecords::Setup() const
+const VSetup& DlgSelectRecords::Settings() const
 {
     static const VSetup kDefaults;
     if (m_pSetup)
@@ -88,13 +75,13 @@ const VSetup& DlgSelectRecords::Setup() const
 
 void DlgSelectRecords::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CSelectGroupsDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SELECT_GROUPS, m_groups);
 }
 
 BOOL DlgSelectRecords::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CSelectGroupsDialog::OnInitDialog();
     m_tooltip.Create(this);
     m_tooltip.AddTool(GetDlgItem(IDC_SELECT_ACTIVE), "Group is active when adding new entries");
     m_tooltip.AddTool(GetDlgItem(IDC_SELECT_DEFAULT), "New entries are by default added to this group");
@@ -102,9 +89,7 @@ BOOL DlgSelectRecords::OnInitDialog()
     m_pSelection = std::make_unique<VRecordSelection>(*m_pSelectList);
     m_pSelection->SetRecords(m_pRecords);
     m_pSelection->SaveSelection();
-    m_sort.ascending = m_pValueList->GetBool(m_wStoreKey, srd::itemAscending, TRUE);
-    m_sort.column = m_pValueList->GetInt(m_wStoreKey, srd::itemColumn, select_group_list::colName);
-    m_groups.SetupColumns(srd::kGroupColumns, m_pValueList, m_wStoreKey, LIST_WIDTH_KEY);
+    SetupGroups(srd::kGroupColumns, *m_pValueList, m_wStoreKey, srd::itemAscending, srd::itemColumn, TRUE);
     FillGroups();
     m_pSelection->SetAndMode(m_pValueList->GetBool(m_wStoreKey, srd::itemAndMode, FALSE));
     CheckRadioButton(IDC_SELECT_OR_MODE, IDC_SELECT_AND_MODE,
@@ -116,29 +101,15 @@ BOOL DlgSelectRecords::OnInitDialog()
 BOOL DlgSelectRecords::PreTranslateMessage(MSG* pMsg)
 {
     m_tooltip.RelayEvent(pMsg);
-    return CDialog::PreTranslateMessage(pMsg);
+    return CSelectGroupsDialog::PreTranslateMessage(pMsg);
 }
 
 // ---- the group list and the counts
 
-void DlgSelectRecords::FillGroups()
+bool DlgSelectRecords::Lists(const VSelectGroup& group) const
 {
-    m_groups.DeleteAllItems();
-    BOOL listGroupShown = FALSE;
-    int row = 0;
-    for (POSITION pos = m_pSelectList->GetHeadPosition(); pos;) {
-        auto* group = dynamic_cast<VSelectData*>(VSelectList::GroupAt(m_pSelectList->GetNext(pos)));
-        if (!group || group->GetRecordKind() != m_nRecordKind)
-            continue;
-        m_groups.InsertItem(LVIF_TEXT | LVIF_PARAM, row++, LPSTR_TEXTCALLBACK, 0, 0, 0, reinterpret_cast<LPARAM>(group));
-        listGroupShown = listGroupShown || group == m_pSelection->GetListGroup();
-    }
-    m_groups.SortItems(select_group_list::Compare, &m_sort);
-    if (!listGroupShown)
-        m_pSelection->SetListGroup(nullptr);
-    else
-        m_groups.SelectItemByData(m_pSelection->GetListGroup());
-    SetDlgItemInt(IDC_SELECT_GROUP_COUNT, row);
+    const auto* data = dynamic_cast<const VSelectData*>(&group);
+    return data && data->GetRecordKind() == m_nRecordKind;
 }
 
 void DlgSelectRecords::UpdateCounts()
@@ -148,7 +119,7 @@ void DlgSelectRecords::UpdateCounts()
     SetDlgItemInt(IDC_SELECT_OUT_OF, m_pRecords ? (int)m_pRecords->GetCount() : 0);
     CString first, last;
     if (selected) {
-        const CString& format = Setup().GetDisplayDateFormat();
+        const CString& format = Settings().GetDisplayDateFormat();
         first = m_pRecords->GetLimitDate(TRUE, TRUE).Format(format);
         last = m_pRecords->GetLimitDate(FALSE, TRUE).Format(format);
     }
@@ -169,53 +140,7 @@ void DlgSelectRecords::UpdateGroupButtons()
     GetDlgItem(IDC_SELECT_RESTORE_GROUP)->EnableWindow(changed);
     for (UINT id : {IDC_SELECT_DELETE_GROUP, IDC_SELECT_EDIT_GROUP, IDC_SELECT_ACTIVE, IDC_SELECT_DEFAULT})
         GetDlgItem(id)->EnableWindow(listGroup != nullptr);
-    CheckDlgButton(IDC_SELECT_ACTIVE, listGroup && listGroup->TestFlag(VSelectGroup::flagActive));
-    CheckDlgButton(IDC_SELECT_DEFAULT, listGroup && listGroup->TestFlag(VSelectGroup::flagDefault));
-}
-
-void DlgSelectRecords::OnGetDispInfo(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(header);
-    const auto* group = reinterpret_cast<const VSelectGroup*>(info->item.lParam);
-    if ((info->item.mask & LVIF_TEXT) && group)
-        info->item.pszText =
-            m_groups.KeepDisplayText(select_group_list::CellText(*group, info->item.iSubItem, Setup()));
-}
-
-void DlgSelectRecords::OnGroupChanged(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    m_groups.TrackSelection(reinterpret_cast<NMLISTVIEW*>(header));
-    if (m_groups.IsSelecting())
-        return;
-    m_pSelection->SetListGroup(static_cast<VSelectGroup*>(m_groups.GetFocusedObject()));
-    UpdateGroupButtons();
-}
-
-void DlgSelectRecords::OnGroupDoubleClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-    if (m_pSelection->GetListGroup())
-        OnLoadGroup();
-}
-
-void DlgSelectRecords::OnHeaderClick(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    auto* click = reinterpret_cast<NMHEADER*>(header);
-    if (click->iButton != 0)
-        return;
-    m_sort.Click(click->iItem);
-    m_groups.SortItems(select_group_list::Compare, &m_sort);
-    m_pValueList->SetBool(m_wStoreKey, srd::itemAscending, m_sort.ascending);
-    m_pValueList->SetInt(m_wStoreKey, srd::itemColumn, m_sort.column);
-}
-
-void DlgSelectRecords::OnDestroy()
-{
-    m_groups.SaveColumnWidths(m_pValueList, m_wStoreKey, LIST_WIDTH_KEY);
-    CDialog::OnDestroy();
+    ShowGroupFlags();
 }
 
 // ---- the whole list
@@ -229,22 +154,6 @@ void DlgSelectRecords::OnSelectAll()
 void DlgSelectRecords::OnClear()
 {
     m_pSelection->SelectAll(FALSE);
-    UpdateCounts();
-}
-
-// A list without records has no years to offer.
-void DlgSelectRecords::OnSelectYear()
-{
-    int first, last;
-    if (!m_pSelection->GetYearRange(first, last))
-        return;
-    DlgGotoYear dialog(this);
-    dialog.m_nFirstYear = first;
-    dialog.m_nLastYear = last;
-    dialog.m_nYear = last;
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_pSelection->SelectYear(dialog.m_nYear);
     UpdateCounts();
 }
 
@@ -301,7 +210,7 @@ void DlgSelectRecords::PickIndividual(BOOL select)
     dialog.m_nMode = select ? DlgSelectIndividualRecords::modeSelect : DlgSelectIndividualRecords::modeDeselect;
     dialog.m_pRecords = m_pRecords;
     dialog.m_pSelected = &selected;
-    dialog.m_pSetup = &Setup();
+    dialog.m_pSetup = &Settings();
     const INT_PTR result = dialog.DoModal();
     m_pRecords->SelectByIDs(selected);
     if (result != IDOK || dialog.m_ids.GetSize() == 0)
@@ -347,40 +256,6 @@ void DlgSelectRecords::OnCreateGroup()
     UpdateGroupButtons();
 }
 
-void DlgSelectRecords::OnLoadGroup()
-{
-    if (m_pSelection->ShouldAskBeforeLoading() &&
-        KiroApp().MessageBox1(IDS_GROUP_CHANGED, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        m_pSelection->FillCurrentGroup();
-    m_pSelection->LoadListGroup();
-    UpdateCounts();
-}
-
-void DlgSelectRecords::OnAppendGroup()
-{
-    m_pSelection->AppendListGroup();
-    UpdateCounts();
-}
-
-void DlgSelectRecords::OnChangeToGroup()
-{
-    m_pSelection->ChangeToListGroup();
-    UpdateGroupButtons();
-}
-
-void DlgSelectRecords::OnRestoreGroup()
-{
-    m_pSelection->RestoreToCurrentGroup();
-    UpdateCounts();
-}
-
-void DlgSelectRecords::OnUpdateGroup()
-{
-    m_pSelection->UpdateCurrentGroup();
-    FillGroups();
-    UpdateGroupButtons();
-}
-
 void DlgSelectRecords::OnEditGroup()
 {
     VSelectGroup* group = m_pSelection->GetListGroup();
@@ -408,7 +283,7 @@ void DlgSelectRecords::OnDeleteGroup()
     if (!group)
         return;
     const int uses = m_pReportList ? m_pReportList->IsSelectGroupInUse(group->GetID(), m_nRecordKind) : 0;
-    if (!select_group_list::AskDelete(*group, uses, Setup()))
+    if (!select_group_list::AskDelete(*group, uses, Settings()))
         return;
     if (m_pReportList)
         m_pReportList->OnDeleteDiaryGroup(m_nRecordKind, group->GetID());
@@ -418,23 +293,6 @@ void DlgSelectRecords::OnDeleteGroup()
     FillGroups();
     UpdateGroupButtons();
 }
-
-void DlgSelectRecords::ToggleFlag(int bit)
-{
-    VSelectGroup* group = m_pSelection->GetListGroup();
-    if (!group)
-        return;
-    group->SetFlag(bit, !group->TestFlag(bit));
-    const int item = m_groups.FindItemByData(group);
-    if (item >= 0)
-        m_groups.RedrawItems(item, item);
-    m_pSelection->SetModified();
-    UpdateGroupButtons();
-}
-
-void DlgSelectRecords::OnToggleActive() { ToggleFlag(VSelectGroup::flagActive); }
-
-void DlgSelectRecords::OnToggleDefault() { ToggleFlag(VSelectGroup::flagDefault); }
 
 // ---- ending: the selectors share the group slot 0
 
@@ -447,9 +305,8 @@ void DlgSelectRecords::OnOK()
 
 void DlgSelectRecords::OnCancel()
 {
-    if (m_pSelection->GetCurrentGroup() && m_pSelection->IsChanged() &&
-        KiroApp().MessageBox1(IDS_GROUP_CHANGED, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        m_pSelection->FillCurrentGroup();
+    if (m_pSelection->GetCurrentGroup() && m_pSelection->IsChanged())
+        AskToUpdateCurrent();
     m_pSelection->RestoreSavedSelection();
     m_bModified = m_pSelection->IsModified();
     EndDialog(IDCANCEL);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "select/CSelectGroupsDialog.h"
 #include "select/SelectRecordsIds.h"
 #include "ui/CKiroListCtrl.h"
 #include "ui/CKiroTickListCtrl.h"
@@ -26,12 +27,13 @@ class VBase;
 class VBaseDateList;
 class VBaseNameList;
 class VRecordSelection;
+class VSelectGroup;
 class VReportList;
 class VSelectList;
 class VSetup;
 class VValueList;
 
-class DlgSelectRecords : public CDialog {
+class DlgSelectRecords : public CSelectGroupsDialog {
     DECLARE_DYNAMIC(DlgSelectRecords)
 public:
     ~DlgSelectRecords() override;
@@ -55,38 +57,31 @@ protected:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void DoDataExchange(CDataExchange* pDX) override;
+    VRecordSelection& Working() override { return *m_pSelection; }
+    VSelectList& GroupList() override { return *m_pSelectList; }
+    // The settings given, else the application's.
+    const VSetup& Settings() const override;
+    bool Lists(const VSelectGroup& group) const override;
+    void SelectionChanged() override { UpdateCounts(); }
+    void GroupsChanged(BOOL) override { UpdateGroupButtons(); }
     void OnOK() override;
     void OnCancel() override;
-    afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
-    afx_msg void OnGroupChanged(NMHDR* header, LRESULT* result);
-    afx_msg void OnGroupDoubleClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnDestroy();
     afx_msg void OnSelectAll();
     afx_msg void OnClear();
-    afx_msg void OnSelectYear();
     afx_msg void OnSelectOnDate();
     afx_msg void OnSelectIndividual();
     afx_msg void OnDeselectIndividual();
     afx_msg void OnOrMode();
     afx_msg void OnAndMode();
     afx_msg void OnCreateGroup();
-    afx_msg void OnLoadGroup();
-    afx_msg void OnAppendGroup();
-    afx_msg void OnChangeToGroup();
-    afx_msg void OnRestoreGroup();
-    afx_msg void OnUpdateGroup();
     afx_msg void OnEditGroup();
     afx_msg void OnDeleteGroup();
-    afx_msg void OnToggleActive();
-    afx_msg void OnToggleDefault();
     DECLARE_MESSAGE_MAP()
 
     // ---- for the selectors
     // The list the selector works on, set in its OnInitDialog before the base's.
     VBaseDateList* m_pRecords = nullptr;
     VRecordSelection& Selection() { return *m_pSelection; }
-    const VSetup& Setup() const;
     // After a criterion combined its matches with the selection.
     void UpdateCounts();
     // The records whose text matches the expression the user enters, record by record; an
@@ -102,16 +97,12 @@ protected:
     static XNames NamesOf(const VBaseNameList& list);
 
 private:
-    void FillGroups();
-    void ToggleFlag(int bit);
     // The individual records dialog over the records not (select) or already (deselect) chosen.
     void PickIndividual(BOOL select);
 
     const WORD m_wStoreKey;
     const int m_nRecordKind;
     std::unique_ptr<VRecordSelection> m_pSelection;
-    ListSortInfo m_sort;
-    CKiroListCtrl m_groups;
     CToolTipWnd m_tooltip;
 };
 

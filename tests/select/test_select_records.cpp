@@ -1,6 +1,7 @@
 // The diary record selectors: counts and dates, the whole-list commands and criteria in OR and
 // AND mode, the group commands, Cancel, the individual records, the fitness values offered, and
 // what deleting a diary group leaves in the templates.
+#include "equipment/VMaintenance.h"
 #include "log/VAccount.h"
 #include "log/VFitness.h"
 #include "log/VGeneralNote.h"
@@ -15,6 +16,7 @@
 #include "select/SelectOnValueIds.h"
 #include "select/SelectRangeIds.h"
 #include "tests/select/rules_test_support.h"
+#include "views/GotoYearIds.h"
 
 using namespace rules_test;
 
@@ -237,6 +239,43 @@ TEST_F(SelectRecordsTest, NotesByTypeAndByHandAndADeletedGroupLeavesTheTemplates
     EXPECT_EQ(weekly->GetGroup(VDiaryReport::groupNotes), 0);
     // The weekly report's fitness group is another group.
     EXPECT_EQ(weekly->GetGroup(VDiaryReport::groupFitness), fallsId);
+}
+
+TEST_F(SelectRecordsTest, MaintenanceEntriesOfAnyChosenTypeAndAWholeYear)
+{
+    VMaintTypeList& types = m_doc.GetMaintTypeList();
+    const WORD chain = types.Insert(new VMaintType("Chain", FALSE, 0));
+    const WORD brakes = types.Insert(new VMaintType("Brakes", FALSE, 0));
+    VMaintEntryList& entries = m_doc.GetMaintEntryList();
+    const struct {
+        VDate date;
+        WORD type1;
+        WORD type2;
+    } rows[] = {{VDate(1, 3, 2017), chain, 0}, {VDate(1, 4, 2018), brakes, chain}, {VDate(1, 5, 2018), brakes, 0}};
+    for (const auto& row : rows) {
+        VMaintEntry* entry = Dated<VMaintEntry>(entries, row.date);
+        entry->SetTypeID(row.type1, 0);
+        if (row.type2)
+            entry->SetTypeID(row.type2, 1);
+    }
+    entries.SelectAll(0);
+
+    DlgSelectMaintenanceEntries dialog;
+    Prepare(dialog);
+    dialog.m_pTypes = &types;
+    dialog.m_pEntries = &entries;
+    m_driver.OnDialog(IDD_SELECT_MAINTENANCE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Caption(), "Select maintenance entries"); })
+        .Click(IDC_RECORDS_ON_TYPE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "2"); })
+        .Click(IDC_SELECT_AND_MODE)
+        .Click(IDC_SELECT_YEAR)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_SELECT_SELECTED), "1"); })
+        .Click(IDOK);
+    m_driver.OnDialog(IDD_SELECT_ON_STRING).Select(IDC_SELECT_STRING_LIST, "Chain").Click(IDOK);
+    m_driver.OnDialog(IDD_GOTO_YEAR).Select(IDC_GOTO_YEAR_LIST, "2018").Click(IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(SelectedIds(entries), std::vector<WORD>{2});
 }
 
 } // namespace
