@@ -771,6 +771,10 @@ private:
 public:
     afx_msg void OnManageObjects();
     afx_msg void OnManageTrailSections();
+    afx_msg void OnExternalReferences();
+    // After changed monitor file names: asks, then saves the database under its path and opens
+    // it again. Nothing is emptied unless the save went through.
+    void SaveAndReopen();
 
     // ==== the diary records (KiroDocDiary.cpp)
 public:

@@ -41,6 +41,7 @@ const Row kCommandRows[] = {
     {ID_VIEW_MONTHLY, Row::stepViewSelections, {}},
     {ID_VIEW_WEEKDAY, Row::stepViewSelections, {}},
     {ID_MANAGE_OBJECTS, Row::stepCheck, {}},
+    {ID_MANAGE_EXTERNAL_REFERENCES, Row::stepNoLog, {}},
     {ID_MANAGE_HOLIDAYS, Row::stepRedraw, {}},
     {ID_DATA_EVENTS, Row::stepRedraw | Row::stepCheck, {}},
     {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},

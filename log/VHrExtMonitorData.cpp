@@ -464,3 +464,21 @@ void VHrExtMonitorData::WriteCycloData(VXmlWriter& writer) const
         writer.WriteInt("max-cadence", m_cyclo.GetMaxCadence());
     writer.EndElement();
 }
+
+// ---- the monitor file names
+
+BOOL VHrExtMonitorData::SetFileName(int index, const CString& name)
+{
+    if (index < 0 || index >= GetFileCount())
+        return FALSE;
+    m_fileNames[index] = name;
+    return TRUE;
+}
+
+BOOL VHrExtMonitorData::RemoveFileName(int index)
+{
+    if (index < 0 || index >= GetFileCount())
+        return FALSE;
+    m_fileNames.RemoveAt(index);
+    return TRUE;
+}

@@ -51,6 +51,11 @@ public:
     int ReloadFromFiles(int* dontTell);
     int GetFailedFile() const { return m_nFailedFile; }
 
+    // ---- the monitor file names
+    // Renames (or drops) monitor file index; FALSE for an index outside the list.
+    BOOL SetFileName(int index, const CString& name);
+    BOOL RemoveFileName(int index);
+
     // ---- joining and cutting
     // Joins the other recording to the end of this one, in this one's units.
     void Append(const VHrExtMonitorData& other);

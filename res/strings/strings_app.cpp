@@ -55,7 +55,7 @@ const AfxStringEntry kAppStrings[] = {
     // Manage
     {ID_MANAGE_OBJECTS, "Manage bikes, trails, training types and the other objects\nObjects"},
     {ID_MANAGE_TRAIL_SECTIONS, "Manage trail sections\nTrail sections"},
-    {ID_MANAGE_EXTERNAL_REFERENCES, "Manage the references to files outside the database\nExternal references"},
+    {ID_MANAGE_EXTERNAL_REFERENCES, "Maintain external references in the database"},
     {ID_MANAGE_COMPUTERS, "Manage cyclo-computers\nCyclo-computers"},
     {ID_MANAGE_MONITORS, "Manage heart rate monitors\nHeart rate monitors"},
     {ID_MANAGE_WHEELS, "Manage wheels\nWheels"},

@@ -1,4 +1,4 @@
-// The messages of the application options, the view options and the external references.
+// The messages of the application options and the view options.
 #include "res/strings/KiroStrings.h"
 #include "views/AppOptionsIds.h"
 #include "views/ViewOptionIds.h"
