@@ -137,7 +137,7 @@ const AfxDlgItem kHtmlItems[] = {
     {IDC_HTML_TEXT_COLOR, AfxCtl::Combo, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, AfxAt(0, 1)},
     {kBackgroundGroup, AfxCtl::GroupBox, "Background", 0, AfxAt(1, 0, 3)},
     {IDC_HTML_BACK_COLOR, AfxCtl::Radio, "Background &color", WS_GROUP, AfxIn(kBackgroundGroup, 0, 0)},
-    {IDC_HTML_BACK_COLORS, AfxCtl::Combo, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_GROUP,
+    {IDC_HTML_BACK_COLORS, AfxCtl::Combo, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
      AfxIn(kBackgroundGroup, 0, 1)},
     {IDC_HTML_BACK_IMAGE, AfxCtl::Radio, "Background &image", 0, AfxIn(kBackgroundGroup, 1, 0)},
     {IDC_HTML_PICTURE_LABEL, AfxCtl::Label, "&File:", WS_GROUP, AfxIn(kBackgroundGroup, 2, 0)},
