@@ -18,22 +18,12 @@ namespace default_report_detail {
 
 enum DefaultStyle : int { stylePaged = 0, styleContinuous = 1, styleHtml = 2 };
 
-const LPCTSTR kDefaultStyleNames[] = {"Paged", "Continuous", "HTML"};
-
 int DefaultStyleOf(const VReport& report)
 {
     if (report.IsFlagSet(VReport::flagContinuous))
         return styleContinuous;
     return report.IsFlagSet(VReport::flagHtml) ? styleHtml : stylePaged;
 }
-
-// Controls of the paged text only, and of every text style.
-const UINT kDefaultPagedControls[] = {IDC_TEMPLATE_LINES_LABEL, IDC_TEMPLATE_LINES, IDC_TEMPLATE_LINES_SPIN,
-                               IDC_TEMPLATE_TOP_LABEL,   IDC_TEMPLATE_TOP,   IDC_TEMPLATE_TOP_SPIN,
-                               IDC_TEMPLATE_PAGE_NUMBERS};
-const UINT kDefaultTextControls[] = {IDC_TEMPLATE_LEFT_LABEL,   IDC_TEMPLATE_LEFT,        IDC_TEMPLATE_LEFT_SPIN,
-                              IDC_TEMPLATE_LENGTH_LABEL, IDC_TEMPLATE_LENGTH,      IDC_TEMPLATE_LENGTH_SPIN,
-                              IDC_TEMPLATE_APPEND};
 
 const struct {
     UINT id;
@@ -52,7 +42,7 @@ void CopyFlag(VReport& target, const VReport& source, int flag) { target.SetFlag
 
 using namespace default_report_detail;
 
-LPCTSTR ReportStyleName(const VReport& report) { return kDefaultStyleNames[DefaultStyleOf(report)]; }
+LPCTSTR ReportStyleName(const VReport& report) { return ReportLayoutEdits::kStyleNames[DefaultStyleOf(report)]; }
 
 int ApplyReportDefaults(const VReport& defaults, const ReportDefaultChoice& choice, VReportList& templates)
 {
@@ -99,40 +89,22 @@ void DlgDefaultReport::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TEMPLATE_STYLE, m_style);
-    DDX_Control(pDX, IDC_TEMPLATE_LINES, m_lines);
-    DDX_Control(pDX, IDC_TEMPLATE_TOP, m_top);
-    DDX_Control(pDX, IDC_TEMPLATE_LENGTH, m_length);
-    DDX_Control(pDX, IDC_TEMPLATE_LEFT, m_left);
+    m_layout.Bind(pDX);
 }
 
 BOOL DlgDefaultReport::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    for (int i = 0; i < (int)std::size(kDefaultStyleNames); ++i)
-        m_style.SetItemData(m_style.AddString(kDefaultStyleNames[i]), (DWORD_PTR)i);
-    const struct {
-        CRangeEdit& edit;
-        UINT spin;
-        int minimum;
-        int maximum;
-    } ranges[] = {{m_lines, IDC_TEMPLATE_LINES_SPIN, 40, 999},
-                  {m_top, IDC_TEMPLATE_TOP_SPIN, 0, 9},
-                  {m_length, IDC_TEMPLATE_LENGTH_SPIN, 40, 256},
-                  {m_left, IDC_TEMPLATE_LEFT_SPIN, 0, 20}};
-    for (const auto& range : ranges) {
-        static_cast<CSpinButtonCtrl*>(GetDlgItem(range.spin))->SetRange(range.minimum, range.maximum);
-        range.edit.SetRange(range.minimum, range.maximum, TRUE);
-    }
+    for (int i = stylePaged; i <= styleHtml; ++i)
+        m_style.SetItemData(m_style.AddString(ReportLayoutEdits::kStyleNames[i]), (DWORD_PTR)i);
+    m_layout.SetUp(this);
     if (!m_pReport)
         return TRUE;
     m_style.SetCurSel(DefaultStyleOf(*m_pReport));
     for (const auto& box : kDefaultFlagBoxes)
         CheckDlgButton(box.id, m_pReport->IsFlagSet(box.flag));
     CheckDlgButton(IDC_TEMPLATE_PAGE_NUMBERS, m_pReport->IsFlagSet(VReport::flagPageNumbers));
-    m_lines.SetValue(m_pReport->GetLinesPerPage());
-    m_top.SetValue(m_pReport->GetTopMargin());
-    m_length.SetValue(m_pReport->GetLineLength());
-    m_left.SetValue(m_pReport->GetLeftMargin());
+    m_layout.Show(*m_pReport);
     CheckRadioButton(IDC_TEMPLATE_ASCENDING, IDC_TEMPLATE_DESCENDING,
                      m_pReport->IsFlagSet(VReport::flagAscending) ? IDC_TEMPLATE_ASCENDING : IDC_TEMPLATE_DESCENDING);
     EnableByStyle();
@@ -142,9 +114,9 @@ BOOL DlgDefaultReport::OnInitDialog()
 void DlgDefaultReport::EnableByStyle()
 {
     const int style = m_pReport ? DefaultStyleOf(*m_pReport) : stylePaged;
-    for (UINT id : kDefaultPagedControls)
+    for (UINT id : ReportLayoutEdits::kPagedControls)
         GetDlgItem(id)->EnableWindow(style == stylePaged);
-    for (UINT id : kDefaultTextControls)
+    for (UINT id : ReportLayoutEdits::kLineControls)
         GetDlgItem(id)->EnableWindow(style != styleHtml);
     GetDlgItem(IDC_TEMPLATE_HTML_SETUP)->ShowWindow(style == styleHtml ? SW_SHOW : SW_HIDE);
 }
@@ -186,12 +158,10 @@ void DlgDefaultReport::OnOK()
         for (const auto& box : kDefaultFlagBoxes)
             m_pReport->SetFlag(box.flag, IsDlgButtonChecked(box.id));
         if (DefaultStyleOf(*m_pReport) == stylePaged) {
-            m_pReport->SetLinesPerPage((WORD)m_lines.GetValue());
-            m_pReport->SetTopMargin((WORD)m_top.GetValue());
+            m_layout.StorePage(*m_pReport);
             m_pReport->SetFlag(VReport::flagPageNumbers, IsDlgButtonChecked(IDC_TEMPLATE_PAGE_NUMBERS));
         }
-        m_pReport->SetLineLength((WORD)m_length.GetValue());
-        m_pReport->SetLeftMargin((WORD)m_left.GetValue());
+        m_layout.StoreLine(*m_pReport);
         m_pReport->SetFlag(VReport::flagAscending, IsDlgButtonChecked(IDC_TEMPLATE_ASCENDING));
     }
     CDialog::OnOK();

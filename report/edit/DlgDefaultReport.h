@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ui/CKiroDialog.h"
-#include "ui/CRangeEdit.h"
+#include "report/edit/ReportLayoutEdits.h"
 
 class CDocument;
 class VReport;
@@ -54,10 +54,7 @@ private:
     void EnableByStyle();
 
     CComboBox m_style;
-    CRangeEdit m_lines;
-    CRangeEdit m_top;
-    CRangeEdit m_length;
-    CRangeEdit m_left;
+    ReportLayoutEdits m_layout;
 };
 
 class DlgApplyReportDefaults : public CDialog {

@@ -21,8 +21,6 @@ IMPLEMENT_DYNCREATE(DlgPageReportFile, CKiroPropertyPage)
 
 namespace report_page_detail {
 
-const LPCTSTR kPageStyleNames[] = {"Paged", "Continuous", "HTML", "CSV"};
-
 // Every control that only text output uses; in delimited style they are all disabled.
 const UINT kTextStyleControls[] = {
     IDC_TEMPLATE_LEFT_LABEL,  IDC_TEMPLATE_LEFT,          IDC_TEMPLATE_LEFT_SPIN,    IDC_TEMPLATE_LENGTH_LABEL,
@@ -31,14 +29,6 @@ const UINT kTextStyleControls[] = {
     IDC_TEMPLATE_PAGE_ESCAPE, IDC_TEMPLATE_DATABASE_NAME, IDC_TEMPLATE_TEMPLATE_NAME, IDC_TEMPLATE_CREATE_TIME,
     IDC_TEMPLATE_AUTHOR,      IDC_TEMPLATE_MIN_AVG_MAX,   IDC_TEMPLATE_APPEND,       IDC_TEMPLATE_VIEW,
     IDC_TEMPLATE_HTML_SETUP};
-// Paged text only.
-const UINT kPagePagedControls[] = {IDC_TEMPLATE_LINES_LABEL, IDC_TEMPLATE_LINES,      IDC_TEMPLATE_LINES_SPIN,
-                               IDC_TEMPLATE_TOP_LABEL,   IDC_TEMPLATE_TOP,        IDC_TEMPLATE_TOP_SPIN,
-                               IDC_TEMPLATE_PAGE_NUMBERS, IDC_TEMPLATE_PAGE_ESCAPE};
-// Text with lines of a width (not HTML).
-const UINT kPageLineControls[] = {IDC_TEMPLATE_LEFT_LABEL,   IDC_TEMPLATE_LEFT,   IDC_TEMPLATE_LEFT_SPIN,
-                              IDC_TEMPLATE_LENGTH_LABEL, IDC_TEMPLATE_LENGTH, IDC_TEMPLATE_LENGTH_SPIN,
-                              IDC_TEMPLATE_APPEND};
 const UINT kGroupControls[] = {IDC_TEMPLATE_GROUP_LABEL, IDC_TEMPLATE_GROUPS, IDC_TEMPLATE_NEW_GROUP};
 
 // The header boxes and their flags, as shown and stored (the min/avg/max box apart).
@@ -142,10 +132,7 @@ void DlgPageReportFile::DoDataExchange(CDataExchange* pDX)
     CKiroPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TEMPLATE_STYLE, m_style);
     DDX_Control(pDX, IDC_TEMPLATE_GROUPS, m_groups);
-    DDX_Control(pDX, IDC_TEMPLATE_LINES, m_lines);
-    DDX_Control(pDX, IDC_TEMPLATE_TOP, m_top);
-    DDX_Control(pDX, IDC_TEMPLATE_LENGTH, m_length);
-    DDX_Control(pDX, IDC_TEMPLATE_LEFT, m_left);
+    m_layout.Bind(pDX);
 }
 
 BOOL DlgPageReportFile::OnInitDialog()
@@ -175,23 +162,11 @@ BOOL DlgPageReportFile::OnInitDialog()
 
     const int styles = m_pReport && OffersDelimited(*m_pReport) ? 4 : 3;
     for (int i = 0; i < styles; ++i)
-        m_style.SetItemData(m_style.AddString(kPageStyleNames[i]), (DWORD_PTR)i);
+        m_style.SetItemData(m_style.AddString(ReportLayoutEdits::kStyleNames[i]), (DWORD_PTR)i);
     if (m_pReport)
         m_style.SetCurSel(StyleOf(*m_pReport));
 
-    const struct {
-        CRangeEdit& edit;
-        UINT spin;
-        int minimum;
-        int maximum;
-    } ranges[] = {{m_lines, IDC_TEMPLATE_LINES_SPIN, 40, 999},
-                  {m_top, IDC_TEMPLATE_TOP_SPIN, 0, 9},
-                  {m_length, IDC_TEMPLATE_LENGTH_SPIN, 40, 256},
-                  {m_left, IDC_TEMPLATE_LEFT_SPIN, 0, 20}};
-    for (const auto& range : ranges) {
-        static_cast<CSpinButtonCtrl*>(GetDlgItem(range.spin))->SetRange(range.minimum, range.maximum);
-        range.edit.SetRange(range.minimum, range.maximum, TRUE);
-    }
+    m_layout.SetUp(this);
 
     const bool recordReport = IsTypeOneOf(type, {VReport::typeFitness, VReport::typeGeneralMaintenance,
                                              VReport::typeAccounting, VReport::typeGeneralNote});
@@ -293,10 +268,7 @@ BOOL DlgPageReportFile::OnSetActive()
     CheckDlgButton(IDC_TEMPLATE_PAGE_NUMBERS, m_pReport->IsFlagSet(VReport::flagPageNumbers));
     CheckDlgButton(IDC_TEMPLATE_MIN_AVG_MAX, m_pReport->IsFlagSet(VReport::flagMinAvgMax));
     ApplyStyleStates();
-    m_lines.SetValue(m_pReport->GetLinesPerPage());
-    m_top.SetValue(m_pReport->GetTopMargin());
-    m_length.SetValue(m_pReport->GetLineLength());
-    m_left.SetValue(m_pReport->GetLeftMargin());
+    m_layout.Show(*m_pReport);
     CheckDlgButton(IDC_TEMPLATE_APPEND, m_pReport->IsFlagSet(VReport::flagAppend));
     CheckDlgButton(IDC_TEMPLATE_VIEW, m_pReport->IsFlagSet(VReport::flagViewFile));
     UINT sortKind = IDC_TEMPLATE_DESCENDING;
@@ -340,9 +312,10 @@ void DlgPageReportFile::ApplyStyleStates()
     GetDlgItem(IDC_TEMPLATE_SEPARATOR)->ShowWindow(SW_HIDE);
     SetDlgItemText(IDC_TEMPLATE_PAGE_NUMBERS, m_strPageNumbers);
     CheckDlgButton(IDC_TEMPLATE_PAGE_NUMBERS, m_pReport->IsFlagSet(VReport::flagPageNumbers));
-    for (UINT id : kPagePagedControls)
+    for (UINT id : ReportLayoutEdits::kPagedControls)
         GetDlgItem(id)->EnableWindow(style == stylePaged);
-    for (UINT id : kPageLineControls)
+    GetDlgItem(IDC_TEMPLATE_PAGE_ESCAPE)->EnableWindow(style == stylePaged);
+    for (UINT id : ReportLayoutEdits::kLineControls)
         GetDlgItem(id)->EnableWindow(style != styleHtml);
     GetDlgItem(IDC_TEMPLATE_HTML_SETUP)->ShowWindow(style == styleHtml ? SW_SHOW : SW_HIDE);
 }
@@ -393,13 +366,11 @@ BOOL DlgPageReportFile::OnKillActive()
         if (VColumnReport* columns = PlainColumnReport())
             columns->SetLeadingHeader(IsDlgButtonChecked(IDC_TEMPLATE_PAGE_NUMBERS));
     } else if (style == stylePaged) {
-        m_pReport->SetLinesPerPage((WORD)m_lines.GetValue());
-        m_pReport->SetTopMargin((WORD)m_top.GetValue());
+        m_layout.StorePage(*m_pReport);
         m_pReport->SetFlag(VReport::flagPageNumbers, IsDlgButtonChecked(IDC_TEMPLATE_PAGE_NUMBERS));
     }
     if (style != styleHtml) {
-        m_pReport->SetLineLength((WORD)m_length.GetValue());
-        m_pReport->SetLeftMargin((WORD)m_left.GetValue());
+        m_layout.StoreLine(*m_pReport);
     }
     m_pReport->SetFlag(VReport::flagAppend, style != styleHtml && IsDlgButtonChecked(IDC_TEMPLATE_APPEND));
     m_pReport->SetFlag(VReport::flagViewFile, IsDlgButtonChecked(IDC_TEMPLATE_VIEW));

@@ -8,7 +8,7 @@
 #include "report/edit/DlgHtmlSetup.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroHelpButton.h"
-#include "ui/CRangeEdit.h"
+#include "report/edit/ReportLayoutEdits.h"
 #include "ui/TreeCombo.h"
 
 class CDocument;
@@ -81,10 +81,7 @@ private:
     int m_nFolders = 0;
     CComboBox m_style;
     CComboBox m_groups;
-    CRangeEdit m_lines;
-    CRangeEdit m_top;
-    CRangeEdit m_length;
-    CRangeEdit m_left;
+    ReportLayoutEdits m_layout;
     CTreeCombo m_folder;
     CKiroHelpButton m_help;
     CBitmapButton m_info;
