@@ -51,3 +51,17 @@ enum : UINT {
     IDC_GROUP_PATTERN = 1973,
     IDC_GROUP_FILENAME_BOX = 1050,
 };
+
+// "Date ranges".
+enum : UINT {
+    IDD_REPORT_PAGE_DATES = 317,
+    IDC_DATES_DELETE = 1039,
+    IDC_DATES_LIST = 1074,
+    IDC_DATES_FROM = 1079,
+    IDC_DATES_TO = 1080,
+    IDC_DATES_TO_FROM = 1120,
+    IDC_DATES_EDIT = 1121,
+    IDC_DATES_FROM_TO = 1122,
+    IDC_DATES_ADD = 1134,
+    IDS_OVERLAPPING_RANGE = 20110,   // "Overlapping date range. Please check ..."
+};

@@ -1,4 +1,5 @@
 // The texts of the template editor's shared pages and their dialogs.
+#include "report/edit/ReportChoicePageIds.h"
 #include "report/edit/ReportPageIds.h"
 #include "res/strings/KiroStrings.h"
 
@@ -18,6 +19,8 @@ const AfxStringEntry kReportPageStrings[] = {
     {IDS_TEMPLATES_UPDATED, "%1 report templates has been updated."},
     {IDS_NO_CUSTOM_SORT, "Error: No custom sort data defined.\nPlease defined custom sort data."},
     {IDS_DUPLICATE_SORT, "Duplicate sorting defined."},
+    {IDS_OVERLAPPING_RANGE,
+     "Overlapping date range. Please check the specified dates with\nthe dates already present in the list."},
 };
 
 const KiroStringArea g_reportPageStringArea(kReportPageStrings);

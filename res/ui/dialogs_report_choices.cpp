@@ -1,6 +1,6 @@
 // The template editor's pages that choose what a report covers: the objects of one kind (313),
 // of the object types (315), the equipment of the maintenance reports (323), the entry filter
-// (325) and the group report page (480).
+// (325), the date ranges (317) and the group report page (480).
 #include "gui/afxwin.h"
 #include "report/edit/ReportChoicePageIds.h"
 #include "res/ui/KiroUiResources.h"
@@ -54,7 +54,22 @@ const AfxDlgItem kGroupItems[] = {
     kHelpButtonItem,
 };
 
+const AfxDlgItem kDateItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&From:", 0, AfxAt(0, 0)},
+    {IDC_DATES_FROM, AfxCtl::DateTime, "", 0, AfxAt(0, 1)},
+    {IDC_DATES_TO_FROM, AfxCtl::Button, "^", 0, AfxAt(1, 1)},
+    {IDC_DATES_FROM_TO, AfxCtl::Button, "v", 0, AfxAt(1, 2)},
+    {IDC_STATIC, AfxCtl::Label, "&To:", 0, AfxAt(2, 0)},
+    {IDC_DATES_TO, AfxCtl::DateTime, "", 0, AfxAt(2, 1)},
+    {IDC_STATIC, AfxCtl::Label, "Date &ranges:", 0, AfxAt(3, 0, 3)},
+    {IDC_DATES_LIST, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(4, 0, 3)},
+    {IDC_DATES_ADD, AfxCtl::Button, "&Add new", 0, AfxButtonColumn(0)},
+    {IDC_DATES_EDIT, AfxCtl::Button, "&Edit", 0, AfxButtonColumn(1)},
+    {IDC_DATES_DELETE, AfxCtl::Button, "&Delete", 0, AfxButtonColumn(2)},
+};
+
 const AfxDlgResource kDialogs[] = {
+    AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_DATES, AfxDlgKind::Page, "Date ranges", kDateItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_FILTER, AfxDlgKind::Page, "Filter", kFilterItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_GROUP, AfxDlgKind::Page, "Group report", kGroupItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_OBJECTS, AfxDlgKind::Page, "Objects", kObjectItems),
