@@ -1,7 +1,7 @@
 // Resource and string ids of the template editor's pages that choose what a report covers: the
 // objects of one kind (313), the objects of the object types (315), the equipment of the
-// maintenance reports (323), the entry filter (325), the date ranges (317) and the group report
-// page (480) (tables in res/ui/dialogs_report_choices.cpp).
+// maintenance reports (323), the entry filter (325), the date ranges (317), the group report
+// page (480) and the account filter (314) (tables in res/ui/dialogs_report_choices.cpp).
 #pragma once
 
 #include "afx/afx_types.h"
@@ -64,4 +64,21 @@ enum : UINT {
     IDC_DATES_FROM_TO = 1122,
     IDC_DATES_ADD = 1134,
     IDS_OVERLAPPING_RANGE = 20110,   // "Overlapping date range. Please check ..."
+};
+
+// "Account filter".
+enum : UINT {
+    IDD_REPORT_PAGE_ACCOUNTS = 314,
+    IDC_ACCOUNTS_COUNT = 1000,
+    IDC_ACCOUNTS_MINIMUM = 1077,
+    IDC_ACCOUNTS_MAXIMUM = 1078,
+    IDC_ACCOUNTS_FROM = 1079,
+    IDC_ACCOUNTS_TO = 1080,
+    IDC_ACCOUNTS_ALL_DATES = 1506,
+    IDC_ACCOUNTS_CLASSES = 1579,
+    IDC_ACCOUNTS_ALL_AMOUNTS = 1621,
+    IDC_ACCOUNTS_DATE_BOX = 1050,
+    IDC_ACCOUNTS_AMOUNT_BOX = 1051,
+    IDS_ACCOUNTS_TO_BEFORE_FROM = 20094,   // "\"To date\" must be after \"Date\""
+    IDS_MAXIMUM_BELOW_MINIMUM = 20035,     // "\"Maximum\" is lower than \"Minimum\". ..."
 };

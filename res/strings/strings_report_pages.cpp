@@ -19,6 +19,7 @@ const AfxStringEntry kReportPageStrings[] = {
     {IDS_TEMPLATES_UPDATED, "%1 report templates has been updated."},
     {IDS_NO_CUSTOM_SORT, "Error: No custom sort data defined.\nPlease defined custom sort data."},
     {IDS_DUPLICATE_SORT, "Duplicate sorting defined."},
+    {IDS_MAXIMUM_BELOW_MINIMUM, "\"Maximum\" is lower than \"Minimum\".\nPlease correct."},
     {IDS_OVERLAPPING_RANGE,
      "Overlapping date range. Please check the specified dates with\nthe dates already present in the list."},
 };

@@ -1,6 +1,6 @@
 // The template editor's pages that choose what a report covers: the objects of one kind (313),
 // of the object types (315), the equipment of the maintenance reports (323), the entry filter
-// (325), the date ranges (317) and the group report page (480).
+// (325), the date ranges (317), the group report page (480) and the account filter (314).
 #include "gui/afxwin.h"
 #include "report/edit/ReportChoicePageIds.h"
 #include "res/ui/KiroUiResources.h"
@@ -68,7 +68,26 @@ const AfxDlgItem kDateItems[] = {
     {IDC_DATES_DELETE, AfxCtl::Button, "&Delete", 0, AfxButtonColumn(2)},
 };
 
+const AfxDlgItem kAccountItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Classes:", 0, AfxAt(0, 0, 2)},
+    {IDC_ACCOUNTS_CLASSES, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(1, 0, 2)},
+    {IDC_ACCOUNTS_COUNT, AfxCtl::Label, "", SS_LEFT | SS_NOPREFIX, AfxAt(2, 0, 2)},
+    {IDC_ACCOUNTS_DATE_BOX, AfxCtl::GroupBox, "Dates", 0, AfxAt(3, 0)},
+    {IDC_ACCOUNTS_ALL_DATES, AfxCtl::CheckBox, "Include all", 0, AfxIn(IDC_ACCOUNTS_DATE_BOX, 0, 0, 2)},
+    {IDC_STATIC, AfxCtl::Label, "&From:", 0, AfxIn(IDC_ACCOUNTS_DATE_BOX, 1, 0)},
+    {IDC_ACCOUNTS_FROM, AfxCtl::DateTime, "", 0, AfxIn(IDC_ACCOUNTS_DATE_BOX, 1, 1)},
+    {IDC_STATIC, AfxCtl::Label, "&To:", 0, AfxIn(IDC_ACCOUNTS_DATE_BOX, 2, 0)},
+    {IDC_ACCOUNTS_TO, AfxCtl::DateTime, "", 0, AfxIn(IDC_ACCOUNTS_DATE_BOX, 2, 1)},
+    {IDC_ACCOUNTS_AMOUNT_BOX, AfxCtl::GroupBox, "Amounts", 0, AfxAt(3, 1)},
+    {IDC_ACCOUNTS_ALL_AMOUNTS, AfxCtl::CheckBox, "Include all", 0, AfxIn(IDC_ACCOUNTS_AMOUNT_BOX, 0, 0, 2)},
+    {IDC_STATIC, AfxCtl::Label, "M&inimum:", 0, AfxIn(IDC_ACCOUNTS_AMOUNT_BOX, 1, 0)},
+    {IDC_ACCOUNTS_MINIMUM, AfxCtl::Edit, "", ES_RIGHT, AfxIn(IDC_ACCOUNTS_AMOUNT_BOX, 1, 1)},
+    {IDC_STATIC, AfxCtl::Label, "M&aximum:", 0, AfxIn(IDC_ACCOUNTS_AMOUNT_BOX, 2, 0)},
+    {IDC_ACCOUNTS_MAXIMUM, AfxCtl::Edit, "", ES_RIGHT, AfxIn(IDC_ACCOUNTS_AMOUNT_BOX, 2, 1)},
+};
+
 const AfxDlgResource kDialogs[] = {
+    AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_ACCOUNTS, AfxDlgKind::Page, "Account filter", kAccountItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_DATES, AfxDlgKind::Page, "Date ranges", kDateItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_FILTER, AfxDlgKind::Page, "Filter", kFilterItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_GROUP, AfxDlgKind::Page, "Group report", kGroupItems),
