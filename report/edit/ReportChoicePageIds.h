@@ -1,7 +1,7 @@
 // Resource and string ids of the template editor's pages that choose what a report covers: the
 // objects of one kind (313), the objects of the object types (315), the equipment of the
 // maintenance reports (323), the entry filter (325), the date ranges (317), the group report
-// page (480) and the account filter (314) (tables in res/ui/dialogs_report_choices.cpp).
+// page (480), the account filter (314) and the select groups (336) (tables in res/ui/dialogs_report_choices.cpp).
 #pragma once
 
 #include "afx/afx_types.h"
@@ -81,4 +81,18 @@ enum : UINT {
     IDC_ACCOUNTS_AMOUNT_BOX = 1051,
     IDS_ACCOUNTS_TO_BEFORE_FROM = 20094,   // "\"To date\" must be after \"Date\""
     IDS_MAXIMUM_BELOW_MINIMUM = 20035,     // "\"Maximum\" is lower than \"Minimum\". ..."
+};
+
+// "Select groups".
+enum : UINT {
+    IDD_REPORT_PAGE_SELECT_GROUPS = 336,
+    IDC_SELGROUPS_COUNT = 1000,
+    IDC_SELGROUPS_NEW = 1044,
+    IDC_SELGROUPS_INCLUDE_ALL = 1126,
+    IDC_SELGROUPS_TABS = 1351,
+    IDC_SELGROUPS_ALL = 1455,
+    IDC_SELGROUPS_NONE = 1456,
+    IDC_SELGROUPS_GROUP = 1457,
+    IDC_SELGROUPS_LIST = 1676,
+    IDC_SELGROUPS_MODE_BOX = 1050,
 };

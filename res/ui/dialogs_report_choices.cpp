@@ -1,6 +1,7 @@
 // The template editor's pages that choose what a report covers: the objects of one kind (313),
 // of the object types (315), the equipment of the maintenance reports (323), the entry filter
-// (325), the date ranges (317), the group report page (480) and the account filter (314).
+// (325), the date ranges (317), the group report page (480), the account filter (314) and the
+// select groups (336).
 #include "gui/afxwin.h"
 #include "report/edit/ReportChoicePageIds.h"
 #include "res/ui/KiroUiResources.h"
@@ -86,7 +87,21 @@ const AfxDlgItem kAccountItems[] = {
     {IDC_ACCOUNTS_MAXIMUM, AfxCtl::Edit, "", ES_RIGHT, AfxIn(IDC_ACCOUNTS_AMOUNT_BOX, 2, 1)},
 };
 
+const AfxDlgItem kSelectGroupItems[] = {
+    {IDC_SELGROUPS_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 2)},
+    {IDC_SELGROUPS_MODE_BOX, AfxCtl::GroupBox, "Entries", 0, AfxAt(1, 0, 2)},
+    {IDC_SELGROUPS_ALL, AfxCtl::Radio, "&All", WS_GROUP, AfxIn(IDC_SELGROUPS_MODE_BOX, 0, 0)},
+    {IDC_SELGROUPS_NONE, AfxCtl::Radio, "&None", 0, AfxIn(IDC_SELGROUPS_MODE_BOX, 0, 1)},
+    {IDC_SELGROUPS_GROUP, AfxCtl::Radio, "&Selected group", 0, AfxIn(IDC_SELGROUPS_MODE_BOX, 0, 2)},
+    {IDC_STATIC, AfxCtl::Label, "&Defined select groups:", WS_GROUP, AfxAt(2, 0, 2)},
+    {IDC_SELGROUPS_LIST, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(3, 0, 2)},
+    {IDC_SELGROUPS_COUNT, AfxCtl::Label, "", SS_LEFT | SS_NOPREFIX, AfxAt(4, 0)},
+    {IDC_SELGROUPS_NEW, AfxCtl::Button, "Ne&w select group...", 0, AfxButtonColumn(1)},
+    {IDC_SELGROUPS_INCLUDE_ALL, AfxCtl::Button, "&Include all", AFX_HIDDEN, AfxButtonColumn(2)},
+};
+
 const AfxDlgResource kDialogs[] = {
+    AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_SELECT_GROUPS, AfxDlgKind::Page, "Select groups", kSelectGroupItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_ACCOUNTS, AfxDlgKind::Page, "Account filter", kAccountItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_DATES, AfxDlgKind::Page, "Date ranges", kDateItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_PAGE_FILTER, AfxDlgKind::Page, "Filter", kFilterItems),
