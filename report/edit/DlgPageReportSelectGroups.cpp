@@ -16,6 +16,7 @@
 #include "report/edit/ReportChoicePageIds.h"
 #include "report/edit/ReportPageIds.h"
 #include "select/SelectEntriesIds.h"
+#include "ui/UiStringIds.h"
 
 IMPLEMENT_DYNCREATE(DlgPageReportSelectGroups, CPropertyPage)
 

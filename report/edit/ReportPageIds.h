@@ -160,7 +160,6 @@ enum : UINT {
 
 enum : UINT {
     IDS_FILE_NOT_FOUND = 20001,          // "File not found\n(%1)"
-    IDS_NONE_SELECTED = 20103,           // "No %1 selected, please select one from the list."
     IDS_FONT_PRESENT = 20113,            // "Font %1 is already present in the font list."
     IDS_TEMPLATE_NAME_TAKEN = 20138,     // "Error: A report template of the same type ..."
     IDS_FONT_LIST_EMPTY = 20147,         // "Warning: The font list is empty. ..."

@@ -7,7 +7,6 @@ namespace {
 
 const AfxStringEntry kReportPageStrings[] = {
     {IDS_FILE_NOT_FOUND, "File not found\n(%1)"},
-    {IDS_NONE_SELECTED, "No %1 selected, please select one from the list."},
     {IDS_FONT_PRESENT, "Font %1 is already present in the font list."},
     {IDS_TEMPLATE_NAME_TAKEN,
      "Error: A report template of the same type with the same name already exist.\nPlease specify an unique name "
