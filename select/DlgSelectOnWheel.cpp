@@ -9,7 +9,7 @@ constexpr int kWheelFirstTab = 190, kWheelSecondTab = 210;
 } // namespace
 
 BEGIN_MESSAGE_MAP(DlgSelectOnWheel, DlgSelectOnRecords)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_WHEEL_FRONT, IDC_WHEEL_BACK, OnPosition)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SELECT_WHEEL_FRONT, IDC_SELECT_WHEEL_BACK, OnPosition)
 END_MESSAGE_MAP()
 
 DlgSelectOnWheel::DlgSelectOnWheel(CWnd* parent)
@@ -20,7 +20,7 @@ DlgSelectOnWheel::DlgSelectOnWheel(CWnd* parent)
 BOOL DlgSelectOnWheel::OnInitDialog()
 {
     DlgSelectOnRecords::OnInitDialog();
-    CheckRadioButton(IDC_WHEEL_FRONT, IDC_WHEEL_BACK, m_bFront ? IDC_WHEEL_FRONT : IDC_WHEEL_BACK);
+    CheckRadioButton(IDC_SELECT_WHEEL_FRONT, IDC_SELECT_WHEEL_BACK, m_bFront ? IDC_SELECT_WHEEL_FRONT : IDC_SELECT_WHEEL_BACK);
     return TRUE;
 }
 
@@ -42,6 +42,6 @@ void DlgSelectOnWheel::Fill()
 
 void DlgSelectOnWheel::OnPosition(UINT id)
 {
-    m_bFront = id == IDC_WHEEL_FRONT;
+    m_bFront = id == IDC_SELECT_WHEEL_FRONT;
     Refill();
 }

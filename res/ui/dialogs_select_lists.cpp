@@ -17,8 +17,8 @@ const AfxDlgItem kEquipmentItems[] = {
 };
 
 const AfxDlgItem kWheelItems[] = {
-    {IDC_WHEEL_FRONT, AfxCtl::Radio, "&Frontwheel", WS_GROUP, AfxAt(0, 0)},
-    {IDC_WHEEL_BACK, AfxCtl::Radio, "&Backwheel", 0, AfxAt(0, 1)},
+    {IDC_SELECT_WHEEL_FRONT, AfxCtl::Radio, "&Frontwheel", WS_GROUP, AfxAt(0, 0)},
+    {IDC_SELECT_WHEEL_BACK, AfxCtl::Radio, "&Backwheel", 0, AfxAt(0, 1)},
     {IDC_WHEEL_LIST, AfxCtl::ListBox, "", kListStyle | WS_GROUP, AfxAt(1, 0, 2)},
     {IDC_STATIC, AfxCtl::Label, "Selected wheels:", 0, AfxAt(2, 0)},
     {IDC_WHEEL_COUNT, AfxCtl::Label, "0", SS_NOPREFIX, AfxAt(2, 1)},

@@ -201,16 +201,16 @@ TEST_F(SelectListCriteriaTest, WheelsAreListedByPositionAndTiresByFrontOrBack)
     m_driver->OnDialog(IDD_SELECT_ON_WHEEL)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Caption(), "Select on wheel");
-            EXPECT_EQ(v.Checked(IDC_WHEEL_FRONT), BST_CHECKED);
+            EXPECT_EQ(v.Checked(IDC_SELECT_WHEEL_FRONT), BST_CHECKED);
             EXPECT_EQ(v.Items(IDC_WHEEL_LIST), (std::vector<CString>{"Front A  @Red\tEnabled", "Front C\tEnabled"}));
         })
         .Select(IDC_WHEEL_LIST, "Front C\tEnabled")
-        .Check(IDC_WHEEL_BACK)
+        .Check(IDC_SELECT_WHEEL_BACK)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Items(IDC_WHEEL_LIST), (std::vector<CString>{"Back B\tDisabled"}));
             EXPECT_EQ(v.Text(IDC_WHEEL_COUNT), "0");
         })
-        .Check(IDC_WHEEL_FRONT)
+        .Check(IDC_SELECT_WHEEL_FRONT)
         .Select(IDC_WHEEL_LIST, "Front A  @Red\tEnabled")
         .Click(IDOK);
     Expect(dialog, IDC_SELECT_SELECTED, "1");
