@@ -420,6 +420,11 @@ public:
     // options of the sport, the equipment's rules, the rules of the other groups and the
     // sports it was last current for.
     void RemoveSelectGroupReferences(WORD groupId, int sport);
+    // The select group dialog for a new group, offering the rule-based choice when asked; TRUE
+    // after OK with the name, notes and choice, FALSE on Cancel or for another document class. The
+    // caller makes the group. A callback of the template editor's pages.
+    static BOOL AskNewSelectGroup(CDocument* document, BOOL allowRules, CString& name, CString& notes,
+                                  BOOL& ruleBased);
     afx_msg void OnSelectEntries();
     afx_msg void OnUpdateSelectEntries(CCmdUI* pCmdUI);
     WORD GetSelectedCount(int sportType) const;

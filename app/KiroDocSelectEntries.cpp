@@ -8,6 +8,7 @@
 #include "report/engine/VReportStatistics.h"
 #include "select/DlgCtrlEntryRules.h"
 #include "select/DlgSelectEntries.h"
+#include "select/DlgSelectGroup.h"
 #include "select/DlgSelectOnEquipment.h"
 
 int CKiroDoc::SelectEntries(CDocument* document, int sportType, BOOL lockSport)
@@ -58,6 +59,20 @@ void CKiroDoc::RemoveSelectGroupReferences(WORD groupId, int sport)
     for (int slot = 0; slot < VSelectList::SportSlots; ++slot)
         if (m_entryGroups.GetSportGroup(slot) == groupId)
             m_entryGroups.SetSportGroup(slot, 0);
+}
+
+BOOL CKiroDoc::AskNewSelectGroup(CDocument* document, BOOL allowRules, CString& name, CString& notes, BOOL& ruleBased)
+{
+    if (!DocumentOf(document, "AskNewSelectGroup"))
+        return FALSE;
+    DlgSelectGroup dialog;
+    dialog.m_bAllowRules = allowRules;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    name = dialog.m_strName;
+    notes = dialog.m_strNotes;
+    ruleBased = dialog.m_bRuleBased;
+    return TRUE;
 }
 
 int CKiroDoc::SelectNamedObject(CDocument* document)

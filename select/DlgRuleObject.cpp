@@ -39,7 +39,6 @@ const ListColumnInfo kRecordColumns[] = {
     {"Created", LVCFMT_LEFT, 80, "The creation date for the object"},
     {nullptr, 0, 0, nullptr},
 };
-const LPCTSTR kStates[] = {"Enabled", "Disabled", "Unusable"};
 
 } // namespace rule_object_detail
 
@@ -134,20 +133,7 @@ void DlgRuleObject::UpdateControls()
 
 CString DlgRuleObject::CellText(VBase& record, int column) const
 {
-    auto* object = dynamic_cast<VKiroObject*>(&record);
-    switch (column) {
-    case rod::colName: {
-        const auto* named = dynamic_cast<const VBaseName*>(&record);
-        return named ? named->GetName() : CString();
-    }
-    case rod::colCreated: return record.GetCreated().Format(m_pSetup ? m_pSetup->GetDateFormatString().GetString() : nullptr);
-    case rod::colStatus: {
-        const int state = object ? object->GetStatus() : -1;
-        return state >= 0 && state < (int)std::size(rod::kStates) ? CString(rod::kStates[state]) : CString();
-    }
-    case rod::colSport: return object ? object->GetSportName() : CString();
-    default: return CString();
-    }
+    return CKiroTickListCtrl::RecordText(record, column, m_pSetup);
 }
 
 void DlgRuleObject::OnGetDispInfo(NMHDR* header, LRESULT* result)

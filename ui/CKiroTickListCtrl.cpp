@@ -1,9 +1,11 @@
 #include "ui/CKiroTickListCtrl.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "core/VBaseList.h"
 #include "core/VKiroObject.h"
+#include "core/VSetup.h"
 #include "ui/UiResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CKiroTickListCtrl, CKiroListCtrl)
@@ -93,6 +95,25 @@ CString CKiroTickListCtrl::CountText(const VBaseList& list)
     CString text;
     text.Format("%d selected out of %d", selected, (int)list.GetCount());
     return text;
+}
+
+CString CKiroTickListCtrl::RecordText(const VBase& record, int column, const VSetup* setup)
+{
+    static const LPCTSTR kStates[] = {"Enabled", "Disabled", "Unusable"};
+    auto* object = dynamic_cast<VKiroObject*>(const_cast<VBase*>(&record));
+    switch (column) {
+    case sortName: {
+        const auto* named = dynamic_cast<const VBaseName*>(&record);
+        return named ? named->GetName() : CString();
+    }
+    case sortCreated: return record.GetCreated().Format(setup ? setup->GetDateFormatString().GetString() : nullptr);
+    case sortStatus: {
+        const int state = object ? object->GetStatus() : -1;
+        return state >= 0 && state < (int)std::size(kStates) ? CString(kStates[state]) : CString();
+    }
+    case sortSport: return object ? object->GetSportName() : CString();
+    default: return CString();
+    }
 }
 
 int CALLBACK CKiroTickListCtrl::CompareRecords(LPARAM left, LPARAM right, LPARAM infoParam)

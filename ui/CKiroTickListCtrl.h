@@ -18,6 +18,7 @@
 
 class VBase;
 class VBaseList;
+class VSetup;
 
 enum : UINT {
     TLN_TICKING = 0U - 1880U,
@@ -53,6 +54,10 @@ public:
     // (byte-wise), creation date, status number (0 usable, 1 disabled, 2 unusable) or sport name;
     // status and sport only for catalogue objects, other records are equal there.
     static int CALLBACK CompareRecords(LPARAM left, LPARAM right, LPARAM info);
+    // The text of a record in the column of the comparison: its name, its creation date in the
+    // settings' date format, "Enabled", "Disabled" or "Unusable", or its sport's name (the last
+    // two only for catalogue objects).
+    static CString RecordText(const VBase& record, int column, const VSetup* setup);
 
 protected:
     afx_msg BOOL OnClick(NMHDR* pNMHDR, LRESULT* pResult);

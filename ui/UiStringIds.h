@@ -11,6 +11,7 @@ enum : UINT {
     IDS_MAX_BELOW_MIN = 20009,         // "%1: Maximum value lower than minimum value."
     IDS_DATE_MISMATCH = 20011,         // "From/To date mismatch."
     IDS_MUST_HAVE_NAME = 20016,        // "The %1 must have a name."
+    IDS_NONE_SELECTED = 20103,         // "No %1 selected, please select one from the list."
     IDS_ERROR_READING_ZONE_TIME = 20012,   // "Error reading time %1 target zone."
     IDS_ERROR_READING_TIME = 20013,    // "Error reading %1 time."
     IDS_INVALID_DATE = 20034,          // "Invalid date given."

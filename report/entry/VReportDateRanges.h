@@ -32,6 +32,9 @@ public:
         m_from.Copy(other.m_from);
         m_to.Copy(other.m_to);
     }
+    // The two parallel arrays, for the template editor.
+    CArray<VDate>& GetFromDates() { return m_from; }
+    CArray<VDate>& GetToDates() { return m_to; }
     BOOL Contains(const VDate& date) const
     {
         const int day = date.GetJulianDay();

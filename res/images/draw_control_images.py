@@ -4,7 +4,9 @@ item of an object combo box (object_marker.png, 10 x 10, a blue pointer on the w
 box's items), the help button's question mark, up, pressed and focused (help_up.png,
 help_down.png, help_focus.png, 16 x 16 on a clear background), and the tree combo box's drop-down
 button, normal (treecombo_button.png, bitmap 518) and pressed (treecombo_button_pressed.png,
-bitmap 517), an arrow pointing down on a clear background, 12 x 14.
+bitmap 517), an arrow pointing down on a clear background, 12 x 14, and the template editor's
+information button, up, pressed and focused (info_up.png, info_down.png, info_focus.png, 16 x 16,
+the help button's face with an "i").
 
 Run it after changing a picture; the build compiles the PNG files in.
 """
@@ -26,6 +28,16 @@ QUESTION_MARK = [
     '..bb..',
 ]
 
+INFO_MARK = [
+    '..bb..',
+    '......',
+    '.bbb..',
+    '..bb..',
+    '..bb..',
+    '..bb..',
+    '.bbbb.',
+]
+
 
 def object_marker():
     c = Canvas(10, 10, WHITE)
@@ -44,11 +56,11 @@ def object_marker():
     return c
 
 
-def help_picture(face, shift=0):
-    """A round face with a blue ring and the question mark, pushed down and right by shift."""
+def help_picture(face, shift=0, mark=QUESTION_MARK):
+    """A round face with a blue ring and the mark, pushed down and right by shift."""
     c = Canvas(16, 16, CLEAR)
     c.circle(7.5 + shift, 7.5 + shift, 6.5, 'b', face, 1.2)
-    c.art(QUESTION_MARK, 5 + shift, 4 + shift)
+    c.art(mark, 5 + shift, 4 + shift)
     return c
 
 
@@ -67,5 +79,8 @@ if __name__ == '__main__':
     help_picture('w').save(os.path.join(here, 'help_up.png'))
     help_picture('s', 1).save(os.path.join(here, 'help_down.png'))
     help_picture('y').save(os.path.join(here, 'help_focus.png'))
+    help_picture('w', 0, INFO_MARK).save(os.path.join(here, 'info_up.png'))
+    help_picture('s', 1, INFO_MARK).save(os.path.join(here, 'info_down.png'))
+    help_picture('y', 0, INFO_MARK).save(os.path.join(here, 'info_focus.png'))
     drop_arrow(False).save(os.path.join(here, 'treecombo_button.png'))
     drop_arrow(True).save(os.path.join(here, 'treecombo_button_pressed.png'))

@@ -11,6 +11,7 @@ const AfxStringEntry kUiStrings[] = {
     {IDS_MAX_BELOW_MIN, "%1: Maximum value lower than minimum value."},
     {IDS_DATE_MISMATCH, "From/To date mismatch."},
     {IDS_MUST_HAVE_NAME, "The %1 must have a name."},
+    {IDS_NONE_SELECTED, "No %1 selected, please select one from the list."},
     {IDS_ERROR_READING_ZONE_TIME, "Error reading time %1 target zone."},
     {IDS_ERROR_READING_TIME, "Error reading %1 time."},
     {IDS_INVALID_DATE, "Invalid date given."},

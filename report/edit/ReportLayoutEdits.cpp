@@ -1,0 +1,63 @@
+#include "report/edit/ReportLayoutEdits.h"
+
+#include "gui/afxcmn.h"
+#include "report/edit/ReportPageIds.h"
+#include "report/engine/VReport.h"
+
+namespace report_layout_detail {
+
+const UINT kPaged[] = {IDC_TEMPLATE_LINES_LABEL, IDC_TEMPLATE_LINES, IDC_TEMPLATE_LINES_SPIN, IDC_TEMPLATE_TOP_LABEL,
+                       IDC_TEMPLATE_TOP,         IDC_TEMPLATE_TOP_SPIN, IDC_TEMPLATE_PAGE_NUMBERS};
+const UINT kLine[] = {IDC_TEMPLATE_LEFT_LABEL,   IDC_TEMPLATE_LEFT,   IDC_TEMPLATE_LEFT_SPIN,
+                      IDC_TEMPLATE_LENGTH_LABEL, IDC_TEMPLATE_LENGTH, IDC_TEMPLATE_LENGTH_SPIN,
+                      IDC_TEMPLATE_APPEND};
+
+} // namespace report_layout_detail
+
+const std::span<const UINT> ReportLayoutEdits::kPagedControls(report_layout_detail::kPaged);
+const std::span<const UINT> ReportLayoutEdits::kLineControls(report_layout_detail::kLine);
+
+void ReportLayoutEdits::Bind(CDataExchange* pDX)
+{
+    DDX_Control(pDX, IDC_TEMPLATE_LINES, m_lines);
+    DDX_Control(pDX, IDC_TEMPLATE_TOP, m_top);
+    DDX_Control(pDX, IDC_TEMPLATE_LENGTH, m_length);
+    DDX_Control(pDX, IDC_TEMPLATE_LEFT, m_left);
+}
+
+void ReportLayoutEdits::SetUp(CWnd* dialog)
+{
+    const struct {
+        CRangeEdit& edit;
+        UINT spin;
+        int minimum;
+        int maximum;
+    } ranges[] = {{m_lines, IDC_TEMPLATE_LINES_SPIN, 40, 999},
+                  {m_top, IDC_TEMPLATE_TOP_SPIN, 0, 9},
+                  {m_length, IDC_TEMPLATE_LENGTH_SPIN, 40, 256},
+                  {m_left, IDC_TEMPLATE_LEFT_SPIN, 0, 20}};
+    for (const auto& range : ranges) {
+        static_cast<CSpinButtonCtrl*>(dialog->GetDlgItem(range.spin))->SetRange(range.minimum, range.maximum);
+        range.edit.SetRange(range.minimum, range.maximum, TRUE);
+    }
+}
+
+void ReportLayoutEdits::Show(const VReport& report)
+{
+    m_lines.SetValue(report.GetLinesPerPage());
+    m_top.SetValue(report.GetTopMargin());
+    m_length.SetValue(report.GetLineLength());
+    m_left.SetValue(report.GetLeftMargin());
+}
+
+void ReportLayoutEdits::StorePage(VReport& report) const
+{
+    report.SetLinesPerPage((WORD)m_lines.GetValue());
+    report.SetTopMargin((WORD)m_top.GetValue());
+}
+
+void ReportLayoutEdits::StoreLine(VReport& report) const
+{
+    report.SetLineLength((WORD)m_length.GetValue());
+    report.SetLeftMargin((WORD)m_left.GetValue());
+}
