@@ -10,7 +10,8 @@ std::vector<const KiroGallerySheet*>& Registry()
 
 } // namespace gallery_sheet_detail
 
-KiroGallerySheet::KiroGallerySheet(const char* name, Run run) : m_name(name), m_run(run)
+KiroGallerySheet::KiroGallerySheet(const char* name, Run run, UINT dialogId)
+    : m_name(name), m_run(run), m_nDialogId(dialogId)
 {
     gallery_sheet_detail::Registry().push_back(this);
 }
