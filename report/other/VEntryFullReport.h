@@ -98,6 +98,8 @@ public:
     VEntryList& SortEntries(VEntryList& entries);
     // With flags 17 and 18 after a sorted run the "Sort criteria" section.
     void WriteSortCriteria();
+    // The entries from the head of the run's list to its tail (else backwards).
+    BOOL RowsFromHead() const { return m_sort.RowsFromHead(*this); }
 
     // The full report's run, then the checks and preparations of the entries: the program's
     // document (9/1106), the filter's document and, for a sport with trails, room for their
