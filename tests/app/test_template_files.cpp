@@ -18,6 +18,7 @@
 #include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/VReportList.h"
+#include "report/entry/VShortTrainingReport.h"
 #include "report/other/VObjectReport.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/document_test_support.h"
@@ -185,6 +186,44 @@ TEST_F(TemplateFileTest, AnImportForgetsWhatBelongsToTheOtherDatabase)
         EXPECT_FALSE(VReportList::ReportAt(file.GetNext(pos))->IsSelected());
     // The field still names its sub-report by the file's id until it is merged.
     EXPECT_EQ(SubreportIdsOf(objects), SubreportIdsOf(m_objects));
+}
+
+// Select groups are ids of the database a template comes from: a file naming groups 3 and 5 (the
+// group word, a short training report's group of a sport) imports with none, and an export of
+// such a template writes none while the database keeps them.
+TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
+{
+    // The short training report of a list, naming groups 3 and 5.
+    auto addTraining = [this](VReportList* list) {
+        auto* training = static_cast<VShortTrainingReport*>(Add(VReport::typeShortTraining, "Training", list));
+        training->SetSelectGroup(3);
+        training->SetSportGroup(VEntry::SportRunning, 5);
+        return training;
+    };
+    auto groupsOf = [](VReport* report) {
+        auto* training = dynamic_cast<VShortTrainingReport*>(report);
+        return training ? std::make_pair(training->GetSelectGroup(), training->GetSportGroup(VEntry::SportRunning))
+                        : std::make_pair<WORD, WORD>(99, 99);
+    };
+    const std::pair<WORD, WORD> none(0, 0);
+
+    OwnedList handMadeList;
+    addTraining(&handMadeList);
+    std::vector<BYTE> bytes = {155, 0};
+    const std::vector<BYTE> stored = doc_test::Stored(handMadeList);
+    bytes.insert(bytes.end(), stored.begin(), stored.end());
+    const CString handMade = Path("hand-made.ktp");
+    WriteBytes(handMade, bytes);
+    OwnedList imported;
+    ASSERT_EQ(VTemplateFile::Import(handMade, imported), 1);
+    EXPECT_EQ(groupsOf(Named(imported, VReport::typeShortTraining, "Training")), none);
+
+    VShortTrainingReport* training = addTraining(nullptr);
+    Mark({training});
+    OwnedList exported;
+    ExportAndRead(m_database, Path("training.ktp"), exported);
+    EXPECT_EQ(groupsOf(Named(exported, VReport::typeShortTraining, "Training")), none);
+    EXPECT_EQ(groupsOf(training), (std::pair<WORD, WORD>(3, 5)));
 }
 
 TEST_F(TemplateFileTest, AMergeReIdsTheSubreportsRewritesTheFieldsAndCountsThemOnce)
