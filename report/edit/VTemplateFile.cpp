@@ -10,6 +10,7 @@
 #include "core/VRevisionLevel.h"
 #include "report/engine/VFullReport.h"
 #include "report/engine/VReportList.h"
+#include "report/other/VDiaryReport.h"
 
 namespace templatefile_detail {
 
@@ -52,24 +53,33 @@ public:
     ~XBorrowedList() override { RemoveAll(); }
 };
 
-// The select groups a report template names: its group word and a short training report's
-// per-sport groups. Their ids belong to one database.
+// The select groups a report template names: its group word, a short training report's
+// per-sport groups and a diary report's group of each record kind. Their ids belong to one
+// database.
 std::vector<WORD> SelectGroupsOf(VReport& report)
 {
     std::vector<WORD> groups{report.GetSelectGroup()};
     int count = 0;
     if (const WORD* sportGroups = VReportList::GetSportSelectGroups(report, count))
         groups.insert(groups.end(), sportGroups, sportGroups + count);
+    if (const auto* diary = dynamic_cast<const VDiaryReport*>(&report))
+        for (int kind = 0; kind < VDiaryReport::kGroupCount; ++kind)
+            groups.push_back(diary->GetGroup(kind));
     return groups;
 }
 
+// Takes the groups in the order SelectGroupsOf gives them.
 void SetSelectGroups(VReport& report, const std::vector<WORD>& groups)
 {
-    report.SetSelectGroup(groups.front());
+    auto next = groups.begin();
+    report.SetSelectGroup(*next++);
     int count = 0;
     if (WORD* sportGroups = VReportList::GetSportSelectGroups(report, count))
-        for (int i = 0; i < count && i + 1 < (int)groups.size(); ++i)
-            sportGroups[i] = groups[(size_t)i + 1];
+        for (int i = 0; i < count; ++i)
+            sportGroups[i] = *next++;
+    if (auto* diary = dynamic_cast<VDiaryReport*>(&report))
+        for (int kind = 0; kind < VDiaryReport::kGroupCount; ++kind)
+            diary->SetGroup(kind, *next++);
 }
 
 void ClearSelectGroups(VReport& report)

@@ -3,7 +3,8 @@
 //
 // Export writes the marked templates of a list after the sub-report templates their fields use,
 // and changes nothing in the list: the select groups (the group word, a short training report's
-// per-sport groups) are none in the file only (group ids belong to one database). Import reads a file into a list of its own and makes its templates
+// per-sport groups, a diary report's groups) are none in the file only (group ids belong to one
+// database). Import reads a file into a list of its own and makes its templates
 // fit another database. Merge moves marked templates of a loaded file, with the sub-report
 // templates they use, into the database under new ids.
 #pragma once

@@ -19,6 +19,7 @@
 #include "report/engine/VReportFactory.h"
 #include "report/engine/VReportList.h"
 #include "report/entry/VShortTrainingReport.h"
+#include "report/other/VDiaryReport.h"
 #include "report/other/VObjectReport.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/document_test_support.h"
@@ -189,41 +190,46 @@ TEST_F(TemplateFileTest, AnImportForgetsWhatBelongsToTheOtherDatabase)
 }
 
 // Select groups are ids of the database a template comes from: a file naming groups 3 and 5 (the
-// group word, a short training report's group of a sport) imports with none, and an export of
-// such a template writes none while the database keeps them.
+// group word and a short training report's group of a sport, a daily report's group of notes)
+// imports with none, and an export of such templates writes none while the database keeps them.
 TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
 {
-    // The short training report of a list, naming groups 3 and 5.
-    auto addTraining = [this](VReportList* list) {
+    auto addTemplates = [this](VReportList* list) {
         auto* training = static_cast<VShortTrainingReport*>(Add(VReport::typeShortTraining, "Training", list));
         training->SetSelectGroup(3);
         training->SetSportGroup(VEntry::SportRunning, 5);
-        return training;
+        auto* daily = static_cast<VDailyReport*>(Add(VDailyReport::kType, "Daily", list));
+        daily->SetGroup(VDiaryReport::groupNotes, 5);
+        return std::vector<VReport*>{training, daily};
     };
-    auto groupsOf = [](VReport* report) {
-        auto* training = dynamic_cast<VShortTrainingReport*>(report);
-        return training ? std::make_pair(training->GetSelectGroup(), training->GetSportGroup(VEntry::SportRunning))
-                        : std::make_pair<WORD, WORD>(99, 99);
+    // The group word and the running group of the training report, the daily report's notes group.
+    auto groupsOf = [](const VReportList& list) {
+        auto* training = dynamic_cast<VShortTrainingReport*>(Named(list, VReport::typeShortTraining, "Training"));
+        auto* daily = dynamic_cast<VDailyReport*>(Named(list, VDailyReport::kType, "Daily"));
+        if (!training || !daily)
+            return std::vector<WORD>{};
+        return std::vector<WORD>{training->GetSelectGroup(), training->GetSportGroup(VEntry::SportRunning),
+                                 daily->GetGroup(VDiaryReport::groupNotes)};
     };
-    const std::pair<WORD, WORD> none(0, 0);
+    const std::vector<WORD> none = {0, 0, 0};
 
     OwnedList handMadeList;
-    addTraining(&handMadeList);
+    addTemplates(&handMadeList);
     std::vector<BYTE> bytes = {155, 0};
     const std::vector<BYTE> stored = doc_test::Stored(handMadeList);
     bytes.insert(bytes.end(), stored.begin(), stored.end());
     const CString handMade = Path("hand-made.ktp");
     WriteBytes(handMade, bytes);
     OwnedList imported;
-    ASSERT_EQ(VTemplateFile::Import(handMade, imported), 1);
-    EXPECT_EQ(groupsOf(Named(imported, VReport::typeShortTraining, "Training")), none);
+    ASSERT_EQ(VTemplateFile::Import(handMade, imported), 2);
+    EXPECT_EQ(groupsOf(imported), none);
 
-    VShortTrainingReport* training = addTraining(nullptr);
-    Mark({training});
+    for (VReport* report : addTemplates(nullptr))
+        report->SetSelected(1);
     OwnedList exported;
     ExportAndRead(m_database, Path("training.ktp"), exported);
-    EXPECT_EQ(groupsOf(Named(exported, VReport::typeShortTraining, "Training")), none);
-    EXPECT_EQ(groupsOf(training), (std::pair<WORD, WORD>(3, 5)));
+    EXPECT_EQ(groupsOf(exported), none);
+    EXPECT_EQ(groupsOf(m_database), (std::vector<WORD>{3, 5, 5}));
 }
 
 TEST_F(TemplateFileTest, AMergeReIdsTheSubreportsRewritesTheFieldsAndCountsThemOnce)
