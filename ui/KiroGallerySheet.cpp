@@ -1,5 +1,7 @@
 #include "ui/KiroGallerySheet.h"
 
+#include "gui/afxtestdriver.h"
+
 namespace gallery_sheet_detail {
 
 std::vector<const KiroGallerySheet*>& Registry()
@@ -17,3 +19,8 @@ KiroGallerySheet::KiroGallerySheet(const char* name, Run run, UINT dialogId)
 }
 
 const std::vector<const KiroGallerySheet*>& KiroGallerySheet::All() { return gallery_sheet_detail::Registry(); }
+
+AfxDialogScript& KiroGallerySheet::ScriptIn(AfxTestDriver& driver) const
+{
+    return m_nDialogId ? driver.OnDialog(m_nDialogId) : driver.OnSheet();
+}

@@ -9,6 +9,9 @@
 
 #include "afx/afx_types.h"
 
+class AfxDialogScript;
+class AfxTestDriver;
+
 class KiroGallerySheet {
 public:
     using Run = void (*)();
@@ -21,6 +24,8 @@ public:
     const char* GetName() const { return m_name; }
     UINT GetDialogId() const { return m_nDialogId; }
     void RunSheet() const { m_run(); }
+    // The driver's script for what RunSheet shows: the sheet, or the dialog by its id.
+    AfxDialogScript& ScriptIn(AfxTestDriver& driver) const;
 
     // Every sheet announced, in the order the areas loaded.
     static const std::vector<const KiroGallerySheet*>& All();

@@ -74,8 +74,7 @@ int WriteSheets(const QString& folder)
         QImage image;
         {
             AfxTestDriver driver;
-            AfxDialogScript& script = sheet->GetDialogId() ? driver.OnDialog(sheet->GetDialogId()) : driver.OnSheet();
-            script.Do([&](AfxDialogView& view) { image = view.Render(); }).Answer(IDCANCEL);
+            sheet->ScriptIn(driver).Do([&](AfxDialogView& view) { image = view.Render(); }).Answer(IDCANCEL);
             sheet->RunSheet();
         }
         QString file = QStringLiteral("%1/sheet-%2.png").arg(folder, QString::fromUtf8(sheet->GetName()));
