@@ -68,8 +68,9 @@ public:
     // The name of the row the checkpoint sub-report gets for the end of the trail.
     static constexpr const char* kEndOfTrail = "End of trail";
 
-    // Every unit metric, no filter condition, no sort criteria.
-    VEntryFullReport() = default;
+    // Every unit metric, no filter condition, no sort criteria. Out of line, as the destructor:
+    // the run's statistics are of a class this header only names.
+    VEntryFullReport();
     // The full report, the filter conditions, the units, the sport and, with flag 17, the sort
     // criteria.
     VEntryFullReport(const VEntryFullReport& other);
