@@ -240,31 +240,37 @@ BOOL CKiroDoc::OnOpenDocument(LPCTSTR lpszPathName)
         KiroApp().MessageBox1(IDS_FAILED_TO_OPEN_FILE, lpszPathName, MB_ICONERROR);
         return FALSE;
     }
-    DeleteContents();
-    // The file's own options replace these; a file without them keeps them.
-    m_entryOptions.CreateOptions(0);
-    // Side files (trail-section profiles) are named relative to the database's folder and are
-    // read with it: that folder and these settings are the current ones while it is read.
-    if (!m_bRestoring)
-        m_setup.SetDatabaseDirectory(lpszPathName);
-    KiroApp().SetSetup(&m_setup);
-    BOOL read = ReadDatabase(file, lpszPathName);
-    file.Close();
-    if (!m_bRestoring)
-        CountCommand(ID_FILE_OPEN);
-    CKiroApp::Wait(kirodoc_detail::kAfterReadMs, TRUE);
-    UpdateObjectLastUse();
-    m_reports.RecountSubreportRefs();
-    BuildSportNames();
-    if (!read)
-        return FALSE;
-    FinishOpening();
-    return TRUE;
+    BOOL read = FALSE;
+    {
+        // A restore empties a shown document; the waits and messages below let its views paint,
+        // and what they showed is gone until they are refilled.
+        XFlagScope reading(m_bReading);
+        DeleteContents();
+        // The file's own options replace these; a file without them keeps them.
+        m_entryOptions.CreateOptions(0);
+        // Side files (trail-section profiles) are named relative to the database's folder and
+        // are read with it: these settings are the current ones while it is read, and the read
+        // sets the folder.
+        KiroApp().SetSetup(&m_setup);
+        read = ReadDatabase(file, lpszPathName);
+        file.Close();
+        if (!m_bRestoring)
+            CountCommand(ID_FILE_OPEN);
+        CKiroApp::Wait(kirodoc_detail::kAfterReadMs, TRUE);
+        UpdateObjectLastUse();
+        m_reports.RecountSubreportRefs();
+        BuildSportNames();
+        if (read)
+            FinishOpening();
+    }
+    UpdateAllViews(nullptr);
+    return read;
 }
 
 BOOL CKiroDoc::ReadDatabase(CFile& file, LPCTSTR path)
 {
     CWaitCursor wait;
+    XFileFolder folder(*this, path);
     XFileArchive ar(file, CArchive::load, kirodoc_detail::kDatabaseBuffer);
     try {
         Serialize(ar);
@@ -286,7 +292,7 @@ BOOL CKiroDoc::ReadDatabase(CFile& file, LPCTSTR path)
     }
     if (!m_bRestoring) {
         m_strDatabasePath = path;
-        m_setup.SetDatabaseDirectory(path);
+        folder.Keep();
     }
     return TRUE;
 }
@@ -301,8 +307,9 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     if (m_pDocInfo)
         m_pDocInfo->UpdateOpenPeriod();
     CountCommand(ID_FILE_SAVE);
-    m_setup.SetDatabaseDirectory(lpszPathName);
 
+    // The database folder moves only with a complete file.
+    XFileFolder folder(*this, lpszPathName);
     CSafeFile file;
     CFileException error;
     if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite, &error)) {
@@ -313,6 +320,7 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     m_revision.Touch();
     BOOL written = WriteDatabase(file, lpszPathName);
     if (written) {
+        folder.Keep();
         m_nAutosaveCount = 0;
         m_bDeleteAutosave = TRUE;
     }
@@ -375,6 +383,20 @@ BOOL CKiroDoc::WriteDatabase(CSafeFile& file, LPCTSTR path)
     // What interrupted saves of this database left beside it goes once one has succeeded.
     CSafeFile::RemoveLeftovers(path);
     return TRUE;
+}
+
+CKiroDoc::XFileFolder::XFileFolder(CKiroDoc& doc, LPCTSTR path)
+    : m_setup(doc.m_setup), m_pShown(KiroApp().GetSetup()), m_strFolder(doc.m_setup.GetDatabaseDirectory())
+{
+    m_setup.SetDatabaseDirectory(path);
+    KiroApp().SetSetup(&m_setup);
+}
+
+CKiroDoc::XFileFolder::~XFileFolder()
+{
+    if (!m_bKeep)
+        m_setup.RestoreDatabaseDirectory(m_strFolder);
+    KiroApp().SetSetup(m_pShown);
 }
 
 void CKiroDoc::OnCloseDocument()

@@ -199,7 +199,42 @@ public:
     WORD GetComputerMaintType() const { return m_wComputerMaintType; }
     WORD GetGearingMaintType() const { return m_wGearingMaintType; }
 
+    // While the database is read, the views draw nothing from its records: the document is
+    // emptied first and the read may show messages; they are refilled afterwards.
+    BOOL IsReading() const { return m_bReading; }
+
 private:
+    // Clears a flag of the document however the block it guards is left.
+    class XFlagScope {
+    public:
+        explicit XFlagScope(BOOL& flag) : m_flag(flag) { m_flag = TRUE; }
+        ~XFlagScope() { m_flag = FALSE; }
+        XFlagScope(const XFlagScope&) = delete;
+        XFlagScope& operator=(const XFlagScope&) = delete;
+
+    private:
+        BOOL& m_flag;
+    };
+
+    // While the database file at a path is read or written, records that look at the settings
+    // see this document's, with the file's folder as the database folder (the side files of
+    // trail sections lie there). Afterwards the settings seen before come back, and the folder
+    // too unless the file became the database's.
+    class XFileFolder {
+    public:
+        XFileFolder(CKiroDoc& doc, LPCTSTR path);
+        ~XFileFolder();
+        XFileFolder(const XFileFolder&) = delete;
+        XFileFolder& operator=(const XFileFolder&) = delete;
+        void Keep() { m_bKeep = true; }
+
+    private:
+        VSetup& m_setup;
+        VSetup* m_pShown;
+        CString m_strFolder;
+        bool m_bKeep = false;
+    };
+
     // The general notes: a date list that accepts only note records from a file.
     class XGeneralNoteList : public VBaseDateList {
     public:
@@ -335,6 +370,7 @@ private:
     int m_nAutosaveCount = 0;
     BOOL m_bHeaderOnly = FALSE;
     BOOL m_bRestoring = FALSE;
+    BOOL m_bReading = FALSE;
     BOOL m_bRestoreSel[kSportTypes] = {};
     CWordArray m_aSavedSel[kSportTypes];
     // ==== maintenance operations, selections, select groups and rules, and the XML export

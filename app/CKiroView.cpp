@@ -123,7 +123,8 @@ void CKiroView::OnInitialUpdate()
 
 void CKiroView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    if (m_bFirstUpdateDone) {
+    // Refilled once the database is read.
+    if (m_bFirstUpdateDone && !GetDocument()->IsReading()) {
         int day = m_page.GetSelectedDay();
         FillMonth(FALSE);
         m_page.Select(day);

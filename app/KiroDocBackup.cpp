@@ -38,18 +38,6 @@ void ShowInformation(LPCTSTR text)
     AfxShowMessageBox(text, KiroApp().GetAppTitle(), MB_ICONINFORMATION, 0);
 }
 
-// Clears a flag of the document however the block it guards is left.
-class XFlagScope {
-public:
-    explicit XFlagScope(BOOL& flag) : m_flag(flag) { m_flag = TRUE; }
-    ~XFlagScope() { m_flag = FALSE; }
-    XFlagScope(const XFlagScope&) = delete;
-    XFlagScope& operator=(const XFlagScope&) = delete;
-
-private:
-    BOOL& m_flag;
-};
-
 } // namespace kirodocbackup_detail
 
 using namespace kirodocbackup_detail;
@@ -141,7 +129,8 @@ CString CKiroDoc::MakeAutosavePath(const CString& pathName)
 
 void CKiroDoc::Autosave()
 {
-    if (m_setup.IsAutosaveSuspended()) {
+    // A database half read is no database to keep.
+    if (m_setup.IsAutosaveSuspended() || m_bReading) {
         KiroApp().LogResource(LOG_INFORMATION, IDS_NOTE, "Autosaving disabled");
         return;
     }
@@ -171,6 +160,7 @@ void CKiroDoc::Autosave()
 BOOL CKiroDoc::WriteAutosaveFile()
 {
     XFlagScope quiet(m_bQuiet);
+    XFileFolder folder(*this, m_strAutosavePath);
     CSafeFile file;
     if (!file.Open(m_strAutosavePath, CFile::modeCreate | CFile::modeWrite))
         return FALSE;

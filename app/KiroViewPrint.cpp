@@ -65,7 +65,8 @@ void CKiroView::DrawHeaderText(CDC* pDC, const CString& text, int x, int y)
 
 void CKiroView::OnDraw(CDC* pDC)
 {
-    if (!m_bFirstUpdateDone)
+    // The month's cells point into records a restore has just freed.
+    if (!m_bFirstUpdateDone || GetDocument()->IsReading())
         return;
     CKiroDoc* doc = GetDocument();
     GetClientRect(&m_rectClient);

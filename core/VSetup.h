@@ -107,6 +107,8 @@ public:
     // one leaves it unchanged.
     void SetDatabaseDirectory(LPCTSTR path);
     const CString& GetDatabaseDirectory() const { return m_strDatabaseDirectory; }
+    // Puts back a folder that GetDatabaseDirectory gave, also none.
+    void RestoreDatabaseDirectory(const CString& folder) { m_strDatabaseDirectory = folder; }
     void SetAutosaveSuspended(BOOL suspended) { m_bAutosaveSuspended = suspended; }
     BOOL IsAutosaveSuspended() const { return m_bAutosaveSuspended; }
 

@@ -48,6 +48,9 @@ namespace entry_manager_detail {
 
 // The manager's state in the value store.
 constexpr WORD kStateKey = 1010;
+// The sport pictures of the tabs and rows: 12 pixels wide, white transparent.
+constexpr int kSportImageWidth = 12;
+constexpr int kSportImageGrowth = 1;
 enum : WORD { itemAscending = 1, itemColumn = 2, itemSport = 10, itemSelected = 20 };
 
 enum Column : int {
@@ -162,6 +165,9 @@ BOOL DlgCtrlEntries::OnInitDialog()
         if (WORD id = store.GetWord(kStateKey, itemSelected, 0))
             m_pSelected = GetList()->GetByID(id);
     }
+    m_sportImages.Create(IDB_ENTRY_SPORTS, kSportImageWidth, kSportImageGrowth, RGB(255, 255, 255));
+    m_tabs.SetImageList(&m_sportImages);
+    m_list.SetImageList(&m_sportImages, LVSIL_SMALL);
     FillTabs();
     m_status.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     // The dialogs of these commands come with their own issues.
@@ -183,6 +189,15 @@ void DlgCtrlEntries::OnDestroy()
     CKiroDialog::OnDestroy();
 }
 
+// The built-in sports have the pictures of their numbers; a user sport the one it chose. A number
+// past the bitmap's pictures draws none.
+int DlgCtrlEntries::SportImage(int sport) const
+{
+    if (sport < CKiroDoc::kFirstUserSport)
+        return sport;
+    return m_pDoc->GetUserSportList(sport - CKiroDoc::kFirstUserSport).GetSport().GetIcon();
+}
+
 void DlgCtrlEntries::FillTabs()
 {
     m_tabs.DeleteAllItems();
@@ -202,7 +217,7 @@ void DlgCtrlEntries::FillTabs()
             name = user.GetName();
         }
         name = name.CharLeft(31);
-        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count, name, 0, sport - 1);
+        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM | TCIF_IMAGE, count, name, SportImage(sport), sport - 1);
         m_tabSports[count++] = sport;
     }
     m_tabSports[count] = 0;
@@ -281,6 +296,7 @@ void DlgCtrlEntries::FillList()
         VKiroObject* found = m_pDoc->FindObject(kind, entry->GetObjectId(kind));
         return found ? found : &Placeholder();
     };
+    const int image = SportImage(m_nSport);
     int index = 0;
     for (POSITION pos = list->GetHeadPosition(); pos;) {
         VEntry* entry = VEntryList::EntryAt(list->GetNext(pos));
@@ -313,7 +329,8 @@ void DlgCtrlEntries::FillList()
             }
         }
         }
-        m_list.InsertItem(LVIF_TEXT | LVIF_PARAM, index++, LPSTR_TEXTCALLBACK, 0, 0, 0, (LPARAM)row.get());
+        m_list.InsertItem(LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE, index++, LPSTR_TEXTCALLBACK, 0, 0, image,
+                          (LPARAM)row.get());
         m_rows.push_back(std::move(row));
     }
     m_list.SortItems(CompareEntries, &m_sort);

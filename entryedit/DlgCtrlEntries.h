@@ -145,6 +145,8 @@ private:
     void AddAttachmentsPage(DlgSheetEntry& sheet, DlgPageEntryAttachments& page, VEntry* entry, int copyMode);
     // The sport's name as the status line and the titles write it.
     CString SportName() const;
+    // The picture of the sport in the sport images.
+    int SportImage(int sport) const;
     void FillTabs();
     void SelectSport(int sport, BOOL force);
     void SetupColumns();
@@ -181,6 +183,7 @@ private:
     BOOL m_bRemembered = FALSE;
     std::vector<std::pair<int, WORD>> m_lastUseObjects;
 
+    CImageList m_sportImages;
     CKiroListCtrl m_list;
     CTabCtrl m_tabs;
     CLabel m_status;

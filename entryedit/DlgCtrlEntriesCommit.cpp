@@ -11,6 +11,7 @@
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
+#include "entryedit/EntryEditIds.h"
 #include "entryedit/DlgPageEntryAttachments.h"
 #include "entryedit/DlgHrmDialogs.h"
 #include "entryedit/DlgPageEntryCheckpoints.h"

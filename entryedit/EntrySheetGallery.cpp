@@ -1,12 +1,15 @@
-// The entry sheet in the dialog gallery: a new ride of a small database.
+// The entry sheet and the manager in the dialog gallery: a new ride of a small database, and the
+// manager over a ride and a rowing session, with their sports' pictures.
 #include "app/CKiroDoc.h"
 #include "core/VRating.h"
 #include "entryedit/DlgCtrlEntries.h"
+#include "entryedit/EntryEditIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VTrail.h"
 #include "equipment/VTraining.h"
 #include "log/VEntryBiking.h"
 #include "log/VEntryOptions.h"
+#include "log/VUserSport.h"
 #include "ui/KiroGallerySheet.h"
 
 namespace entry_sheet_gallery {
@@ -30,5 +33,31 @@ void RunGallerySample()
 }
 
 const KiroGallerySheet g_gallerySample("Training-entry", &RunGallerySample);
+
+void RunManagerSample()
+{
+    CKiroDoc doc;
+    doc.GetBikeList().Insert(new VBike("Racer"));
+    VUserSport& rowing = doc.GetUserSportList(0).GetSport();
+    rowing.SetName("Rowing");
+    rowing.SetIcon(7);
+    doc.GetEntryOptionList().CreateOptions(CKiroDoc::kFirstUserSport);
+    doc.BuildSportNames();
+    auto add = [](VEntryList& list, VEntry* entry) {
+        entry->SetSportType(list.GetSportType());
+        entry->SetDateTime(VDateTime(VDate(12, 5, 2019), 9 * 3600));
+        entry->SetBlank(FALSE);
+        entry->SetExerciseTime(3600);
+        entry->SetSelected(1);
+        list.AddEntry(entry);
+    };
+    add(doc.GetBikingEntryList(), new VEntryBiking);
+    add(doc.GetUserSportList(0), new VEntryUser);
+    DlgCtrlEntries manager;
+    manager.m_pDoc = &doc;
+    manager.DoModal();
+}
+
+const KiroGallerySheet g_managerSample("Training-entries", &RunManagerSample, IDD_ENTRY_MANAGER);
 
 } // namespace entry_sheet_gallery

@@ -64,6 +64,7 @@ void VTrailSection::Assign(const VTrailSection& other)
     m_points.Copy(other.m_points);
     m_strSideFile = other.m_strSideFile;
     m_nSideFileError = other.m_nSideFileError;
+    m_strSideFileAt = other.m_strSideFileAt;
     m_bModified = TRUE;
 }
 
@@ -153,6 +154,8 @@ void VTrailSection::Serialize(CArchive& ar)
         SerializeProfile(ar);
     else if (ar.IsLoading() || m_bModified)
         ExchangeSideFile(ar.IsStoring());
+    else
+        FollowDatabase();
 }
 
 void VTrailSection::SerializeProfile(CArchive& ar)
@@ -177,9 +180,26 @@ void VTrailSection::ExchangeSideFile(BOOL storing)
         ReadSideFile(path);
 }
 
+// The database is stored elsewhere than the side file was read from (a relative name then means
+// another file): an unchanged profile goes there as well, so that the database opens complete from
+// its new place. A profile that could not be read has nothing to give there; it is left alone.
+void VTrailSection::FollowDatabase()
+{
+    const CString path = GetSideFilePath();
+    if (m_strSideFileAt.IsEmpty() || path == m_strSideFileAt)
+        return;
+    if (m_nSideFileError != 0) {
+        KiroApp().LogResource(LOG_WARNING, IDS_WARNING_TEXT,
+                              "side file " + m_strSideFileAt + " could not be read and is not copied to " + path);
+        return;
+    }
+    WriteSideFile(path);
+}
+
 // A damaged side file is a damaged database: its archive exception passes on.
 void VTrailSection::ReadSideFile(const CString& path)
 {
+    m_strSideFileAt = path;
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
         ReportSideFileFailure(path);
@@ -219,6 +239,7 @@ void VTrailSection::WriteSideFile(const CString& path)
         ReportSideFileFailure(path);
         return;
     }
+    m_strSideFileAt = path;
     m_nSideFileError = 0;
     m_bModified = FALSE;
 }

@@ -117,8 +117,8 @@ public:
     VObjectAttachmentList& GetAttachments() { return m_attachments; }
     const VObjectAttachmentList& GetAttachments() const { return m_attachments; }
 
-    // A changed profile in a side file is written there while the database is stored; loading
-    // reads it from there.
+    // A changed profile in a side file is written there while the database is stored, and so is
+    // an unchanged one when the database is stored in another folder; loading reads it from there.
     void Serialize(CArchive& ar) override;
 
 private:
@@ -128,6 +128,7 @@ private:
     void ReadSideFile(const CString& path);
     void WriteSideFile(const CString& path);
     void ReportSideFileFailure(const CString& path);
+    void FollowDatabase();
     void MarkChanged();
 
     int m_nDistanceUnit = 1;
@@ -140,6 +141,7 @@ private:
     CString m_strEndLocation;
     CString m_strSideFile;
     int m_nSideFileError = 0;   // never stored
+    CString m_strSideFileAt;    // where the side file was last read (or tried) or written; never stored
     BOOL m_bModified = FALSE;   // never stored
 };
 

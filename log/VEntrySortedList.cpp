@@ -148,7 +148,7 @@ int VEntrySortedList::AddEntries(const VEntryList& entries, BOOL selectedOnly)
 
 WORD VEntrySortedList::AddEntry(VEntry* entry)
 {
-    if (m_criteria.IsEmpty() || ContainsStart(*entry))
+    if (m_criteria.IsEmpty() || Contains(*entry))
         return 0;
     if (m_nSport == 0)
         m_nSport = entry->GetSportType();
@@ -169,15 +169,18 @@ WORD VEntrySortedList::AddEntry(VEntry* entry)
     return 1;
 }
 
-bool VEntrySortedList::ContainsStart(const VEntry& entry) const
+// Two entries may start at the same second (a ride split in two, an import): only the same entry
+// twice would count it twice in a report.
+bool VEntrySortedList::Contains(const VEntry& entry) const
 {
     for (POSITION pos = GetHeadPosition(); pos;)
-        if (*EntryAt(GetNext(pos)) == entry)
+        if (EntryAt(GetNext(pos)) == &entry)
             return true;
     return false;
 }
 
-// Ties under every criterion put the new entry after the existing one.
+// Ties under every criterion put the new entry after the existing one, so that entries offered in
+// date order keep it among equals.
 bool VEntrySortedList::Compare(const VEntry& existing, const VEntry& added) const
 {
     for (INT_PTR i = 0; i < m_criteria.GetSize(); ++i) {
@@ -189,7 +192,7 @@ bool VEntrySortedList::Compare(const VEntry& existing, const VEntry& added) cons
         double value = sortedlist_detail::KeyValue(added, key);
         if (value == old)
             continue;
-        return criterion.IsAscending() ? value > old : value < old;
+        return criterion.IsAscending() ? value < old : value > old;
     }
     return false;
 }

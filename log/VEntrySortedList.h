@@ -50,7 +50,7 @@ public:
     int GetKey() const { return m_nKey; }
     // 1 highest ... 100 lowest.
     int GetPriority() const { return m_nPriority; }
-    // Shown as "Ascending" when set; see VEntrySortedList for what the direction does.
+    // Shown as "Ascending" when set: smaller values first.
     int IsAscending() const { return m_nAscending; }
 
     // The key as 2 bytes, priority and direction as 4 bytes each.
@@ -70,8 +70,8 @@ void SerializeElements<VSortCriteria>(CArchive& ar, VSortCriteria* criteria, INT
 
 typedef CArray<VSortCriteria, const VSortCriteria&> VSortCriteriaArray;
 
-// Seen from the head, a criterion with the direction flag set puts larger values first and one
-// with the flag clear smaller values first; a report reads the list from the end it wants.
+// From the head, the list is in the order its criteria name: one shown "Ascending" puts smaller
+// values first, one shown "Descending" larger ones; a report writes its rows in that order.
 class VEntrySortedList : public VEntryList {
 public:
     VEntrySortedList() = default;
@@ -93,8 +93,7 @@ public:
     // Offers every entry (or every selected one) of the other list; returns how many were taken.
     int AddEntries(const VEntryList& entries, BOOL selectedOnly);
     // 1 when the entry was inserted at its place (it keeps its id), 0 when refused: no criteria
-    // yet, an entry with the same start already present, or an entry of another sport than the
-    // first one taken.
+    // yet, the same entry already present, or an entry of another sport than the first one taken.
     WORD AddEntry(VEntry* entry) override;
 
 private:
@@ -102,7 +101,7 @@ private:
     void SortCriteria();
     // Whether the new entry goes before the existing one.
     bool Compare(const VEntry& existing, const VEntry& added) const;
-    bool ContainsStart(const VEntry& entry) const;
+    bool Contains(const VEntry& entry) const;
 
     VSortCriteriaArray m_criteria;
     BOOL m_bCriteriaOrdered = TRUE;

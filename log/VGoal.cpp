@@ -324,6 +324,11 @@ BOOL VGoal::IsReferenced(WORD id) const
     return FALSE;
 }
 
+BOOL VGoal::CountsObject(WORD id) const
+{
+    return m_nRefType == NoReferenceKind || m_references.GetSize() == 0 || IsReferenced(id);
+}
+
 BOOL VGoal::RemoveReference(WORD id)
 {
     for (INT_PTR i = 0; i < m_references.GetSize(); ++i) {

@@ -122,6 +122,9 @@ public:
     static const CString& FormatKindText(int kind, int referenceKind);
 
     BOOL IsReferenced(WORD id) const;
+    // Whether an entry whose object of the reference kind has this id counts for the goal: only
+    // a reference kind with chosen objects limits a goal.
+    BOOL CountsObject(WORD id) const;
     // Removes the first occurrence of the id; FALSE when it was not there.
     BOOL RemoveReference(WORD id);
     CWordArray& GetReferences() { return m_references; }

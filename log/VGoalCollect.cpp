@@ -165,8 +165,7 @@ int VGoalCollect::Collect(const VGoal& goal, const VEntryList& entries)
 
 int VGoalCollect::TakeEntry(const VGoal& goal, VEntry& entry)
 {
-    const int referenceKind = goal.GetRefType();
-    const bool referenced = goal.IsReferenced(entry.GetObjectId(referenceKind));
+    const bool referenced = goal.CountsObject(entry.GetObjectId(goal.GetRefType()));
     bool counts = false;
     switch (goal.GetTagId()) {
     case VGoal::kindWeeklyDistance:
@@ -192,7 +191,7 @@ int VGoalCollect::TakeEntry(const VGoal& goal, VEntry& entry)
         break;
     case VGoal::kindDistance:
     case VGoal::kindExerciseTime:
-    case VGoal::kindAltitude: counts = referenceKind == VGoal::NoReferenceKind || referenced; break;
+    case VGoal::kindAltitude: counts = referenced; break;
     default: break;
     }
     if (counts)
@@ -242,10 +241,21 @@ void VGoalCollect::CountEntry(const VGoal& goal, const VEntry& entry)
     m_altitudeStatistics.AddAtDate(date, m_fAltitudeSum);
     m_exerciseStatistics.AddAtDate(date, m_fExerciseTimeSum);
     m_calorieStatistics.AddAtDate(date, m_fCaloriesSum);
-    if (m_nEntriesCollected == 0)
+    if (m_nEntriesCollected == 0) {
         m_entryIds.RemoveAll();
+        m_entrySports.RemoveAll();
+    }
     m_entryIds.Add(entry.GetID());
+    m_entrySports.Add((BYTE)entry.GetSportType());
     ++m_nEntriesCollected;
+}
+
+void VGoalCollect::GetEntryIds(int sport, CWordArray& ids) const
+{
+    ids.RemoveAll();
+    for (INT_PTR i = 0; i < m_entryIds.GetSize(); ++i)
+        if (m_entrySports[i] == sport)
+            ids.Add(m_entryIds[i]);
 }
 
 // ---- the result

@@ -49,8 +49,12 @@ public:
     float GetExerciseTimeSum() const { return m_fExerciseTimeSum; }
     float GetCaloriesSum() const { return m_fCaloriesSum; }
     int GetEntriesCollected() const { return m_nEntriesCollected; }
-    // The ids of the entries that counted, in collection order.
+    // The ids of the entries that counted, in collection order, and the sport of each (ids repeat
+    // across the sports of a goal for every sport).
     const CWordArray& GetEntryIds() const { return m_entryIds; }
+    const CByteArray& GetEntrySports() const { return m_entrySports; }
+    // The ids of the entries of one sport that counted, in collection order.
+    void GetEntryIds(int sport, CWordArray& ids) const;
     const VStatistics& GetDistanceStatistics() const { return m_distanceStatistics; }
     const VStatistics& GetAltitudeStatistics() const { return m_altitudeStatistics; }
     const VStatistics& GetExerciseStatistics() const { return m_exerciseStatistics; }
@@ -111,6 +115,7 @@ private:
     VStatistics m_exerciseStatistics;
     VStatistics m_calorieStatistics;
     CWordArray m_entryIds;
+    CByteArray m_entrySports;
     BOOL m_bReached = FALSE;
     int m_nError = errorNone;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gui/afxcmn.h"
+#include "gui/afxctrl.h"
 
 // What the box keeps per item, as the item data of the list box underneath.
 struct ImageListItemData {

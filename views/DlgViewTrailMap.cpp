@@ -1,5 +1,10 @@
 #include "views/DlgViewTrailMap.h"
 
+#include <numeric>
+#include <vector>
+
+#include "chart/ChartPoints.h"
+
 #include "core/VSetup.h"
 #include "equipment/TrailUnits.h"
 #include "equipment/VTrailSection.h"
@@ -52,7 +57,12 @@ BOOL DlgViewTrailMap::OnInitDialog()
 
 void DlgViewTrailMap::Draw()
 {
-    const int count = CountPoints();
+    // A profile made from a recording may hold more points than a series takes: each section
+    // then gives its share, evenly spaced, its ends kept so that the sections still join.
+    std::vector<int> sizes;
+    ForEachSection([&sizes](const VTrailSection& section, bool) { sizes.push_back(section.GetPointCount()); });
+    const std::vector<int> shares = ChartPointShares(sizes);
+    const int count = std::accumulate(shares.begin(), shares.end(), 0);
     if (count == 0) {
         m_graph.SetAction(CHART_BLANK);
         GetDlgItem(IDC_PRINT_GRAPH)->EnableWindow(FALSE);
@@ -70,16 +80,18 @@ void DlgViewTrailMap::Draw()
     // back to its first.
     float offset = 0;
     int n = 1;
+    size_t part = 0;
     ForEachSection([&](const VTrailSection& section, bool forward) {
         const VTrailPointArray& points = section.GetPoints();
         const int size = (int)points.GetSize();
-        if (size == 0)
+        const std::vector<int> drawn = ChartPointIndexes(size, shares[part++]);
+        if (drawn.empty())
             return;
         const double toUserDistance = trail_units::DistanceFactor(section.IsDistanceMetric(), userKm);
         const double toUserHeight = trail_units::ProfileAltitudeFactor(section.IsAltitudeMetric(), userMetres);
         const float length = points[size - 1].GetDistance();
         float x = offset;
-        for (int i = 0; i < size; ++i) {
+        for (int i : drawn) {
             const VTrailPoint& point = points[forward ? i : size - 1 - i];
             const float distance = forward ? point.GetDistance() : length - point.GetDistance();
             x = (float)(distance * toUserDistance + offset);

@@ -25,7 +25,8 @@ public:
 
     BOOL OnInitDialog() override;
 
-    // The number of profile points the view draws.
+    // The number of profile points the sections hold (the view draws at most what a chart
+    // series takes of them).
     int CountPoints() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "core/VRevisionLevel.h"
 #include "report/engine/VFullReport.h"
 #include "report/engine/VReportList.h"
+#include "report/other/VDiaryReport.h"
 
 namespace templatefile_detail {
 
@@ -52,28 +53,62 @@ public:
     ~XBorrowedList() override { RemoveAll(); }
 };
 
-// The select-group words of the exported templates are 0 while they are written, whatever
+// The select groups a report template names: its group word, a short training report's
+// per-sport groups and a diary report's group of each record kind. Their ids belong to one
+// database.
+std::vector<WORD> SelectGroupsOf(VReport& report)
+{
+    std::vector<WORD> groups{report.GetSelectGroup()};
+    int count = 0;
+    if (const WORD* sportGroups = VReportList::GetSportSelectGroups(report, count))
+        groups.insert(groups.end(), sportGroups, sportGroups + count);
+    if (const auto* diary = dynamic_cast<const VDiaryReport*>(&report))
+        for (int kind = 0; kind < VDiaryReport::kGroupCount; ++kind)
+            groups.push_back(diary->GetGroup(kind));
+    return groups;
+}
+
+// Takes the groups in the order SelectGroupsOf gives them.
+void SetSelectGroups(VReport& report, const std::vector<WORD>& groups)
+{
+    auto next = groups.begin();
+    report.SetSelectGroup(*next++);
+    int count = 0;
+    if (WORD* sportGroups = VReportList::GetSportSelectGroups(report, count))
+        for (int i = 0; i < count; ++i)
+            sportGroups[i] = *next++;
+    if (auto* diary = dynamic_cast<VDiaryReport*>(&report))
+        for (int kind = 0; kind < VDiaryReport::kGroupCount; ++kind)
+            diary->SetGroup(kind, *next++);
+}
+
+void ClearSelectGroups(VReport& report)
+{
+    SetSelectGroups(report, std::vector<WORD>(SelectGroupsOf(report).size(), 0));
+}
+
+// The select groups of the exported templates are none while they are written, whatever
 // happens, and theirs again afterwards.
 class XGroupWordsCleared {
 public:
     explicit XGroupWordsCleared(const std::vector<VReport*>& templates) : m_templates(templates)
     {
         for (VReport* report : m_templates) {
-            m_words.push_back(report->GetSelectGroup());
-            report->SetSelectGroup(0);
+            m_groups.push_back(SelectGroupsOf(*report));
+            ClearSelectGroups(*report);
         }
     }
     ~XGroupWordsCleared()
     {
         for (size_t i = 0; i < m_templates.size(); ++i)
-            m_templates[i]->SetSelectGroup(m_words[i]);
+            SetSelectGroups(*m_templates[i], m_groups[i]);
     }
     XGroupWordsCleared(const XGroupWordsCleared&) = delete;
     XGroupWordsCleared& operator=(const XGroupWordsCleared&) = delete;
 
 private:
     const std::vector<VReport*>& m_templates;
-    std::vector<WORD> m_words;
+    std::vector<std::vector<WORD>> m_groups;
 };
 
 void ShowWriteFailure(LPCTSTR path)
@@ -133,8 +168,8 @@ int VTemplateFile::Import(LPCTSTR path, VReportList& list)
     list.ClearObjectRefs();
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         VReport* report = VReportList::ReportAt(list.GetNext(pos));
-        if (VReportList::IsCountedSubreport(report))
-            report->SetSelectGroup(0);
+        // A sub-report template's word is its reference count, which the merge counts anew.
+        templatefile_detail::ClearSelectGroups(*report);
         report->ClearOutputFiles();
         report->SetFolderId(0);
         report->SetSelected(0);

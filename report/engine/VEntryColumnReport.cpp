@@ -278,8 +278,10 @@ void VEntryColumnReport::WriteStatisticCell(int index, int row)
     int code = codeStatisticBlankCell;
     if (const ecd::StatisticColumn* statistic = ecd::FindStatisticColumn(column.GetId())) {
         code = statistic->code;
-        // A value that no entry had: its minimum would be the empty mark 1e32.
-        if (m_statistics.GetStatistic(statistic->value, VEntrySummary::kindCount) <= 0)
+        // A value that no entry had: its minimum would be the empty mark 1e32; its average and
+        // maximum are 0.
+        if (row == VEntrySummary::kindMinimum &&
+            m_statistics.GetStatistic(statistic->value, VEntrySummary::kindCount) <= 0)
             text = "n/a";
         else
             text = ecd::FormatStatistic(*statistic, m_statistics.GetStatistic(statistic->value, row));

@@ -128,6 +128,8 @@ public:
     VEntryList& SortEntries(VEntryList& entries);
     // With flags 17 and 18 the "Sort criteria" section.
     void WriteSortCriteria();
+    // The rows from the head of the run's entries to their tail (else backwards).
+    BOOL RowsFromHead() const { return m_sort.RowsFromHead(*this); }
 
     // ---- the table
     // The headings; the statistics of the selected entries in the report's units; running totals

@@ -339,6 +339,14 @@ WORD* VReportList::SportGroupsOf(VReport& report, int& count, LPCTSTR routine)
     return nullptr;
 }
 
+WORD* VReportList::GetSportSelectGroups(VReport& report, int& count)
+{
+    count = 0;
+    if (report.GetReportType() != VReport::typeShortTraining)
+        return nullptr;
+    return SportGroupsOf(report, count, "VReportList::GetSportSelectGroups()");
+}
+
 int VReportList::IsSelectGroupInUse(WORD groupId, int kind) const
 {
     int uses = 0;

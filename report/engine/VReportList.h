@@ -97,6 +97,9 @@ public:
     // Clears every reference to a deleted select group of diary records of the kind (0 to 3);
     // returns how many.
     int OnDeleteDiaryGroup(int kind, WORD groupId);
+    // The select groups a short training report names per sport (count 0 and null for any other
+    // template).
+    static WORD* GetSportSelectGroups(VReport& report, int& count);
 
     // A template of a class that is neither the base class nor registered for a type, a count
     // beyond what the list can hold or a bad recent size is a damaged file.

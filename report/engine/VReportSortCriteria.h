@@ -60,6 +60,12 @@ public:
     VEntryList& SortEntries(const VReport& report, VEntryList& entries, int failureCode);
     // Null outside a run with custom sort.
     VEntrySortedList* GetSortedList() const { return m_pSorted.get(); }
+    // Whether the rows go from the head of the entries to their tail: a sorted list is in the
+    // order its criteria name; the date-order flag orders the unsorted list only.
+    BOOL RowsFromHead(const VReport& report) const
+    {
+        return m_pSorted || report.IsFlagSet(VReport::flagAscending);
+    }
     void DeleteSortedList() { m_pSorted.reset(); }
     // With flags 17 and 18 and a sorted list: the "Sort criteria" section in the report's file.
     void WriteSortCriteria(VReport& report);

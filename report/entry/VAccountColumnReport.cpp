@@ -6,6 +6,7 @@
 #include "core/VFormat.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/report_scope.h"
+#include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_SERIAL(VAccountColumnReport, VColumnReport, 1)
 

@@ -78,8 +78,8 @@ void VShortSportReport::WriteRows()
         AddToRunningTotals(entry);
         WriteEntryRow(entry);
     };
-    const BOOL ascending = IsFlagSet(flagAscending);
-    entry_report::ForEachEntry<VEntry>(*m_pEntryList, ascending, m_sport.entryClass, m_sport.failureBase, writeRow);
+    entry_report::ForEachEntry<VEntry>(*m_pEntryList, RowsFromHead(), m_sport.entryClass, m_sport.failureBase,
+                                       writeRow);
 }
 
 void VShortSportReport::EndEntryTable()

@@ -11,6 +11,7 @@
 
 #include "afx/afx_coll.h"
 #include "core/VBaseList.h"
+#include "report/engine/VReport.h"
 #include "report/engine/VReportException.h"
 
 template <class Base>

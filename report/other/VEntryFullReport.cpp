@@ -107,6 +107,8 @@ namespace efd = entry_full_detail;
 
 // ---- the record
 
+VEntryFullReport::VEntryFullReport() = default;
+
 VEntryFullReport::VEntryFullReport(const VEntryFullReport& other)
     : VFullReport(other),
       m_filter(other.m_filter),

@@ -68,8 +68,9 @@ public:
     // The name of the row the checkpoint sub-report gets for the end of the trail.
     static constexpr const char* kEndOfTrail = "End of trail";
 
-    // Every unit metric, no filter condition, no sort criteria.
-    VEntryFullReport() = default;
+    // Every unit metric, no filter condition, no sort criteria. Out of line, as the destructor:
+    // the run's statistics are of a class this header only names.
+    VEntryFullReport();
     // The full report, the filter conditions, the units, the sport and, with flag 17, the sort
     // criteria.
     VEntryFullReport(const VEntryFullReport& other);
@@ -98,6 +99,8 @@ public:
     VEntryList& SortEntries(VEntryList& entries);
     // With flags 17 and 18 after a sorted run the "Sort criteria" section.
     void WriteSortCriteria();
+    // The entries from the head of the run's list to its tail (else backwards).
+    BOOL RowsFromHead() const { return m_sort.RowsFromHead(*this); }
 
     // The full report's run, then the checks and preparations of the entries: the program's
     // document (9/1106), the filter's document and, for a sport with trails, room for their

@@ -207,8 +207,7 @@ void VFullSportReport::ResetTotals()
 
 void VFullSportReport::ForEachEntry(const std::function<void(VEntry&)>& visit, int wrongClassId)
 {
-    entry_report::ForEachEntry<VEntry>(*m_pEntries, IsFlagSet(flagAscending), m_sport.entryClass, wrongClassId,
-                                       visit);
+    entry_report::ForEachEntry<VEntry>(*m_pEntries, RowsFromHead(), m_sport.entryClass, wrongClassId, visit);
 }
 
 void VFullSportReport::WriteEntries()

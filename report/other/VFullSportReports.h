@@ -18,6 +18,8 @@
 #include "log/VEntrySummary.h"
 #include "report/other/VEntryFullReport.h"
 
+class VUserSport;
+
 class VEntryUserList;
 
 class VFullSportReport : public VEntryFullReport {

@@ -266,7 +266,7 @@ BOOL VGoalAnalyseReport::WriteGoalField(const VGoal& goal, const VGoalCollect& c
     case 1006: WriteGoalWeekly(field, goal, collector); return TRUE;
     case 1007:
         if (goal.TestFlag(VGoal::flagListEntries))
-            WriteGoalEntries(field, goal, collector);
+            WriteGoalEntries(field, collector);
         return TRUE;
     case 1008: WriteGoalReferences(field, goal); return TRUE;
     default: return FALSE;
@@ -311,14 +311,21 @@ CString VGoalAnalyseReport::MilestoneText(const VGoal& goal, const VGoalCollect&
 
 // ---- the sub-reports
 
-void VGoalAnalyseReport::WriteGoalEntries(const VReportData& field, const VGoal& goal, const VGoalCollect& collector)
+// One table per sport that has entries: a goal for every sport collects from every list, and
+// entry ids are only unique within a sport.
+void VGoalAnalyseReport::WriteGoalEntries(const VReportData& field, const VGoalCollect& collector)
 {
-    const int count = collector.GetEntriesCollected();
-    if (count <= 0)
+    if (collector.GetEntriesCollected() <= 0)
         return;
-    RunColouredSubreport<VSubReportGoalEntries>(
-        field, std::min(count + 4, 7), wrongEntriesTemplate,
-        [&](VSubReportGoalEntries& sub) { sub.Run(*this, goal.GetSport(), collector.GetEntryIds()); });
+    for (int sport = VEntry::SportBiking; sport <= VEntry::SportLastUser; ++sport) {
+        CWordArray ids;
+        collector.GetEntryIds(sport, ids);
+        const int count = (int)ids.GetSize();
+        if (count == 0)
+            continue;
+        RunColouredSubreport<VSubReportGoalEntries>(field, std::min(count + 4, 7), wrongEntriesTemplate,
+                                                    [&](VSubReportGoalEntries& sub) { sub.Run(*this, sport, ids); });
+    }
 }
 
 void VGoalAnalyseReport::WriteGoalWeekly(const VReportData& field, const VGoal& goal, const VGoalCollect& collector)

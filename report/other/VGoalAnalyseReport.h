@@ -77,7 +77,7 @@ private:
     void SelectByState(CKiroDoc& document);
     // The forecast of the day the target is reached, for distance, time and altitude goals.
     CString MilestoneText(const VGoal& goal, const VGoalCollect& collector) const;
-    void WriteGoalEntries(const VReportData& field, const VGoal& goal, const VGoalCollect& collector);
+    void WriteGoalEntries(const VReportData& field, const VGoalCollect& collector);
     void WriteGoalWeekly(const VReportData& field, const VGoal& goal, const VGoalCollect& collector);
     void WriteGoalReferences(const VReportData& field, const VGoal& goal);
     // A line of the run's outcome, in HTML as an error heading.

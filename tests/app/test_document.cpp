@@ -8,6 +8,7 @@
 #include "app/DocumentStringIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
+#include "equipment/VTrailSection.h"
 #include "tests/app/document_test_support.h"
 #include "tests/support/unprivileged_scope.h"
 #include "win/CProfileStore.h"
@@ -228,6 +229,79 @@ TEST_F(DocumentLifeTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(CountFiles(folder), 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(doc.GetSetup().IsAutosaveSuspended());
+}
+
+// Saved into another folder, a database takes the side files of its trail sections along, so
+// that it opens complete from there, and leaves the first folder as it was. A save into a folder
+// it cannot write moves neither the database folder nor a side file.
+TEST_F(DocumentLifeTest, SavingIntoAnotherFolderTakesTheSideFilesAlong)
+{
+    const std::string first = core_test::TempFolder("first");
+    {
+        CKiroDoc doc;
+        for (const char* name : {"Pass", "Inline"}) {
+            auto* section = new VTrailSection;
+            section->SetName(name);
+            for (float km : {0.0f, 1.0f, 2.0f})
+                section->GetPoints().Add(VTrailPoint(km, 100 + 10 * km));
+            if (CString(name) == "Pass")
+                section->SetSideFileName("pass.tsd");
+            doc.GetTrailSectionList().Insert(section);
+        }
+        doc.SetModified();
+        ASSERT_TRUE(doc.OnSaveDocument((first + "/Log.kro").c_str()));
+    }
+    ASSERT_TRUE(std::filesystem::exists(first + "/pass.tsd"));
+    const std::vector<BYTE> firstSide = ReadBytes(first + "/pass.tsd");
+    const auto firstWritten = std::filesystem::last_write_time(first + "/pass.tsd");
+    auto pointsOf = [](CKiroDoc& doc, const char* name) {
+        for (POSITION pos = doc.GetTrailSectionList().GetHeadPosition(); pos;) {
+            const VTrailSection* section = VTrailSectionList::SectionAt(doc.GetTrailSectionList().GetNext(pos));
+            if (section->GetName() == name)
+                return section->GetPointCount();
+        }
+        return -1;
+    };
+
+    const std::string second = core_test::TempFolder("second");
+    {
+        CKiroDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument((first + "/Log.kro").c_str()));
+        ASSERT_EQ(pointsOf(doc, "Pass"), 3);
+        ASSERT_TRUE(doc.OnSaveDocument((second + "/Log.kro").c_str()));
+        EXPECT_EQ(doc.GetSetup().GetDatabaseDirectory(), (second + "/").c_str());
+
+        // A folder the user may not write: the save fails and changes nothing.
+        const std::string locked = core_test::TempFolder("locked");
+        ::chmod(locked.c_str(), 0555);
+        BOOL saved;
+        {
+            UnprivilegedScope user;
+            if (!user.Works()) {
+                ::chmod(locked.c_str(), 0755);
+                GTEST_SKIP() << "cannot act as an ordinary user";
+            }
+            saved = doc.OnSaveDocument((locked + "/Log.kro").c_str());
+        }
+        ::chmod(locked.c_str(), 0755);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(doc.GetSetup().GetDatabaseDirectory(), (second + "/").c_str());
+        EXPECT_EQ(CountFiles(locked), 0);
+    }
+    EXPECT_EQ(ReadBytes(second + "/pass.tsd"), firstSide);
+    EXPECT_EQ(ReadBytes(first + "/pass.tsd"), firstSide);
+    EXPECT_EQ(std::filesystem::last_write_time(first + "/pass.tsd"), firstWritten);
+
+    // Opened from the new folder (the first one gone): every profile as before, no side file
+    // missed.
+    std::filesystem::remove_all(first);
+    ShownBoxes().clear();
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument((second + "/Log.kro").c_str()));
+    EXPECT_EQ(pointsOf(reopened, "Pass"), 3);
+    EXPECT_EQ(pointsOf(reopened, "Inline"), 3);
+    for (const auto& box : ShownBoxes())
+        EXPECT_EQ(box.text.find("pass.tsd"), std::string::npos) << box.text;
 }
 
 TEST_F(DocumentLifeTest, ASaveThatFailsHalfWayKeepsTheOldFile)

@@ -1,5 +1,9 @@
 // "&Training entries..." and the calendar's single-entry edit: the manager, the entry sheet with
 // its General page, and the commit of new and edited entries with what follows them.
+#include <QIcon>
+#include <QTabBar>
+#include <QTreeWidget>
+
 #include "app/CKiroDoc.h"
 #include "app/DlgSheetEntryOptions.h"
 #include "core/VKiroProperty.h"
@@ -381,6 +385,57 @@ TEST_F(EntryEditingTest, AUserSportShowsTheColumnsOfItsFields)
             EXPECT_EQ(v.Columns(IDC_ENTRIES_LIST), (std::vector<CString>{"Date", "Rating", "Workouts", "Exercise",
                                                                          "Samples"}));
         })
+        .Click(IDOK);
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+}
+
+// The tabs and rows show the sport pictures of bitmap 280: a built-in sport the picture of its
+// number, a user sport the one it chose, and a picture the bitmap does not have shows none.
+TEST_F(EntryEditingTest, TabsAndRowsShowTheSportsPictures)
+{
+    StoredRide();
+    const std::pair<const char*, int> userSports[] = {{"Rowing", 7}, {"Climbing", 99}};
+    for (int slot = 0; slot < 2; ++slot) {
+        VUserSport& sport = m_doc->GetUserSportList(slot).GetSport();
+        sport.SetName(userSports[slot].first);
+        sport.SetIcon(userSports[slot].second);
+        m_doc->GetEntryOptionList().CreateOptions(CKiroDoc::kFirstUserSport + slot);
+    }
+    AddTraining<VEntryUser>(m_doc->GetUserSportList(0), VDate(3, 11, 2018), 1800);
+    m_doc->BuildSportNames();
+    // The picture index and whether a picture is drawn, of the tabs and of the first row.
+    auto tabImages = [](AfxDialogView& v) {
+        auto* tabs = static_cast<CTabCtrl*>(v.Control(IDC_ENTRIES_TABS));
+        auto* bar = qobject_cast<QTabBar*>(tabs->GetWidget());
+        std::vector<std::pair<int, bool>> images;
+        for (int i = 0; i < tabs->GetItemCount(); ++i) {
+            TCITEM item = {};
+            item.mask = TCIF_IMAGE;
+            tabs->GetItem(i, &item);
+            images.emplace_back(item.iImage, bar && !bar->tabIcon(i).isNull());
+        }
+        return images;
+    };
+    auto rowImage = [](AfxDialogView& v) {
+        auto* list = static_cast<CListCtrl*>(v.Control(IDC_ENTRIES_LIST));
+        LVITEM item = {};
+        item.mask = LVIF_IMAGE;
+        item.iItem = 0;
+        list->GetItem(&item);
+        auto* tree = qobject_cast<QTreeWidget*>(list->GetWidget());
+        const bool drawn = tree && tree->topLevelItemCount() > 0 &&
+                           !tree->topLevelItem(0)->data(0, Qt::DecorationRole).value<QIcon>().isNull();
+        return std::make_pair(item.iImage, drawn);
+    };
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .Do([&](AfxDialogView& v) {
+            const std::vector<std::pair<int, bool>> expected = {{1, true}, {2, true}, {3, true},  {4, true},
+                                                                {5, true}, {7, true}, {99, false}};
+            EXPECT_EQ(tabImages(v), expected);
+            EXPECT_EQ(rowImage(v), std::make_pair(1, true));
+        })
+        .SelectTab(IDC_ENTRIES_TABS, 5)
+        .Do([&](AfxDialogView& v) { EXPECT_EQ(rowImage(v), std::make_pair(7, true)); })
         .Click(IDOK);
     RunCommand(ID_DATA_TRAINING_ENTRIES);
 }

@@ -288,7 +288,9 @@ TEST(DialogFocus, EveryDialogAndPageOfTheGalleryOpensWithTheFocusOnATabStop)
     }
     for (const KiroGallerySheet* sheet : KiroGallerySheet::All()) {
         AfxTestDriver driver;
-        driver.OnSheet().Do([&](AfxDialogView& v) { ExpectFocusOnATabStop(v.Window(), sheet->GetName()); }).Answer(IDCANCEL);
+        sheet->ScriptIn(driver)
+            .Do([&](AfxDialogView& v) { ExpectFocusOnATabStop(v.Window(), sheet->GetName()); })
+            .Answer(IDCANCEL);
         sheet->RunSheet();
     }
 }

@@ -1,12 +1,17 @@
 // "Restore to backup..." of the database menu on a database with backups: the restore dialog
-// with the program's label and sorting list.
+// with the program's label and sorting list, and the calendar while a backup is read into it.
+#include <filesystem>
+
 #include "app/CKiroDoc.h"
 #include "app/DocFileIds.h"
 #include "equipment/VBike.h"
+#include "equipment/VTrailSection.h"
 #include "gui/afxdocview.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/calendar_test_support.h"
 #include "ui/CKiroListCtrl.h"
+#include "ui/CheckMessageBox.h"
 #include "ui/CLabel.h"
 
 namespace {
@@ -60,6 +65,49 @@ TEST_F(RestoreCommandTest, TheMenuCommandOpensTheDialogWithTheProgramsLabelAndLi
         .Click(IDCANCEL);
     m_driver->SendCommand(Frame(), ID_FILE_RESTORE_BACKUP);
     EXPECT_EQ(m_driver->DialogsRun(), std::vector<UINT>{IDD_RESTORE_BACKUP});
+}
+
+class RestoreCalendarTest : public calendar_test::CalendarViewTest {};
+
+// The backup names a side file that is gone: its message opens while the backup is read into the
+// shown database, and the calendar paints under it. Afterwards the calendar shows the backup.
+TEST_F(RestoreCalendarTest, TheCalendarPaintsNothingWhileABackupIsReadAndThenShowsIt)
+{
+    OpenWindow();
+    const std::string folder = m_folder + "/restore";
+    std::filesystem::create_directories(folder);
+    const CString path = (folder + "/Log.kro").c_str();
+    m_doc->GetSetup().SetOption(VSetup::OptBackup, TRUE);
+    auto* section = new VTrailSection;
+    section->SetName("Pass");
+    section->GetPoints().Add(VTrailPoint(0, 100));
+    section->SetSideFileName("pass.tsd");
+    m_doc->GetTrailSectionList().Insert(section);
+    Ride(VDate(5, 11, 2018));
+    m_doc->SetModified();
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    Ride(VDate(7, 11, 2018));
+    m_doc->SetModified();
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    ASSERT_EQ(m_doc->GetBackupCount(), 1);
+    Refresh();
+    ASSERT_EQ(Cell(7).GetSummary(0).GetCount(), 1);
+    std::filesystem::remove(folder + "/pass.tsd");
+
+    // The message comes when the backup is checked and again when it is read into the shown
+    // database; the calendar paints under it, as a window system repaints it.
+    for (int box = 0; box < 2; ++box)
+        m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+            .Do([&](AfxDialogView& v) {
+                EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), ("Failed to open the file " + folder + "/pass.tsd.").c_str());
+                AfxRenderWindow(m_view);
+            })
+            .Answer(IDOK);
+    EXPECT_TRUE(m_doc->RestoreFromBackup(CKiroDoc::GetBackupName(m_doc->GetBackupBase(), 1)));
+    EXPECT_EQ(m_doc->GetBikingEntryList().GetCount(), 1);
+    EXPECT_EQ(Cell(5).GetSummary(0).GetCount(), 1);
+    EXPECT_EQ(Cell(7).GetSummary(0).GetCount(), 0);
+    AfxRenderWindow(m_view);
 }
 
 }   // namespace

@@ -18,6 +18,8 @@
 #include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/VReportList.h"
+#include "report/entry/VShortTrainingReport.h"
+#include "report/other/VDiaryReport.h"
 #include "report/other/VObjectReport.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/document_test_support.h"
@@ -185,6 +187,49 @@ TEST_F(TemplateFileTest, AnImportForgetsWhatBelongsToTheOtherDatabase)
         EXPECT_FALSE(VReportList::ReportAt(file.GetNext(pos))->IsSelected());
     // The field still names its sub-report by the file's id until it is merged.
     EXPECT_EQ(SubreportIdsOf(objects), SubreportIdsOf(m_objects));
+}
+
+// Select groups are ids of the database a template comes from: a file naming groups 3 and 5 (the
+// group word and a short training report's group of a sport, a daily report's group of notes)
+// imports with none, and an export of such templates writes none while the database keeps them.
+TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
+{
+    auto addTemplates = [this](VReportList* list) {
+        auto* training = static_cast<VShortTrainingReport*>(Add(VReport::typeShortTraining, "Training", list));
+        training->SetSelectGroup(3);
+        training->SetSportGroup(VEntry::SportRunning, 5);
+        auto* daily = static_cast<VDailyReport*>(Add(VDailyReport::kType, "Daily", list));
+        daily->SetGroup(VDiaryReport::groupNotes, 5);
+        return std::vector<VReport*>{training, daily};
+    };
+    // The group word and the running group of the training report, the daily report's notes group.
+    auto groupsOf = [](const VReportList& list) {
+        auto* training = dynamic_cast<VShortTrainingReport*>(Named(list, VReport::typeShortTraining, "Training"));
+        auto* daily = dynamic_cast<VDailyReport*>(Named(list, VDailyReport::kType, "Daily"));
+        if (!training || !daily)
+            return std::vector<WORD>{};
+        return std::vector<WORD>{training->GetSelectGroup(), training->GetSportGroup(VEntry::SportRunning),
+                                 daily->GetGroup(VDiaryReport::groupNotes)};
+    };
+    const std::vector<WORD> none = {0, 0, 0};
+
+    OwnedList handMadeList;
+    addTemplates(&handMadeList);
+    std::vector<BYTE> bytes = {155, 0};
+    const std::vector<BYTE> stored = doc_test::Stored(handMadeList);
+    bytes.insert(bytes.end(), stored.begin(), stored.end());
+    const CString handMade = Path("hand-made.ktp");
+    WriteBytes(handMade, bytes);
+    OwnedList imported;
+    ASSERT_EQ(VTemplateFile::Import(handMade, imported), 2);
+    EXPECT_EQ(groupsOf(imported), none);
+
+    for (VReport* report : addTemplates(nullptr))
+        report->SetSelected(1);
+    OwnedList exported;
+    ExportAndRead(m_database, Path("training.ktp"), exported);
+    EXPECT_EQ(groupsOf(exported), none);
+    EXPECT_EQ(groupsOf(m_database), (std::vector<WORD>{3, 5, 5}));
 }
 
 TEST_F(TemplateFileTest, AMergeReIdsTheSubreportsRewritesTheFieldsAndCountsThemOnce)

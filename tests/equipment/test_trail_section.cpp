@@ -288,6 +288,56 @@ TEST_F(TrailSectionTest, MissingSideFileIsReportedOnceAndNotOverwritten)
     EXPECT_EQ(missing->GetSideFileError(), 0);
 }
 
+// A database stored in another folder takes its unchanged side-file profiles along (a relative
+// name means a file there); one whose side file could not be read is left alone and logged, and
+// the first folder's files stay as they were.
+TEST_F(TrailSectionTest, StoringInAnotherFolderWritesTheSideFilesThere)
+{
+    const std::string log = TempFolder("log") + "/kiro.log";
+    AfxGetProfileStore().WriteProfileString("Options", "LogFile", log.c_str());
+    AfxGetProfileStore().WriteProfileInt("Options", "LogSeverity", 3);
+    const std::string first = UseDatabaseFolder();
+    AddSection("Pass", kRollingProfile)->SetSideFileName("pass.tsd");
+    AddSection("Lost", kRollingProfile)->SetSideFileName("lost.tsd");
+    const std::string absolute = first + "/fixed.tsd";
+    AddSection("Fixed", kRollingProfile)->SetSideFileName(absolute.c_str());
+    OwningList<VTrailSectionList> loaded;
+    {
+        const std::vector<BYTE> database = StoreBytes(sections);
+        std::filesystem::remove(first + "/lost.tsd");
+        LoadBytes(loaded, database);
+    }
+    ASSERT_EQ(ShownBoxes().size(), 1u);
+    const auto written = std::filesystem::last_write_time(first + "/pass.tsd");
+
+    const std::string second = TempFolder("moved");
+    setup.SetDatabaseDirectory((second + "/trails.kro").c_str());
+    const std::vector<BYTE> moved = StoreBytes(loaded);
+    KiroApp().CloseLog();
+    EXPECT_TRUE(std::filesystem::exists(second + "/pass.tsd"));
+    EXPECT_FALSE(std::filesystem::exists(second + "/lost.tsd"));
+    EXPECT_FALSE(std::filesystem::exists(second + "/fixed.tsd"));
+    EXPECT_EQ(std::filesystem::last_write_time(first + "/pass.tsd"), written);
+    EXPECT_NE(ReadFile(log).find("Warning: side file " + first + "/lost.tsd could not be read and is not copied to " +
+                                 second + "/lost.tsd"),
+              std::string::npos);
+    EXPECT_EQ(ShownBoxes().size(), 1u);
+
+    // Read from the new folder: the profile is whole; stored there again, nothing is written.
+    std::filesystem::remove(first + "/pass.tsd");
+    OwningList<VTrailSectionList> reopened;
+    LoadBytes(reopened, moved);
+    const VTrailSection* pass = nullptr;
+    for (POSITION pos = reopened.GetHeadPosition(); pos;)
+        if (auto* section = VTrailSectionList::SectionAt(reopened.GetNext(pos)); section->GetName() == "Pass")
+            pass = section;
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->GetPointCount(), 4);
+    std::filesystem::remove(second + "/pass.tsd");
+    StoreBytes(reopened);
+    EXPECT_FALSE(std::filesystem::exists(second + "/pass.tsd"));
+}
+
 TEST_F(TrailSectionTest, FailedWriteIsReportedAndRetriedAfterAnEdit)
 {
     const std::string folder = UseDatabaseFolder();

@@ -94,8 +94,8 @@ TEST_F(SortedListTest, EveryKeyOrdersByItsValueInBothDirections)
             ASSERT_EQ(list.SetCriteria(Criteria(criteria, {VSortCriteria(keyCase.key, 1, ascending)})), 1);
             for (auto& ride : rides)
                 ASSERT_EQ(list.AddEntry(ride.get()), 1);
-            // The flag set puts the larger values at the head.
-            EXPECT_EQ(Order(list), ascending ? std::vector<int>({1, 0, 2}) : std::vector<int>({2, 0, 1}));
+            // "Ascending" puts the smaller values at the head.
+            EXPECT_EQ(Order(list), ascending ? std::vector<int>({2, 0, 1}) : std::vector<int>({1, 0, 2}));
         }
     }
 }
@@ -108,7 +108,7 @@ TEST_F(SortedListTest, CriteriaApplyInPriorityOrderAndTiesKeepTheirOrder)
     NewRide(4, 200, 1);
     VEntrySortedList list;
     VSortCriteriaArray criteria;
-    ASSERT_EQ(list.SetCriteria(Criteria(criteria, {VSortCriteria(7, 2, 1), VSortCriteria(1, 1, 1)})), 1);
+    ASSERT_EQ(list.SetCriteria(Criteria(criteria, {VSortCriteria(7, 2, 1), VSortCriteria(1, 1, 0)})), 1);
     EXPECT_EQ(list.GetCriterion(0)->GetKey(), 1);
     EXPECT_EQ(list.GetCriterion(1)->GetKey(), 7);
     EXPECT_EQ(list.GetCriterion(2), nullptr);
@@ -119,8 +119,9 @@ TEST_F(SortedListTest, CriteriaApplyInPriorityOrderAndTiesKeepTheirOrder)
     for (auto& ride : rides)
         owner.AddTail(ride.get());
     EXPECT_EQ(list.AddEntries(owner, FALSE), 4);
-    // Exercise time first (200s: the two equal rides in the order added), then distance.
-    EXPECT_EQ(Order(list), std::vector<int>({1, 3, 2, 0}));
+    // Exercise time first, descending (200s: the two equal rides in the order added), then
+    // distance, ascending.
+    EXPECT_EQ(Order(list), std::vector<int>({1, 3, 0, 2}));
     // The entries keep their ids: the list only borrows them.
     EXPECT_EQ(rides[0]->GetID(), 0);
 }
@@ -139,7 +140,7 @@ TEST_F(SortedListTest, CriteriaAreRefusedForKeyZeroAndDuplicates)
     EXPECT_EQ(other.GetCriteriaCount(), 1);
 }
 
-TEST_F(SortedListTest, EntriesAreRefusedWithoutCriteriaTwiceAtOneStartOrOfAnotherSport)
+TEST_F(SortedListTest, EntriesAreRefusedWithoutCriteriaTwiceOrOfAnotherSport)
 {
     VEntryBiking* ride = NewRide(1);
     VEntryBikingList owner;
@@ -150,8 +151,10 @@ TEST_F(SortedListTest, EntriesAreRefusedWithoutCriteriaTwiceAtOneStartOrOfAnothe
 
     list.AddCriterion(VSortCriteria(1, 1, 1));
     EXPECT_EQ(list.AddEntry(ride), 1);
+    EXPECT_EQ(list.AddEntry(ride), 0);
+    // Another ride that starts at the same second is another entry.
     VEntryBiking* sameStart = NewRide(1, 50);
-    EXPECT_EQ(list.AddEntry(sameStart), 0);
+    EXPECT_EQ(list.AddEntry(sameStart), 1);
     std::unique_ptr<VEntryRunning> run(MakeEntry<VEntryRunning>(2, 6));
     EXPECT_EQ(list.AddEntry(run.get()), 0);
 
@@ -162,7 +165,7 @@ TEST_F(SortedListTest, EntriesAreRefusedWithoutCriteriaTwiceAtOneStartOrOfAnothe
     owner.AddTail(unselected);
     owner.AddTail(selected);
     EXPECT_EQ(list.AddEntries(owner, TRUE), 1);
-    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetCount(), 3);
 }
 
 TEST_F(SortedListTest, CriteriaArraysStoreTheKeyInTwoBytes)

@@ -113,6 +113,39 @@ TEST_F(GoalCollectTest, ReferencesLimitTheEntries)
     EXPECT_TRUE(collect.IsReached());
 }
 
+// Only a reference kind with chosen objects limits a goal: without a kind (999) or without
+// objects every kind takes every selected entry it would take of those objects.
+TEST_F(GoalCollectTest, EachKindCountsTheEntriesItsReferencesLetThrough)
+{
+    AddRide(5, 6, 50)->SetAltitude(1500);
+    AddRide(6, 6, 120, 3)->SetAltitude(200);
+    AddRide(12, 6, 110)->SetAltitude(1200);
+    enum Limit { noKind, bike2, kindWithoutObjects };
+    struct Case {
+        int kind;
+        float value;
+        int counted[3];   // by Limit
+    };
+    const Case cases[] = {
+        {VGoal::kindDistance, 100, {3, 2, 3}},          {VGoal::kindExerciseTime, 3600, {3, 2, 3}},
+        {VGoal::kindAltitude, 1000, {3, 2, 3}},         {VGoal::kindWeeklyDistance, 100, {3, 2, 3}},
+        {VGoal::kindWeeklyExerciseTime, 3600, {3, 2, 3}}, {VGoal::kindLongTrainings, 100, {2, 1, 2}},
+        {VGoal::kindWeeklyTotalTime, 3600, {3, 3, 3}},  {VGoal::kindBigClimbs, 1000, {2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        for (int limit : {noKind, bike2, kindWithoutObjects}) {
+            VGoal goal = Goal(c.kind, VDate(4, 6, 2018), VDate(17, 6, 2018), c.value);
+            if (limit == bike2)
+                LimitToBike2(goal);
+            else if (limit == kindWithoutObjects)
+                goal.SetRefType(0);
+            VGoalCollect counted;
+            ASSERT_EQ(counted.Collect(goal, list), 1) << c.kind;
+            EXPECT_EQ(counted.GetEntriesCollected(), c.counted[limit]) << "kind " << c.kind << ", limit " << limit;
+        }
+    }
+}
+
 TEST_F(GoalCollectTest, LongTrainingsCountAgainstTheGoalsDistanceInTheCollectorsUnit)
 {
     for (float km : {120.0f, 90.0f, 101.0f, 150.0f})

@@ -237,8 +237,8 @@ TEST_F(EntryColumnReportTest, CustomSortWritesSortedRowsAndItsSectionWhenAsked)
     sorted.SetLeadingHeader(FALSE);
     sorted.Column(kDistance, "Distance", 8);
     sorted.AddCriterion(VSortCriteria::keyDistance, 100, 0);
-    // The list puts larger values first for a criterion with the direction flag set.
-    EXPECT_EQ(Run(sorted), "8,50\n10,00\n11,50\n");
+    // A criterion shown "Descending" puts larger values first, whatever the date-order flag.
+    EXPECT_EQ(Run(sorted), "11,50\n10,00\n8,50\n");
 
     EntryTable& infoOnly = Table({VReport::flagDelimited, VReport::flagAscending, VReport::flagSortInfo});
     infoOnly.SetLeadingHeader(FALSE);

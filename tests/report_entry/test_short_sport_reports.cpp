@@ -86,6 +86,57 @@ TEST_F(ShortBikingTest, EddingtonNumbersWithCustomSort)
     EXPECT_EQ(Output(report), "Date;Eddington\n05.06.2018;2\n04.06.2018;1\n");
 }
 
+// Sorted on distance the rows follow the direction the criterion names, whatever the date-order
+// flag, and equal distances stay in date order. A ride that starts at the same second as another
+// is a ride of its own, in the rows and in the totals.
+TEST_F(ShortBikingTest, SortedRowsFollowTheNamedDirection)
+{
+    AddEntry<VEntryBiking>(m_doc.GetBikingEntryList(), VDate(4, 6, 2018), 20, 50);
+    for (int ascending : {1, 0}) {
+        for (BOOL dateAscending : {TRUE, FALSE}) {
+            SCOPED_TRACE(testing::Message() << "ascending " << ascending << ", date order " << dateAscending);
+            VShortBikingReport report;
+            SetUpTemplate(report, {VReport::flagAppend, VReport::flagHtml, VReport::flagSortCriteria},
+                          {{23, "Date", 10}, {140, "Distance", 8, VColumn::alignRight},
+                           {151, "Accum.", 8, VColumn::alignRight}, {102, "Time", 8}});
+            report.SetFlag(VReport::flagAscending, dateAscending);
+            report.SetFlag(VReport::flagMinAvgMax, TRUE);
+            report.GetSortCriteria()->Add(VSortCriteria(VSortCriteria::keyDistance, 1, ascending));
+            ExpectReport(HtmlBodyOf(Output(report)),
+                         ascending ? "short_biking_sorted_ascending.htm" : "short_biking_sorted_descending.htm");
+        }
+    }
+}
+
+// Statistics rows over no value: the minimum has none ("n/a"), the average and the maximum are
+// 0 in their cells' formats; so for no rides, and for the speed of rides without a time.
+TEST_F(ShortBikingTest, StatisticsOverNoValueAreZeroButTheMinimum)
+{
+    VShortBikingReport report;
+    SetUpTemplate(report, kText,
+                  {{23, "Date", 10}, {140, "Distance", 8, VColumn::alignRight}, {102, "Time", 8},
+                   {145, "Speed", 6, VColumn::alignRight}});
+    report.SetFlag(VReport::flagMinAvgMax, TRUE);
+    auto statisticRows = [&] {
+        std::vector<std::string> rows;
+        for (const std::string& line : SplitLines(Output(report)))
+            for (const char* label : {"Minimum ", "Average ", "Maximum "})
+                if (line.rfind(label, 0) == 0 && line.find("exercise time") == std::string::npos)
+                    rows.push_back(line);
+        return rows;
+    };
+    m_doc.GetBikingEntryList().SelectAll(0);
+    EXPECT_EQ(statisticRows(), (std::vector<std::string>{"Minimum         n/a n/a         n/a",
+                                                         "Average        0.00 00:00:00   0.00",
+                                                         "Maximum        0.00 00:00:00   0.00"}));
+    m_doc.GetBikingEntryList().SelectAll(1);
+    for (POSITION pos = m_doc.GetBikingEntryList().GetHeadPosition(); pos;)
+        VEntryList::EntryAt(m_doc.GetBikingEntryList().GetNext(pos))->SetExerciseTime(0);
+    EXPECT_EQ(statisticRows(), (std::vector<std::string>{"Minimum        8.00 00:00:00    n/a",
+                                                         "Average       11.00 00:00:00   0.00",
+                                                         "Maximum       12.50 00:00:00   0.00"}));
+}
+
 TEST_F(ShortBikingTest, AColumnNoWriterKnowsStopsTheRun)
 {
     AddColumns(m_report, {{308, "Sets", 4}});

@@ -180,6 +180,27 @@ TEST_F(GoalAnalyseReportTest, TheGoalsSubreportsRunForTheKindsTheySpeakOf)
     ExpectFailure(Failure(wrong), VReportException::codeMissingObject, VGoalAnalyseReport::wrongWeeklyTemplate);
 }
 
+// A goal without objects is limited by none: a weekly distance goal shows its weeks' distances.
+// A goal for every sport lists each sport's entries, a ride and a run of the same id both, each
+// with its own date.
+TEST_F(GoalAnalyseReportTest, GoalsWithoutObjectsShowTheirWeeksAndEverySportsEntries)
+{
+    VEntryBiking& ride = Ride(2, 30);
+    VEntryRunning& run = RunEntry(9, 10);
+    ASSERT_EQ(ride.GetID(), run.GetID());
+    Goal("Weekly", VGoal::kindWeeklyDistance, 20, VDate(1, 6, 2021), VDate(13, 6, 2021));
+    Goal("Every sport", VGoal::kindExerciseTime, 3600).SetSport(0);
+    auto& weeks = AddTemplate<VSubReportGoalWeekly>({25, 140}, "Weeks");
+    auto& entries = AddTemplate<VSubReportGoalEntries>({23, 140}, "Entries");
+    auto& report = AddReport<VGoalAnalyseReport>(
+        {{300, "Goal"}, {1006, "Weeks", weeks.GetID()}, {1007, "Entries", entries.GetID()}});
+    const std::string text = Write(report);
+    EXPECT_NE(text.find("Goal          : Weekly\nWeeks"), std::string::npos) << text;
+    EXPECT_NE(text.find("    22   30.00   \n    23   0.00    \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    02.06.2021 30.00 \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    09.06.2021 10.00 \n"), std::string::npos) << text;
+}
+
 TEST_F(GoalAnalyseReportTest, TheViewedFileReachesTheDesktop)
 {
     std::vector<CString> opened;

@@ -124,6 +124,17 @@ TEST_F(WeeklyReportTest, TheWeekWritesItsRangeNotesAndGoalsUnderHeadings)
     ExpectFiles(report, "weekly");
 }
 
+// A weekly distance goal limited to no objects takes every ride of its weeks.
+TEST_F(WeeklyReportTest, AGoalWithoutObjectsShowsItsWeeksDistances)
+{
+    BikeRide(2, 40);
+    Ride(3, 15);
+    goal_test::AddGoal(m_doc, "Open", VGoal::kindWeeklyDistance, VDate(1, 6, 2021), VDate(30, 6, 2021), 30);
+    auto& goals = AddTemplate<VSubReportWeeklyGoals>({300, 306, 275}, "Goals");
+    auto& report = Weekly({{VDate(2, 6, 2021), VDate(3, 6, 2021)}}, {{26, "Week range"}, {1014, "Goals", goals.GetID()}});
+    EXPECT_EQ(LinesOf(report, "    Open "), (std::vector<std::string>{"    Open       55.0       Reached    "}));
+}
+
 TEST_F(WeeklyReportTest, AFailedGoalAnalysisIsReportedBeforeTheFirstWeekAndLeavesTheOthers)
 {
     VEntryBiking& first = BikeRide(2, 40);

@@ -162,6 +162,33 @@ TEST_F(TrailMapTest, ALabelAtEveryTenthOfThePointsOrAtEachOfFewerThanTen)
     }
 }
 
+// A section made from a recording holds more points than a chart series: the map runs from
+// the trail's start to its end through evenly spaced points, each section's ends kept.
+TEST_F(TrailMapTest, AProfileLongerThanASeriesIsDrawnWhole)
+{
+    std::vector<std::pair<float, float>> recorded;
+    for (int i = 0; i < 40000; ++i)
+        recorded.emplace_back(i * 0.001f, 100.0f + (float)(i % 500));
+    const WORD ride = AddSection("Recorded", recorded)->GetID();
+    const WORD back = AddSection("Back", {{0, 300}, {6, 350}, {10, 400}})->GetID();
+    ShowTrail({{ride, 1}, {back, 0}});
+    Run([&](AfxDialogView&) {
+        EXPECT_EQ(m_view.CountPoints(), 40003);
+        EXPECT_EQ(m_view.GetGraph().GetAction(), CHART_DRAW);
+        EXPECT_EQ(m_view.GetGraph().GetLabelStep(), m_view.GetGraph().GetPointCount() / 10);
+    });
+    ASSERT_EQ(m_drawn.size(), 32767u);
+    EXPECT_NEAR(m_drawn.front().first, 0, 1e-4);
+    EXPECT_NEAR(m_drawn.front().second, 100, 1e-3);
+    // The recording's last point, then the short reversed section whole, from its end.
+    const size_t last = m_drawn.size() - 1;
+    EXPECT_NEAR(m_drawn[last - 3].first, 39.999f, 1e-3);
+    EXPECT_NEAR(m_drawn[last - 3].second, 599, 1e-3);
+    ExpectProfile({m_drawn.end() - 3, m_drawn.end()}, {{39.999f, 400}, {43.999f, 350}, {49.999f, 300}});
+    for (size_t i = 1; i < m_drawn.size(); ++i)
+        ASSERT_GE(m_drawn[i].first, m_drawn[i - 1].first) << i;
+}
+
 TEST_F(TrailMapTest, TheChartIsSetUpAsTheViewsAre)
 {
     m_view.SetSection(AddSection("Flat", {{0, 10}, {1, 10}}));

@@ -1,7 +1,8 @@
 // dialog-gallery [output folder]: renders every dialog resource of the program and of its monitor
 // plug-ins offscreen to a PNG file in the folder (default "dialog-gallery"): "<id>-<caption>.png"
 // for the program's, "<plug-in>-<id>-<caption>.png" for a plug-in's, with the tests' fixed font set,
-// and every property sheet the program announces for it as "sheet-<name>.png". Fails when a
+// and every property sheet (or dialog on sample data) the program announces for it as
+// "sheet-<name>.png". Fails when a
 // dialog or sheet cannot be created or written.
 #include <QApplication>
 #include <QDir>
@@ -73,7 +74,7 @@ int WriteSheets(const QString& folder)
         QImage image;
         {
             AfxTestDriver driver;
-            driver.OnSheet().Do([&](AfxDialogView& view) { image = view.Render(); }).Answer(IDCANCEL);
+            sheet->ScriptIn(driver).Do([&](AfxDialogView& view) { image = view.Render(); }).Answer(IDCANCEL);
             sheet->RunSheet();
         }
         QString file = QStringLiteral("%1/sheet-%2.png").arg(folder, QString::fromUtf8(sheet->GetName()));
