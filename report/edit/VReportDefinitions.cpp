@@ -542,6 +542,11 @@ struct XUsageRow {
 const XUsageRow kUsageRows[] = {{270, 27}, {169, 27}, {278, 27}, {170, 28}, {357, 26}};
 constexpr WORD kUsageRowKinds = 0x1001;
 
+// The goal entries sub-report's cells write neither the sport, the training type nor the average
+// speed: a run with such a column fails, so the column is never offered.
+constexpr int kGoalEntriesType = 507;
+const WORD kGoalEntriesRefused[] = {201, 162, 145};
+
 } // namespace
 
 const VCatalogueColumn* GetColumnTable(ColumnTable table)
@@ -685,8 +690,37 @@ WORD ColumnKindsFor(const VCatalogueColumn& row, int reportType)
 
 BOOL IsOffered(const VCatalogueColumn& row, int reportType, const XColumnUse& use)
 {
-    const WORD kinds = ColumnKindsFor(row, reportType);
-    return (kinds & use.kinds) != 0 && (kinds & use.required) == use.required;
+    return IsColumnOffered(row, reportType, use.kinds, use.required);
+}
+
+BOOL IsColumnOffered(const VCatalogueColumn& row, int reportType, WORD kinds, WORD required)
+{
+    if (reportType == kGoalEntriesType)
+        for (WORD refused : kGoalEntriesRefused)
+            if (row.id == refused)
+                return FALSE;
+    const WORD rowKinds = ColumnKindsFor(row, reportType);
+    return (rowKinds & kinds) != 0 && (rowKinds & required) == required;
+}
+
+int SubreportTypeOfField(WORD fieldId)
+{
+    switch (fieldId) {
+    case 1000: return 500;
+    case 1001: return 501;
+    case 1002: return 503;
+    case 1003: return 502;
+    default: return fieldId >= 1004 && fieldId <= 1027 ? fieldId - 500 : -1;
+    }
+}
+
+WORD SubreportKindsOfField(WORD fieldId, int context)
+{
+    if (fieldId == 1016)
+        return 4;
+    if (fieldId == 1027)
+        return 16;
+    return context != 0 ? (WORD)context : 1;
 }
 
 BOOL IsOffered(const VFieldDefinition& row, const XFieldUse& use) { return (row.GetVariants() & use.kinds) != 0; }

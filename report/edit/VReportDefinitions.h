@@ -82,10 +82,21 @@ XFieldUse FieldUseOf(int reportType);
 // usage, "Override" equipment usage) take theirs from the type.
 WORD ColumnKindsFor(const VCatalogueColumn& row, int reportType);
 BOOL IsOffered(const VCatalogueColumn& row, int reportType, const XColumnUse& use);
+// The same with the masks given: the column pages of templates and of sub-reports ask it. The
+// goal entries sub-report is not offered the columns its cells cannot write.
+BOOL IsColumnOffered(const VCatalogueColumn& row, int reportType, WORD kinds, WORD required);
 BOOL IsOffered(const VFieldDefinition& row, const XFieldUse& use);
 // The rows a template of the type is offered, in table order.
 std::vector<const VCatalogueColumn*> OfferedColumns(int reportType);
 std::vector<const VFieldDefinition*> OfferedFields(int reportType);
+
+// The sub-report templates a sub-report field runs: fields 1000 and 1001 the types 500 and 501,
+// 1002 the attachments (503), 1003 the workouts (502), and 1004 to 1027 the field's id less 500;
+// -1 for any other id.
+int SubreportTypeOfField(WORD fieldId);
+// The columns a sub-report field offers its sub-report: some fields hand on their own context,
+// and a context of 0 would offer no column at all.
+WORD SubreportKindsOfField(WORD fieldId, int context);
 
 // A new field of the row: its id and its leading text (or its caption).
 VReportData* CreateField(const VFieldDefinition& row);

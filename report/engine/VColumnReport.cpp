@@ -110,6 +110,18 @@ BOOL VColumnReport::DeleteColumn(int index)
     return column != nullptr;
 }
 
+BOOL VColumnReport::MoveColumn(int from, int to)
+{
+    const int count = GetColumnCount();
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return FALSE;
+    CObject* column = m_columns[from];
+    m_columns.RemoveAt(from);
+    m_columns.InsertAt(to, column);
+    FixColumnMarks();
+    return TRUE;
+}
+
 void VColumnReport::DeleteColumns()
 {
     for (INT_PTR i = 0; i < m_columns.GetSize(); ++i)

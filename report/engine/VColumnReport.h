@@ -79,6 +79,9 @@ public:
     // Takes the column out and hands it to the caller; null for a bad index.
     VColumn* RemoveColumn(int index);
     BOOL DeleteColumn(int index);
+    // Moves a column to another place without the insert's width check, so that a column wider
+    // than the line (the line shortened after it was added) is never lost; FALSE for a bad index.
+    BOOL MoveColumn(int from, int to);
     virtual void DeleteColumns();
     // Numbers the columns as separator marks, the last one negative. The column operations above
     // keep the marks; whoever changes the columns otherwise calls it.

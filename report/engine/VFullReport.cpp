@@ -99,6 +99,24 @@ VReportData* VFullReport::GetField(int index) const
 
 int VFullReport::AddField(VReportData* field) { return (int)m_fields.Add(field); }
 
+VReportData* VFullReport::RemoveField(int index)
+{
+    VReportData* field = GetField(index);
+    if (field)
+        m_fields.RemoveAt(index);
+    return field;
+}
+
+BOOL VFullReport::SwapFields(int first, int second)
+{
+    if (!GetField(first) || !GetField(second))
+        return FALSE;
+    CObject* kept = m_fields[first];
+    m_fields[first] = m_fields[second];
+    m_fields[second] = kept;
+    return TRUE;
+}
+
 void VFullReport::DeleteFields()
 {
     for (INT_PTR i = 0; i < m_fields.GetSize(); ++i)

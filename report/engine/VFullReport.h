@@ -72,6 +72,10 @@ public:
     VReportData* GetField(int index) const;
     // The report takes the field; returns its index.
     int AddField(VReportData* field);
+    // Takes the field out and hands it to the caller; null for a bad index.
+    VReportData* RemoveField(int index);
+    // Exchanges two fields' places; FALSE for a bad index.
+    BOOL SwapFields(int first, int second);
     void DeleteFields();
     // The template id each sub-report field names, in field order; returns the number of fields.
     int GetSubreportIds(CWordArray& ids) const;

@@ -185,7 +185,8 @@ public:
 
     // ---- a run
     // Binds the document, runs the template into the file and, when the run fails, ends it with
-    // the abort switch and hands the failure back. Never throws a VReportException.
+    // the abort switch and hands the failure back. Never throws a VReportException. A sub-report
+    // template not attached to a parent fails at once (code 9), before any file is opened.
     int RunToFile(CObject* document, LPCTSTR path, VReportException& failure);
     // The run reports on the document, which must implement VReportDocument (else code 9, id 2),
     // and works on a copy of its settings, with the template's own units when flag 15 asks.

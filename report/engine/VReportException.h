@@ -25,6 +25,7 @@ public:
         missingDocumentAtOpen = 0,
         missingDocumentAtHeader = 1,
         notADocument = 2,
+        subreportWithoutParent = 3,   // a sub-report template run on its own (extra: the type)
     };
 
     VReportException() = default;

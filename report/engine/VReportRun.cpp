@@ -92,6 +92,12 @@ void VReport::Write(LPCTSTR text)
 
 int VReport::RunToFile(CObject* document, LPCTSTR path, VReportException& failure)
 {
+    // A sub-report writes only inside its parent's file: run on its own it would open a file of
+    // its own and leave it open, and every full report naming it would then fail to attach.
+    if (m_nType >= typeFirstSubreport && m_nType < typeDefault && !m_bAttached) {
+        failure = VReportException(VReportException::codeMissingObject, VReportException::subreportWithoutParent, m_nType);
+        return runFailed;
+    }
     try {
         SetDocument(document);
         return Run(path) ? runDone : runNotOpened;

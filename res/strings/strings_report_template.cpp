@@ -1,0 +1,28 @@
+// The texts of the template editor's column, field and sub-report dialogs.
+#include "report/edit/ReportTemplateIds.h"
+#include "res/strings/KiroStrings.h"
+
+namespace {
+
+const AfxStringEntry kReportTemplateStrings[] = {
+    {IDS_NOTHING_INCLUDED, "Note: No %1 included in the report.\nDo you want to continue?"},
+    {IDS_HTML_WIDTH_NOT_100, "Note: This is a HTML based report template. The total width\nof the columns are %1 than "
+                             "100%.\nDo you want Kirovane to adjust the widht of each column\nso that the total width "
+                             "is 100%?"},
+    {IDS_LINE_SHORTER_THAN_COLUMNS, "Warning: The line length for this report template is less than the total column "
+                                    "width."},
+    {IDS_HEADING_LONGER_THAN_WIDTH, "The header text is longer than the width of the column.\nThe text will be "
+                                    "truncated in the report.\nDo you want to continue?"},
+    {IDS_FIELD_EMPTY, "Warning: Field '%1' is empty.\nDo you want to continue?"},
+    {IDS_REMOVE_SUBREPORT, "Do you want to remove the subreport '%1' from the report?"},
+    {IDS_SUBREPORT_UNUSED, "Note: The subreport '%1' is not longer in use in the database.\nDo you want to delete it "
+                           "permanently?"},
+    {IDS_LEADING_TEXT_LONGER, "The leading text is longer than the width of the field.\nThe text will be trancated in "
+                              "the report.\nDo you want to conitnue."},
+    {IDS_WIDER_THAN_REPORT, "The specified width of the %1 is wider than the total width of the report.\nPleaser "
+                            "reduce the text field width."},
+};
+
+const KiroStringArea g_reportTemplateStringArea(kReportTemplateStrings);
+
+} // namespace
