@@ -15,35 +15,7 @@ IMPLEMENT_SERIAL(VBikeReport, VObjectReport, 1)
 
 namespace bike_report_detail {
 
-const VCatalogueColumn kFieldCatalogue[] = {
-    {300, "Object name", nullptr, 0, 0x01},
-    {24, "Creation date", nullptr, 0, 0x01},
-    {22, "Modification date", nullptr, 0, 0x01},
-    {301, "Modification count", nullptr, 0, 0x01},
-    {917, "Last used", nullptr, 0, 0x01},
-    {200, "Description", nullptr, 0, 0x01},
-    {203, "Ref. count", nullptr, 0, 0x01},
-    {180, "Brand name", nullptr, 0, 0x01},
-    {179, "Model name", nullptr, 0, 0x01},
-    {178, "Serial number", nullptr, 0, 0x01},
-    {304, "Bike type", nullptr, 0, 0x01},
-    {177, "Wheel class", nullptr, 0, 0x01},
-    {171, "Front wheel", nullptr, 0, 0x01},
-    {172, "Back wheel", nullptr, 0, 0x01},
-    {173, "Front tire", nullptr, 0, 0x01},
-    {174, "Back tire", nullptr, 0, 0x01},
-    {175, "Computer", nullptr, 0, 0x01},
-    {360, "Minimum exec. time", nullptr, 0, 0x01},
-    {361, "Average exec. time", nullptr, 0, 0x01},
-    {362, "Maximum exec. time", nullptr, 0, 0x01},
-    {363, "Minimum total time", nullptr, 0, 0x01},
-    {364, "Average total time", nullptr, 0, 0x01},
-    {365, "Maximum total time", nullptr, 0, 0x01},
-    {1002, "Attachments", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_registration(VBikeReport::kType, RUNTIME_CLASS(VBikeReport), kFieldCatalogue);
+const VReportTypeRegistration g_registration(VBikeReport::kType, RUNTIME_CLASS(VBikeReport));
 
 const CString kNotAvailable = "n/a";
 

@@ -13,20 +13,7 @@ IMPLEMENT_SERIAL(VCheckpointReport, VObjectReport, 1)
 
 namespace checkpoint_report_detail {
 
-const VCatalogueColumn kFieldCatalogue[] = {
-    {300, "Trail name", nullptr, 0, 0x01},
-    {24, "Creation date", nullptr, 0, 0x01},
-    {22, "Modification date", nullptr, 0, 0x01},
-    {301, "Modification count", nullptr, 0, 0x01},
-    {201, "Sport type", nullptr, 0, 0x01},
-    {200, "Description", nullptr, 0, 0x01},
-    {203, "Ref. count", nullptr, 0, 0x01},
-    {306, "Checkpoint data", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_registration(VCheckpointReport::kType, RUNTIME_CLASS(VCheckpointReport),
-                                             kFieldCatalogue);
+const VReportTypeRegistration g_registration(VCheckpointReport::kType, RUNTIME_CLASS(VCheckpointReport));
 
 constexpr int kStatisticRows = 4;
 

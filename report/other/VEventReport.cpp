@@ -13,34 +13,8 @@ IMPLEMENT_SERIAL(VGeneralNoteReport, VDiaryRecordReport, 1)
 
 namespace event_report_detail {
 
-const VCatalogueColumn kEventFields[] = {
-    {273, "Event", nullptr, 0, 0x01},
-    {23, "Short date", nullptr, 0, 0x01},
-    {24, "Long date", nullptr, 0, 0x01},
-    {25, "Week number", nullptr, 0, 0x01},
-    {29, "Weekday", nullptr, 0, 0x01},
-    {274, "Deadline", nullptr, 0, 0x01},
-    {275, "Status", nullptr, 0, 0x01},
-    {276, "Notify", nullptr, 0, 0x01},
-    {277, "Checked", nullptr, 0, 0x01},
-    {200, "Note", nullptr, 0, 0x01},
-    {355, "# Counter", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VCatalogueColumn kNoteFields[] = {
-    {23, "Short date", nullptr, 0, 0x01},
-    {24, "Long date", nullptr, 0, 0x01},
-    {25, "Week number", nullptr, 0, 0x01},
-    {29, "Weekday", nullptr, 0, 0x01},
-    {304, "Type", nullptr, 0, 0x01},
-    {200, "Note", nullptr, 0, 0x01},
-    {355, "# Counter", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_events(VEventReport::kType, RUNTIME_CLASS(VEventReport), kEventFields);
-const VReportTypeRegistration g_notes(VGeneralNoteReport::kType, RUNTIME_CLASS(VGeneralNoteReport), kNoteFields);
+const VReportTypeRegistration g_events(VEventReport::kType, RUNTIME_CLASS(VEventReport));
+const VReportTypeRegistration g_notes(VGeneralNoteReport::kType, RUNTIME_CLASS(VGeneralNoteReport));
 
 
 } // namespace event_report_detail

@@ -15,28 +15,7 @@ IMPLEMENT_SERIAL(VObjectReport, VFullReport, 1)
 
 namespace object_report_detail {
 
-// The fields the template editor offers.
-const VCatalogueColumn kFieldCatalogue[] = {
-    {300, "Object name", nullptr, 0, 0x01},
-    {271, "Object type", nullptr, 0, 0x01},
-    {24, "Creation date", nullptr, 0, 0x01},
-    {22, "Modification date", nullptr, 0, 0x01},
-    {301, "Modification count", nullptr, 0, 0x01},
-    {917, "Last used", nullptr, 0, 0x01},
-    {201, "Sport type", nullptr, 0, 0x01},
-    {200, "Description", nullptr, 0, 0x01},
-    {203, "Ref. count", nullptr, 0, 0x01},
-    {360, "Minimum exec. time", nullptr, 0, 0x01},
-    {361, "Average exec. time", nullptr, 0, 0x01},
-    {362, "Maximum exec. time", nullptr, 0, 0x01},
-    {363, "Minimum total time", nullptr, 0, 0x01},
-    {364, "Average total time", nullptr, 0, 0x01},
-    {365, "Maximum total time", nullptr, 0, 0x01},
-    {1002, "Attachments", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_registration(VObjectReport::kType, RUNTIME_CLASS(VObjectReport), kFieldCatalogue);
+const VReportTypeRegistration g_registration(VObjectReport::kType, RUNTIME_CLASS(VObjectReport));
 
 // Files before this revision knew no sport switches in the reports over one kind of object.
 constexpr WORD kRevisionSportFlags = 107;

@@ -24,52 +24,8 @@ IMPLEMENT_SERIAL(VTrailCompareReport, VTrailReport, 1)
 
 namespace trail_report_detail {
 
-const VCatalogueColumn kTrailCatalogue[] = {
-    {300, "Trail name", nullptr, 0, 0x01},
-    {24, "Creation date", nullptr, 0, 0x01},
-    {22, "Modification date", nullptr, 0, 0x01},
-    {301, "Modification count", nullptr, 0, 0x01},
-    {917, "Last used", nullptr, 0, 0x01},
-    {201, "Sport type", nullptr, 0, 0x01},
-    {200, "Description", nullptr, 0, 0x01},
-    {203, "Ref. count", nullptr, 0, 0x01},
-    {360, "Minimum exec. time", nullptr, 0, 0x01},
-    {361, "Average exec. time", nullptr, 0, 0x01},
-    {362, "Maximum exec. time", nullptr, 0, 0x01},
-    {363, "Minimum total time", nullptr, 0, 0x01},
-    {364, "Average total time", nullptr, 0, 0x01},
-    {365, "Maximum total time", nullptr, 0, 0x01},
-    {164, "Def. road condition", nullptr, 0, 0x01},
-    {305, "Skill", nullptr, 0, 0x01},
-    {313, "Map reference", nullptr, 0, 0x01},
-    {140, "Distance", nullptr, 0, 0x01},
-    {146, "Max. altitude", nullptr, 0, 0x01},
-    {147, "Min. altitude", nullptr, 0, 0x01},
-    {148, "Gained altitude", nullptr, 0, 0x01},
-    {325, "Climb index", nullptr, 0, 0x01},
-    {176, "Start/end pos", nullptr, 0, 0x01},
-    {1000, "Checkpoint data", nullptr, 0, 0x01},
-    {1002, "Attachments", nullptr, 0, 0x01},
-    {1015, "Trail sections", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VCatalogueColumn kCompareCatalogue[] = {
-    {300, "Trail name", nullptr, 0, 0x01},
-    {24, "Creation date", nullptr, 0, 0x01},
-    {22, "Modification date", nullptr, 0, 0x01},
-    {301, "Modification count", nullptr, 0, 0x01},
-    {201, "Sport type", nullptr, 0, 0x01},
-    {200, "Description", nullptr, 0, 0x01},
-    {203, "Ref. count", nullptr, 0, 0x01},
-    {325, "Climb index", nullptr, 0, 0x01},
-    {1010, "Training entries", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_trailRegistration(VTrailReport::kType, RUNTIME_CLASS(VTrailReport), kTrailCatalogue);
-const VReportTypeRegistration g_compareRegistration(VTrailCompareReport::kType, RUNTIME_CLASS(VTrailCompareReport),
-                                                    kCompareCatalogue);
+const VReportTypeRegistration g_trailRegistration(VTrailReport::kType, RUNTIME_CLASS(VTrailReport));
+const VReportTypeRegistration g_compareRegistration(VTrailCompareReport::kType, RUNTIME_CLASS(VTrailCompareReport));
 
 // Files before this revision knew no entry modes.
 constexpr WORD kRevisionEntryModes = 114;

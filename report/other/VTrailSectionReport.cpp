@@ -12,19 +12,7 @@ IMPLEMENT_SERIAL(VTrailSectionReport, VFullReport, 1)
 
 namespace trail_section_report_detail {
 
-const VCatalogueColumn kFieldCatalogue[] = {
-    {204, "Name", nullptr, 0, 0x01},
-    {280, "Start", nullptr, 0, 0x01},
-    {281, "End", nullptr, 0, 0x01},
-    {203, "No. of points", nullptr, 0, 0x01},
-    {279, "Reference count", nullptr, 0, 0x01},
-    {1015, "Section points", nullptr, 0, 0x01},
-    {1002, "Attachments", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_registration(VTrailSectionReport::kType, RUNTIME_CLASS(VTrailSectionReport),
-                                             kFieldCatalogue);
+const VReportTypeRegistration g_registration(VTrailSectionReport::kType, RUNTIME_CLASS(VTrailSectionReport));
 
 // The profile table asks for its heading and first rows.
 constexpr int kSectionLines = 6;

@@ -11,35 +11,7 @@ IMPLEMENT_SERIAL(VTrainingTypeReport, VObjectReport, 1)
 
 namespace training_type_report_detail {
 
-const VCatalogueColumn kFieldCatalogue[] = {
-    {300, "Object name", nullptr, 0, 0x01},
-    {24, "Creation date", nullptr, 0, 0x01},
-    {22, "Modification date", nullptr, 0, 0x01},
-    {301, "Modification count", nullptr, 0, 0x01},
-    {917, "Last used", nullptr, 0, 0x01},
-    {201, "Sport type", nullptr, 0, 0x01},
-    {200, "Description", nullptr, 0, 0x01},
-    {203, "Ref. count", nullptr, 0, 0x01},
-    {360, "Minimum exec. time", nullptr, 0, 0x01},
-    {361, "Average exec. time", nullptr, 0, 0x01},
-    {362, "Maximum exec. time", nullptr, 0, 0x01},
-    {363, "Minimum total time", nullptr, 0, 0x01},
-    {364, "Average total time", nullptr, 0, 0x01},
-    {365, "Maximum total time", nullptr, 0, 0x01},
-    {110, "Average rate", nullptr, 0, 0x01},
-    {111, "Recovery time", nullptr, 0, 0x01},
-    {312, "Deviation", nullptr, 0, 0x01},
-    {1001, "Target zone data", nullptr, 0, 0x01},
-    {1016, "Target zones", nullptr, 0, 0x01},
-    {120, "Goal over TZ", nullptr, 0, 0x01},
-    {121, "Goal in TZ", nullptr, 0, 0x01},
-    {122, "Goal under TZ", nullptr, 0, 0x01},
-    {1002, "Attachments", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_registration(VTrainingTypeReport::kType, RUNTIME_CLASS(VTrainingTypeReport),
-                                             kFieldCatalogue);
+const VReportTypeRegistration g_registration(VTrainingTypeReport::kType, RUNTIME_CLASS(VTrainingTypeReport));
 
 // The zone tables ask for their rows and their heading, but never more than a few lines.
 constexpr int kMaxZoneLines = 7;

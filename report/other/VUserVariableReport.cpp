@@ -13,25 +13,7 @@ IMPLEMENT_SERIAL(VUserVariableReport, VFullReport, 1)
 
 namespace user_variable_detail {
 
-// The fields the template editor offers.
-const VCatalogueColumn kFieldCatalogue[] = {
-    {300, "Name", nullptr, 0, 0x01},
-    {201, "Sports", nullptr, 0, 0x01},
-    {802, "Type", nullptr, 0, 0x01},
-    {804, "Unit", nullptr, 0, 0x01},
-    {805, "Flags", nullptr, 0, 0x01},
-    {808, "Desimals", nullptr, 0, 0x01},
-    {806, "Max. value", nullptr, 0, 0x01},
-    {807, "Min. value", nullptr, 0, 0x01},
-    {803, "Def. value", nullptr, 0, 0x01},
-    {813, "Description", nullptr, 0, 0x01},
-    {279, "Ref. count", nullptr, 0, 0x01},
-    {1027, "Where used", nullptr, 0, 0x01},
-    {0, nullptr, nullptr, 0, 0},
-};
-
-const VReportTypeRegistration g_registration(VUserVariableReport::kType, RUNTIME_CLASS(VUserVariableReport),
-                                             kFieldCatalogue);
+const VReportTypeRegistration g_registration(VUserVariableReport::kType, RUNTIME_CLASS(VUserVariableReport));
 
 enum Field : int {
     idName = 300,

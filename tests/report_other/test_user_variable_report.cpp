@@ -1,6 +1,7 @@
 // The user-defined information report: the definitions of the user-defined values with their
 // options, limits and uses, the entries that carry each in its "Where used" table, the value ids
 // a template keeps, and the template shipped in the standard templates.
+#include "report/edit/VReportDefinitions.h"
 #include "report/other/VUserVariableReport.h"
 #include "report/sub/VSubReportDatabase.h"
 #include "report/sub/VSubReportUserValEntries.h"
@@ -43,11 +44,9 @@ protected:
     }
     static CString FieldName(WORD id)
     {
-        for (const VCatalogueColumn* row = VReportFactory::GetColumnCatalogue(VUserVariableReport::kType); row->id;
-             ++row)
-            if (row->id == id)
-                return row->title;
-        return "?";
+        const VFieldDefinition* table = report_definitions::FieldUseOf(VUserVariableReport::kType).table;
+        const int row = report_definitions::FindRow(table, id);
+        return row >= 0 ? table[row].caption : "?";
     }
 
     std::vector<std::string> Lines(VReport& report)
