@@ -450,6 +450,9 @@ public:
     // document class. The opener marks what holds the rules as changed; a list it made for the
     // call it deletes again unless the result is 1. A callback of the template editor's pages.
     static int EditRules(CDocument* document, VRuleSetList* rules, int kind, int presetSport, LPCTSTR captionSuffix);
+    // The index of the text the user chooses of the texts up to a null entry ("Select on"); -1 for
+    // none, Cancel or another document class. A callback of the templates manager.
+    static int SelectOnStrings(CDocument* document, const char* const* texts, LPCTSTR caption);
     // How many goals, report templates and view options (of the sport) name the training group.
     int CountSelectGroupUse(WORD groupId, int sport);
     // A training group about to be deleted leaves the goals, the report templates, the view
@@ -657,6 +660,8 @@ public:
             // the selections of all sports are kept (no restore flags) and set back afterwards,
             // as far as the dialog flagged them (the views)
             stepViewSelections = 0x40,
+            // the report templates' marks are kept and cleared before, and set back always
+            stepTemplateMarks = 0x80,
         };
         UINT id;
         UINT steps;
@@ -820,6 +825,7 @@ public:
     // ==== the diary records (KiroDocDiary.cpp)
 public:
     afx_msg void OnDataEvents();
+    afx_msg void OnManageReportTemplates();
     afx_msg void OnManageHolidays();
     // Edits one event on its day (the calendar's record items); TRUE when the user changed it.
     BOOL EditEvent(WORD eventId);

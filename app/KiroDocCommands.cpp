@@ -44,6 +44,7 @@ const Row kCommandRows[] = {
     {ID_MANAGE_EXTERNAL_REFERENCES, Row::stepNoLog, {}},
     {ID_MANAGE_HOLIDAYS, Row::stepRedraw, {}},
     {ID_DATA_EVENTS, Row::stepRedraw | Row::stepCheck, {}},
+    {ID_MANAGE_REPORT_TEMPLATES, Row::stepTemplateMarks | Row::stepCheck, {}},
     {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},
     {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
@@ -85,8 +86,14 @@ INT_PTR CKiroDoc::RunCommand(const XCommandRow& row, XCommandRun& run, const std
     // The views flag the sports whose selections they change.
     if (has(Row::stepViewSelections))
         SaveSelections(kAllSports, FALSE);
+    CWordArray templateMarks;
+    if (has(Row::stepTemplateMarks))
+        m_reports.GetSelectedIDs(templateMarks, TRUE, 0);
 
     runDialog();
+
+    if (has(Row::stepTemplateMarks))
+        m_reports.SelectByIDs(templateMarks);
 
     if (run.bModified) {
         if (has(Row::stepRedraw) || run.bRedraw)

@@ -102,3 +102,27 @@ enum : UINT {
     IDS_LEADING_TEXT_LONGER = 20111,       // "The leading text is longer than the width of the field. ..."
     IDS_WIDER_THAN_REPORT = 20112,         // "The specified width of the %1 is wider than ..."
 };
+
+enum : UINT {
+    IDD_REPORT_TEMPLATES = 305,
+    IDC_TEMPLATES_STATUS = 1000,
+    IDC_TEMPLATES_TREE = 1584,
+    IDC_TEMPLATES_INFO = 1852,
+    IDC_TEMPLATES_CREATE = 1032,
+    IDC_TEMPLATES_COPY = 1120,
+    IDC_TEMPLATES_EDIT = 1121,
+    IDC_TEMPLATES_DELETE = 1039,
+    IDC_TEMPLATES_CREATE_REPORT = 1939,
+    IDC_TEMPLATES_DEFAULTS = 1125,
+    IDC_TEMPLATES_APPLY_DEFAULTS = 1754,
+    IDC_TEMPLATES_IMPORT_EXPORT = 1612,
+    IDC_TEMPLATES_HELP = 1108,
+
+    IDS_TEMPLATE_NAME_EXISTS = 20138,    // "Error: A report template of the same type with the same name ..."
+    IDS_USER_SPORT_NEEDED = 20134,       // "Error: You must first create a user-defined sport before ..."
+    IDS_NO_DATA_FIELDS = 20152,          // "Note: The report template cannot be used to create a report. ..."
+    IDS_FOLDER_NOT_EMPTY = 20209,        // "Error: Cannot delete sub-folder %1. The folder is not empty."
+    IDS_NO_REPORT_DIRECTORY = 20144,     // "Note: No default report directory has been set. ..."
+    IDS_UNKNOWN_OBJECT_TYPE = 26007,     // "Unknown object type (%d)."
+    IDS_DYNAMIC_CAST_ERROR = 26025,      // "Dynamic cast error (%s)"
+};

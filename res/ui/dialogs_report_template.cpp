@@ -6,6 +6,7 @@
 #include "res/ui/KiroUiResources.h"
 #include "ui/CKiroHelpButton.h"
 #include "ui/CKiroManageDialog.h"
+#include "ui/DlgEditName.h"
 
 namespace kiro_ui_report_template {
 
@@ -129,7 +130,36 @@ const AfxDlgItem kSelectSubreportItems[] = {
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
 };
 
+const AfxDlgItem kTemplatesItems[] = {
+    {IDC_TEMPLATES_TREE, AfxCtl::TreeView, "", TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+     AfxAt(0, 0, 2, 10)},
+    {IDC_TEMPLATES_STATUS, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(10, 0)},
+    {IDC_TEMPLATES_INFO, AfxCtl::Button, "info", 0, AfxAt(10, 1)},
+    {IDC_TEMPLATES_CREATE, AfxCtl::Button, "&Create...", 0, AfxButtonColumn(0)},
+    {IDC_TEMPLATES_COPY, AfxCtl::Button, "C&opy...", 0, AfxButtonColumn(1)},
+    {IDC_TEMPLATES_EDIT, AfxCtl::Button, "&Edit...", 0, AfxButtonColumn(2)},
+    {IDC_TEMPLATES_DELETE, AfxCtl::Button, "&Delete...", 0, AfxButtonColumn(3)},
+    {IDC_TEMPLATES_CREATE_REPORT, AfxCtl::Button, "Crea&te report...", 0, AfxButtonColumn(4)},
+    {IDC_TEMPLATES_DEFAULTS, AfxCtl::Button, "De&faults...", 0, AfxButtonColumn(5)},
+    {IDC_TEMPLATES_APPLY_DEFAULTS, AfxCtl::Button, "&Apply defaults...", 0, AfxButtonColumn(6)},
+    {IDC_TEMPLATES_IMPORT_EXPORT, AfxCtl::Button, "&Import && Export...", 0, AfxButtonColumn(7)},
+    {IDC_TEMPLATES_HELP, AfxCtl::Button, "Help...", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kEditNameItems[] = {
+    {IDC_EDIT_NAME_LABEL, AfxCtl::Label, "&Name:", 0, AfxAt(0, 0)},
+    {IDC_EDIT_NAME_NAME, AfxCtl::Edit, "", ES_AUTOHSCROLL, AfxAt(0, 1)},
+    {IDC_STATIC, AfxCtl::Label, "&Description:", 0, AfxAt(1, 0)},
+    {IDC_EDIT_NAME_DESCRIPTION, AfxCtl::Edit, "", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
+     AfxAt(1, 1, 1, 4)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+
 const AfxDlgResource kDialogs[] = {
+    AFX_DIALOG_ENTRY(IDD_EDIT_NAME, AfxDlgKind::Modal, "?", kEditNameItems),
+    AFX_DIALOG_ENTRY(IDD_REPORT_TEMPLATES, AfxDlgKind::Modal, "Report templates", kTemplatesItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_COLUMNS, AfxDlgKind::Page, "Columns", kColumnItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_COLUMN_FORMAT, AfxDlgKind::Modal, "Column format", kColumnFormatItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_FIELDS, AfxDlgKind::Page, "Data fields", kFieldItems),
