@@ -96,7 +96,7 @@ enum : UINT {
     IDS_HTML_WIDTH_NOT_100 = 20210,        // "Note: This is a HTML based report template. ..."
     IDS_LINE_SHORTER_THAN_COLUMNS = 20213, // "Warning: The line length for this report template is less ..."
     IDS_HEADING_LONGER_THAN_WIDTH = 20106, // "The header text is longer than the width of the column. ..."
-    IDS_FIELD_EMPTY = 20143,               // "Warning: Field '%1' is empty.\nDo you want to continue?"
+    IDS_FIELD_EMPTY = 20143,               // "Warning: Field '%1' is empty. ..." (the options' text)
     IDS_REMOVE_SUBREPORT = 20178,          // "Do you want to remove the subreport '%1' from the report?"
     IDS_SUBREPORT_UNUSED = 20179,          // "Note: The subreport '%1' is not longer in use ..."
     IDS_LEADING_TEXT_LONGER = 20111,       // "The leading text is longer than the width of the field. ..."

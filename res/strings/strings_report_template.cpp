@@ -13,7 +13,6 @@ const AfxStringEntry kReportTemplateStrings[] = {
                                     "width."},
     {IDS_HEADING_LONGER_THAN_WIDTH, "The header text is longer than the width of the column.\nThe text will be "
                                     "truncated in the report.\nDo you want to continue?"},
-    {IDS_FIELD_EMPTY, "Warning: Field '%1' is empty.\nDo you want to continue?"},
     {IDS_REMOVE_SUBREPORT, "Do you want to remove the subreport '%1' from the report?"},
     {IDS_SUBREPORT_UNUSED, "Note: The subreport '%1' is not longer in use in the database.\nDo you want to delete it "
                            "permanently?"},
