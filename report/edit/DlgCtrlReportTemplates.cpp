@@ -12,6 +12,7 @@
 #include "report/edit/DlgPageReportFields.h"
 #include "report/edit/DlgSheetReportTemplate.h"
 #include "report/edit/ReportCreateIds.h"
+#include "report/edit/ReportPageIds.h"
 #include "report/edit/ReportTemplateIds.h"
 #include "report/edit/VReportDefinitions.h"
 #include "report/engine/ReportStringIds.h"
@@ -559,7 +560,7 @@ BOOL DlgCtrlReportTemplates::EditSubFolder(VReport& folder, BOOL* nameChanged)
         }
         if (!taken)
             break;
-        KiroApp().MessageBoxCaptioned(CString(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_TEMPLATE_NAME_EXISTS)),
+        KiroApp().MessageBoxCaptioned(CString(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_TEMPLATE_NAME_TAKEN)),
                                       MB_ICONWARNING);
     }
     if (nameChanged)

@@ -118,7 +118,6 @@ enum : UINT {
     IDC_TEMPLATES_IMPORT_EXPORT = 1612,
     IDC_TEMPLATES_HELP = 1108,
 
-    IDS_TEMPLATE_NAME_EXISTS = 20138,    // "Error: A report template of the same type with the same name ..."
     IDS_USER_SPORT_NEEDED = 20134,       // "Error: You must first create a user-defined sport before ..."
     IDS_NO_DATA_FIELDS = 20152,          // "Note: The report template cannot be used to create a report. ..."
     IDS_FOLDER_NOT_EMPTY = 20209,        // "Error: Cannot delete sub-folder %1. The folder is not empty."

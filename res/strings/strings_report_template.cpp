@@ -20,8 +20,6 @@ const AfxStringEntry kReportTemplateStrings[] = {
                               "the report.\nDo you want to conitnue."},
     {IDS_WIDER_THAN_REPORT, "The specified width of the %1 is wider than the total width of the report.\nPleaser "
                             "reduce the text field width."},
-    {IDS_TEMPLATE_NAME_EXISTS, "Error: A report template of the same type with the same name already exist.\nPlease "
-                               "specify an unique name for this report template."},
     {IDS_USER_SPORT_NEEDED, "Error: You must first create a user-defined sport before you can\ncreate a %1 report."},
     {IDS_NO_DATA_FIELDS, "Note: The report template cannot be used to create a report.\nNo data fields are included in "
                          "the report template."},
