@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/VKiroObject.h"
 #include "core/VObjectAttachment.h"
 #include "core/VSetup.h"
 #include "manage/objects/ObjectAttachmentIds.h"
