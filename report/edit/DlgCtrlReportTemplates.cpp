@@ -7,6 +7,7 @@
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
+#include "report/edit/DlgDefaultReport.h"
 #include "report/edit/DlgFileTemplates.h"
 #include "report/edit/DlgPageReportColumns.h"
 #include "report/edit/DlgPageReportFields.h"
@@ -30,6 +31,9 @@ BEGIN_MESSAGE_MAP(DlgCtrlReportTemplates, CKiroDialog)
     ON_BN_CLICKED(IDC_TEMPLATES_DELETE, OnDelete)
     ON_BN_CLICKED(IDC_TEMPLATES_CREATE_REPORT, OnCreateReport)
     ON_BN_CLICKED(IDC_TEMPLATES_IMPORT_EXPORT, OnImportExport)
+    ON_BN_CLICKED(IDC_TEMPLATES_DEFAULTS, OnDefaults)
+    ON_BN_CLICKED(IDC_TEMPLATES_APPLY_DEFAULTS, OnApplyDefaults)
+    ON_BN_CLICKED(IDC_TEMPLATES_INFO, OnInfo)
     ON_BN_CLICKED(IDC_TEMPLATES_HELP, OnHelpButton)
     ON_WM_DESTROY()
     ON_NOTIFY(TVN_SELCHANGED, IDC_TEMPLATES_TREE, OnSelChanged)
@@ -131,6 +135,10 @@ BOOL DlgCtrlReportTemplates::OnInitDialog()
     CKiroDialog::OnInitDialog();
     m_tree.SubclassDlgItem(IDC_TEMPLATES_TREE, this);
     m_status.SubclassDlgItem(IDC_TEMPLATES_STATUS, this);
+    if (m_info.SubclassDlgItem(IDC_TEMPLATES_INFO, this)) {
+        m_info.LoadBitmaps(IDB_INFO_UP, IDB_INFO_DOWN, IDB_INFO_FOCUS);
+        m_info.SizeToContent();
+    }
     try {
         m_images.Create(IDB_REPORT_TEMPLATE_KINDS, 16, 1, RGB(255, 255, 255));
         m_tree.SetImageList(&m_images, TVSIL_NORMAL);
@@ -329,10 +337,9 @@ void DlgCtrlReportTemplates::UpdateButtons()
     GetDlgItem(IDC_TEMPLATES_CREATE_REPORT)
         ->EnableWindow(type && m_pReports && m_pReports->GetTypeCount(m_nCurType) > 0 &&
                        m_nCurType != rtd::kPathfinderType);
-    // The default template's dialogs and the template information come with the Report page.
-    GetDlgItem(IDC_TEMPLATES_INFO)->EnableWindow(FALSE);
-    GetDlgItem(IDC_TEMPLATES_DEFAULTS)->EnableWindow(FALSE);
-    GetDlgItem(IDC_TEMPLATES_APPLY_DEFAULTS)->EnableWindow(FALSE);
+    GetDlgItem(IDC_TEMPLATES_INFO)->EnableWindow(isTemplate);
+    GetDlgItem(IDC_TEMPLATES_APPLY_DEFAULTS)
+        ->EnableWindow(m_pReports && m_pReports->GetDefaultReport() && m_pReports->CountSelected(1) > 0);
 }
 
 // ---- the factory and the editor
@@ -363,90 +370,6 @@ VReport* DlgCtrlReportTemplates::AllocateReport(const VReport* source)
     else if (doc->GetPersonalInfo())
         report->SetAuthor(doc->GetPersonalInfo()->GetName());
     return report;
-}
-
-BOOL DlgCtrlReportTemplates::EditReport(VReport* report)
-{
-    if (!report) {
-        KiroApp().Log(LOG_ERROR, "Invalid data-pointer (%p).", (const void*)report);
-        InternalError("Templates", "Cannot edit NULL-template", TRUE);
-        return FALSE;
-    }
-    CKiroDoc* doc = Doc();
-    if (!doc) {
-        rtd::ReportFailure(KiroApp().LogResource(LOG_FATAL, IDS_DYNAMIC_CAST_ERROR, "CKiroDoc"));
-        return FALSE;
-    }
-    const int type = report->GetReportType();
-    DlgSheetReportTemplate sheet(this);
-    CString title;
-    title.Format("%s%s template", report->GetID() ? "Edit: " : "New: ", report->GetTypeName());
-    sheet.SetTitle(title);
-    int emptyAccepted = 0;
-    int selectListChanged = 0;
-
-    const report_definitions::XColumnUse columnUse = report_definitions::ColumnUseOf(type);
-    const report_definitions::XFieldUse fieldUse = report_definitions::FieldUseOf(type);
-    if (!columnUse.table && !fieldUse.table && type != 59 && type != rtd::kGroupType)
-        throw 0;
-    DlgPageReportFields* fields = nullptr;
-    if (columnUse.table) {
-        auto* columns = dynamic_cast<VColumnReport*>(report);
-        if (!columns)
-            throw 41;
-        auto& page = sheet.Own(std::make_unique<DlgPageReportColumns>());
-        page.m_pReport = columns;
-        page.m_pColumnDefs = columnUse.table;
-        page.m_wKinds = columnUse.kinds;
-        page.m_wRequired = columnUse.required;
-        page.m_pValueList = &doc->GetValueList();
-        page.m_bConfirmEmpty = doc->GetSetup().IsOption(VSetup::OptNoviceUser);
-        page.m_pEmptyAccepted = &emptyAccepted;
-        sheet.AddNamedPage(&page, nullptr);
-    }
-    if (fieldUse.table) {
-        auto* full = dynamic_cast<VFullReport*>(report);
-        if (!full)
-            throw 42;
-        auto& page = sheet.Own(std::make_unique<DlgPageReportFields>());
-        page.m_pReport = full;
-        page.m_pFieldDefs = fieldUse.table;
-        page.m_wKinds = fieldUse.kinds;
-        if (fieldUse.subreportColumns)
-            page.m_nSubreportContext = fieldUse.subreportColumns;
-        page.m_pReportList = &doc->GetReportTemplateList();
-        page.m_pValueList = &doc->GetValueList();
-        page.m_pSetup = &doc->GetSetup();
-        page.m_pDoc = doc;
-        page.m_pSelectListChanged = &selectListChanged;
-        page.m_pEmptyAccepted = &emptyAccepted;
-        sheet.AddNamedPage(&page, nullptr);
-        fields = &page;
-    }
-    if (sheet.GetPageCount() == 0)
-        return FALSE;
-
-    const BOOL ok = sheet.DoModal() == IDOK;
-    if (ok) {
-        if (fields)
-            fields->RunPendingDeletions();
-        if (type != 59 && type != rtd::kGroupType) {
-            if (report->GetColumnCount() == 0 && !emptyAccepted)
-                KiroApp().MessageBoxCaptioned(CString(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_NO_DATA_FIELDS)),
-                                              MB_ICONINFORMATION);
-            if (!report->IsFullReport()) {
-                auto* columns = dynamic_cast<VColumnReport*>(report);
-                if (!columns)
-                    throw 40;
-                columns->FixColumnMarks();
-            }
-        }
-    } else if (fields && fields->m_bRefsChanged) {
-        doc->GetReportTemplateList().RecountSubreportRefs();
-    }
-    if (selectListChanged)
-        m_bModified = 1;
-    return ok;
 }
 
 BOOL DlgCtrlReportTemplates::RunEditor(VReport* report)
@@ -686,6 +609,59 @@ void DlgCtrlReportTemplates::OnImportExport()
         UpdateStatus();
         m_bModified = 1;
     }
+}
+
+void DlgCtrlReportTemplates::OnDefaults()
+{
+    if (!m_pReports)
+        return;
+    // The dialog works on a copy, so that Cancel leaves the default template, or its absence.
+    VReport* stored = m_pReports->GetDefaultReport();
+    auto edited = std::make_unique<VReport>(VReport::typeDefault);
+    if (stored)
+        edited->CopyFrom(*stored);
+    DlgDefaultReport dialog(this);
+    dialog.m_pReport = edited.get();
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (stored)
+        stored->CopyFrom(*edited);
+    else
+        m_pReports->Insert(edited.release());
+    m_bModified = 1;
+    UpdateButtons();
+}
+
+void DlgCtrlReportTemplates::OnApplyDefaults()
+{
+    const VReport* defaults = m_pReports ? m_pReports->GetDefaultReport() : nullptr;
+    if (!defaults)
+        return;
+    DlgApplyReportDefaults dialog(this);
+    dialog.m_pDefault = defaults;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const int updated = ApplyReportDefaults(*defaults, dialog.m_choice, *m_pReports);
+    if (updated == 0)
+        return;
+    CString count;
+    count.Format("%d", updated);
+    KiroApp().MessageBox1(IDS_TEMPLATES_UPDATED, count, MB_ICONINFORMATION);
+    if (dialog.m_choice.sortOrder) {
+        RebuildTree(TRUE);
+        UpdateStatus();
+    }
+    m_bModified = 1;
+}
+
+void DlgCtrlReportTemplates::OnInfo()
+{
+    if (!m_pCurrent || m_bCurrentIsFolder)
+        return;
+    DlgReportInfo dialog(this);
+    dialog.m_pReport = m_pCurrent;
+    dialog.m_pSetup = m_pSetup;
+    dialog.DoModal();
 }
 
 void DlgCtrlReportTemplates::OnHelpButton() { WinHelp(rtd::kHelpContext, HELP_CONTEXT); }

@@ -11,6 +11,7 @@
 #include "afx/afx_coll.h"
 #include "core/VTreeState.h"
 #include "gui/afxcmn.h"
+#include "gui/afxctrl.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CLabel.h"
 
@@ -66,6 +67,9 @@ protected:
     afx_msg void OnDelete();
     afx_msg void OnCreateReport();
     afx_msg void OnImportExport();
+    afx_msg void OnDefaults();
+    afx_msg void OnApplyDefaults();
+    afx_msg void OnInfo();
     afx_msg void OnHelpButton();
     afx_msg void OnDestroy();
     afx_msg void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
@@ -108,6 +112,7 @@ private:
     BOOL m_bKeepTypeWithoutTemplate = FALSE;
     CTreeCtrl m_tree;
     CLabel m_status;
+    CBitmapButton m_info;
     CImageList m_images;
     std::vector<std::unique_ptr<XReportRef>> m_staticNodes;
     std::vector<std::unique_ptr<XReportRef>> m_templateNodes;

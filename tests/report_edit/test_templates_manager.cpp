@@ -2,6 +2,7 @@
 // buttons and keys, sub-folders and their names, deleting, and the editor's Cancel of a copy.
 #include "log/VUserSport.h"
 #include "report/edit/DlgCtrlReportTemplates.h"
+#include "report/edit/ReportPageIds.h"
 #include "report/edit/ReportTemplateIds.h"
 #include "report/engine/VColumnReport.h"
 #include "report/engine/VFullReport.h"
@@ -134,13 +135,13 @@ TEST_F(TemplatesManagerTest, UserSportTemplatesTakeTheSportTheUserHas)
     UseUserSport(8, "Skating");
     const char* const type = "Training entry reports/User-defined sport entry reports/Short user-defined sport report";
     m_driver.OnDialog(IDD_REPORT_TEMPLATES).Select(IDC_TEMPLATES_TREE, type).Click(IDC_TEMPLATES_CREATE).Click(IDCANCEL);
-    m_driver.OnSheet("New: Short user-defined sport report template").Click(IDOK);
+    m_driver.OnSheet("New: Short user-defined sport report template").SetText(IDC_TEMPLATE_NAME, "Laps").Click(IDOK);
     m_driver.OnMessageBox().Answer(IDOK);   // no columns yet
     RunManager();
     ASSERT_EQ(Templates().GetTypeCount(32), 1);
     UseUserSport(6, "Rowing");
     m_driver.OnDialog(IDD_REPORT_TEMPLATES)
-        .Select(IDC_TEMPLATES_TREE, (std::string(type) + "/Skating: ").c_str())
+        .Select(IDC_TEMPLATES_TREE, (std::string(type) + "/Skating: Laps").c_str())
         .Click(IDC_TEMPLATES_CREATE)
         .Click(IDCANCEL);
     m_driver.OnDialog(IDD_SELECT_ON_STRING)
@@ -149,7 +150,7 @@ TEST_F(TemplatesManagerTest, UserSportTemplatesTakeTheSportTheUserHas)
         })
         .Select(IDC_SELECT_STRING_LIST, "Skating")
         .Click(IDOK);
-    m_driver.OnSheet().Click(IDOK);
+    m_driver.OnSheet().SetText(IDC_TEMPLATE_NAME, "Sprints").Click(IDOK);
     m_driver.OnMessageBox().Answer(IDOK);
     RunManager();
     ASSERT_EQ(Templates().GetTypeCount(32), 2);
@@ -209,6 +210,8 @@ TEST_F(TemplatesManagerTest, DeleteAsksAndCancelOfACopyLeavesEveryCount)
         .Click(IDCANCEL);
     // The copy's field is removed with its sub-report, then the edit is cancelled.
     m_driver.OnSheet("New: Full biking report template")
+        .SetText(IDC_TEMPLATE_NAME, "Full copy")
+        .SelectPage(1)
         .ClickRow(IDC_TEMPLATE_INCLUDED, 0)
         .Click(IDC_TEMPLATE_REMOVE)
         .Click(IDCANCEL);
