@@ -624,10 +624,13 @@ void DlgCtrlReportTemplates::OnDefaults()
     dialog.m_pReport = edited.get();
     if (dialog.DoModal() != IDOK)
         return;
-    if (stored)
+    if (stored) {
         stored->CopyFrom(*edited);
-    else
+    } else {
+        // It is no template to apply, so it is never counted among the marked ones.
+        edited->SetSelected(0);
         m_pReports->Insert(edited.release());
+    }
     m_bModified = 1;
     UpdateButtons();
 }

@@ -11,20 +11,9 @@
 #include "report/engine/VColumnReport.h"
 #include "report/engine/VReportSubdata.h"
 
-BEGIN_MESSAGE_MAP(DlgPageReportColumns, CPropertyPage)
-    ON_LBN_SELCHANGE(IDC_TEMPLATE_AVAILABLE, OnAvailableChange)
-    ON_LBN_DBLCLK(IDC_TEMPLATE_AVAILABLE, OnAvailableDoubleClick)
-    ON_BN_CLICKED(IDC_TEMPLATE_ADD, OnAdd)
-    ON_BN_CLICKED(IDC_TEMPLATE_REMOVE, OnRemove)
-    ON_BN_CLICKED(IDC_TEMPLATE_UP, OnUp)
-    ON_BN_CLICKED(IDC_TEMPLATE_DOWN, OnDown)
-    ON_BN_CLICKED(IDC_TEMPLATE_FORMAT, OnFormat)
+BEGIN_MESSAGE_MAP(DlgPageReportColumns, DlgPageReportItems)
     ON_COMMAND_RANGE(ID_COLUMN_ALIGN_LEFT, ID_COLUMN_ALIGN_RIGHT, OnAlign)
-    ON_NOTIFY(LVN_GETDISPINFO, IDC_TEMPLATE_INCLUDED, OnGetDispInfo)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_TEMPLATE_INCLUDED, OnItemChanged)
-    ON_NOTIFY(NM_DBLCLK, IDC_TEMPLATE_INCLUDED, OnListDoubleClick)
     ON_NOTIFY(NM_RCLICK, IDC_TEMPLATE_INCLUDED, OnListRightClick)
-    ON_NOTIFY(LVN_KEYDOWN, IDC_TEMPLATE_INCLUDED, OnListKey)
 END_MESSAGE_MAP()
 
 namespace report_columns_detail {
@@ -67,7 +56,11 @@ bool AllowsHtmlRules(int type)
 
 namespace rcd = report_columns_detail;
 
-DlgPageReportColumns::DlgPageReportColumns() : CPropertyPage(IDD_REPORT_COLUMNS) {}
+DlgPageReportColumns::DlgPageReportColumns()
+    : DlgPageReportItems(IDD_REPORT_COLUMNS, {IDC_COLUMNS_COUNT, rcd::kColumns, rcd::kWidthKey,
+                                              "Add the column to the template", "Delete the column from the template"})
+{
+}
 
 DlgPageReportColumns::~DlgPageReportColumns() = default;
 
@@ -133,13 +126,9 @@ const VCatalogueColumn* DlgPageReportColumns::FindDefinition(WORD id) const
 
 BOOL DlgPageReportColumns::OnInitDialog()
 {
-    CPropertyPage::OnInitDialog();
-    m_help.Attach(this, IDD_REPORT_COLUMNS);
-    m_list.SubclassDlgItem(IDC_TEMPLATE_INCLUDED, this);
-    m_available.SubclassDlgItem(IDC_TEMPLATE_AVAILABLE, this);
+    DlgPageReportItems::OnInitDialog();
     m_border.SubclassDlgItem(IDC_COLUMNS_BORDER, this);
     m_width.SubclassDlgItem(IDC_COLUMNS_WIDTH, this);
-    m_count.SubclassDlgItem(IDC_COLUMNS_COUNT, this);
     if (IsHtml()) {
         for (UINT id : {IDC_COLUMNS_BORDER_LABEL, IDC_COLUMNS_BORDER, IDC_COLUMNS_BORDER_SPIN})
             GetDlgItem(id)->ShowWindow(SW_SHOW);
@@ -150,55 +139,23 @@ BOOL DlgPageReportColumns::OnInitDialog()
     }
     if (IsDelimited())
         m_width.ShowWindow(SW_HIDE);
-    m_tips.Create(this);
-    m_tips.AddTool(GetDlgItem(IDC_TEMPLATE_ADD), "Add the column to the template");
-    m_tips.AddTool(GetDlgItem(IDC_TEMPLATE_REMOVE), "Delete the column from the template");
-    m_list.SetupColumns(rcd::kColumns, m_pValueList, rcd::kWidthKey, LIST_WIDTH_KEY);
     FillList();
-    m_count.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     const int type = m_pReport ? m_pReport->GetReportType() : 0;
     if (m_pColumnDefs)
         for (const VCatalogueColumn* row = m_pColumnDefs; row->title; ++row)
-            if (report_definitions::IsColumnOffered(*row, type, m_wKinds, m_wRequired)) {
-                const int index = m_available.AddString(row->title);
-                m_available.SetItemDataPtr(index, (void*)row);
-            }
+            if (report_definitions::IsColumnOffered(*row, type, m_wKinds, m_wRequired))
+                Offer(row->title, row);
     CheckDlgButton(IDC_COLUMNS_UNITS, m_pReport && m_pReport->IsFlagSet(VReport::flagUnitsRow) ? BST_CHECKED : BST_UNCHECKED);
     UpdateButtons();
     return TRUE;
 }
 
-BOOL DlgPageReportColumns::PreTranslateMessage(MSG* pMsg)
-{
-    m_tips.RelayEvent(pMsg);
-    return CPropertyPage::PreTranslateMessage(pMsg);
-}
+int DlgPageReportColumns::GetItemCount() const { return m_pReport ? m_pReport->GetColumnCount() : 0; }
 
-void DlgPageReportColumns::FillList()
-{
-    m_list.DeleteAllItems();
-    m_nSelColumn = -1;
-    const int count = m_pReport ? m_pReport->GetColumnCount() : 0;
-    for (int i = 0; i < count; ++i)
-        m_list.InsertItem(LVIF_TEXT | LVIF_PARAM, i, LPSTR_TEXTCALLBACK, 0, 0, 0, (LPARAM)m_pReport->GetColumn(i));
-    if (m_pSelColumn) {
-        m_nSelColumn = m_list.SelectItemByData(m_pSelColumn);
-        if (m_nSelColumn < 0)
-            m_pSelColumn = nullptr;
-    }
-}
+void* DlgPageReportColumns::GetItemAt(int index) const { return m_pReport->GetColumn(index); }
 
-void DlgPageReportColumns::UpdateButtons()
-{
-    const int count = m_pReport ? m_pReport->GetColumnCount() : 0;
-    const BOOL selected = m_pSelColumn != nullptr;
-    GetDlgItem(IDC_TEMPLATE_ADD)->EnableWindow(m_pSelDef != nullptr);
-    GetDlgItem(IDC_TEMPLATE_REMOVE)->EnableWindow(selected);
-    GetDlgItem(IDC_TEMPLATE_FORMAT)->EnableWindow(selected);
-    GetDlgItem(IDC_TEMPLATE_UP)->EnableWindow(selected && m_nSelColumn > 0 && count > 1);
-    GetDlgItem(IDC_TEMPLATE_DOWN)->EnableWindow(selected && m_nSelColumn < count - 1);
-}
+BOOL DlgPageReportColumns::MoveItem(int from, int to) { return m_pReport->MoveColumn(from, to); }
 
 void DlgPageReportColumns::UpdateLabels()
 {
@@ -214,9 +171,9 @@ void DlgPageReportColumns::UpdateLabels()
     }
     CString count;
     count.Format("%d field(s) included", m_pReport->GetColumnCount());
-    if (m_pSelColumn) {
+    if (Selected()) {
         CString selected;
-        selected.Format(", #%d selected", m_nSelColumn + 1);
+        selected.Format(", #%d selected", m_nSelItem + 1);
         count += selected;
     }
     m_count.SetText(count);
@@ -224,22 +181,16 @@ void DlgPageReportColumns::UpdateLabels()
 
 BOOL DlgPageReportColumns::OnSetActive()
 {
-    if (m_pEmptyAccepted)
-        *m_pEmptyAccepted = 0;
     UpdateLabels();
-    return CPropertyPage::OnSetActive();
+    return DlgPageReportItems::OnSetActive();
 }
 
 BOOL DlgPageReportColumns::OnKillActive()
 {
     if (!m_pReport)
-        return CPropertyPage::OnKillActive();
-    if (m_bConfirmEmpty && m_pReport->GetColumnCount() == 0) {
-        if (KiroApp().MessageBox1(IDS_NOTHING_INCLUDED, "columns", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return FALSE;
-        if (m_pEmptyAccepted)
-            *m_pEmptyAccepted = 1;
-    }
+        return DlgPageReportItems::OnKillActive();
+    if (!ConfirmNotEmpty(m_bConfirmEmpty, "columns"))
+        return FALSE;
     const int total = GetTotalWidth();
     // Without columns there is nothing to spread to 100 percent.
     if (IsHtml() && total != rcd::kHtmlWidth && m_pReport->GetColumnCount() > 0) {
@@ -254,71 +205,33 @@ BOOL DlgPageReportColumns::OnKillActive()
     }
     if (IsHtml())
         m_pReport->SetBorder((WORD)m_border.GetValue());
-    m_list.SaveColumnWidths(m_pValueList, rcd::kWidthKey, LIST_WIDTH_KEY);
     m_pReport->SetFlag(VReport::flagUnitsRow, IsDlgButtonChecked(IDC_COLUMNS_UNITS) == BST_CHECKED);
-    return CPropertyPage::OnKillActive();
+    return DlgPageReportItems::OnKillActive();
 }
 
-void DlgPageReportColumns::OnAvailableChange()
+BOOL DlgPageReportColumns::AddItem(const void* definition)
 {
-    const int index = m_available.GetCurSel();
-    m_pSelDef = index >= 0 ? static_cast<const VCatalogueColumn*>(m_available.GetItemDataPtr(index)) : nullptr;
-    UpdateButtons();
-}
-
-void DlgPageReportColumns::OnAvailableDoubleClick()
-{
-    OnAvailableChange();
-    if (m_pSelDef)
-        OnAdd();
-}
-
-void DlgPageReportColumns::OnAdd()
-{
-    if (!m_pSelDef || !m_pReport)
-        return;
-    VColumn* column = CreateCatalogueColumn(*m_pSelDef);
+    if (!m_pReport)
+        return FALSE;
+    VColumn* column = CreateCatalogueColumn(*static_cast<const VCatalogueColumn*>(definition));
     if (m_pReport->AddColumn(column) < 0)
         delete column;
-    m_pSelDef = nullptr;
-    m_available.SetCurSel(-1);
-    FillList();
-    UpdateButtons();
-    UpdateLabels();
+    return TRUE;
 }
 
-void DlgPageReportColumns::OnRemove()
+BOOL DlgPageReportColumns::RemoveSelected()
 {
-    if (!m_pSelColumn)
-        return;
-    m_pReport->DeleteColumn(m_nSelColumn);
-    m_pSelColumn = nullptr;
-    m_nSelColumn = -1;
-    FillList();
-    UpdateButtons();
-    UpdateLabels();
+    m_pReport->DeleteColumn(m_nSelItem);
+    return TRUE;
 }
-
-void DlgPageReportColumns::Move(int step)
-{
-    if (!m_pSelColumn || !m_pReport->MoveColumn(m_nSelColumn, m_nSelColumn + step))
-        return;
-    FillList();
-    UpdateButtons();
-    UpdateLabels();
-}
-
-void DlgPageReportColumns::OnUp() { Move(-1); }
-
-void DlgPageReportColumns::OnDown() { Move(1); }
 
 void DlgPageReportColumns::OnFormat()
 {
-    if (!m_pSelColumn)
+    if (!Selected())
         return;
-    const VCatalogueColumn* row = FindDefinition(m_pSelColumn->GetId());
+    const VCatalogueColumn* row = FindDefinition(Selected()->GetId());
     DlgReportColumnFormat dialog(this);
-    dialog.m_pColumn = m_pSelColumn;
+    dialog.m_pColumn = Selected();
     dialog.m_pszTitle = row ? row->title : nullptr;
     if (row)
         dialog.m_wMinWidth = row->width;
@@ -326,7 +239,7 @@ void DlgPageReportColumns::OnFormat()
     dialog.m_bHtml = IsHtml();
     dialog.m_bRulesAllowed = rcd::AllowsHtmlRules(m_pReport->GetReportType());
     if (dialog.DoModal() == IDOK) {
-        m_list.RedrawItems(m_nSelColumn, m_nSelColumn);
+        m_list.RedrawItems(m_nSelItem, m_nSelItem);
         UpdateLabels();
     }
 }
@@ -334,24 +247,18 @@ void DlgPageReportColumns::OnFormat()
 void DlgPageReportColumns::OnAlign(UINT id)
 {
     const int alignment = (int)(id - ID_COLUMN_ALIGN_LEFT);
-    if (!m_pSelColumn || m_pSelColumn->GetAlignment() == alignment)
+    if (!Selected() || Selected()->GetAlignment() == alignment)
         return;
-    m_pSelColumn->SetAlignment(alignment);
-    m_list.RedrawItems(m_nSelColumn, m_nSelColumn);
+    Selected()->SetAlignment(alignment);
+    m_list.RedrawItems(m_nSelItem, m_nSelItem);
 }
 
-void DlgPageReportColumns::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
+CString DlgPageReportColumns::ItemText(const void* data, int index, int subItem) const
 {
-    *pResult = 0;
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
-    if (!(info->item.mask & LVIF_TEXT))
-        return;
-    const auto* column = reinterpret_cast<const VColumn*>(info->item.lParam);
-    if (!column)
-        return;
+    const auto* column = static_cast<const VColumn*>(data);
     CString text;
-    switch (info->item.iSubItem) {
-    case rcd::colNumber: text.Format("%d", info->item.iItem + 1); break;
+    switch (subItem) {
+    case rcd::colNumber: text.Format("%d", index + 1); break;
     case rcd::colField:
         if (const VCatalogueColumn* row = FindDefinition(column->GetId()))
             text = row->title;
@@ -374,33 +281,13 @@ void DlgPageReportColumns::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
         }
         break;
     }
-    info->item.pszText = m_list.KeepDisplayText(text);
-}
-
-void DlgPageReportColumns::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(pNMHDR));
-    if (m_list.IsSelecting())
-        return;
-    const int focus = m_list.GetSelectedCount() > 0 ? m_list.GetFocusItem() : -1;
-    m_nSelColumn = focus;
-    m_pSelColumn = focus >= 0 ? reinterpret_cast<VColumn*>(m_list.GetItemData(focus)) : nullptr;
-    UpdateButtons();
-    UpdateLabels();
-}
-
-void DlgPageReportColumns::OnListDoubleClick(NMHDR*, LRESULT* pResult)
-{
-    *pResult = 0;
-    if (m_pSelColumn)
-        OnFormat();
+    return text;
 }
 
 void DlgPageReportColumns::OnListRightClick(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    if (!m_pSelColumn)
+    if (!Selected())
         return;
     CMenu menu;
     if (!menu.LoadMenu(IDR_COLUMN_ALIGNMENT))
@@ -409,11 +296,4 @@ void DlgPageReportColumns::OnListRightClick(NMHDR*, LRESULT* pResult)
     GetCursorPos(&point);
     menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
     *pResult = 1;
-}
-
-void DlgPageReportColumns::OnListKey(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    if (reinterpret_cast<NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_DELETE && m_pSelColumn)
-        OnRemove();
 }

@@ -3,41 +3,29 @@
 // editor sheet adds it for the table reports, the sub-report sheet after the sub-report's page.
 #pragma once
 
-#include <vector>
-
-#include "gui/afxcmn.h"
-#include "gui/afxsheet.h"
+#include "report/edit/DlgPageReportItems.h"
 #include "report/engine/VColumnCatalogue.h"
-#include "ui/CKiroHelpButton.h"
-#include "ui/CKiroListCtrl.h"
-#include "ui/CLabel.h"
 #include "ui/CRangeEdit.h"
-#include "ui/CToolTipWnd.h"
 
 class VColumn;
 class VColumnReport;
 class VReportSubdata;
-class VValueList;
 
-class DlgPageReportColumns : public CPropertyPage {
+class DlgPageReportColumns : public DlgPageReportItems {
 public:
     DlgPageReportColumns();
     ~DlgPageReportColumns() override;
 
-    // Set by the sheet.
+    // Set by the sheet, with the list's widths and the empty flag of the base.
     const VCatalogueColumn* m_pColumnDefs = nullptr;
     VColumnReport* m_pReport = nullptr;
     // The sub-report's placement when the template is a sub-report: its indent narrows the line.
     VReportSubdata* m_pSubdata = nullptr;
-    // The list's column widths; none from the sub-report sheet.
-    VValueList* m_pValueList = nullptr;
     // A row is offered when its kinds share a bit with these and hold every required bit.
     WORD m_wKinds = 1;
     WORD m_wRequired = 0;
     // Ask before the page is left without columns.
     BOOL m_bConfirmEmpty = FALSE;
-    // The sheet's flag that the user accepted a template without columns.
-    int* m_pEmptyAccepted = nullptr;
 
     // The line's width the columns may take: 100 (percent) in HTML, else the line length less the
     // left margin and the sub-report's indent.
@@ -51,22 +39,20 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    afx_msg void OnAvailableChange();
-    afx_msg void OnAvailableDoubleClick();
-    afx_msg void OnAdd();
-    afx_msg void OnRemove();
-    afx_msg void OnUp();
-    afx_msg void OnDown();
-    afx_msg void OnFormat();
+    int GetItemCount() const override;
+    void* GetItemAt(int index) const override;
+    BOOL MoveItem(int from, int to) override;
+    BOOL AddItem(const void* definition) override;
+    BOOL RemoveSelected() override;
+    CString ItemText(const void* item, int row, int column) const override;
+    void UpdateLabels() override;
+    void OnIncludedDoubleClick() override { OnFormat(); }
+
+    afx_msg void OnFormat() override;
     afx_msg void OnAlign(UINT id);
-    afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnListDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnListRightClick(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnListKey(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -74,20 +60,8 @@ private:
     BOOL IsDelimited() const;
     // The definition row of a data id; null when the table has none.
     const VCatalogueColumn* FindDefinition(WORD id) const;
-    void FillList();
-    void UpdateButtons();
-    void UpdateLabels();
-    void Move(int step);
+    VColumn* Selected() const { return static_cast<VColumn*>(m_pSelItem); }
 
-    VColumn* m_pSelColumn = nullptr;
-    int m_nSelColumn = -1;
-    const VCatalogueColumn* m_pSelDef = nullptr;
-    std::vector<const VCatalogueColumn*> m_offered;
-    CKiroListCtrl m_list;
-    CListBox m_available;
     CRangeEdit m_border;
     CLabel m_width;
-    CLabel m_count;
-    CToolTipWnd m_tips;
-    CKiroHelpButton m_help;
 };

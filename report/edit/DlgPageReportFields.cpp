@@ -16,20 +16,9 @@
 #include "report/engine/VReportSubdata.h"
 #include "ui/DlgText.h"
 
-BEGIN_MESSAGE_MAP(DlgPageReportFields, CPropertyPage)
-    ON_LBN_SELCHANGE(IDC_TEMPLATE_AVAILABLE, OnAvailableChange)
-    ON_LBN_DBLCLK(IDC_TEMPLATE_AVAILABLE, OnAvailableDoubleClick)
-    ON_BN_CLICKED(IDC_TEMPLATE_ADD, OnAdd)
-    ON_BN_CLICKED(IDC_TEMPLATE_REMOVE, OnRemove)
-    ON_BN_CLICKED(IDC_TEMPLATE_UP, OnUp)
-    ON_BN_CLICKED(IDC_TEMPLATE_DOWN, OnDown)
-    ON_BN_CLICKED(IDC_TEMPLATE_FORMAT, OnFormat)
+BEGIN_MESSAGE_MAP(DlgPageReportFields, DlgPageReportItems)
     ON_BN_CLICKED(IDC_FIELDS_AUTO_FORMAT, OnAutoFormat)
     ON_CBN_SELCHANGE(IDC_FIELDS_GOAL_FILTER, OnGoalFilterChange)
-    ON_NOTIFY(LVN_GETDISPINFO, IDC_TEMPLATE_INCLUDED, OnGetDispInfo)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_TEMPLATE_INCLUDED, OnItemChanged)
-    ON_NOTIFY(NM_DBLCLK, IDC_TEMPLATE_INCLUDED, OnListDoubleClick)
-    ON_NOTIFY(LVN_KEYDOWN, IDC_TEMPLATE_INCLUDED, OnListKey)
 END_MESSAGE_MAP()
 
 namespace report_fields_detail {
@@ -69,7 +58,11 @@ const XGoalFilter kGoalFilters[] = {
 
 namespace rfd = report_fields_detail;
 
-DlgPageReportFields::DlgPageReportFields() : CPropertyPage(IDD_REPORT_FIELDS) {}
+DlgPageReportFields::DlgPageReportFields()
+    : DlgPageReportItems(IDD_REPORT_FIELDS, {IDC_FIELDS_COUNT, rfd::kColumns, rfd::kWidthKey,
+                                             "Add the field to the template", "Delete the field from the template"})
+{
+}
 
 DlgPageReportFields::~DlgPageReportFields() = default;
 
@@ -90,10 +83,19 @@ BOOL DlgPageReportFields::IsHiddenId(WORD id) const
     return FALSE;
 }
 
-BOOL DlgPageReportFields::IsListed(const VReportData& field) const
+int DlgPageReportFields::GetItemCount() const { return m_pReport ? m_pReport->GetFieldCount() : 0; }
+
+void* DlgPageReportFields::GetItemAt(int index) const { return m_pReport->GetField(index); }
+
+BOOL DlgPageReportFields::IsListed(int index) const
 {
+    const VReportData& field = *m_pReport->GetField(index);
     return field.IsFlagSet(VReportData::flagOffered) && !IsHiddenId(field.GetId());
 }
+
+BOOL DlgPageReportFields::MoveItem(int from, int to) { return m_pReport->SwapFields(from, to); }
+
+BOOL DlgPageReportFields::CanFormat() const { return Selected() && Selected()->GetId() >= rfd::kFirstFormattedId; }
 
 const VFieldDefinition* DlgPageReportFields::FindDefinition(WORD id) const
 {
@@ -111,15 +113,8 @@ CString DlgPageReportFields::SubreportName(const VReportData& field) const
 
 BOOL DlgPageReportFields::OnInitDialog()
 {
-    CPropertyPage::OnInitDialog();
-    m_help.Attach(this, IDD_REPORT_FIELDS);
-    m_list.SubclassDlgItem(IDC_TEMPLATE_INCLUDED, this);
-    m_available.SubclassDlgItem(IDC_TEMPLATE_AVAILABLE, this);
+    DlgPageReportItems::OnInitDialog();
     m_goalFilter.SubclassDlgItem(IDC_FIELDS_GOAL_FILTER, this);
-    m_count.SubclassDlgItem(IDC_FIELDS_COUNT, this);
-    m_tips.Create(this);
-    m_tips.AddTool(GetDlgItem(IDC_TEMPLATE_ADD), "Add the field to the template");
-    m_tips.AddTool(GetDlgItem(IDC_TEMPLATE_REMOVE), "Delete the field from the template");
     if (IsGoalReport()) {
         m_goalFilter.ShowWindow(SW_SHOW);
         m_goalFilter.SetDroppedWidth(m_goalFilter.GetDroppedWidth() * 3);
@@ -133,15 +128,7 @@ BOOL DlgPageReportFields::OnInitDialog()
         for (int i = 0; i < m_pReport->GetFieldCount(); ++i)
             m_pReport->GetField(i)->SetFlag(VReportData::flagOffered, TRUE);
     }
-    m_list.SetupColumns(rfd::kColumns, m_pValueList, rfd::kWidthKey, LIST_WIDTH_KEY);
-    m_count.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     return TRUE;
-}
-
-BOOL DlgPageReportFields::PreTranslateMessage(MSG* pMsg)
-{
-    m_tips.RelayEvent(pMsg);
-    return CPropertyPage::PreTranslateMessage(pMsg);
 }
 
 void DlgPageReportFields::FillAvailable()
@@ -156,7 +143,7 @@ void DlgPageReportFields::FillAvailable()
             continue;
         if (m_wRequired && (row->GetVariants() & m_wRequired) != m_wRequired)
             continue;
-        m_available.SetItemDataPtr(m_available.AddString(row->caption), (void*)row);
+        Offer(row->caption, row);
     }
 }
 
@@ -164,46 +151,19 @@ BOOL DlgPageReportFields::OnSetActive()
 {
     FillAvailable();
     FillList();
-    UpdateCountLabel();
-    UpdateButtons();
-    if (m_pEmptyAccepted)
-        *m_pEmptyAccepted = 0;
-    return CPropertyPage::OnSetActive();
+    Refresh();
+    return DlgPageReportItems::OnSetActive();
 }
 
-void DlgPageReportFields::FillList()
-{
-    m_list.DeleteAllItems();
-    int row = 0;
-    int selectedIndex = -1;
-    const int count = m_pReport ? m_pReport->GetFieldCount() : 0;
-    for (int i = 0; i < count; ++i) {
-        VReportData* field = m_pReport->GetField(i);
-        if (!IsListed(*field))
-            continue;
-        m_list.InsertItem(LVIF_TEXT | LVIF_PARAM, row++, LPSTR_TEXTCALLBACK, 0, 0, 0, (LPARAM)field);
-        if (field == m_pSelField)
-            selectedIndex = i;
-    }
-    if (selectedIndex >= 0 && m_list.SelectItemByData(m_pSelField) >= 0) {
-        m_nSelField = selectedIndex;
-        m_bSubreportSel = m_pSelField->IsSubreportField();
-    } else {
-        m_pSelField = nullptr;
-        m_nSelField = -1;
-        m_bSubreportSel = FALSE;
-    }
-}
-
-void DlgPageReportFields::UpdateCountLabel()
+void DlgPageReportFields::UpdateLabels()
 {
     if (!m_pReport)
         return;
     int listed = 0;
     int position = -1;
     for (int i = 0; i < m_pReport->GetFieldCount(); ++i)
-        if (IsListed(*m_pReport->GetField(i))) {
-            if (i == m_nSelField)
+        if (IsListed(i)) {
+            if (i == m_nSelItem)
                 position = listed;
             ++listed;
         }
@@ -214,23 +174,16 @@ void DlgPageReportFields::UpdateCountLabel()
         more.Format(", %d hidden", m_pReport->GetFieldCount() - listed);
         text += more;
     }
-    if (m_pSelField && position >= 0) {
+    if (Selected() && position >= 0) {
         more.Format(", #%d selected", position + 1);
         text += more;
     }
     m_count.SetText(text);
 }
 
-void DlgPageReportFields::UpdateButtons()
+void DlgPageReportFields::UpdateOwnButtons()
 {
-    const int count = m_pReport ? m_pReport->GetFieldCount() : 0;
-    const BOOL selected = m_pSelField != nullptr;
-    GetDlgItem(IDC_TEMPLATE_ADD)->EnableWindow(m_pSelDef != nullptr);
-    GetDlgItem(IDC_TEMPLATE_REMOVE)->EnableWindow(selected);
-    GetDlgItem(IDC_TEMPLATE_UP)->EnableWindow(selected && m_nSelField > 0 && count > 1);
-    GetDlgItem(IDC_TEMPLATE_DOWN)->EnableWindow(selected && m_nSelField < count - 1);
-    GetDlgItem(IDC_TEMPLATE_FORMAT)->EnableWindow(selected && m_pSelField->GetId() >= rfd::kFirstFormattedId);
-    GetDlgItem(IDC_FIELDS_AUTO_FORMAT)->EnableWindow(count > 1);
+    GetDlgItem(IDC_FIELDS_AUTO_FORMAT)->EnableWindow(GetItemCount() > 1);
 }
 
 void DlgPageReportFields::ApplyGoalFilter()
@@ -253,34 +206,14 @@ void DlgPageReportFields::OnGoalFilterChange()
 {
     ApplyGoalFilter();
     FillList();
-    UpdateCountLabel();
-    UpdateButtons();
+    Refresh();
 }
 
 BOOL DlgPageReportFields::OnKillActive()
 {
-    if (m_pReport && m_pSetup && m_pSetup->IsOption(VSetup::OptNoviceUser) && m_pReport->GetFieldCount() == 0) {
-        if (KiroApp().MessageBox1(IDS_NOTHING_INCLUDED, "fields", MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return FALSE;
-        if (m_pEmptyAccepted)
-            *m_pEmptyAccepted = 1;
-    }
-    m_list.SaveColumnWidths(m_pValueList, rfd::kWidthKey, LIST_WIDTH_KEY);
-    return CPropertyPage::OnKillActive();
-}
-
-void DlgPageReportFields::OnAvailableChange()
-{
-    const int index = m_available.GetCurSel();
-    m_pSelDef = index >= 0 ? static_cast<const VFieldDefinition*>(m_available.GetItemDataPtr(index)) : nullptr;
-    UpdateButtons();
-}
-
-void DlgPageReportFields::OnAvailableDoubleClick()
-{
-    OnAvailableChange();
-    if (m_pSelDef)
-        OnAdd();
+    if (m_pReport && !ConfirmNotEmpty(m_pSetup && m_pSetup->IsOption(VSetup::OptNoviceUser), "fields"))
+        return FALSE;
+    return DlgPageReportItems::OnKillActive();
 }
 
 BOOL DlgPageReportFields::SelectSubreport(VReportData& field)
@@ -315,45 +248,43 @@ BOOL DlgPageReportFields::SelectSubreport(VReportData& field)
     return TRUE;
 }
 
-void DlgPageReportFields::OnAdd()
+BOOL DlgPageReportFields::AddItem(const void* definition)
 {
-    if (!m_pSelDef || !m_pReport)
-        return;
-    std::unique_ptr<VReportData> field(report_definitions::CreateField(*m_pSelDef));
+    if (!m_pReport)
+        return FALSE;
+    std::unique_ptr<VReportData> field(
+        report_definitions::CreateField(*static_cast<const VFieldDefinition*>(definition)));
     field->SetSubreportId(0);
     if (field->IsSubreportField()) {
         if (!SelectSubreport(*field))
-            return;
+            return FALSE;
     } else if (field->GetId() == rfd::kStaticTextId) {
         DlgText text(this);
         text.m_strCaption = "Static text";
         if (text.DoModal() != IDOK)
-            return;
+            return FALSE;
         field->SetText(text.m_strText);
     }
     VReportData* added = field.release();
     m_pReport->AddField(added);
+    // A new sub-report field is selected, so that its template can be chosen again at once.
     if (added->IsSubreportField())
-        m_pSelField = added;
+        m_pSelItem = added;
     if (IsGoalReport())
         ApplyGoalFilter();
-    m_pSelDef = nullptr;
-    m_available.SetCurSel(-1);
-    FillList();
-    UpdateCountLabel();
-    UpdateButtons();
+    return TRUE;
 }
 
-void DlgPageReportFields::OnRemove()
+BOOL DlgPageReportFields::RemoveSelected()
 {
-    if (!m_pSelField || !m_pReport)
-        return;
-    if (m_pSelField->IsSubreportField() && m_pReportList) {
+    if (!m_pReport)
+        return FALSE;
+    if (Selected()->IsSubreportField() && m_pReportList) {
         // A field whose template is gone has nothing to ask about.
-        if (VReport* subreport = m_pReportList->FindReportById(m_pSelField->GetSubreportId())) {
+        if (VReport* subreport = m_pReportList->FindReportById(Selected()->GetSubreportId())) {
             if (KiroApp().MessageBox1(IDS_REMOVE_SUBREPORT, subreport->GetName(),
                                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-                return;
+                return FALSE;
             m_bRefsChanged = TRUE;
             if (subreport->AdjustRefCount(FALSE) == 0 &&
                 KiroApp().MessageBox1(IDS_SUBREPORT_UNUSED, subreport->GetName(),
@@ -361,12 +292,8 @@ void DlgPageReportFields::OnRemove()
                 m_pendingDeletions.Add(subreport->GetID());
         }
     }
-    delete m_pReport->RemoveField(m_nSelField);
-    m_pSelField = nullptr;
-    m_nSelField = -1;
-    FillList();
-    UpdateCountLabel();
-    UpdateButtons();
+    delete m_pReport->RemoveField(m_nSelItem);
+    return TRUE;
 }
 
 void DlgPageReportFields::RunPendingDeletions()
@@ -380,29 +307,16 @@ void DlgPageReportFields::RunPendingDeletions()
     m_pendingDeletions.RemoveAll();
 }
 
-void DlgPageReportFields::Move(int step)
-{
-    if (!m_pSelField || !m_pReport->SwapFields(m_nSelField, m_nSelField + step))
-        return;
-    FillList();
-    UpdateCountLabel();
-    UpdateButtons();
-}
-
-void DlgPageReportFields::OnUp() { Move(-1); }
-
-void DlgPageReportFields::OnDown() { Move(1); }
-
 void DlgPageReportFields::OnFormat()
 {
-    if (!m_pSelField)
+    if (!Selected())
         return;
-    if (m_pSelField->IsSubreportField()) {
-        SelectSubreport(*m_pSelField);
+    if (Selected()->IsSubreportField()) {
+        SelectSubreport(*Selected());
     } else {
-        const VFieldDefinition* row = FindDefinition(m_pSelField->GetId());
+        const VFieldDefinition* row = FindDefinition(Selected()->GetId());
         DlgReportFieldFormat dialog(this);
-        dialog.m_pField = m_pSelField;
+        dialog.m_pField = Selected();
         dialog.m_bHtml = IsHtml();
         if (row) {
             dialog.m_bAllowWidth = row->Allows(VFieldDefinition::allowWidth);
@@ -414,8 +328,7 @@ void DlgPageReportFields::OnFormat()
             FillList();
     }
     m_list.RedrawItems(0, m_list.GetItemCount() - 1);
-    UpdateCountLabel();
-    UpdateButtons();
+    Refresh();
 }
 
 void DlgPageReportFields::OnAutoFormat()
@@ -427,18 +340,12 @@ void DlgPageReportFields::OnAutoFormat()
     m_list.RedrawItems(0, m_list.GetItemCount() - 1);
 }
 
-void DlgPageReportFields::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
+CString DlgPageReportFields::ItemText(const void* data, int, int subItem) const
 {
-    *pResult = 0;
-    auto* info = reinterpret_cast<NMLVDISPINFO*>(pNMHDR);
-    if (!(info->item.mask & LVIF_TEXT))
-        return;
-    const auto* field = reinterpret_cast<const VReportData*>(info->item.lParam);
-    if (!field)
-        return;
+    const auto* field = static_cast<const VReportData*>(data);
     const BOOL subreport = field->IsSubreportField();
     CString text;
-    switch (info->item.iSubItem) {
+    switch (subItem) {
     case rfd::colField:
         if (const VFieldDefinition* row = FindDefinition(field->GetId()))
             text = row->caption;
@@ -483,35 +390,5 @@ void DlgPageReportFields::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
         }
         break;
     }
-    info->item.pszText = m_list.KeepDisplayText(text);
-}
-
-void DlgPageReportFields::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    m_list.TrackSelection(reinterpret_cast<NMLISTVIEW*>(pNMHDR));
-    if (m_list.IsSelecting())
-        return;
-    m_pSelField = m_list.GetSelectedCount() > 0 ? static_cast<VReportData*>(m_list.GetFocusedObject()) : nullptr;
-    m_nSelField = -1;
-    for (int i = 0; m_pSelField && i < m_pReport->GetFieldCount(); ++i)
-        if (m_pReport->GetField(i) == m_pSelField)
-            m_nSelField = i;
-    m_bSubreportSel = m_pSelField && m_pSelField->IsSubreportField();
-    UpdateButtons();
-    UpdateCountLabel();
-}
-
-void DlgPageReportFields::OnListDoubleClick(NMHDR*, LRESULT* pResult)
-{
-    *pResult = 0;
-    if (m_pSelField)
-        OnRemove();
-}
-
-void DlgPageReportFields::OnListKey(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    if (reinterpret_cast<NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_DELETE && m_pSelField)
-        OnRemove();
+    return text;
 }

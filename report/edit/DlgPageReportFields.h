@@ -7,33 +7,25 @@
 // (RunPendingDeletions), so that Cancel leaves the stored reports as they were.
 #pragma once
 
-#include <vector>
-
 #include "afx/afx_coll.h"
-#include "gui/afxsheet.h"
+#include "report/edit/DlgPageReportItems.h"
 #include "report/edit/VReportDefinitions.h"
-#include "ui/CKiroHelpButton.h"
-#include "ui/CKiroListCtrl.h"
-#include "ui/CLabel.h"
-#include "ui/CToolTipWnd.h"
 
 class CDocument;
 class VFullReport;
 class VReportData;
 class VReportList;
 class VSetup;
-class VValueList;
 
-class DlgPageReportFields : public CPropertyPage {
+class DlgPageReportFields : public DlgPageReportItems {
 public:
     DlgPageReportFields();
     ~DlgPageReportFields() override;
 
-    // Set by the sheet.
+    // Set by the sheet, with the list's widths and the empty flag of the base.
     VReportList* m_pReportList = nullptr;
     const VFieldDefinition* m_pFieldDefs = nullptr;
     VFullReport* m_pReport = nullptr;
-    VValueList* m_pValueList = nullptr;
     CDocument* m_pDoc = nullptr;
     DWORD m_wKinds = 1;
     DWORD m_wRequired = 0;
@@ -41,7 +33,6 @@ public:
     int m_nSubreportContext = 1;
     VSetup* m_pSetup = nullptr;
     int* m_pSelectListChanged = nullptr;
-    int* m_pEmptyAccepted = nullptr;
 
     // A sub-report reference count changed (the sheet recounts after Cancel).
     BOOL m_bRefsChanged = FALSE;
@@ -54,22 +45,23 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    afx_msg void OnAvailableChange();
-    afx_msg void OnAvailableDoubleClick();
-    afx_msg void OnAdd();
-    afx_msg void OnRemove();
-    afx_msg void OnUp();
-    afx_msg void OnDown();
-    afx_msg void OnFormat();
+    int GetItemCount() const override;
+    void* GetItemAt(int index) const override;
+    BOOL IsListed(int index) const override;
+    BOOL MoveItem(int from, int to) override;
+    BOOL AddItem(const void* definition) override;
+    BOOL RemoveSelected() override;
+    CString ItemText(const void* item, int row, int column) const override;
+    BOOL CanFormat() const override;
+    void UpdateLabels() override;
+    void UpdateOwnButtons() override;
+    void OnIncludedDoubleClick() override { OnRemove(); }
+
+    afx_msg void OnFormat() override;
     afx_msg void OnAutoFormat();
     afx_msg void OnGoalFilterChange();
-    afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnListDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnListKey(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -77,7 +69,6 @@ private:
     BOOL IsGoalReport() const;
     // HTML templates neither list nor offer the rule lines and the page escape.
     BOOL IsHiddenId(WORD id) const;
-    BOOL IsListed(const VReportData& field) const;
     const VFieldDefinition* FindDefinition(WORD id) const;
     // The name of a sub-report field's template; empty when it is gone.
     CString SubreportName(const VReportData& field) const;
@@ -85,20 +76,8 @@ private:
     BOOL SelectSubreport(VReportData& field);
     void ApplyGoalFilter();
     void FillAvailable();
-    void FillList();
-    void UpdateButtons();
-    void UpdateCountLabel();
-    void Move(int step);
+    VReportData* Selected() const { return static_cast<VReportData*>(m_pSelItem); }
 
-    VReportData* m_pSelField = nullptr;
-    int m_nSelField = -1;
-    const VFieldDefinition* m_pSelDef = nullptr;
-    BOOL m_bSubreportSel = FALSE;
     CWordArray m_pendingDeletions;
-    CKiroListCtrl m_list;
-    CListBox m_available;
     CComboBox m_goalFilter;
-    CLabel m_count;
-    CToolTipWnd m_tips;
-    CKiroHelpButton m_help;
 };

@@ -13,10 +13,17 @@
 #include "log/VSelectList.h"
 #include "log/VUserSport.h"
 #include "report/edit/DlgSheetReportCreate.h"
+#include "report/edit/ReportChoicePageIds.h"
+#include "report/edit/ReportPageIds.h"
+#include "report/edit/ReportTemplateIds.h"
 #include "report/engine/VColumn.h"
+#include "report/engine/VFullReport.h"
+#include "report/engine/VReportData.h"
 #include "report/entry/VShortUserReport.h"
+#include "report/other/VGroupReport.h"
 #include "res/ui/KiroResourceIds.h"
 #include "select/SelectEntriesIds.h"
+#include "ui/CKiroManageDialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "win/win_shell.h"
@@ -454,6 +461,115 @@ TEST_F(ReportCreateTest, AnotherSportsTemplateGivesTheFirstSportItsMarksBack)
         })
         .Click(IDCANCEL);
     Command(ID_REPORT_SHORT_USER_SPORT);
+}
+
+// ---- templates made in the manager
+
+// The row of the list whose first column reads the text; -1 when none.
+int RowNamed(AfxDialogView& v, UINT list, const char* text)
+{
+    for (int row = 0; row < v.RowCount(list); ++row)
+        if (v.RowText(list, row, 0) == text)
+            return row;
+    return -1;
+}
+
+TEST_F(ReportCreateTest, TemplatesMadeInTheManagerWriteTheirReportsAndSurviveSaveAndOpen)
+{
+    Ride(1, 20);
+    const std::string biking = "Training entry reports/Bicycle entry reports/";
+    const CString file = m_reportFolder + "mine.txt";
+    m_driver->OnDialog(IDD_REPORT_TEMPLATES)
+        .Do([](AfxDialogView& v) {
+            const std::vector<CString> items = v.TreeItems(IDC_TEMPLATES_TREE);
+            std::vector<CString> top;
+            for (const CString& item : items)
+                if (item[0] != ' ')
+                    top.push_back(item);
+            ASSERT_FALSE(top.empty());
+            EXPECT_EQ(top.front(), "Training entry reports");
+            EXPECT_EQ(top.back(), "Group report");
+            EXPECT_NE(v.Text(IDC_TEMPLATES_STATUS).Find(" report templates"), -1);
+        })
+        .Select(IDC_TEMPLATES_TREE, (biking + "Short biking report").c_str())
+        .Click(IDC_TEMPLATES_CREATE)
+        .Select(IDC_TEMPLATES_TREE, (biking + "Full biking report").c_str())
+        .Click(IDC_TEMPLATES_CREATE)
+        .Select(IDC_TEMPLATES_TREE, "Group report")
+        .Click(IDC_TEMPLATES_CREATE)
+        .Select(IDC_TEMPLATES_TREE, (biking + "Short biking report/Mine").c_str())
+        .Click(IDC_TEMPLATES_CREATE_REPORT)
+        .Click(IDCANCEL);
+    m_driver->OnSheet("New: Short biking report template")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL), (std::vector<CString>{"Report", "Columns", "Notes"}));
+        })
+        .SetText(IDC_TEMPLATE_NAME, "Mine")
+        .SelectPage(1)
+        .SelectIndex(IDC_TEMPLATE_AVAILABLE, 0)
+        .Click(IDC_TEMPLATE_ADD)
+        .Click(IDOK);
+    // The full report's attachments field gets a sub-report template made on the spot.
+    m_driver->OnSheet("New: Full biking report template")
+        .SetText(IDC_TEMPLATE_NAME, "Mine in full")
+        .SelectPage(1)
+        .Select(IDC_TEMPLATE_AVAILABLE, "Attachments")
+        .Click(IDC_TEMPLATE_ADD)
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_SELECT_SUBREPORT).Click(IDC_MANAGE_CREATE).Click(IDOK);
+    m_driver->OnSheet("Sub-report: Attachment subreport")
+        .SetText(IDC_SUBREPORT_NAME, "My files")
+        .SelectPage(1)
+        .SelectIndex(IDC_TEMPLATE_AVAILABLE, 0)
+        .Click(IDC_TEMPLATE_ADD)
+        .Click(IDOK);
+    m_driver->OnSheet("New: Group report template")
+        .SetText(IDC_GROUP_NAME, "Both")
+        .Click(IDC_GROUP_LAST_NAME)
+        .SelectPage(1)
+        .Do([this](AfxDialogView& v) {
+            for (const char* name : {"Mine", "Mine in full"}) {
+                const int row = RowNamed(v, IDC_OBJPAGE_LIST, name);
+                ASSERT_GE(row, 0) << name;
+                m_driver->Act(v.Window()).ClickRow(IDC_OBJPAGE_LIST, row);
+            }
+        })
+        .Click(IDOK);
+    m_driver->OnSheet()
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Caption(), "Create report: Short biking report"); })
+        .Type(IDC_REPORT_CREATE_FILE, file)
+        .Click(IDOK);
+    m_driver->KeyClick("Ctrl+Shift+R");
+    EXPECT_NE(Page(file).find("Date      \r\n----------\r\n1 06 18"), std::string::npos) << Page(file);
+    VReport* mine = Template(5, "Mine");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    // Saved and opened again: the templates, the sub-report the field names, the group's two
+    // templates, and the manager back on the template last chosen.
+    const CString path = Path("templates.kro");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    m_app->m_bRecordOpens = false;
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    AfxPumpPostedMessages();
+    auto* view = dynamic_cast<CKiroView*>(Frame()->MDIGetActive()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDocument(), m_doc);
+    m_doc = view->GetDocument();
+    auto* full = dynamic_cast<VFullReport*>(Template(4, "Mine in full"));
+    ASSERT_NE(full, nullptr);
+    ASSERT_EQ(full->GetFieldCount(), 1);
+    const VReport* files = m_doc->GetReportTemplateList().FindReportById(full->GetField(0)->GetSubreportId());
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->GetName(), "My files");
+    EXPECT_EQ(files->GetRefCount(), 1);
+    auto* group = dynamic_cast<VGroupReport*>(Template(VReport::typeGroup, "Both"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->CountTemplates(), 2);
+    m_driver->OnDialog(IDD_REPORT_TEMPLATES)
+        .Do([](AfxDialogView& v) { EXPECT_NE(v.Text(IDC_TEMPLATES_STATUS).Find(", \"Mine\" selected."), -1); })
+        .Click(IDCANCEL);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Report templates..."});
 }
 
 } // namespace

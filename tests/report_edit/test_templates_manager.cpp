@@ -2,6 +2,7 @@
 // buttons and keys, sub-folders and their names, deleting, and the editor's Cancel of a copy.
 #include "log/VUserSport.h"
 #include "report/edit/DlgCtrlReportTemplates.h"
+#include "report/edit/ReportFileIds.h"
 #include "report/edit/ReportPageIds.h"
 #include "report/edit/ReportTemplateIds.h"
 #include "report/engine/VColumnReport.h"
@@ -223,6 +224,92 @@ TEST_F(TemplatesManagerTest, DeleteAsksAndCancelOfACopyLeavesEveryCount)
     EXPECT_EQ(files->GetRefCount(), 1);
     EXPECT_EQ(Templates().GetTypeCount(4), 1);
     EXPECT_EQ(Templates().GetTypeCount(5), 0);
+}
+
+TEST_F(TemplatesManagerTest, DefaultsAreMadeOnOkAppliedToMarkedTemplatesAndInformationShown)
+{
+    Add(5, "Rides");
+    const char* const rides = "Training entry reports/Bicycle entry reports/Short biking report/Rides";
+    m_driver.OnDialog(IDD_REPORT_TEMPLATES)
+        .Click(IDC_TEMPLATES_DEFAULTS)
+        .Click(IDC_TEMPLATES_DEFAULTS)
+        .Select(IDC_TEMPLATES_TREE, rides)
+        .Do([](AfxDialogView& v) {
+            EXPECT_TRUE(v.IsEnabled(IDC_TEMPLATES_INFO));
+            EXPECT_FALSE(v.IsEnabled(IDC_TEMPLATES_APPLY_DEFAULTS));   // nothing marked
+        })
+        .Click(IDC_TEMPLATES_INFO)
+        .Key(IDC_TEMPLATES_TREE, VK_SPACE)
+        .Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDC_TEMPLATES_APPLY_DEFAULTS)); })
+        .Click(IDC_TEMPLATES_APPLY_DEFAULTS)
+        .Click(IDCANCEL);
+    // The first Cancel inserts nothing, the OK the default template.
+    m_driver.OnDialog(IDD_REPORT_DEFAULTS).Do([this](AfxDialogView&) {
+        EXPECT_EQ(Templates().GetDefaultReport(), nullptr);
+    }).Click(IDCANCEL);
+    m_driver.OnDialog(IDD_REPORT_DEFAULTS).Do([this](AfxDialogView&) {
+        EXPECT_EQ(Templates().GetDefaultReport(), nullptr);
+    }).Check(IDC_TEMPLATE_TEMPLATE_NAME).Click(IDOK);
+    m_driver.OnDialog(IDD_REPORT_INFO).Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.Caption(), "Report template info: Rides");
+    }).Click(IDOK);
+    m_driver.OnDialog(IDD_APPLY_REPORT_DEFAULTS).Check(IDC_APPLY_HEADER).Click(IDOK);
+    m_driver.OnMessageBox("1 report templates has been updated.");
+    RunManager();
+    ASSERT_NE(Templates().GetDefaultReport(), nullptr);
+    EXPECT_EQ(Templates().GetTypeCount(900), 1);
+    EXPECT_EQ(m_dialog.m_bModified, 1);
+    for (POSITION pos = Templates().GetHeadPosition(); pos;) {
+        const VReport* report = VReportList::ReportAt(Templates().GetNext(pos));
+        EXPECT_TRUE(report->IsFlagSet(VReport::flagTemplateName)) << report->GetName().GetString();
+    }
+}
+
+TEST_F(TemplatesManagerTest, MarkedTemplatesMoveToAnotherDatabaseThroughTheManager)
+{
+    Add(5, "Rides");
+    Add(8, "Laps");
+    const CString path = CString(m_folder.c_str()) + "/moved.ktp";
+    m_driver.OnDialog(IDD_REPORT_TEMPLATES).Click(IDC_TEMPLATES_IMPORT_EXPORT).Click(IDCANCEL);
+    m_driver.OnDialog(IDD_FILE_TEMPLATES)
+        .ClickRow(IDC_FILE_TEMPLATES_LIST, 0)
+        .Click(IDC_FILE_TEMPLATES_EXPORT)
+        .Click(IDOK);
+    m_driver.OnFileDialog().Path(path);
+    m_driver.OnMessageBox().Answer(IDOK);
+    RunManager();
+    EXPECT_EQ(m_dialog.m_bModified, 0);
+
+    // The other database has a template marked in its manager; the import keeps that mark.
+    CKiroDoc other;
+    auto* own = VReportFactory::CreateReport(5);
+    own->SetName("Own");
+    other.GetReportTemplateList().Insert(own);
+    other.GetValueList().SetBool(2, 1, TRUE);
+    other.GetReportTemplateList().SelectAll(0);
+    DlgCtrlReportTemplates manager;
+    manager.m_pDoc = &other;
+    const char* const kShortBiking = "Training entry reports/Bicycle entry reports/Short biking report/";
+    m_driver.OnDialog(IDD_REPORT_TEMPLATES)
+        .Select(IDC_TEMPLATES_TREE, (std::string(kShortBiking) + "Own").c_str())
+        .Key(IDC_TEMPLATES_TREE, VK_SPACE)
+        .Click(IDC_TEMPLATES_IMPORT_EXPORT)
+        .Select(IDC_TEMPLATES_TREE, "Training entry reports/Running entry reports/Short running report/Laps")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_TEMPLATES_STATUS), "2 report templates, \"Laps\" selected. 1 marked.");
+        })
+        .Click(IDCANCEL);
+    m_driver.OnDialog(IDD_FILE_TEMPLATES)
+        .Click(IDC_FILE_TEMPLATES_IMPORT)
+        .Click(IDC_FILE_TEMPLATES_SELECT_ALL)
+        .Click(IDC_FILE_TEMPLATES_MERGE)
+        .Click(IDOK);
+    m_driver.OnFileDialog().Path(path);
+    m_driver.OnMessageBox().Answer(IDOK);
+    manager.DoModal();
+    EXPECT_EQ(manager.m_bModified, 1);
+    EXPECT_TRUE(own->IsSelected());
+    EXPECT_EQ(other.GetReportTemplateList().GetTypeCount(5), 1);
 }
 
 } // namespace
