@@ -51,6 +51,12 @@ protected:
         return -1;
     }
 
+    // On the dates page: 1 to 10 May.
+    static AfxDialogScript& AddMayRange(AfxDialogScript& dates)
+    {
+        return dates.SetDate(IDC_DATES_FROM, 2026, 5, 1).SetDate(IDC_DATES_TO, 2026, 5, 10).Click(IDC_DATES_ADD);
+    }
+
     DlgCtrlReportTemplates m_manager;
 };
 
@@ -138,18 +144,15 @@ TEST_F(TemplateEditorTest, SettingsBehindAccessorsReachTheTemplateOnlyAfterOk)
     auto* fitness = new VSelectData(1);
     fitness->SetName("Fit");
     m_doc.GetSelectDataList().Insert(fitness);
-    m_driver.OnSheet()
-        .SelectPage(2)
-        .Do([](AfxDialogView& v) {
-            EXPECT_EQ(v.TabTexts(IDC_SELGROUPS_TABS),
-                      (std::vector<CString>{"Accounting", "Fitness", "Maintenance", "General notes"}));
-        })
-        .SelectTab(IDC_SELGROUPS_TABS, 1)
-        .Select(IDC_SELGROUPS_LIST, "Fit")
-        .SelectPage(3)
-        .SetDate(IDC_DATES_FROM, 2026, 5, 1)
-        .SetDate(IDC_DATES_TO, 2026, 5, 10)
-        .Click(IDC_DATES_ADD)
+    AddMayRange(m_driver.OnSheet()
+                    .SelectPage(2)
+                    .Do([](AfxDialogView& v) {
+                        EXPECT_EQ(v.TabTexts(IDC_SELGROUPS_TABS),
+                                  (std::vector<CString>{"Accounting", "Fitness", "Maintenance", "General notes"}));
+                    })
+                    .SelectTab(IDC_SELGROUPS_TABS, 1)
+                    .Select(IDC_SELGROUPS_LIST, "Fit")
+                    .SelectPage(3))
         .Click(IDOK);
     EXPECT_TRUE(m_manager.EditReport(weekly));
     EXPECT_EQ(weekly->GetGroup(VDiaryReport::groupFitness), fitness->GetID());
@@ -158,13 +161,7 @@ TEST_F(TemplateEditorTest, SettingsBehindAccessorsReachTheTemplateOnlyAfterOk)
     // The monitor usage report keeps its periods behind accessors.
     m_manager.SetCurrentType(29);
     std::unique_ptr<VReport> monitor(m_manager.AllocateReport(nullptr));
-    m_driver.OnSheet()
-        .SetText(IDC_TEMPLATE_NAME, "Monitors")
-        .SelectPage(3)
-        .SetDate(IDC_DATES_FROM, 2026, 5, 1)
-        .SetDate(IDC_DATES_TO, 2026, 5, 10)
-        .Click(IDC_DATES_ADD)
-        .Click(IDOK);
+    AddMayRange(m_driver.OnSheet().SetText(IDC_TEMPLATE_NAME, "Monitors").SelectPage(3)).Click(IDOK);
     m_driver.OnMessageBox().Answer(IDOK);   // no columns
     EXPECT_TRUE(m_manager.EditReport(monitor.get()));
     EXPECT_EQ(static_cast<VHrmUsageReport&>(*monitor).GetPeriodCount(), 1);
