@@ -801,13 +801,24 @@ private:
     // What follows a run of the entry manager.
     void AfterEntryManager(BOOL modified, BOOL userSportsChanged);
 
-    // ==== the graph views over training entries (KiroDocViews.cpp)
+    // ==== the graph views (KiroDocViews.cpp)
 public:
     afx_msg void OnViewYearly();
     afx_msg void OnViewMonthly();
+    afx_msg void OnViewWeekly();
     afx_msg void OnViewWeekday();
     // The entry views need an entry to show.
     afx_msg void OnUpdateEntryView(CCmdUI* pCmdUI);
+    afx_msg void OnViewTrainingTime();
+    afx_msg void OnViewSummaryByBike();
+    // Bikes and rides both.
+    afx_msg void OnUpdateSummaryByBike(CCmdUI* pCmdUI);
+    afx_msg void OnViewCheckpointTimes();
+    // Some sport's entries have passing times.
+    afx_msg void OnUpdateCheckpointTimes(CCmdUI* pCmdUI);
+    afx_msg void OnViewAccounting();
+    // Account records to sum.
+    afx_msg void OnUpdateAccounting(CCmdUI* pCmdUI);
 
 private:
     // Runs the view on the document's lists through the command's row.

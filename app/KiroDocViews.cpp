@@ -1,9 +1,15 @@
-// The graph views over training entries: "&Yearly...", "&Monthly..." and "Week&day...". A
-// selection made inside a view lasts only while it is open: the command's row keeps every
-// sport's selection and sets back those the view flags.
+// The graph views: over training entries "&Yearly...", "&Monthly...", "&Weekly...", "Week&day...",
+// "T&raining time...", "&Summary by bike..." and "&Checkpoint passing times...", and over the
+// account records "&Account records...". A selection made inside a view lasts only while it is
+// open: the command's row keeps every sport's selection and sets back those the view flags.
 #include "app/CKiroDoc.h"
 #include "res/ui/KiroResourceIds.h"
+#include "views/DlgViewAccountClass.h"
+#include "views/DlgViewCheckpointTimes.h"
 #include "views/DlgViewMonthly.h"
+#include "views/DlgViewSummaryByBike.h"
+#include "views/DlgViewTrainingTime.h"
+#include "views/DlgViewWeekly.h"
 #include "views/DlgViewYearly.h"
 
 void CKiroDoc::OnViewYearly()
@@ -16,6 +22,12 @@ void CKiroDoc::OnViewMonthly()
 {
     DlgViewMonthly view;
     RunEntryView(ID_VIEW_MONTHLY, view);
+}
+
+void CKiroDoc::OnViewWeekly()
+{
+    DlgViewWeekly view;
+    RunEntryView(ID_VIEW_WEEKLY, view);
 }
 
 void CKiroDoc::OnViewWeekday()
@@ -44,3 +56,75 @@ void CKiroDoc::RunEntryView(UINT commandId, DlgViewEntries& view)
         run.bModified = view.m_bModified;
     });
 }
+
+void CKiroDoc::OnViewTrainingTime()
+{
+    DlgViewTrainingTime view;
+    XCommandRun run;
+    RunCommand(ID_VIEW_TRAINING_TIME, run, [&] {
+        view.m_pEntryLists = m_pEntryLists;
+        view.m_pEntryOptions = &m_entryOptions;
+        view.m_pValues = &m_values;
+        view.m_pSetup = &m_setup;
+        run.result = view.DoModal();
+    });
+}
+
+void CKiroDoc::OnViewSummaryByBike()
+{
+    DlgViewSummaryByBike view;
+    XCommandRun run;
+    RunCommand(ID_VIEW_SUMMARY_BY_BIKE, run, [&] {
+        view.m_pBikes = &m_bikes;
+        view.m_pEntries = &m_bikingEntries;
+        view.m_pValues = &m_values;
+        view.m_pSetup = &m_setup;
+        view.m_pRestoreFlag = &m_bRestoreSel[VEntry::SportBiking];
+        view.m_pDocument = this;
+        view.m_pfnSelectEntries = &CKiroDoc::SelectEntries;
+        run.result = view.DoModal();
+    });
+}
+
+void CKiroDoc::OnUpdateSummaryByBike(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_bikes.IsEmpty() && !m_bikingEntries.IsEmpty()); }
+
+void CKiroDoc::OnViewCheckpointTimes()
+{
+    DlgViewCheckpointTimes view;
+    XCommandRun run;
+    RunCommand(ID_VIEW_CHECKPOINT_TIMES, run, [&] {
+        view.m_pEntryLists = m_pEntryLists;
+        view.m_pTrails = &m_trails;
+        view.m_pValues = &m_values;
+        view.m_pCheckpointFlags = m_bHasCheckpoints;
+        view.m_pRestoreFlags = m_bRestoreSel;
+        view.m_pDocument = this;
+        view.m_pfnSelectEntries = &CKiroDoc::SelectEntries;
+        run.result = view.DoModal();
+    });
+}
+
+void CKiroDoc::OnUpdateCheckpointTimes(CCmdUI* pCmdUI)
+{
+    BOOL any = FALSE;
+    for (int sport = 1; sport < kSportTypes; ++sport)
+        any = any || HasCheckpoints(sport);
+    pCmdUI->Enable(any);
+}
+
+void CKiroDoc::OnViewAccounting()
+{
+    DlgViewAccountClass view;
+    XCommandRun run;
+    RunCommand(ID_VIEW_ACCOUNT_RECORDS, run, [&] {
+        view.m_pClasses = &m_accountClasses;
+        view.m_pAccounts = &m_accounts;
+        view.m_pSelectGroups = &m_recordGroups;
+        view.m_pReports = &m_reports;
+        view.m_pValues = &m_values;
+        run.result = view.DoModal();
+        run.bModified = view.m_bModified;
+    });
+}
+
+void CKiroDoc::OnUpdateAccounting(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_accounts.IsEmpty()); }

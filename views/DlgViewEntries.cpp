@@ -6,8 +6,6 @@
 
 #include "app/VEntryView.h"
 #include "core/VSetup.h"
-#include "core/VStringTbl.h"
-#include "core/VStringTblIds.h"
 #include "core/VValueList.h"
 #include "log/VEntryOptions.h"
 #include "log/VSelectList.h"
@@ -15,6 +13,7 @@
 #include "views/DlgCtrlEsView.h"
 #include "views/EntryViewIds.h"
 #include "views/ViewIds.h"
+#include "views/ViewSports.h"
 
 namespace view_entries_detail {
 
@@ -39,7 +38,6 @@ const char* const kEntryViewTitles[] = {
     "No. of trainings",
 };
 
-constexpr int kEntryViewMaxTabName = 31;
 constexpr short kEntryViewTitleSize = 150;
 constexpr float kEntryViewSecondsPerHour = 3600;
 
@@ -78,6 +76,7 @@ BOOL DlgViewEntries::OnInitDialog()
     UpdateValueButtons();
 
     SetUpViewChart();
+    SetUpViewControls();
 
     if (styled)
         ApplyStyle(storedStyle);
@@ -108,21 +107,8 @@ void DlgViewEntries::SetUpViewChart()
 void DlgViewEntries::BuildTabs()
 {
     int count = 0;
-    for (int sport = 1; sport <= kSports; ++sport) {
-        const VEntryOptions* options = m_pEntryOptions ? m_pEntryOptions->GetByID((WORD)sport) : nullptr;
-        CString name;
-        if (sport < kFirstUserSport) {
-            if (options && options->TestFlag(VEntryOptions::FlagDisabled))
-                continue;
-            name = VStringTbl::ItemText(IDS_TBL_SPORTS, sport - 1, "");
-        } else {
-            const auto* list = static_cast<const VEntryUserList*>(m_pEntryLists[sport]);
-            if (!options || options->TestFlag(VEntryOptions::FlagDisabled) || list->GetSport().GetIcon() < 0)
-                continue;
-            name = list->GetSport().GetName();
-        }
-        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count++, name.CharLeft(kEntryViewMaxTabName), 0, sport);
-    }
+    for (const XViewSport& shown : ViewSportsShown(m_pEntryLists, m_pEntryOptions))
+        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count++, shown.name, 0, shown.sport);
     // A stored sport that is hidden now opens on the first tab; without any tab sport 1 stays.
     if (TabOf(m_nSport) < 0) {
         TCITEM item = {};
@@ -433,15 +419,8 @@ int DlgViewEntries::GetYearSpan() const
 {
     int first = 0;
     int last = 0;
-    for (int sport = 1; m_pEntryLists && sport <= kSports; ++sport) {
-        const VEntryList* list = m_pEntryLists[sport];
-        for (POSITION pos = list->GetHeadPosition(); pos;) {
-            const int year = VEntryList::EntryAt(list->GetNext(pos))->GetDateTime().GetYear();
-            first = first == 0 ? year : std::min(first, year);
-            last = std::max(last, year);
-        }
-    }
-    return first == 0 ? 0 : last - first + 1;
+    ViewYearBounds(m_pEntryLists, first, last);
+    return first > last ? 0 : last - first + 1;
 }
 
 int DlgViewEntries::YearSlot(std::vector<int>& years, int year)
@@ -451,30 +430,6 @@ int DlgViewEntries::YearSlot(std::vector<int>& years, int year)
         return (int)(found - years.begin());
     years.push_back(year);
     return (int)years.size() - 1;
-}
-
-void DlgViewEntries::ComputeYAxis(float max, float min, float& top, float& bottom)
-{
-    if (max <= 0) {
-        top = 1;
-        bottom = 0;
-        return;
-    }
-    const double step = std::pow(10.0, std::floor(std::log10((double)max)) - 1);
-    // A value a hair above a step (float noise) must not push the top a whole step up.
-    const double steps = (double)max / step;
-    top = (float)(std::ceil(steps - 1e-6) * step);
-    bottom = (float)(std::floor((double)min / step + 1e-6) * step);
-}
-
-void DlgViewEntries::ScaleYAxis(float max, float min)
-{
-    float top = 0;
-    float bottom = 0;
-    ComputeYAxis(max, min, top, bottom);
-    m_graph.SetYAxisMax(top);
-    m_graph.SetYAxisMin(bottom);
-    m_graph.SetYAxisTicks(10);
 }
 
 // ---- close

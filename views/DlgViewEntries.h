@@ -48,11 +48,6 @@ public:
     // The number of entries the last update counted.
     int GetEntryCount() const { return m_nEntries; }
 
-    // The Y axis from 0 (or below) to the top: over the largest and smallest value, a step of a
-    // tenth of the largest value's power of ten, the top rounded up to it and the bottom down;
-    // nothing above 0 gives 0 to 1.
-    static void ComputeYAxis(float max, float min, float& top, float& bottom);
-
 protected:
     DlgViewEntries(UINT nIDTemplate, CWnd* parent);
 
@@ -74,6 +69,8 @@ protected:
     // The chart's set-up, once at the start: labels every 30 points, the Y axis as the view
     // scales it, a large title.
     virtual void SetUpViewChart();
+    // The view's own controls, once at the start before the first update.
+    virtual void SetUpViewControls() {}
     // Fills the view's tables from the counted entries; returns how many were counted.
     virtual int Fill() = 0;
     // Draws the filled tables (the view has counted entries).
@@ -88,6 +85,15 @@ protected:
     // select group, or selected when there is none.
     template <class Fn>
     void ForEachCountedEntry(Fn fn) const;
+    // The current sport's entry list; null without lists.
+    const VEntryList* CurrentList() const;
+    // The current select group; null for none or one that no longer exists.
+    const VSelectGroup* FindGroup() const;
+    // Whether the entry counts: a member of the group, or selected when there is none.
+    static BOOL IsCounted(const VEntry& entry, const VSelectGroup* group)
+    {
+        return group ? group->IsMember(entry.GetID()) : entry.IsSelected();
+    }
     // The entry's value by the current value code, in the user's units (times in seconds).
     float EntryValue(const VEntry& entry) const;
     // The graph title and left title of the current value code.
@@ -101,8 +107,6 @@ protected:
     void SetYearLegends(const std::vector<int>& years, BOOL coloured);
     // The span of years of all fourteen entry lists (first entry's year to last entry's year).
     int GetYearSpan() const;
-    // Writes the scale of the Y axis over the values.
-    void ScaleYAxis(float max, float min);
     // The slot of the year in the list of years found, appended when absent.
     static int YearSlot(std::vector<int>& years, int year);
     // A stored value code: as it is when 1 to 7, else 0 (offered by no sport).
@@ -139,9 +143,6 @@ private:
     // The style of the view's kind with the id whose sport has a tab; null for any other id.
     const VEntryViewData* FindStyle(WORD id) const;
     void ApplyStyle(WORD id);
-    const VEntryList* CurrentList() const;
-    // The current select group; null for none or one that no longer exists.
-    const VSelectGroup* FindGroup() const;
 
     CTabCtrl m_tabs;
     CComboBox m_styles;
@@ -163,7 +164,7 @@ void DlgViewEntries::ForEachCountedEntry(Fn fn) const
     const VSelectGroup* group = FindGroup();
     for (POSITION pos = list->GetHeadPosition(); pos;) {
         const VEntry* entry = VEntryList::EntryAt(list->GetNext(pos));
-        if (group ? group->IsMember(entry->GetID()) : entry->IsSelected())
+        if (IsCounted(*entry, group))
             fn(*entry);
     }
 }

@@ -1,5 +1,7 @@
 #include "views/DlgViewGraph.h"
 
+#include <cmath>
+
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "gui/afxdlg.h"
@@ -44,6 +46,43 @@ void DlgViewGraph::SetTextStyle(LONG index, short size, LONG kind)
     m_graph.SetTextStyleIndex(index);
     m_graph.SetTextStyleSize(size);
     m_graph.SetTextStyleKind(kind);
+}
+
+void DlgViewGraph::ComputeYAxis(float max, float min, float& top, float& bottom)
+{
+    if (max <= 0) {
+        top = 1;
+        bottom = 0;
+        return;
+    }
+    const double step = std::pow(10.0, std::floor(std::log10((double)max)) - 1);
+    // A value a hair above a step (float noise) must not push the top a whole step up.
+    const double steps = (double)max / step;
+    top = (float)(std::ceil(steps - 1e-6) * step);
+    bottom = (float)(std::floor((double)min / step + 1e-6) * step);
+}
+
+void DlgViewGraph::ScaleYAxis(float max, float min)
+{
+    float top = 0;
+    float bottom = 0;
+    ComputeYAxis(max, min, top, bottom);
+    m_graph.SetYAxisMax(top);
+    m_graph.SetYAxisMin(bottom);
+    m_graph.SetYAxisTicks(10);
+}
+
+int DlgViewGraph::ValidGallery(int gallery) { return gallery >= 0 && gallery <= 2 ? gallery : 2; }
+
+LONG DlgViewGraph::GalleryGraphType(int gallery)
+{
+    const LONG types[] = {CHART_LINES, CHART_BARS, CHART_BARS_3D};
+    return types[ValidGallery(gallery)];
+}
+
+void DlgViewGraph::CheckGalleryButton(int gallery)
+{
+    CheckRadioButton(IDC_GALLERY_LINES, IDC_GALLERY_3D_BARS, IDC_GALLERY_LINES + (UINT)ValidGallery(gallery));
 }
 
 void DlgViewGraph::OnCopyGraph() { m_graph.SetAction(CHART_COPY); }

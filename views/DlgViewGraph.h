@@ -12,6 +12,11 @@ public:
 
     CGraph& GetGraph() { return m_graph; }
 
+    // The Y axis from 0 (or below) to the top: over the largest and smallest value, a step of a
+    // tenth of the largest value's power of ten, the top rounded up to it and the bottom down;
+    // nothing above 0 gives 0 to 1.
+    static void ComputeYAxis(float max, float min, float& top, float& bottom);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -20,6 +25,14 @@ protected:
     void SetUpChart();
     // A text style of the chart: 1 labels and legend, 2 axis titles, 3 the title.
     void SetTextStyle(LONG index, short size, LONG kind);
+    // Writes the scale of the Y axis over the values.
+    void ScaleYAxis(float max, float min);
+    // The gallery of the views that offer one (radio buttons 1462 to 1464): a stored or styled
+    // index of 0 lines, 1 bars, 2 3D bars as it is, any other as 3D bars; the graph type it
+    // draws; checking its button.
+    static int ValidGallery(int gallery);
+    static LONG GalleryGraphType(int gallery);
+    void CheckGalleryButton(int gallery);
 
     afx_msg void OnCopyGraph();
     afx_msg void OnPrintGraph();

@@ -16,8 +16,6 @@ constexpr WORD kMonthlyItemWeekdayStyle = 3;
 constexpr short kMonthlySingleColour = 9;
 constexpr short kMonthlyTitleSize = 120;
 
-constexpr UINT kMonthlyGalleryButtons[] = {IDC_MONTHLY_LINES, IDC_MONTHLY_BARS, IDC_MONTHLY_3D_BARS};
-constexpr LONG kMonthlyGraphTypes[] = {CHART_LINES, CHART_BARS, CHART_BARS_3D};
 const char* const kMondayWeek[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char* const kSundayWeek[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
@@ -90,16 +88,9 @@ void DlgViewMonthly::ApplyStyleSettings(const VEntryViewData& style)
     ShowGallery();
 }
 
-int DlgViewMonthly::ValidGallery(int gallery)
-{
-    return gallery >= VEntryViewData::GalleryLines && gallery <= VEntryViewData::Gallery3DBars
-               ? gallery
-               : VEntryViewData::Gallery3DBars;
-}
-
 void DlgViewMonthly::ShowGallery()
 {
-    CheckRadioButton(IDC_MONTHLY_LINES, IDC_MONTHLY_3D_BARS, kMonthlyGalleryButtons[m_nGallery]);
+    CheckGalleryButton(m_nGallery);
     CheckDlgButton(IDC_MONTHLY_SHOW_YEARLY, m_bShowYearly ? BST_CHECKED : BST_UNCHECKED);
 }
 
@@ -163,7 +154,7 @@ void DlgViewMonthly::Draw()
     m_graph.SetSeriesCount(series);
     m_graph.SetAction(CHART_HOLD);
     m_graph.SetAutoAdvance(1);
-    m_graph.SetGraphType(kMonthlyGraphTypes[m_nGallery]);
+    m_graph.SetGraphType(GalleryGraphType(m_nGallery));
     m_graph.SetGraphTitle(GetValueTitle());
     m_graph.SetChartSetting(58, 2);
     m_graph.SetLeftTitle(GetUnitTitle());

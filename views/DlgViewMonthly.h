@@ -48,8 +48,6 @@ private:
     // The first item of the sport's settings in this mode.
     WORD ItemBase(int sport) const { return (WORD)(m_bWeekday ? 1000 + sport : sport); }
     void ShowGallery();
-    // A gallery index of 0 to 2 as it is, any other as 3D bars.
-    static int ValidGallery(int gallery);
 
     int m_nGallery = VEntryViewData::Gallery3DBars;
     BOOL m_bShowYearly = TRUE;

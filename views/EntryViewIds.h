@@ -1,5 +1,5 @@
-// Resource ids of the graph views over training entries: the yearly view (388) and the monthly
-// and weekday view (390), with the controls their frame shares (tables in
+// Resource ids of the graph views over training entries: the yearly view (388), the monthly and
+// weekday view (390) and the weekly view (392), with the controls their frame shares (tables in
 // res/ui/dialogs_entry_views.cpp).
 #pragma once
 
@@ -8,6 +8,7 @@
 enum : UINT {
     IDD_VIEW_YEARLY = 388,
     IDD_VIEW_MONTHLY = 390,
+    IDD_VIEW_WEEKLY = 392,
 };
 
 // The frame every entry view shares.
@@ -39,4 +40,11 @@ enum : UINT {
     IDC_MONTHLY_BARS = 1463,
     IDC_MONTHLY_3D_BARS = 1464,
     IDC_MONTHLY_SHOW_YEARLY = 1647,
+};
+
+// The weekly view.
+enum : UINT {
+    IDC_WEEKLY_VIEW_STYLES = 1127,
+    IDC_WEEKLY_LIST = 1074,
+    IDC_WEEKLY_GOTO_YEAR = 1809,
 };

@@ -15,6 +15,10 @@ enum : UINT {
     IDC_COPY_GRAPH = 1120,
     IDC_PRINT_GRAPH = 1958,
     IDC_SAVE_GRAPH = 1612,
+    // The gallery of the views that offer one.
+    IDC_GALLERY_LINES = 1462,
+    IDC_GALLERY_BARS = 1463,
+    IDC_GALLERY_3D_BARS = 1464,
 };
 
 // "Print graph".

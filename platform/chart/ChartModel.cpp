@@ -132,7 +132,20 @@ int ChartModel::SeriesColour(int series) const
 int ChartModel::BarColour(int point) const
 {
     std::optional<int> own = Colour(point);
-    return own ? *own : SeriesColour(1);
+    if (own)
+        return *own;
+    if (!HasPointLegends())
+        return SeriesColour(1);
+    int uncoloured = 0;
+    for (int p = 1; p < point; ++p)
+        if (!Colour(p))
+            ++uncoloured;
+    return kChartSeriesColours[uncoloured % std::size(kChartSeriesColours)];
+}
+
+bool ChartModel::HasPointLegends() const
+{
+    return std::any_of(m_points.begin(), m_points.end(), [](const Point& p) { return p.legend.has_value(); });
 }
 
 int ChartModel::ElementColour(int element) const

@@ -129,8 +129,12 @@ public:
     short Mark(int point) const;
     // The colour of series n: its ColourValue at point n, else the next of the series colours.
     int SeriesColour(int series) const;
-    // A bar of a one-series bar graph: its own ColourValue, else the series' colour.
+    // A bar of a one-series bar graph: its own ColourValue, else the series' colour; once points
+    // carry legends, each bar names a thing of its own and the bars without a colour take the
+    // series colours in turn.
     int BarColour(int point) const;
+    // Some point has a legend.
+    bool HasPointLegends() const;
     // The colour of a palette element; the plot area shares the background's until it has one.
     int ElementColour(int element) const;
     int ChosenElement() const { return m_nElement; }

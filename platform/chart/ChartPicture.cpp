@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
@@ -31,6 +33,8 @@ namespace {
 
 constexpr double kLineWidth = 2;
 constexpr double kMarkerSize = 6;
+constexpr double kMarkedSymbolSize = 14;   // a marked point of a line
+constexpr double kMarkOutline = 3;         // the outline of a marked bar
 constexpr double kSingleBarWidth = 0.6;   // of a point's width
 constexpr double kGroupBarWidth = 0.8;    // all series' bars of a point together
 constexpr int kMaxTicks = 101;
@@ -147,7 +151,8 @@ private:
         m_chart->setTitleBrush(TextColour());
 
         QLegend* legend = m_chart->legend();
-        legend->setVisible(m_model.IsLegendShown());
+        m_barLegends = m_bars && m_model.SeriesCount() == 1 && m_model.HasPointLegends();
+        legend->setVisible(m_model.IsLegendShown() || m_barLegends);
         legend->setAlignment(Qt::AlignRight);
         legend->setFont(StyleFont(1));
         legend->setLabelColor(TextColour());
@@ -331,7 +336,17 @@ private:
     {
         const int points = m_model.PointCount();
         QAbstractBarSeries* series = nullptr;
-        if (m_model.SeriesCount() == 1) {
+        if (m_barLegends) {
+            // Each bar names a thing of its own: a set per bar, named by its legend.
+            series = new QStackedBarSeries;
+            series->setBarWidth(kSingleBarWidth);
+            for (int p = 1; p <= points; ++p) {
+                auto* set = NewBarSet(m_model.BarColour(p), m_model.PointLegendText(p));
+                for (int q = 1; q <= points; ++q)
+                    set->append(q == p ? m_model.Value(1, p).value_or(0) : 0);
+                series->append(set);
+            }
+        } else if (m_model.SeriesCount() == 1) {
             std::vector<int> colours = {m_model.SeriesColour(1)};
             for (int p = 1; p <= points; ++p)
                 if (std::find(colours.begin(), colours.end(), m_model.BarColour(p)) == colours.end())
@@ -358,7 +373,7 @@ private:
         const QList<QLegendMarker*> markers = m_chart->legend()->markers(series);
         for (int i = 0; i < (int)markers.size(); ++i)
             markers[i]->setVisible(!series->barSets()[i]->label().isEmpty() &&
-                                   (m_model.SeriesCount() > 1 || i == 0));
+                                   (m_model.SeriesCount() > 1 || i == 0 || m_barLegends));
     }
 
     QBarSet* NewBarSet(int colour, const std::optional<CString>& legend)
@@ -375,8 +390,26 @@ private:
             return;
         for (int s = 1; s <= m_model.SeriesCount(); ++s)
             for (int p = 1; p <= m_model.PointCount(); ++p)
-                if (IsDrawn(s, p))
-                    m_picture.m_positions[{s, p}] = m_chart->mapToPosition(QPointF(XOf(p), *m_model.Value(s, p)), m_anchor);
+                if (IsDrawn(s, p)) {
+                    const QPointF at = m_chart->mapToPosition(QPointF(XOf(p), *m_model.Value(s, p)), m_anchor);
+                    m_picture.m_positions[{s, p}] = at;
+                    if (m_model.Mark(p) == 1 && m_chart->plotArea().contains(at)) {
+                        const QPointF half(kMarkedSymbolSize / 2, kMarkedSymbolSize / 2);
+                        auto* symbol = m_picture.m_scene->addEllipse(QRectF(at - half, at + half),
+                                                                     QPen(TextColour(), 1.5),
+                                                                     Colour(m_model.SeriesColour(s)));
+                        symbol->setZValue(++m_z);
+                    }
+                }
+    }
+
+    // A marked bar: a heavy black outline round it, above its faces.
+    void AddMarkOutline(const QRectF& bar)
+    {
+        if (bar.isEmpty())
+            return;
+        QGraphicsRectItem* outline = m_picture.m_scene->addRect(bar, QPen(TextColour(), kMarkOutline), Qt::NoBrush);
+        outline->setZValue(++m_z + 1000);
     }
 
     // Where each bar stands, as the bar series lays it out; with depth, the bars are drawn again
@@ -399,8 +432,11 @@ private:
                 QPointF top = m_chart->mapToPosition(QPointF(left, *value), m_anchor);
                 QPointF base = m_chart->mapToPosition(QPointF(left + width, 0), m_anchor);
                 m_picture.m_positions[{s, p}] = QPointF((top.x() + base.x()) / 2, top.y());
+                const QRectF front = QRectF(top, base).normalized() & plot;
                 if (depth)
-                    AddDepth(QRectF(top, base).normalized() & plot, seriesCount == 1 ? m_model.BarColour(p) : m_model.SeriesColour(s));
+                    AddDepth(front, seriesCount == 1 ? m_model.BarColour(p) : m_model.SeriesColour(s));
+                if (m_model.Mark(p) == 1)
+                    AddMarkOutline(front);
             }
         }
     }
@@ -431,6 +467,7 @@ private:
     QAbstractSeries* m_anchor = nullptr;   // a series on both axes, to map values to places
     bool m_bars = false;
     bool m_numeric = false;
+    bool m_barLegends = false;   // one series of bars, each named by its point's legend
     double m_z = 10;
 };
 

@@ -1,5 +1,5 @@
-// The graph views over training entries: "Yearly view" (388) and "View monthly" (390, also the
-// weekday view).
+// The graph views over training entries: "Yearly view" (388), "View monthly" (390, also the
+// weekday view) and "Weekly view" (392).
 #include "chart/ChartControl.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroResourceIds.h"
@@ -55,11 +55,27 @@ const AfxDlgItem kMonthlyItems[] = {
     {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
 };
 
+const AfxDlgItem kWeeklyItems[] = {
+    KIRO_ENTRY_VIEW_FRAME,
+    {kGalleryGroup, AfxCtl::GroupBox, "&Gallery", 0, AfxAt(2, 1)},
+    {IDC_GALLERY_LINES, AfxCtl::Radio, "Lines", WS_GROUP, AfxIn(kGalleryGroup, 0, 0)},
+    {IDC_GALLERY_BARS, AfxCtl::Radio, "Bars", 0, AfxIn(kGalleryGroup, 0, 1)},
+    {IDC_GALLERY_3D_BARS, AfxCtl::Radio, "3D Bars", 0, AfxIn(kGalleryGroup, 0, 2)},
+    {IDC_WEEKLY_LIST, AfxCtl::ListView, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(5, 0, 2)},
+    {IDC_WEEKLY_VIEW_STYLES, AfxCtl::Button, "Vie&w styles...", 0, AfxButtonColumn(1)},
+    {IDC_WEEKLY_GOTO_YEAR, AfxCtl::Button, "&Goto year...", 0, AfxButtonColumn(2)},
+    {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy graph", 0, AfxButtonColumn(3)},
+    {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(4)},
+    {IDC_SAVE_GRAPH, AfxCtl::Button, "S&ave graph...", 0, AfxButtonColumn(5)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
 #undef KIRO_ENTRY_VIEW_FRAME
 
 const AfxDlgResource kEntryViewDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_VIEW_YEARLY, AfxDlgKind::Modal, "Yearly view", kYearlyItems, 480, 280),
     AFX_DIALOG_ENTRY(IDD_VIEW_MONTHLY, AfxDlgKind::Modal, "View monthly", kMonthlyItems, 480, 280),
+    AFX_DIALOG_ENTRY(IDD_VIEW_WEEKLY, AfxDlgKind::Modal, "Weekly view", kWeeklyItems, 520, 400),
 };
 
 const KiroUiArea g_entryViewDialogArea({.dialogs = kEntryViewDialogs});

@@ -93,6 +93,64 @@ TEST_F(ChartRenderTest, SeveralSeriesStandSideBySideAndAnEmptyPointHasNoBar)
     EXPECT_EQ(CountColour(image, QRect(beside.x() - 2, beside.y(), 5, 40), Rgb(10)), 0);
 }
 
+TEST_F(ChartRenderTest, PointLegendsNameEachBarInASeriesColourOfItsOwn)
+{
+    m_graph.SetGraphType(CHART_BARS);
+    m_graph.SetPointCount(3);
+    m_graph.SetCurrentPoint(2);
+    m_graph.SetColourValue(12);   // bar 2 keeps its own red; bars 1 and 3 take 9 and 10 in turn
+    m_graph.SetCurrentPoint(1);
+    for (const char* name : {"Racer", "Tourer", "Commuter"})
+        m_graph.SetPointLegend(name);
+    WriteSeries(1, {30, 10, 20});
+    m_graph.SetAction(CHART_DRAW);
+    QImage image = Render();
+    Keep(image, "bar-legends");
+    EXPECT_EQ(Model().BarColour(1), 9);
+    EXPECT_EQ(Model().BarColour(3), 10);
+    const QRgb expected[] = {Rgb(9), Rgb(12), Rgb(10)};
+    for (short p = 1; p <= 3; ++p)
+        EXPECT_EQ(image.pixel(At(1, p) + QPoint(0, 4)), expected[p - 1]) << "bar " << p;
+    // The legend at the right shows a marker of each colour, right of every bar.
+    const int rightOfBars = At(1, 3).x() + 40;
+    for (QRgb colour : expected)
+        EXPECT_GT(CountColour(image, QRect(rightOfBars, 0, kWidth - rightOfBars, kHeight), colour), 0);
+
+    // Without legends the bars keep the series' one colour.
+    m_graph.SetClearData(CHART_CLEAR_LEGENDS);
+    EXPECT_EQ(Model().BarColour(3), 9);
+}
+
+TEST_F(ChartRenderTest, AMarkedBarHasAHeavyOutlineAndAMarkedLinePointALargerSymbol)
+{
+    m_graph.SetGraphType(CHART_BARS);
+    m_graph.SetPointCount(3);
+    WriteSeries(1, {30, 30, 30});
+    m_graph.SetPointMark(2, 1);
+    m_graph.SetAction(CHART_DRAW);
+    QImage bars = Render();
+    Keep(bars, "marked-bar");
+    const QRgb black = qRgb(0, 0, 0);
+    const auto edgeBlack = [&](short p) {
+        int count = 0;
+        for (int dy = 2; dy < 30; ++dy)
+            for (int x = At(1, p).x() - 60; x <= At(1, p).x() + 60; ++x)
+                count += bars.pixel(x, At(1, p).y() + dy) == black;
+        return count;
+    };
+    EXPECT_GT(edgeBlack(2), 2 * 28);   // both sides of the bar, several pixels wide
+    EXPECT_EQ(edgeBlack(1), 0);
+    EXPECT_EQ(edgeBlack(3), 0);
+
+    m_graph.SetGraphType(CHART_LINES);
+    m_graph.SetAction(CHART_DRAW);
+    QImage lines = Render();
+    Keep(lines, "marked-point");
+    const auto blueAround = [&](short p) { return CountColour(lines, QRect(At(1, p) - QPoint(5, 5), QSize(11, 11)), Rgb(9)); };
+    // The line is a couple of pixels thick; the symbol fills its square.
+    EXPECT_GT(blueAround(2), 2 * blueAround(1));
+}
+
 TEST_F(ChartRenderTest, BarsWithDepthHaveDarkerTopAndSideFaces)
 {
     m_graph.SetGraphType(CHART_BARS_3D);
