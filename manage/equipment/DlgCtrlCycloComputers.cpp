@@ -312,17 +312,11 @@ void DlgCtrlCycloComputers::OnEditUsage()
     VComputer* computer = SelectedComputer();
     if (!computer)
         return;
-    DlgEditUsage usage(this);
-    usage.m_pSetup = m_pSetup;
-    usage.m_strCaption = computer->GetName();
-    usage.m_pfnSelectEntries = m_pfnSelectEntries;
-    usage.m_pDocument = m_pDocument;
-    usage.SetObject(&computer->GetUsage(), m_pBikingEntries, m_pBikes, m_pTrails);
-    usage.DoModal();
-    if (usage.IsSelectionUsed())
+    const DlgEditUsage::XObjectRun run = DlgEditUsage::RunOnObject(this, *computer, m_pSetup, m_pfnSelectEntries, m_pDocument,
+                                                                   m_pBikingEntries, m_pBikes, m_pTrails);
+    if (run.selectionUsed)
         SetEntriesChanged();
-    if (usage.IsStored()) {
-        computer->Touch();
+    if (run.stored) {
         SetModified();
         FillList();
         UpdateButtons();

@@ -17,6 +17,7 @@
 #include "tests/app/new_database_support.h"
 #include "tests/report_entry/report_entry_test_support.h"
 #include "ui/CKiroManageDialog.h"
+#include "ui/CheckMessageBox.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TEST_F(ComputersMonitorsCommandTest, AMonitorAndAComputerMadeThereServeANewRideA
     m_driver->OnDialog(IDD_EDIT_CYCLO_COMPUTER)
         .SetText(IDC_COMPUTER_EDIT_NAME, "Sigma")
         .SetText(IDC_COMPUTER_EDIT_DESCRIPTION, "On the bar")
+        .Check(IDC_COMPUTER_EDIT_ODOMETER)
         .Click(IDC_COMPUTER_EDIT_SIZES)
         .Click(IDC_COMPUTER_EDIT_ATTACH_MONITOR)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_COMPUTER_EDIT_MONITOR), "Polar: RS800"); })
@@ -71,7 +73,9 @@ TEST_F(ComputersMonitorsCommandTest, AMonitorAndAComputerMadeThereServeANewRideA
     m_driver->OnMessageBox().Answer(IDOK);   // the rides will be corrected
     computers.Select(IDC_COMPUTERS_LIST, "Sigma").Click(IDC_COMPUTERS_ATTACH);
     m_driver->OnDialog(IDD_SELECT_ON_OBJECT).Select(IDC_OBJECT_LIST, "Racer").Click(IDOK);
-    m_driver->OnMessageBox("Cyclo-computer Sigma circumference is 2100.0\nWheel Rear circumference is 2122.0");
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX).Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), "Cyclo-computer Sigma circumference is 2100.0\nWheel Rear circumference is 2122.0");
+    }).Answer(IDOK);
     computers.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 cyclo-computer, \"Sigma @Racer\" selected"); })
         .Click(IDOK);
     m_driver->ChooseMenu(Frame(), {"&Manage", "&Cyclo-computers...\tCtrl+Shift+C"});
@@ -85,6 +89,7 @@ TEST_F(ComputersMonitorsCommandTest, AMonitorAndAComputerMadeThereServeANewRideA
             EXPECT_EQ(v.Text(IDC_COMPUTER_SETTING), "2100.0");
             EXPECT_EQ(v.Text(IDC_COMPUTER_FACTOR), "1.0105");
         });
+        sheet.SetText(IDC_COMPUTER_ODO_AFTER, "25.0");
         sheet.Select(AFX_IDC_TAB_CONTROL, "HRM data").Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Items(IDC_HRM_MONITOR)[v.Selection(IDC_HRM_MONITOR)], "RS800");
         });
