@@ -36,7 +36,7 @@ const ManageSetup& MonitorSetup()
         s.listId = IDC_MONITORS_LIST;
         s.columns = kColumns;
         s.storeKey = kStoreKey;
-        s.imageBitmap = IDB_EQUIPMENT_KINDS;
+        s.imageBitmap = IDB_MAINTENANCE_KINDS;
         s.countFormat = "%d monitor%s";
         s.countNamesSelection = TRUE;
         s.editCopy = TRUE;

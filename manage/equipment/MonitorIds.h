@@ -1,6 +1,6 @@
 // Ids of "Heart rate monitors", "Select heart rate monitor", "Heart rate monitor information" and
 // "Heart rate monitor correction sizes": their templates (tables in res/ui/dialogs_monitors.cpp),
-// controls, the picture strip of the equipment and maintenance lists, and messages (texts in
+// controls, the picture strip of the maintenance and monitor lists, and messages (texts in
 // res/strings/strings_computers.cpp).
 #pragma once
 
@@ -14,7 +14,7 @@ enum : UINT {
 
     // Images 0 to 7 one per maintenance object kind, 9 a monitor, 10 a disabled one; 5 (the
     // monitors' kind) marks the default monitor. 12 pixels wide.
-    IDB_EQUIPMENT_KINDS = 286,
+    IDB_MAINTENANCE_KINDS = 286,
 
     // "Heart rate monitors" (the base's count label and four buttons are 1000, 1032, 1120, 1121, 1039).
     IDC_MONITORS_DEFAULT = 1049,

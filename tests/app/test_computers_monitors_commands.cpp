@@ -2,13 +2,15 @@
 // monitor made there is the default at once, a computer made there with a size for a bike and
 // linked to the monitor is attached to the bike, and a new ride of the bike is corrected by that
 // size and starts on the default monitor; the usage reports list the ride and the file keeps
-// it all.
+// it all. Deleted, the computer leaves the templates and rules that named it.
 #include "app/CKiroDoc.h"
 #include "entryedit/ComputerPageIds.h"
 #include "entryedit/EntryHrmIds.h"
 #include "equipment/VComputer.h"
+#include "equipment/VEquipment.h"
 #include "equipment/VMonitor.h"
 #include "equipment/VWheel.h"
+#include "log/VSelectGroup.h"
 #include "manage/equipment/ComputerIds.h"
 #include "manage/equipment/MonitorIds.h"
 #include "report/entry/VBikeUsageReports.h"
@@ -124,6 +126,41 @@ TEST_F(ComputersMonitorsCommandTest, AMonitorAndAComputerMadeThereServeANewRideA
     const VEntry* storedRide = VEntryList::EntryAt(reopened.GetBikingEntryList().GetHead());
     EXPECT_TRUE(stored->IsUsedBy(storedRide->GetID()));
     EXPECT_EQ(storedRide->GetMonitorId(), monitorId);
+
+    // Deleted (a new database enforces its integrity: the attachment is cleared first), the
+    // computer leaves a computer usage template and the equipment and group rules once the
+    // manager closes.
+    const WORD computerId = sigma->GetID();
+    auto* usage = new VComputerUsageReport;
+    usage->SetName("Chosen computers");
+    usage->GetChosenIds().Add(computerId);
+    m_doc->GetReportTemplateList().Insert(usage);
+    auto* item = new VEquipment;
+    item->SetName("Bottle");
+    VRuleSetList rules(VRuleSetList::kindSelection);
+    rules.AddRuleSet(RulesNaming(VRule::critComputers, computerId));
+    item->SetRuleSetList(&rules);
+    m_doc->GetEquipmentList().Insert(item);
+    auto* group = new VSelectGroup(VRuleSetList::kindSelection);
+    group->SetName("Computer rides");
+    group->GetRuleList()->AddRuleSet(RulesNaming(VRule::critComputers, computerId));
+    m_doc->GetSelectList().Insert(group);
+    ASSERT_TRUE(m_doc->GetSetup().IsOption(VSetup::OptEnforceIntegrity));
+    m_driver->OnMessageBox("Unable to delete the selected cyclo-computer 'Sigma'\ndue to enforced database integrity.");
+    m_driver->OnMessageBox("Do you want to delete\nthe selected cyclo-computer?").Answer(IDYES);
+    m_driver->OnDialog(IDD_CYCLO_COMPUTERS)
+        .Select(IDC_COMPUTERS_LIST, "Sigma")
+        .Click(IDC_MANAGE_DELETE)
+        .Click(IDC_COMPUTERS_CLEAR)
+        .Click(IDC_MANAGE_DELETE)
+        .Do([usage](AfxDialogView&) { EXPECT_EQ(usage->GetChosenIds().GetSize(), 1); })
+        .Click(IDOK);
+    m_driver->SendCommand(Frame(), ID_MANAGE_COMPUTERS);
+    EXPECT_TRUE(m_doc->GetComputerList().IsEmpty());
+    EXPECT_EQ(bike->GetComputerID(), 0);
+    EXPECT_EQ(usage->GetChosenIds().GetSize(), 0);
+    EXPECT_FALSE(Names(item->GetRuleSetList(), computerId));
+    EXPECT_FALSE(Names(group->GetRuleList(), computerId));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the picture strip of the equipment and maintenance lists into this folder.
+"""Draws the picture strip of the maintenance and heart-rate monitor lists into this folder.
 
-equipment_kinds.png: cells of 12 x 12 on white, which the lists make transparent: 0 to 7 one
+maintenance_kinds.png: cells of 12 x 12 on white, which the lists make transparent: 0 to 7 one
 per maintenance object kind (general: a spanner, bikes, wheels, tires, cyclo-computers, heart
 rate monitors (a heart), skis, equipment: a box), 8 empty, 9 a heart-rate monitor (a watch with
 a heart) and 10 the same in grey for a disabled one.
@@ -93,4 +93,4 @@ def strip():
 
 if __name__ == '__main__':
     here = os.path.dirname(os.path.abspath(__file__))
-    strip().save(os.path.join(here, 'equipment_kinds.png'))
+    strip().save(os.path.join(here, 'maintenance_kinds.png'))
