@@ -662,6 +662,9 @@ public:
             stepViewSelections = 0x40,
             // the report templates' marks are kept and cleared before, and set back always
             stepTemplateMarks = 0x80,
+            // the selections of all sports are saved to be restored (SaveSelections) before,
+            // and set back (RestoreSelections) when the dialog modified the database
+            stepSaveAllSelections = 0x100,
         };
         UINT id;
         UINT steps;
@@ -843,6 +846,8 @@ public:
 
     // ==== the equipment managers (KiroDocEquipment.cpp)
 public:
+    afx_msg void OnManageComputers();
+    afx_msg void OnManageMonitors();
     afx_msg void OnManageWheels();
     afx_msg void OnManageTires();
     afx_msg void OnManageBikeAttachments();

@@ -25,6 +25,12 @@ constexpr int kWheelObjectCode = 104;
 // ... and deleted tires.
 constexpr int kDeletedTires = 4;
 constexpr int kTireObjectCode = 103;
+// ... deleted cyclo-computers.
+constexpr int kDeletedComputers = 0;
+constexpr int kComputerObjectCode = 106;
+// ... and deleted heart-rate monitors.
+constexpr int kDeletedMonitors = 2;
+constexpr int kMonitorObjectCode = 105;
 // A recording shorter than this is no heart-rate data.
 constexpr float kMinHrmTime = 0.1f;
 
@@ -51,6 +57,10 @@ const Row kCommandRows[] = {
     {ID_DATA_EVENTS, Row::stepRedraw | Row::stepCheck, {}},
     {ID_MANAGE_REPORT_TEMPLATES, Row::stepTemplateMarks | Row::stepCheck, {}},
     {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},
+    {ID_MANAGE_COMPUTERS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
+     {{XDeletion::targetRecords, kDeletedComputers, kComputerObjectCode}}},
+    {ID_MANAGE_MONITORS, Row::stepSaveAllSelections | Row::stepRules | Row::stepCheck,
+     {{XDeletion::targetRecords, kDeletedMonitors, kMonitorObjectCode}}},
     {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
     {ID_MANAGE_TIRES, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
@@ -91,6 +101,8 @@ INT_PTR CKiroDoc::RunCommand(const XCommandRow& row, XCommandRun& run, const std
     // The views flag the sports whose selections they change.
     if (has(Row::stepViewSelections))
         SaveSelections(kAllSports, FALSE);
+    if (has(Row::stepSaveAllSelections))
+        SaveSelections(kAllSports, TRUE);
     CWordArray templateMarks;
     if (has(Row::stepTemplateMarks))
         m_reports.GetSelectedIDs(templateMarks, TRUE, 0);
@@ -101,6 +113,8 @@ INT_PTR CKiroDoc::RunCommand(const XCommandRow& row, XCommandRun& run, const std
         m_reports.SelectByIDs(templateMarks);
 
     if (run.bModified) {
+        if (has(Row::stepSaveAllSelections))
+            RestoreSelections();
         if (has(Row::stepRedraw) || run.bRedraw)
             SetModifiedAndRedraw(TRUE);
         else

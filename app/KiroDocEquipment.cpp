@@ -1,9 +1,37 @@
 // The equipment managers of the Manage menu on the document's lists.
 #include "app/CKiroDoc.h"
 #include "manage/equipment/DlgAttachBike.h"
+#include "manage/equipment/DlgCtrlCycloComputers.h"
+#include "manage/equipment/DlgCtrlHeartRateMonitor.h"
 #include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlWheel.h"
 #include "res/ui/KiroResourceIds.h"
+
+void CKiroDoc::OnManageComputers()
+{
+    DlgCtrlCycloComputers dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_COMPUTERS, run, [&] {
+        dialog.SetDocument(this);
+        dialog.m_pDeletedIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+        run.bEntriesChanged = dialog.AreEntriesChanged();
+    });
+}
+
+void CKiroDoc::OnManageMonitors()
+{
+    DlgCtrlHeartRateMonitor dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_MONITORS, run, [&] {
+        dialog.SetDocument(this);
+        dialog.m_pDeletedIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+        run.bEntriesChanged = dialog.AreEntriesChanged();
+    });
+}
 
 void CKiroDoc::OnManageWheels()
 {

@@ -28,12 +28,19 @@ END_MESSAGE_MAP()
 // list for the ties.
 struct CKiroManageDialog::SortContext : ListSortInfo {
     const CKiroManageDialog* dialog = nullptr;
-    std::unordered_map<const VBase*, int> places;
+    std::unordered_map<LPARAM, int> places;
 };
 
 CKiroManageDialog::CKiroManageDialog(UINT templateId, const ManageSetup& setup, CWnd* parent)
-    : CKiroDialog(templateId, parent), m_setup(setup), m_sort(setup.defaultSort)
+    : CKiroDialog(templateId, parent), m_setup(setup), m_sort(setup.defaultSort), m_bViewAll(setup.viewAllDefault)
 {
+}
+
+ManageRow CKiroManageDialog::RowOf(LPARAM data) const
+{
+    if (m_setup.partRows)
+        return data ? *reinterpret_cast<const ManageRow*>(data) : ManageRow();
+    return ManageRow{reinterpret_cast<VBase*>(data)};
 }
 
 CKiroManageDialog::~CKiroManageDialog() = default;
@@ -67,7 +74,7 @@ BOOL CKiroManageDialog::OnInitDialog()
             m_bViewAll = m_pValues->GetBool(key, items.viewAllItem, m_bViewAll) ? TRUE : FALSE;
     }
     if (m_setup.viewAllId)
-        CheckDlgButton(m_setup.viewAllId, m_bViewAll ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(m_setup.viewAllId, (m_bViewAll != m_setup.viewAllBoxInverted) ? BST_CHECKED : BST_UNCHECKED);
     if (m_setup.imageBitmap) {
         try {
             m_images.Create(m_setup.imageBitmap, m_setup.imageWidth, m_setup.imageGrowth, RGB(255, 255, 255));
@@ -99,21 +106,40 @@ int CKiroManageDialog::GetRecordCount() const
 void CKiroManageDialog::FillList()
 {
     m_list.DeleteAllItems();
+    m_rows.clear();   // only now that no item points at them
     m_nShown = 0;
-    BOOL selectedShown = FALSE;
+    const void* selectedItem = nullptr;
+    std::vector<ManageRow> parts;
     if (VBaseList* list = GetManagedList()) {
         for (POSITION pos = list->GetHeadPosition(); pos;) {
             VBase* record = VBaseList::RecordAt(list->GetNext(pos));
             if (!IsShown(*record) || (m_setup.viewAllId && !m_bViewAll && !IsRecordEnabled(*record)))
                 continue;
-            m_list.InsertItem(LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE, m_nShown++, LPSTR_TEXTCALLBACK, 0, 0,
-                              RowImage(*record), (LPARAM)record);
-            selectedShown = selectedShown || record == m_pSelected;
+            if (!m_setup.partRows) {
+                m_list.InsertItem(LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE, m_nShown++, LPSTR_TEXTCALLBACK, 0, 0,
+                                  RowImage(*record), (LPARAM)record);
+                if (record == m_pSelected)
+                    selectedItem = record;
+                continue;
+            }
+            parts.clear();
+            RowParts(*record, parts);
+            for (const ManageRow& part : parts) {
+                m_rows.push_back(std::make_unique<ManageRow>(part));
+                const ManageRow* row = m_rows.back().get();
+                m_list.InsertItem(LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE, m_nShown++, LPSTR_TEXTCALLBACK, 0, 0,
+                                  RowImage(*record), (LPARAM)row);
+                // Without a remembered part the record's first row stands for it.
+                if (!selectedItem && record == m_pSelected && (row->part == m_pSelectedPart || !m_pSelectedPart))
+                    selectedItem = row;
+            }
         }
     }
     SortRows();
-    if (!selectedShown || m_list.SelectItemByData(m_pSelected) < 0)
-        m_pSelected = nullptr;
+    if (!selectedItem || m_list.SelectItemByData(selectedItem) < 0)
+        SetSelected(nullptr);
+    else if (m_setup.partRows)
+        m_pSelectedPart = static_cast<const ManageRow*>(selectedItem)->part;
     UpdateCountLabel();
 }
 
@@ -122,10 +148,13 @@ void CKiroManageDialog::SortRows()
     SortContext context;
     static_cast<ListSortInfo&>(context) = m_sort;
     context.dialog = this;
-    if (const VBaseList* list = GetManagedList()) {
-        int place = 0;
+    int place = 0;
+    if (m_setup.partRows) {
+        for (const auto& row : m_rows)
+            context.places.emplace((LPARAM)row.get(), place++);
+    } else if (const VBaseList* list = GetManagedList()) {
         for (POSITION pos = list->GetHeadPosition(); pos;)
-            context.places.emplace(VBaseList::RecordAt(list->GetNext(pos)), place++);
+            context.places.emplace((LPARAM)VBaseList::RecordAt(list->GetNext(pos)), place++);
     }
     m_list.SortItems(CompareItems, &context);
 }
@@ -133,19 +162,19 @@ void CKiroManageDialog::SortRows()
 int CALLBACK CKiroManageDialog::CompareItems(LPARAM first, LPARAM second, LPARAM info)
 {
     const auto* context = reinterpret_cast<const SortContext*>(info);
-    const auto* a = reinterpret_cast<const VBase*>(first);
-    const auto* b = reinterpret_cast<const VBase*>(second);
-    int order = context->dialog->CompareFixedOrder(*a, *b, context->column);
+    const ManageRow a = context->dialog->RowOf(first);
+    const ManageRow b = context->dialog->RowOf(second);
+    int order = context->dialog->CompareFixedOrder(*a.record, *b.record, context->column);
     if (order != 0)
         return (order > 0) - (order < 0);
-    order = context->dialog->CompareRows(*a, *b, context->column);
+    order = context->dialog->ComparePartRows(a, b, context->column);
     if (order != 0)
         return ListOrder(order, 0, context->ascending ? 1 : -1);
-    const auto placeOf = [context](const VBase* record) {
-        auto found = context->places.find(record);
+    const auto placeOf = [context](LPARAM item) {
+        auto found = context->places.find(item);
         return found == context->places.end() ? 0 : found->second;
     };
-    order = placeOf(a) - placeOf(b);
+    order = placeOf(first) - placeOf(second);
     return (order > 0) - (order < 0);
 }
 
@@ -234,9 +263,9 @@ BOOL CKiroManageDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CKiroManageDialog::OnGetDispInfo(NMLVDISPINFO* info)
 {
-    const auto* record = reinterpret_cast<const VBase*>(info->item.lParam);
-    if ((info->item.mask & LVIF_TEXT) && record)
-        info->item.pszText = m_list.KeepDisplayText(RowText(*record, info->item.iSubItem));
+    const ManageRow row = RowOf(info->item.lParam);
+    if ((info->item.mask & LVIF_TEXT) && row.record)
+        info->item.pszText = m_list.KeepDisplayText(PartRowText(row, info->item.iSubItem));
 }
 
 void CKiroManageDialog::OnItemChanged(NMLISTVIEW* change)
@@ -244,7 +273,8 @@ void CKiroManageDialog::OnItemChanged(NMLISTVIEW* change)
     m_list.TrackSelection(change);
     if (m_list.IsSelecting())
         return;
-    m_pSelected = m_list.GetSelectedCount() > 0 ? static_cast<VBase*>(m_list.GetFocusedObject()) : nullptr;
+    const ManageRow row = m_list.GetSelectedCount() > 0 ? RowOf((LPARAM)m_list.GetFocusedObject()) : ManageRow();
+    SetSelected(row.record, row.part);
     UpdateCountLabel();
     UpdateButtons();
 }
@@ -268,7 +298,7 @@ BOOL CKiroManageDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CKiroManageDialog::OnViewAll()
 {
-    m_bViewAll = IsDlgButtonChecked(m_setup.viewAllId) == BST_CHECKED;
+    m_bViewAll = (IsDlgButtonChecked(m_setup.viewAllId) == BST_CHECKED) != m_setup.viewAllBoxInverted;
     FillList();
     UpdateButtons();
 }
@@ -319,7 +349,7 @@ void CKiroManageDialog::Edit()
     if (!record)
         return;
     if (m_setup.editCopy) {
-        std::unique_ptr<VBase> copy(NewRecord(record));
+        std::unique_ptr<VBase> copy(NewWorkingCopy(*record));
         if (!copy)
             return;
         copy->SetID(record->GetID());
@@ -329,7 +359,8 @@ void CKiroManageDialog::Edit()
     } else if (!RunEditor(*record, FALSE)) {
         return;
     }
-    record->Touch();
+    if (m_setup.touchEdited || !m_setup.editCopy)
+        record->Touch();
     RepositionRecord(*record);
     m_bModified = TRUE;
     OnEdited(*record);
@@ -347,7 +378,7 @@ void CKiroManageDialog::Delete()
         m_pMaintTypes->RemoveObjectAll(id, m_setup.maintObjectKind);
     if (m_pDeletedIds)
         m_pDeletedIds->Add(id);
-    m_pSelected = nullptr;
+    SetSelected(nullptr);
     DeleteRecord(*record);
     m_bModified = TRUE;
     OnDeleted(id);

@@ -28,6 +28,8 @@
 //     (m_pMaintTypes) and its id goes to the opener's m_pDeletedIds.
 //   - the entries-changed flag, which managers set when their usage editors ran the entry
 //     selection (SetEntriesChanged); the opener then restores the biking entries' marks.
+//   - several rows per record (partRows): one per part RowParts names (a cyclo-computer on
+//     each bike that carries it); the selection is then a record with one of its parts.
 //
 // A new record or a copy belongs to the dialog until its list takes it: Cancel in the editor
 // deletes it. Record changes stay in the lists however the dialog ends; the modified flag tells
@@ -35,11 +37,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroListCtrl.h"
 #include "ui/CLabel.h"
 
+class CObject;
 class CWordArray;
 class VBase;
 class VBaseList;
@@ -102,6 +106,23 @@ struct ManageSetup {
     BOOL attachable = FALSE;
     // The object kind under which the maintenance types name the records (-1: none).
     int maintObjectKind = -1;
+    // The view-all flag before anything is stored; TRUE: the box reads the other way round
+    // ("View only active ..." is checked while the flag is clear).
+    BOOL viewAllDefault = TRUE;
+    BOOL viewAllBoxInverted = FALSE;
+    // FALSE: a record edited on a working copy keeps its revision stamp.
+    BOOL touchEdited = TRUE;
+    // TRUE: a record shows as the rows RowParts gives, each naming a part of its own.
+    BOOL partRows = FALSE;
+};
+
+// One row of a manager whose records show as several rows (ManageSetup::partRows): the record,
+// the part the row stands for (null for the record's row without part) and a count the manager
+// works out once per fill.
+struct ManageRow {
+    VBase* record = nullptr;
+    CObject* part = nullptr;
+    int count = 0;
 };
 
 class CKiroManageDialog : public CKiroDialog {
@@ -126,6 +147,8 @@ public:
     BOOL IsViewAll() const { return m_bViewAll; }
     // The selected record (the focused row while a row is selected), null for none.
     VBase* GetSelected() const { return m_pSelected; }
+    // With part rows, the part of the selected row (null for the row without part).
+    CObject* GetSelectedPart() const { return m_pSelectedPart; }
 
     BOOL OnInitDialog() override;
 
@@ -155,6 +178,16 @@ protected:
     // An order by the column that the direction does not turn round, asked before CompareRows
     // (a row with a referenced record before one without); 0 leaves it to CompareRows.
     virtual int CompareFixedOrder(const VBase&, const VBase&, int) const { return 0; }
+    // ---- part rows (ManageSetup::partRows)
+    // Appends the rows of the record, in their order; a record without rows is not shown.
+    virtual void RowParts(VBase& record, std::vector<ManageRow>& rows) const { rows.push_back({&record}); }
+    virtual CString PartRowText(const ManageRow& row, int column) const { return RowText(*row.record, column); }
+    virtual int ComparePartRows(const ManageRow& first, const ManageRow& second, int column) const
+    {
+        return CompareRows(*first.record, *second.record, column);
+    }
+    // The copy that Edit runs the editor on (ManageSetup::editCopy); default: NewRecord(&record).
+    virtual VBase* NewWorkingCopy(const VBase& record) { return NewRecord(&record); }
 
     // ---- what a manager may change
     virtual BOOL IsShown(const VBase&) const { return TRUE; }
@@ -206,7 +239,11 @@ protected:
     void UpdateCountLabel();
     // Columns again (a manager whose columns change), widths from the store.
     void SetupColumns(const ListColumnInfo* columns);
-    void SetSelected(VBase* record) { m_pSelected = record; }
+    void SetSelected(VBase* record, CObject* part = nullptr)
+    {
+        m_pSelected = record;
+        m_pSelectedPart = part;
+    }
     void SetModified() { m_bModified = TRUE; }
     void SetEntriesChanged() { m_bEntriesChanged = TRUE; }
     int GetShownCount() const { return m_nShown; }
@@ -233,6 +270,8 @@ protected:
 private:
     struct SortContext;
     static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM context);
+    // The row an item's data stands for: a ManageRow with part rows, else the record itself.
+    ManageRow RowOf(LPARAM data) const;
 
     void SortRows();
     void OnGetDispInfo(NMLVDISPINFO* info);
@@ -250,6 +289,9 @@ private:
     CImageList m_images;
     ListSortInfo m_sort;
     VBase* m_pSelected = nullptr;
+    CObject* m_pSelectedPart = nullptr;
+    // The rows of the last fill (part rows only); the items point at them.
+    std::vector<std::unique_ptr<ManageRow>> m_rows;
     BOOL m_bModified = FALSE;
     BOOL m_bEntriesChanged = FALSE;
     BOOL m_bViewAll = TRUE;

@@ -246,17 +246,11 @@ void DlgCtrlWheel::OnEditUsage()
     VWheel* wheel = SelectedWheel();
     if (!wheel)
         return;
-    DlgEditUsage usage(this);
-    usage.m_pSetup = m_pSetup;
-    usage.m_strCaption = wheel->GetName();
-    usage.m_pfnSelectEntries = m_pfnSelectEntries;
-    usage.m_pDocument = m_pDocument;
-    usage.SetObject(&wheel->GetUsage(), m_pBikingEntries, m_pBikes, m_pTrails);
-    usage.DoModal();
-    if (usage.IsSelectionUsed())
+    const DlgEditUsage::XObjectRun run = DlgEditUsage::RunOnObject(this, *wheel, m_pSetup, m_pfnSelectEntries, m_pDocument,
+                                                                   m_pBikingEntries, m_pBikes, m_pTrails);
+    if (run.selectionUsed)
         SetEntriesChanged();
-    if (usage.IsStored()) {
-        wheel->Touch();
+    if (run.stored) {
         SetModified();
         FillList();
         UpdateButtons();

@@ -8,6 +8,7 @@
 #include "core/VSetup.h"
 #include "equipment/VBike.h"
 #include "equipment/VMonitor.h"
+#include "equipment/VUsageObject.h"
 #include "equipment/VTrail.h"
 #include "log/VEntry.h"
 #include "log/VEntryList.h"
@@ -70,6 +71,22 @@ void DlgEditUsage::SetObject(VBitArray* usage, VEntryList* bikingEntries, VBikeL
     m_pBikes = bikes;
     m_pTrails = trails;
     m_pMonitor = nullptr;
+}
+
+DlgEditUsage::XObjectRun DlgEditUsage::RunOnObject(CWnd* parent, VUsageObject& object, VSetup* setup, SelectEntriesFn select,
+                                                   CDocument* document, VEntryList* bikingEntries, VBikeList* bikes,
+                                                   VTrailList* trails)
+{
+    DlgEditUsage usage(parent);
+    usage.m_pSetup = setup;
+    usage.m_strCaption = object.GetName();
+    usage.m_pfnSelectEntries = select;
+    usage.m_pDocument = document;
+    usage.SetObject(&object.GetUsage(), bikingEntries, bikes, trails);
+    usage.DoModal();
+    if (usage.IsStored())
+        object.Touch();
+    return {usage.IsStored(), usage.IsSelectionUsed()};
 }
 
 void DlgEditUsage::SetMonitor(VMonitor* monitor, VEntryList* const (&entryLists)[kSportSlots])

@@ -26,6 +26,7 @@ class VMonitor;
 class VSetup;
 class VTrail;
 class VTrailList;
+class VUsageObject;
 
 class DlgEditUsage : public DlgUsageList {
 public:
@@ -48,6 +49,16 @@ public:
     // A monitor and the entry lists of the sports 1 to 14 (index 0 not used; a null list is
     // taken as empty).
     void SetMonitor(VMonitor* monitor, VEntryList* const (&entryLists)[kSportSlots]);
+
+    // What a run on a usage object did.
+    struct XObjectRun {
+        BOOL stored = FALSE;
+        BOOL selectionUsed = FALSE;
+    };
+    // The editor on the rides of an object, as the object managers run it: captioned with the
+    // object's name, which is stamped when OK stored its rides.
+    static XObjectRun RunOnObject(CWnd* parent, VUsageObject& object, VSetup* setup, SelectEntriesFn select,
+                                  CDocument* document, VEntryList* bikingEntries, VBikeList* bikes, VTrailList* trails);
 
     // ---- results
     // OK wrote the entries back.

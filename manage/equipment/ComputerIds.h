@@ -1,0 +1,74 @@
+// Ids of "Cyclo-computers", "Cyclo-computer information", "Computer sizes" and "Cyclo-computer
+// correction": their templates (tables in res/ui/dialogs_computers.cpp), controls and messages
+// (texts in res/strings/strings_computers.cpp).
+#pragma once
+
+#include "afx/afx_types.h"
+
+enum : UINT {
+    IDD_CYCLO_COMPUTERS = 239,
+    IDD_EDIT_CYCLO_COMPUTER = 241,
+    IDD_COMPUTER_CORRECTION = 242,
+    IDD_COMPUTER_SIZES = 378,
+
+    // "Cyclo-computers" (the base's count label and four buttons are 1000, 1032, 1120, 1121, 1039).
+    IDC_COMPUTERS_LIST = 1102,
+    IDC_COMPUTERS_CLEAR = 1126,
+    IDC_COMPUTERS_ACTIVE_ONLY = 1137,
+    IDC_COMPUTERS_USAGE = 1221,
+    IDC_COMPUTERS_ATTACH = 1223,
+
+    // "Cyclo-computer information"
+    IDC_COMPUTER_EDIT_UNIT = 1000,
+    IDC_COMPUTER_EDIT_FORMAT_LABEL = 1049,
+    IDC_COMPUTER_EDIT_ODO_LABEL = 1050,
+    IDC_COMPUTER_EDIT_SIZE_COUNT = 1051,
+    IDC_COMPUTER_EDIT_MONITOR = 1068,
+    IDC_COMPUTER_EDIT_NAME = 1110,
+    IDC_COMPUTER_EDIT_CLEAR_MONITOR = 1126,
+    IDC_COMPUTER_EDIT_DISABLED = 1137,
+    IDC_COMPUTER_EDIT_BRAND = 1149,
+    IDC_COMPUTER_EDIT_MODEL = 1150,
+    IDC_COMPUTER_EDIT_DESCRIPTION = 1154,
+    IDC_COMPUTER_EDIT_SERIAL = 1158,
+    IDC_COMPUTER_EDIT_ATTACH_MONITOR = 1223,
+    IDC_COMPUTER_EDIT_TIME_FORMAT = 1230,
+    IDC_COMPUTER_EDIT_MAX_ODO = 1231,
+    IDC_COMPUTER_EDIT_TRIP_DISTANCE = 1232,
+    IDC_COMPUTER_EDIT_TRIP_TIME = 1233,
+    IDC_COMPUTER_EDIT_ODOMETER = 1234,
+    IDC_COMPUTER_EDIT_AVG_CADENCE = 1235,
+    IDC_COMPUTER_EDIT_ALTIMETER = 1236,
+    IDC_COMPUTER_EDIT_MAX_SPEED = 1237,
+    IDC_COMPUTER_EDIT_AVG_SPEED = 1238,
+    IDC_COMPUTER_EDIT_CORRECT_DISTANCE = 1243,
+    IDC_COMPUTER_EDIT_CORRECT_SPEED = 1244,
+    IDC_COMPUTER_EDIT_SIZES = 1430,
+    IDC_COMPUTER_EDIT_ENFORCE_FORMAT = 1647,
+    IDC_COMPUTER_EDIT_MAX_CADENCE = 1648,
+    IDC_COMPUTER_EDIT_CALORIES = 1662,
+
+    // "Computer sizes"
+    IDC_SIZES_BIKE = 1153,
+    IDC_SIZES_ADD = 1121,
+    IDC_SIZES_DELETE = 1039,
+    IDC_SIZES_CORRECTION = 1243,
+    IDC_SIZES_SIZE = 1736,
+    IDC_SIZES_LIST = 1777,
+
+    // "Cyclo-computer correction"
+    IDC_CORRECTION_UNIT = 1000,
+    IDC_CORRECTION_UNIT2 = 1049,
+    IDC_CORRECTION_RESULT = 1165,
+    IDC_CORRECTION_MEASURED = 1231,
+    IDC_CORRECTION_CURRENT = 1239,
+    IDC_CORRECTION_DISPLAYED = 1248,
+    IDC_CORRECTION_ERROR = 1249,
+};
+
+enum : UINT {
+    IDS_COMPUTER_BIKE_TAKEN = 20041,      // "Bike '%1' already have an attached cyclo-computer.\n..."
+    IDS_COMPUTER_ZERO_SIZE = 20042,       // "Note: The cyclo-computer circumference setting is zero.\n..."
+    IDS_COMPUTER_CORRECTS = 20043,        // "Note: Correct for circumference is set.\n..."
+    IDS_COMPUTER_SIZE_TAKEN = 20139,      // "Error: Circumference size already set for bike %1."
+};
