@@ -489,6 +489,15 @@ TEST_F(ReportCreateTest, TemplatesMadeInTheManagerWriteTheirReportsAndSurviveSav
             ASSERT_FALSE(top.empty());
             EXPECT_EQ(top.front(), "Training entry reports");
             EXPECT_EQ(top.back(), "Group report");
+            auto* tree = dynamic_cast<CTreeCtrl*>(v.Control(IDC_TEMPLATES_TREE));
+            ASSERT_NE(tree, nullptr);
+            HTREEITEM last = tree->GetRootItem();
+            while (HTREEITEM next = tree->GetNextSiblingItem(last))
+                last = next;
+            int image = -1;
+            int selected = -1;
+            tree->GetItemImage(last, image, selected);
+            EXPECT_EQ(image, 3);
             EXPECT_NE(v.Text(IDC_TEMPLATES_STATUS).Find(" report templates"), -1);
         })
         .Select(IDC_TEMPLATES_TREE, (biking + "Short biking report").c_str())
