@@ -1,5 +1,6 @@
 #include "plugins/frame/CMonitorPluginApp.h"
 
+#include "afx/afx_coll.h"
 #include "gui/afxwin.h"
 #include "log/HrmPluginInterface.h"
 #include "plugins/frame/DlgMonitorDataOptions.h"
@@ -111,9 +112,13 @@ BOOL CMonitorPluginApp::SelectFile()
 BOOL CMonitorPluginApp::ReadFileLines()
 {
     CTime modified;
-    monitor_lines::ReadMonitorFileLines(m_strPath, m_model.lineLength, m_lines, modified);
+    m_lines.clear();
+    monitor_lines::ReadMonitorFile(m_strPath, m_text, modified);
+    if (!ReadsText())
+        monitor_lines::SplitMonitorLines(m_text.View(), m_model.lineLength, m_lines);
     m_data.SetFileTime(modified);
-    return m_lines.GetSize() > 0;
+    // Any text, an empty one too, reads as one line at least.
+    return ReadsText() || !m_lines.empty();
 }
 
 template <class Steps>

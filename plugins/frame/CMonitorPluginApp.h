@@ -1,11 +1,14 @@
 // The application object of a monitor plug-in library: what the nine exports work on. It keeps
 // the library's own recording, which a read fills and which is copied to the caller's recording
-// only at the successful end, the file last read, its lines and the last error number.
+// only at the successful end, the file last read, its text and lines and the last error number.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "afx/CString.h"
-#include "afx/afx_coll.h"
 #include "log/VHrMonitorData.h"
+#include "plugins/frame/MonitorFileLines.h"
 
 class VDataOptionsPrompt;
 
@@ -47,7 +50,12 @@ protected:
     // the user is asked for the channels first.
     virtual int ParseFile(VDataOptionsPrompt* prompt, int& storedError) = 0;
 
-    const CStringArray& GetLines() const { return m_lines; }
+    // A reader that works on the file's text rather than on its line list says so; its files are
+    // not split into lines then.
+    virtual bool ReadsText() const { return false; }
+    // The file's lines, views into its text; valid until the next read.
+    const std::vector<std::string_view>& GetLines() const { return m_lines; }
+    std::string_view GetText() const { return m_text.View(); }
     VHrMonitorData& GetDataSet() { return m_data; }
 
 private:
@@ -66,7 +74,8 @@ private:
     const VMonitorPluginModel m_model;
     CString m_strDefaultFolder;
     CString m_strPath;
-    CStringArray m_lines;
+    monitor_lines::VMonitorText m_text;
+    std::vector<std::string_view> m_lines;
     int m_nLastError = 0;
     VHrMonitorData m_data;
     int m_nSaveInDatabase = 0;

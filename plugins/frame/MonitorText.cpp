@@ -1,8 +1,10 @@
 #include "plugins/frame/MonitorText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "afx/afx_text.h"
@@ -69,15 +71,61 @@ auto ReadField(std::string_view value, Parse parse)
     return parse(text);
 }
 
+// A sample row's fields are plain numbers ("135", "-2", "27.5"); those are read here directly,
+// to the same value the parsers give, and anything else goes to the parsers.
+// Up to fifteen digits with a point among them: digits / 10^decimals, both exact in a double, so
+// the one division rounds as the parsers do.
+bool ReadPlainDecimal(std::string_view value, double& result)
+{
+    constexpr size_t kMaxDigits = 15;
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = value.starts_with('-');
+    if (negative)
+        value.remove_prefix(1);
+    int64_t digits = 0;
+    size_t count = 0, decimals = 0;
+    bool point = false;
+    for (char c : value) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++count > kMaxDigits)
+                return false;
+            digits = digits * 10 + (c - '0');
+            decimals += point ? 1 : 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double magnitude = (double)digits / kPowers[decimals];
+    result = negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 int ReadInt(std::string_view value)
 {
+    // Nine digits cannot overflow.
+    const bool negative = value.starts_with('-');
+    const std::string_view digits = negative ? value.substr(1) : value;
+    if (!digits.empty() && digits.size() <= 9 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int number = 0;
+        for (char c : digits)
+            number = number * 10 + (c - '0');
+        return negative ? -number : number;
+    }
     return ReadField(value, [](const char* text) { return AfxAtoi(text); });
 }
 
 double ReadDecimal(std::string_view value)
 {
+    double plain = 0;
+    if (ReadPlainDecimal(value, plain))
+        return plain;
     return ReadField(value, [](const char* text) { return AfxAtof(text); });
 }
 

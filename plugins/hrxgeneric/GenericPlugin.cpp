@@ -33,9 +33,12 @@ public:
     CGenericPluginApp() : CMonitorPluginApp(kGenericModel) {}
 
 protected:
+    // The reader gathers its keys from the text in one pass; a line list would be made for nothing.
+    bool ReadsText() const override { return true; }
+
     int ParseFile(VDataOptionsPrompt* prompt, int&) override
     {
-        VGenericReader reader(GetLines(), GetDataSet());
+        VGenericReader reader(GetText(), GetDataSet());
         return reader.ParseFile(prompt);
     }
 };

@@ -1,11 +1,11 @@
 #include "plugins/hrxgeneric/VGenericReader.h"
 
-#include <charconv>
-#include <cstring>
+#include <span>
 
 #include "afx/afx_text.h"
 #include "core/KiroMath.h"
 #include "log/VHrMonitorData.h"
+#include "plugins/frame/MonitorFileLines.h"
 #include "plugins/frame/MonitorText.h"
 #include "plugins/frame/PluginErrors.h"
 
@@ -14,7 +14,7 @@ using namespace monitor_text;
 namespace generic_reader_detail {
 
 // Key names by key number; indexed keys get the index appended.
-const char* const kKeyNames[] = {
+const std::string_view kKeyNames[] = {
     "",
     "version", "sample_interval", "metric", "start_time", "start_date", "exercise_time",
     "bike", "bike_flags", "trip_dst", "odo_before", "odo_after", "max_speed", "avg_cadence", "max_cadence",
@@ -22,8 +22,6 @@ const char* const kKeyNames[] = {
     "recovery_time", "recovery_value", "sample_fields", "sample_data_count", "sample",
 };
 
-// The longest name with an index appended.
-constexpr size_t kMaxKeyLength = 48;
 constexpr int kSampleFieldsLength = 6;
 constexpr int kBikeFlagsLength = 5;
 constexpr int kRowFields = 6;
@@ -46,8 +44,10 @@ enum Error {
 
 using namespace generic_reader_detail;
 
-VGenericReader::VGenericReader(const CStringArray& lines, VHrMonitorData& data)
-    : m_lines(lines), m_index(lines), m_data(data)
+VGenericReader::VGenericReader(std::string_view text, VHrMonitorData& data)
+    // The index knows the names without the empty one of key 0.
+    : m_index(text, monitor_lines::kGenericLineLength, std::span<const std::string_view>(kKeyNames).subspan(1)),
+      m_data(data)
 {
 }
 
@@ -55,19 +55,9 @@ std::string_view VGenericReader::FindValue(int key, int index) const
 {
     if (key < keyVersion || key > keySample)
         return std::string_view();
-    // The name with the index appended, as "%d" writes it.
-    char name[kMaxKeyLength];
-    const std::string_view base = kKeyNames[key];
-    std::memcpy(name, base.data(), base.size());
-    char* end = name + base.size();
-    if (index >= 0)
-        end = std::to_chars(end, name + sizeof name, index).ptr;
-    const int line = m_index.FindFirst(std::string_view(name, (size_t)(end - name)));
-    if (line < 0)
-        return std::string_view();
-    const std::string_view text = m_lines[line].view();
-    const size_t equals = text.find('=');
-    return equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
+    const std::string_view line = m_index.FindLine(key - 1, index);
+    const size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
 }
 
 CString VGenericReader::GetKeyValue(int key, int index) const { return CString(FindValue(key, index)); }
@@ -189,17 +179,18 @@ void VGenericReader::ReadSwaps()
 
 void VGenericReader::SplitRow(std::string_view row, int rowCode, int fieldCode, std::string_view (&fields)[kRowFields])
 {
-    // The row lives in the line list as long as the reader, so the fields need no copy: a
-    // four-hour file has 14,400 rows of them.
+    // The row lives in the text as long as the reader, so the fields need no copy: a four-hour
+    // file has 14,400 rows of them. The rows are short, and one pass over the bytes splits them
+    // faster than a search per field.
     int count = 0;
-    for (size_t start = 0;;) {
-        const size_t end = row.find(',', start);
+    size_t start = 0;
+    for (size_t at = 0; at <= row.size(); ++at) {
+        if (at < row.size() && row[at] != ',')
+            continue;
         if (count == kRowFields)
             throw rowCode;
-        fields[count++] = row.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
+        fields[count++] = row.substr(start, at - start);
+        start = at + 1;
     }
     if (count != kRowFields)
         throw rowCode;

@@ -1,13 +1,13 @@
 // The reader of the generic monitor file: lines of key=value that any monitor's recording can be
-// written in. It fills the plug-in's recording from the file's line list and throws its error
-// numbers (100-167, and the frame's) as plain ints.
+// written in. It fills the plug-in's recording from the file's text and throws its error numbers
+// (100-167, and the frame's) as plain ints.
 #pragma once
 
-#include "afx/afx_coll.h"
 #include <string_view>
 
+#include "afx/CString.h"
 #include "plugins/frame/MonitorDataOptions.h"
-#include "plugins/hrxgeneric/VLinePrefixIndex.h"
+#include "plugins/hrxgeneric/VGenericKeyIndex.h"
 
 class VDate;
 class VHrMonitorData;
@@ -45,7 +45,8 @@ public:
         keySample,
     };
 
-    VGenericReader(const CStringArray& lines, VHrMonitorData& data);
+    // The text (in UTF-8) must outlive the reader.
+    VGenericReader(std::string_view text, VHrMonitorData& data);
 
     // Reads the whole file into the recording; with a prompt the user chooses the channels
     // first (a cancel throws 0). Returns 1.
@@ -73,7 +74,6 @@ private:
     // has another number of fields and fieldCode + n when field n is empty.
     static void SplitRow(std::string_view row, int rowCode, int fieldCode, std::string_view (&fields)[6]);
 
-    const CStringArray& m_lines;
-    VLinePrefixIndex m_index;
+    VGenericKeyIndex m_index;
     VHrMonitorData& m_data;
 };

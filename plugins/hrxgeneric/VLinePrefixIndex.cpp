@@ -26,12 +26,12 @@ bool VLinePrefixIndex::Before(const Key& a, const Key& b)
     return a.text < b.text;
 }
 
-VLinePrefixIndex::VLinePrefixIndex(const CStringArray& lines)
+VLinePrefixIndex::VLinePrefixIndex(std::span<const std::string_view> lines)
 {
-    const int count = (int)lines.GetSize();
+    const int count = (int)lines.size();
     m_sorted.reserve((size_t)count);
     for (int i = 0; i < count; ++i)
-        m_sorted.push_back({Key(lines[i].view()), i});
+        m_sorted.push_back({Key(lines[(size_t)i]), i});
     // Equal texts are ordered by line, which makes the order total.
     std::sort(m_sorted.begin(), m_sorted.end(), [](const Entry& a, const Entry& b) {
         return Before(a.key, b.key) || (!Before(b.key, a.key) && a.line < b.line);

@@ -1,21 +1,20 @@
-// Finds the first line (from the top) that begins with a text. The generic monitor file is read
-// by one such lookup per key, lap and sample; scanning the whole file for each of them would make
-// a long recording take minutes. The lines are sorted once: the lines that begin with a text
+// Finds the first line (from the top) that begins with a text, for any lines: the generic
+// monitor file's lookup when its keys are too odd for the key index. Scanning the whole file for
+// each key would make a long recording take minutes. The lines are sorted once: the lines that begin with a text
 // follow each other in that order, and a range-minimum tree gives the topmost of them. The reader
 // asks for keys one after the other ("sample1", "sample2", ...), which lie close together in
 // that order, so each search starts where the last one ended.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
-#include "afx/afx_coll.h"
-
 class VLinePrefixIndex {
 public:
-    // The lines must outlive the index.
-    explicit VLinePrefixIndex(const CStringArray& lines);
+    // The lines' texts must outlive the index.
+    explicit VLinePrefixIndex(std::span<const std::string_view> lines);
 
     // The index of the first line that begins with prefix; -1 when none does.
     int FindFirst(std::string_view prefix) const;

@@ -33,10 +33,10 @@ constexpr double kLapDistanceScale = 0.001;
 constexpr double kLapTemperatureScale = 0.1;
 
 // The text after the first '=' of a line, empty when it has none.
-CString ValueOf(const CString& line)
+std::string_view ValueOf(std::string_view line)
 {
-    const int equals = line.Find('=');
-    return equals < 0 ? CString() : line.Mid(equals + 1);
+    const size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
 }
 
 // The field as a number source; an empty field counts as missing, as a field beyond the row does.
@@ -49,7 +49,7 @@ CString RequireField(const VFieldTokenizer& row, int n, int code)
 }
 
 // The next run of digits from pos on, its value kept inside the int range; FALSE when none is left.
-BOOL NextNumber(const std::string& text, size_t& pos, int& value)
+BOOL NextNumber(std::string_view text, size_t& pos, int& value)
 {
     while (pos < text.size() && !AfxIsDigit((unsigned char)text[pos]))
         ++pos;
@@ -67,22 +67,22 @@ BOOL NextNumber(const std::string& text, size_t& pos, int& value)
 
 using namespace polar_reader_detail;
 
-VPolarReader::VPolarReader(const CStringArray& lines, VHrMonitorData& data, const VPolarModel& model)
+VPolarReader::VPolarReader(std::span<const std::string_view> lines, VHrMonitorData& data, const VPolarModel& model)
     : m_lines(lines), m_data(data), m_model(model)
 {
 }
 
 int VPolarReader::FindLine(const char* text) const
 {
-    for (int i = 0; i < (int)m_lines.GetSize(); ++i)
-        if (m_lines[i].str().starts_with(text))
-            return i;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (m_lines[i].starts_with(text))
+            return (int)i;
     return -1;
 }
 
 bool VPolarReader::EndsSection(int index) const
 {
-    return index >= (int)m_lines.GetSize() || m_lines[index].IsEmpty();
+    return index >= (int)m_lines.size() || m_lines[(size_t)index].empty();
 }
 
 int VPolarReader::Fail(int storedError)
@@ -128,18 +128,16 @@ void VPolarReader::ReadParams()
     if (section < 0)
         throw (int)errNoParams;
     for (int i = section + 1; !EndsSection(i); ++i)
-        ReadParam(m_lines[i]);
+        ReadParam(m_lines[(size_t)i]);
     // A part that the file does not give stays as a new date and time has it.
     m_data.SetStart(m_start);
 }
 
-void VPolarReader::ReadParam(const CString& line)
+void VPolarReader::ReadParam(std::string_view text)
 {
     static const char* const kZoneKeys[] = {"Upper1", "Lower1", "Upper2", "Lower2", "Upper3", "Lower3"};
     static const char* const kTimerKeys[] = {"Timer1", "Timer2", "Timer3"};
-    const std::string& text = line.str();
-    const CString value = ValueOf(line);
-    const std::string& chars = value.str();
+    const std::string_view chars = ValueOf(text);
 
     if (text.starts_with("Version"))
         return;
@@ -157,7 +155,7 @@ void VPolarReader::ReadParam(const CString& line)
     if (text.starts_with("Date")) {
         if (CharCount(chars) < 8)
             throw m_model.shortDateError;
-        m_strDate = value;
+        m_strDate = CString(chars);
         const int year = ReadInt(CharSlice(chars, 0, 4));
         const int month = ReadInt(CharSlice(chars, 4, 2));
         const int day = ReadInt(CharSlice(chars, 6, 2));
@@ -165,7 +163,7 @@ void VPolarReader::ReadParam(const CString& line)
         return;
     }
     if (text.starts_with("StartTime")) {
-        m_strStartTime = value;
+        m_strStartTime = CString(chars);
         m_start.SetTime(ParseTimeText(chars));
         return;
     }
@@ -175,14 +173,14 @@ void VPolarReader::ReadParam(const CString& line)
         return;
     }
     if (text.starts_with("Interval")) {
-        m_fInterval = ClampToFloat(ReadDecimal(value));
+        m_fInterval = ClampToFloat(ReadDecimal(chars));
         m_bHasInterval = true;
         m_data.SetSampleInterval(KiroTruncToInt(m_fInterval));
         return;
     }
     for (int i = 0; i < 2 * kZoneCount; ++i)
         if (text.starts_with(kZoneKeys[i])) {
-            m_data.SetZoneLimit(i / 2, ReadInt(value), i % 2 == 0);
+            m_data.SetZoneLimit(i / 2, ReadInt(chars), i % 2 == 0);
             return;
         }
     for (int i = 0; i < kZoneCount; ++i)
@@ -197,9 +195,10 @@ BOOL VPolarReader::CheckMonitor()
     const int line = FindLine("Monitor");
     if (line < 0)
         return Fail(errNoMonitor);
-    if (m_lines[line].Find('=') < 0)
+    const std::string_view monitor = m_lines[(size_t)line];
+    if (monitor.find('=') == std::string_view::npos)
         return Fail(errMonitorValue);
-    if (ReadInt(ValueOf(m_lines[line])) != m_model.monitorCode)
+    if (ReadInt(ValueOf(monitor)) != m_model.monitorCode)
         return Fail(errOtherMonitor);
     return TRUE;
 }
@@ -239,16 +238,16 @@ int VPolarReader::ReadIntTimes()
     int reached = row;
     while (!EndsSection(row)) {
         VHrmLapData lap;
-        ReadLapRow1(m_lines[row], lap);
+        ReadLapRow1(m_lines[(size_t)row], lap);
         // A lap cut short by the end of the section is not kept.
         reached = row + 1;
         if (EndsSection(reached))
             break;
-        ReadLapRow2(m_lines[reached], lap);
+        ReadLapRow2(m_lines[(size_t)reached], lap);
         reached = row + 3;
         if (EndsSection(reached))
             break;
-        ReadLapRow4(m_lines[reached], lap);
+        ReadLapRow4(m_lines[(size_t)reached], lap);
         m_data.AddLap(lap);
         ++laps;
         row += kRowsPerLap;
@@ -257,10 +256,10 @@ int VPolarReader::ReadIntTimes()
     if (laps == 0)
         m_data.SetFlag(VHrMonitorData::flagLaps, FALSE);
     // A file that ends inside the section is cut off.
-    return reached < (int)m_lines.GetSize() ? 1 : 0;
+    return reached < (int)m_lines.size() ? 1 : 0;
 }
 
-void VPolarReader::ReadLapRow1(const CString& text, VHrmLapData& lap) const
+void VPolarReader::ReadLapRow1(std::string_view text, VHrmLapData& lap) const
 {
     VFieldTokenizer row;
     row.SetText(text, '\t');
@@ -276,7 +275,7 @@ void VPolarReader::ReadLapRow1(const CString& text, VHrmLapData& lap) const
     lap.SetMaxHeartRate(ReadInt(RequireField(row, 4, errLapMaximum)));
 }
 
-void VPolarReader::ReadLapRow2(const CString& text, VHrmLapData& lap) const
+void VPolarReader::ReadLapRow2(std::string_view text, VHrmLapData& lap) const
 {
     VFieldTokenizer row;
     row.SetText(text, '\t');
@@ -286,7 +285,7 @@ void VPolarReader::ReadLapRow2(const CString& text, VHrmLapData& lap) const
     lap.SetAltitude(ReadInt(RequireField(row, 5, errLapAltitude)));
 }
 
-void VPolarReader::ReadLapRow4(const CString& text, VHrmLapData& lap) const
+void VPolarReader::ReadLapRow4(std::string_view text, VHrmLapData& lap) const
 {
     VFieldTokenizer row;
     row.SetText(text, '\t');
@@ -307,15 +306,15 @@ int VPolarReader::ReadSwapTimes()
     if (section < 0)
         throw (int)errNoSwapTimes;
     for (int i = section + 1; !EndsSection(i); ++i) {
-        const CString& line = m_lines[i];
-        const char last = line.str().back();
+        const std::string_view line = m_lines[(size_t)i];
+        const char last = line.back();
         const int zone = AfxIsDigit((unsigned char)last) ? last - '0' : 0;
         if (zone > kMaxZone)
             throw (int)errSwapZone;
-        const int tab = line.Find('\t');
-        if (tab < 0)
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
             throw (int)errSwapNoTab;
-        m_data.AddSwap(VHrmSwapData(ParseTimeText(line.Left(tab).str()), (WORD)zone));
+        m_data.AddSwap(VHrmSwapData(ParseTimeText(line.substr(0, tab)), (WORD)zone));
     }
     return 1;
 }
@@ -330,7 +329,7 @@ int VPolarReader::ReadHrData()
     int sample = 0;
     for (int i = section + 1; !EndsSection(i); ++i, ++sample) {
         int values[5] = {0, 0, 0, 0, 0};
-        if (!ScanSampleRow(m_lines[i], values))
+        if (!ScanSampleRow(m_lines[(size_t)i], values))
             break;
         if (sample >= m_nSampleCount)
             return Fail(errTooManyRows);
@@ -340,9 +339,8 @@ int VPolarReader::ReadHrData()
     return 1;
 }
 
-BOOL VPolarReader::ScanSampleRow(const CString& row, int (&values)[5]) const
+BOOL VPolarReader::ScanSampleRow(std::string_view text, int (&values)[5]) const
 {
-    const std::string& text = row.str();
     size_t pos = 0;
     // A row that does not begin with a digit has no heart rate; its first number is the next value.
     if (AfxIsDigit((unsigned char)text[0]))

@@ -3,7 +3,10 @@
 // it; a VPolarModel says what their monitors' files differ in.
 #pragma once
 
-#include "afx/afx_coll.h"
+#include <span>
+#include <string_view>
+
+#include "afx/CString.h"
 #include "core/VDate.h"
 #include "plugins/frame/MonitorDataOptions.h"
 
@@ -25,7 +28,8 @@ constexpr VPolarModel kPolarS725{23, 1202, true, false, false};
 
 class VPolarReader {
 public:
-    VPolarReader(const CStringArray& lines, VHrMonitorData& data, const VPolarModel& model);
+    // The lines are views into the file's text, which must outlive the reader.
+    VPolarReader(std::span<const std::string_view> lines, VHrMonitorData& data, const VPolarModel& model);
 
     // Reads the whole file into the recording; with a prompt the user chooses the channels
     // first (a cancel throws 0). 1 on success; 0 on a failure, with GetStoredError telling the
@@ -46,23 +50,23 @@ private:
 
     int Fail(int storedError);
     void ReadParams();
-    void ReadParam(const CString& line);
+    void ReadParam(std::string_view line);
     BOOL CheckMonitor();
     int ComputeSampleCount() const;
     int ReadIntTimes();
-    void ReadLapRow1(const CString& row, VHrmLapData& lap) const;
-    void ReadLapRow2(const CString& row, VHrmLapData& lap) const;
-    void ReadLapRow4(const CString& row, VHrmLapData& lap) const;
+    void ReadLapRow1(std::string_view row, VHrmLapData& lap) const;
+    void ReadLapRow2(std::string_view row, VHrmLapData& lap) const;
+    void ReadLapRow4(std::string_view row, VHrmLapData& lap) const;
     int ReadSwapTimes();
     int ReadHrData();
     // The row's values in file order, FALSE when it ends before every channel was read.
-    BOOL ScanSampleRow(const CString& row, int (&values)[5]) const;
+    BOOL ScanSampleRow(std::string_view row, int (&values)[5]) const;
     void StoreSample(int sample, const int (&values)[5]);
     void TurnSpeedsIntoDistance();
     // Whether the line at index ends a section (an empty line, or the end of the list).
     bool EndsSection(int index) const;
 
-    const CStringArray& m_lines;
+    std::span<const std::string_view> m_lines;
     VHrMonitorData& m_data;
     const VPolarModel& m_model;
     int m_nStoredError = 0;

@@ -56,11 +56,15 @@ inline const char* NameOf(LineEnds ends)
     return ends == LineEnds::crlf ? "CR LF" : "LF";
 }
 
-inline CStringArray& LinesOf(const std::string& text, int maxChars, CStringArray& lines)
-{
-    monitor_lines::SplitMonitorText(text.data(), text.size(), maxChars, lines);
-    return lines;
-}
+// A file's text and its lines, as a plug-in reads them.
+struct XFileLines {
+    XFileLines(const std::string& bytes, int maxChars) : text(bytes.data(), bytes.size())
+    {
+        monitor_lines::SplitMonitorLines(text.View(), maxChars, lines);
+    }
+    const monitor_lines::VMonitorText text;
+    std::vector<std::string_view> lines;
+};
 
 // The recording as a plug-in's InitDll leaves it: laps and the other initial bits, zone limits
 // and timers sized; the channel bits given stand for those stored with the caller's recording.
@@ -109,10 +113,10 @@ struct ReadOutcome {
 
 inline ReadOutcome ReadGeneric(const std::string& text, VHrMonitorData& data, VDataOptionsPrompt* prompt = nullptr)
 {
-    CStringArray lines;
+    const monitor_lines::VMonitorText file(text.data(), text.size());
     ReadOutcome outcome;
     try {
-        VGenericReader reader(LinesOf(text, monitor_lines::kGenericLineLength, lines), data);
+        VGenericReader reader(file.View(), data);
         outcome.result = reader.ParseFile(prompt);
     } catch (int code) {
         outcome.thrown = code;
@@ -123,10 +127,10 @@ inline ReadOutcome ReadGeneric(const std::string& text, VHrMonitorData& data, VD
 inline ReadOutcome ReadPolar(const std::string& text, const VPolarModel& model, VHrMonitorData& data,
                              VDataOptionsPrompt* prompt = nullptr)
 {
-    CStringArray lines;
+    const XFileLines file(text, monitor_lines::kPolarLineLength);
     ReadOutcome outcome;
     try {
-        VPolarReader reader(LinesOf(text, monitor_lines::kPolarLineLength, lines), data, model);
+        VPolarReader reader(file.lines, data, model);
         outcome.result = reader.ParseFile(prompt);
         outcome.stored = reader.GetStoredError();
     } catch (int code) {

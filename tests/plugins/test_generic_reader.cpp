@@ -2,12 +2,15 @@
 // from a file that provokes it, and what the user's choices change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "hrm_reader_test_support.h"
 #include "plugins/frame/PluginErrors.h"
+#include "plugins/frame/MonitorFileLines.h"
+#include "plugins/hrxgeneric/VGenericKeyIndex.h"
 #include "plugins/hrxgeneric/VLinePrefixIndex.h"
 
 namespace {
@@ -181,8 +184,8 @@ TEST(GenericReader, KeysAnswerAsPrefixesInFileOrder)
 {
     // A bike_flags line above the bike line answers the bike lookup.
     VHrMonitorData data;
-    CStringArray lines;
-    VGenericReader reader(LinesOf("bike_flags=10000\nbike=3\nsample10=1\nsample1=2\n", 255, lines), data);
+    const monitor_lines::VMonitorText text("bike_flags=10000\nbike=3\nsample10=1\nsample1=2\n", 45);
+    VGenericReader reader(text.View(), data);
     EXPECT_EQ(reader.GetKeyValue(VGenericReader::keyBike), CString("10000"));
     EXPECT_EQ(reader.GetKeyValue(VGenericReader::keySample, 1), CString("1"));
     EXPECT_EQ(reader.GetKeyValue(VGenericReader::keySample, 10), CString("1"));
@@ -196,7 +199,6 @@ TEST(GenericReader, ThePrefixIndexFindsTheTopmostLineAsAScanDoes)
     // the first sixteen bytes as numbers), asked in an order that moves the search back and forth.
     std::mt19937 random(7);
     const std::string letters = "ab=1\xE9";
-    CStringArray lines;
     std::vector<std::string> texts;
     for (int i = 0; i < 400; ++i) {
         std::string text = i % 3 == 0 ? "sample_with_a_long_key" : "";
@@ -204,8 +206,8 @@ TEST(GenericReader, ThePrefixIndexFindsTheTopmostLineAsAScanDoes)
         for (int n = 0; n < length; ++n)
             text += letters[random() % letters.size()];
         texts.push_back(text);
-        lines.Add(CString(text.c_str()));
     }
+    const std::vector<std::string_view> lines(texts.begin(), texts.end());
     const VLinePrefixIndex index(lines);
     std::vector<std::string> prefixes = {"", "zzz", "sample_with_a_long_keyz", "\xE9\xE9\xE9\xE9"};
     for (const std::string& text : texts)
@@ -217,6 +219,49 @@ TEST(GenericReader, ThePrefixIndexFindsTheTopmostLineAsAScanDoes)
             if (texts[(size_t)line].starts_with(prefix))
                 expected = line;
         ASSERT_EQ(index.FindFirst(prefix), expected) << prefix;
+    }
+}
+
+TEST(GenericReader, TheKeyIndexFindsTheTopmostLineAsAScanDoes)
+{
+    // Files of keys as writers write them, in any order, with odd keys among them (leading zeros,
+    // text after the digits, indexes too large for a slot, names that go on in letters, lines cut
+    // at 255 characters); the files with many odd keys are indexed by their sorted lines.
+    const std::vector<std::string_view> names = {"sample", "sample_fields", "lap", "lap_times", "bike", "bike_flags"};
+    std::mt19937 random(11);
+    const auto pick = [&random](auto const& choices) { return choices[random() % choices.size()]; };
+    const std::vector<std::string> tails = {"", "", "", "", "0", "00", "x", " ", "_more", "99999999999"};
+    for (int file = 0; file < 60; ++file) {
+        const int oddPercent = file % 3 == 0 ? 40 : 3;
+        std::string text;
+        for (int line = 0; line < 300; ++line) {
+            std::string key(pick(names));
+            if (random() % 5 != 0)
+                key += std::to_string(random() % (file % 2 ? 150 : 1500));
+            if ((int)(random() % 100) < oddPercent)
+                key = random() % 2 ? key + pick(tails) : std::string(pick(names)) + "0" + std::to_string(random() % 20);
+            if (random() % 40 == 0)
+                key = pick(std::vector<std::string>{"", "#note", "=5", "bikes", "\xC3\xA9t\xC3\xA9"});
+            text += key + (random() % 10 ? "=" + std::to_string(line) : "");
+            if (random() % 100 == 0)
+                text += std::string(300, 'v') + "sample" + std::to_string(random() % 20) + "=cut";
+            text += random() % 2 ? "\n" : "\r\n";
+        }
+        std::vector<std::string_view> lines;
+        monitor_lines::ForEachMonitorLine(text, 255, [&lines](std::string_view line) { lines.push_back(line); });
+        const VGenericKeyIndex index(text, 255, names);
+        for (int name = 0; name < (int)names.size(); ++name) {
+            for (int asked = -1; asked < 1600; asked += asked < 160 ? 1 : 97) {
+                const std::string prefix = std::string(names[(size_t)name]) + (asked < 0 ? "" : std::to_string(asked));
+                const auto scan = std::find_if(lines.begin(), lines.end(),
+                                               [&prefix](std::string_view line) { return line.starts_with(prefix); });
+                const std::string_view found = index.FindLine(name, asked);
+                ASSERT_EQ(found.data(), scan == lines.end() ? nullptr : scan->data()) << file << ": " << prefix;
+                if (scan != lines.end()) {
+                    ASSERT_EQ(found.size(), scan->size()) << file << ": " << prefix;
+                }
+            }
+        }
     }
 }
 

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "afx/CFile.h"
+#include "afx/afx_text.h"
 #include "core/KiroMath.h"
 #include "hrm_reader_test_support.h"
 #include "plugins/frame/MonitorText.h"
@@ -20,12 +24,8 @@ using namespace hrm_reader_test;
 
 std::vector<std::string> Split(const std::string& text, int maxChars)
 {
-    CStringArray lines;
-    LinesOf(text, maxChars, lines);
-    std::vector<std::string> out;
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        out.push_back(lines[i].str());
-    return out;
+    const XFileLines file(text, maxChars);
+    return std::vector<std::string>(file.lines.begin(), file.lines.end());
 }
 
 TEST(MonitorLines, SplitsAtEitherLineEndAndKeepsTheLastRead)
@@ -79,11 +79,13 @@ TEST(MonitorLines, FileFailuresHaveTheFramesNumbers)
     const std::string file = (folder / "ride.hrm").string();
     std::ofstream(file, std::ios::binary) << "[Params]\r\nMonitor=12\r\n";
 
-    CStringArray lines;
+    monitor_lines::VMonitorText text;
     CTime modified;
-    monitor_lines::ReadMonitorFileLines(file.c_str(), 63, lines, modified);
-    ASSERT_EQ(lines.GetSize(), 3);
-    EXPECT_EQ(lines[1], CString("Monitor=12"));
+    monitor_lines::ReadMonitorFile(file.c_str(), text, modified);
+    std::vector<std::string_view> lines;
+    monitor_lines::SplitMonitorLines(text.View(), 63, lines);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Monitor=12");
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(file.c_str(), status));
     EXPECT_EQ(modified, status.m_mtime);
@@ -96,7 +98,7 @@ TEST(MonitorLines, FileFailuresHaveTheFramesNumbers)
     for (const auto& [path, code] : failures) {
         int thrown = -1;
         try {
-            monitor_lines::ReadMonitorFileLines(path.c_str(), 63, lines, modified);
+            monitor_lines::ReadMonitorFile(path.c_str(), text, modified);
         } catch (int error) {
             thrown = error;
         }
@@ -150,6 +152,34 @@ TEST(TimeText, NumbersFromFilesStayInRange)
     EXPECT_EQ(monitor_text::ReadInt(std::string_view("71")), 71);
     EXPECT_EQ(monitor_text::ReadInt(std::string_view(std::string(100, '0') + "42")), 42);
     EXPECT_FLOAT_EQ(monitor_text::ClampToFloat(1e300), FLT_MAX);
+}
+
+TEST(TimeText, PlainFieldsReadAsTheParsersReadThem)
+{
+    // Fields read directly must give the parsers' value to the last bit, and odd ones still go to
+    // the parsers.
+    std::vector<std::string> fields = {"", "-", ".", "-.", "1.2.3", "007", "-0", "0", "-0.0", "7.", ".5",
+                                       "0.000000000000001", "123456789012345", "1234567890123456", "999999999",
+                                       "-999999999", "1000000000", " 5", "5 ", "+5", "1e3", "0x1A", "12.5x"};
+    std::mt19937 random(3);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int digits = 1 + (int)(random() % 16);
+        const int point = (int)(random() % (digits + 2));
+        for (int n = 0; n < digits; ++n) {
+            if (n == point)
+                text += '.';
+            text += (char)('0' + random() % 10);
+        }
+        fields.push_back(text);
+    }
+    for (const std::string& field : fields) {
+        const double parsed = AfxAtof(CString(field.c_str()));
+        const double read = monitor_text::ReadDecimal(std::string_view(field));
+        EXPECT_EQ(std::signbit(read), std::signbit(parsed)) << field;
+        EXPECT_EQ(read, parsed) << field;
+        EXPECT_EQ(monitor_text::ReadInt(std::string_view(field)), AfxAtoi(CString(field.c_str()))) << field;
+    }
 }
 
 } // namespace

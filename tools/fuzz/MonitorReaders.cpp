@@ -38,14 +38,15 @@ void PrepareFuzzRecording(VHrMonitorData& data, int zones, int timers)
         data.SetListSize(VHrMonitorData::listTimers, timers);
 }
 
-bool ReadOnce(int reader, const CStringArray& lines, VDataOptionsPrompt* prompt)
+// The generic reader works on the text, the Polar readers on its lines.
+bool ReadOnce(int reader, std::string_view text, const std::vector<std::string_view>& lines, VDataOptionsPrompt* prompt)
 {
     VHrMonitorData data;
     int read = 0;
     try {
         if (reader == 0) {
             PrepareFuzzRecording(data, 10, 0);
-            read = VGenericReader(lines, data).ParseFile(prompt);
+            read = VGenericReader(text, data).ParseFile(prompt);
         } else {
             PrepareFuzzRecording(data, 3, 3);
             read = VPolarReader(lines, data, *kFuzzPolarModels[reader - 1]).ParseFile(prompt);
@@ -65,13 +66,13 @@ bool ReadMonitorFile(const uint8_t* bytes, size_t size)
     if (size == 0)
         return false;
     const int reader = bytes[0] % 5;
-    CStringArray lines;
-    monitor_lines::SplitMonitorText(reinterpret_cast<const char*>(bytes) + 1, size - 1,
-                                    reader == 0 ? monitor_lines::kGenericLineLength : monitor_lines::kPolarLineLength,
-                                    lines);
+    const monitor_lines::VMonitorText text(reinterpret_cast<const char*>(bytes) + 1, size - 1);
+    std::vector<std::string_view> lines;
+    if (reader != 0)
+        monitor_lines::SplitMonitorLines(text.View(), monitor_lines::kPolarLineLength, lines);
     AcceptingPrompt prompt;
-    bool read = ReadOnce(reader, lines, nullptr);
-    return ReadOnce(reader, lines, &prompt) && read;
+    bool read = ReadOnce(reader, text.View(), lines, nullptr);
+    return ReadOnce(reader, text.View(), lines, &prompt) && read;
 }
 
 } // namespace kiro_fuzz
