@@ -810,6 +810,7 @@ public:
     afx_msg void OnViewMonthly();
     afx_msg void OnViewWeekly();
     afx_msg void OnViewWeekday();
+    afx_msg void OnViewEntrySummary();
     // The entry views need an entry to show.
     afx_msg void OnUpdateEntryView(CCmdUI* pCmdUI);
     afx_msg void OnViewTrainingTime();
@@ -822,6 +823,9 @@ public:
     afx_msg void OnViewAccounting();
     // Account records to sum.
     afx_msg void OnUpdateAccounting(CCmdUI* pCmdUI);
+    afx_msg void OnViewFitness();
+    // Fitness records to draw.
+    afx_msg void OnUpdateFitnessView(CCmdUI* pCmdUI);
 
 private:
     // Runs the view on the document's lists through the command's row.

@@ -1,11 +1,14 @@
 // The graph views: over training entries "&Yearly...", "&Monthly...", "&Weekly...", "Week&day...",
-// "T&raining time...", "&Summary by bike..." and "&Checkpoint passing times...", and over the
-// account records "&Account records...". A selection made inside a view lasts only while it is
-// open: the command's row keeps every sport's selection and sets back those the view flags.
+// "&Entry summary...", "T&raining time...", "&Summary by bike..." and "&Checkpoint passing
+// times...", and over the diary records "&Account records..." and "&Fitness data...". A selection
+// made inside a view lasts only while it is open: the command's row keeps every sport's selection
+// and sets back those the view flags.
 #include "app/CKiroDoc.h"
 #include "res/ui/KiroResourceIds.h"
 #include "views/DlgViewAccountClass.h"
 #include "views/DlgViewCheckpointTimes.h"
+#include "views/DlgViewEntrySummary.h"
+#include "views/DlgViewFitness.h"
 #include "views/DlgViewMonthly.h"
 #include "views/DlgViewSummaryByBike.h"
 #include "views/DlgViewTrainingTime.h"
@@ -35,6 +38,12 @@ void CKiroDoc::OnViewWeekday()
     DlgViewMonthly view;
     view.m_bWeekday = TRUE;
     RunEntryView(ID_VIEW_WEEKDAY, view);
+}
+
+void CKiroDoc::OnViewEntrySummary()
+{
+    DlgViewEntrySummary view;
+    RunEntryView(ID_VIEW_ENTRY_SUMMARY, view);
 }
 
 void CKiroDoc::OnUpdateEntryView(CCmdUI* pCmdUI) { pCmdUI->Enable(HasEntries()); }
@@ -128,3 +137,20 @@ void CKiroDoc::OnViewAccounting()
 }
 
 void CKiroDoc::OnUpdateAccounting(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_accounts.IsEmpty()); }
+
+void CKiroDoc::OnViewFitness()
+{
+    DlgViewFitness view;
+    XCommandRun run;
+    RunCommand(ID_VIEW_FITNESS_DATA, run, [&] {
+        view.m_pFitness = &m_fitness;
+        view.m_pSelectGroups = &m_recordGroups;
+        view.m_pReports = &m_reports;
+        view.m_pSetup = &m_setup;
+        view.m_pValues = &m_values;
+        run.result = view.DoModal();
+        run.bModified = view.m_bModified;
+    });
+}
+
+void CKiroDoc::OnUpdateFitnessView(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_fitness.IsEmpty()); }

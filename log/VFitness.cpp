@@ -46,6 +46,26 @@ bool IsBodySize(int index) { return index >= 0 && index < VFitness::BodySizes; }
 
 // ---- VFitness
 
+float VFitness::GetFieldValue(int field, BOOL second, BOOL metricWeight, BOOL metricWidth) const
+{
+    switch (field) {
+    case FieldRestingRate: return second ? 0 : m_wRestingRate;
+    case FieldWeight: return second ? 0 : GetWeight(metricWeight);
+    case FieldAnaerobicThreshold: return second ? 0 : m_wAnaerobicThreshold;
+    case FieldVO2Max: return second ? 0 : m_fVO2Max;
+    case FieldBodyFat: return second ? 0 : m_fBodyFat;
+    case FieldBloodPressure: return second ? m_wSystolic : m_wDiastolic;
+    case FieldCholesterol: return second ? 0 : m_fCholesterol;
+    case FieldArms: return GetSize(second ? SizeRightArm : SizeLeftArm, metricWidth);
+    case FieldThighs: return GetSize(second ? SizeRightThigh : SizeLeftThigh, metricWidth);
+    case FieldCalves: return GetSize(second ? SizeRightCalf : SizeLeftCalf, metricWidth);
+    case FieldChest: return second ? 0 : GetSize(SizeChest, metricWidth);
+    case FieldWaist: return second ? 0 : GetSize(SizeWaist, metricWidth);
+    case FieldHip: return second ? 0 : GetSize(SizeHip, metricWidth);
+    default: return 0;
+    }
+}
+
 float VFitness::GetWeight(BOOL metric) const
 {
     return fitness_detail::Scaled(m_fWeight, fitness_detail::WeightFactor(m_bMetricWeight, metric));
@@ -206,6 +226,24 @@ void VFitnessList::ConvertUnits(BYTE metricWeight, BYTE metricWidth)
 {
     for (POSITION pos = GetHeadPosition(); pos;)
         FitnessAt(GetNext(pos))->ConvertUnits(metricWeight, metricWidth);
+}
+
+BOOL VFitnessList::GetUsedFields(CByteArray& used) const
+{
+    used.SetSize(VFitness::Fields);
+    BOOL any = FALSE;
+    for (int field = 0; field < VFitness::Fields; ++field) {
+        used[field] = 0;
+        for (POSITION pos = GetHeadPosition(); pos && !used[field];) {
+            const VFitness* record = FitnessAt(GetNext(pos));
+            // The units play no part in whether a value is there.
+            if (record->GetFieldValue(field, FALSE, TRUE, TRUE) > 0 ||
+                (VFitness::IsPairedField(field) && record->GetFieldValue(field, TRUE, TRUE, TRUE) > 0))
+                used[field] = 1;
+        }
+        any = any || used[field];
+    }
+    return any;
 }
 
 BOOL VFitnessList::FindPresentValues(CByteArray& switches) const

@@ -38,6 +38,25 @@ public:
         UsedGroups
     };
 
+    // The values the fitness view draws, in the order of string table 24019; the paired ones
+    // (blood pressure and the left and right sizes) have a second value.
+    enum Field : int {
+        FieldRestingRate,
+        FieldWeight,
+        FieldAnaerobicThreshold,
+        FieldVO2Max,
+        FieldBodyFat,
+        FieldBloodPressure,
+        FieldCholesterol,
+        FieldArms,
+        FieldThighs,
+        FieldCalves,
+        FieldChest,
+        FieldWaist,
+        FieldHip,
+        Fields
+    };
+
     VFitness() = default;
     // The VBaseDate copy (no id, fresh stamp) and every value.
     VFitness(const VFitness& other) = default;
@@ -81,6 +100,14 @@ public:
     void SetUnitFlag(int kind, BYTE metric);
     // Converts the stored numbers whose unit changes, then takes both units.
     void ConvertUnits(BYTE metricWeight, BYTE metricWidth);
+
+    static BOOL IsPairedField(int field)
+    {
+        return field == FieldBloodPressure || field == FieldArms || field == FieldThighs || field == FieldCalves;
+    }
+    // The first (diastolic, left) or second (systolic, right) value of a field, weight in kg or
+    // pounds and sizes in cm or inches; 0 for a field or value the record cannot have.
+    float GetFieldValue(int field, BOOL second, BOOL metricWeight, BOOL metricWidth) const;
 
     // Sets (never clears) the switch of every value group this record holds.
     void MarkUsedGroups(CByteArray& switches) const;
@@ -138,6 +165,9 @@ public:
     void ConvertUnits(BYTE metricWeight, BYTE metricWidth);
     // Thirteen switches, one per value kind that some record holds. TRUE when any is set.
     BOOL FindPresentValues(CByteArray& switches) const;
+    // One flag per VFitness::Field: some record holds a value above 0 in it (in either value of
+    // a paired field). Returns whether any is used.
+    BOOL GetUsedFields(CByteArray& used) const;
 
     // The list header, a 16-bit count and the records, appended as read.
     void Import3x(CFile& file) override;

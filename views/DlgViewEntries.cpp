@@ -17,12 +17,7 @@
 
 namespace view_entries_detail {
 
-// The value buttons in the order the fallback takes them, and the code of each.
-struct EntryViewValueButton {
-    UINT id;
-    int code;
-};
-constexpr EntryViewValueButton kEntryViewValueButtons[] = {
+const DlgViewEntries::XValueButton kEntryViewValueButtons[] = {
     {IDC_VIEW_VALUE_DISTANCE, VEntryViewData::ValueDistance},
     {IDC_VIEW_VALUE_ODO, VEntryViewData::ValueOdoDistance},
     {IDC_VIEW_VALUE_EXERCISE_TIME, VEntryViewData::ValueExerciseTime},
@@ -59,7 +54,9 @@ void DlgViewEntries::DoDataExchange(CDataExchange* pDX)
     DlgViewGraph::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VIEW_SPORT_TABS, m_tabs);
     DDX_Control(pDX, IDC_VIEW_STYLE_COMBO, m_styles);
-    DDX_Control(pDX, IDC_VIEW_ENTRY_COUNT, m_count);
+    // The entry summary has no count line.
+    if (GetDlgItem(IDC_VIEW_ENTRY_COUNT))
+        DDX_Control(pDX, IDC_VIEW_ENTRY_COUNT, m_count);
 }
 
 BOOL DlgViewEntries::OnInitDialog()
@@ -68,7 +65,8 @@ BOOL DlgViewEntries::OnInitDialog()
     m_nSport = Values().GetInt(GetStoreKey(), kItemSport, 1);
     const WORD storedStyle = Values().GetWord(GetStoreKey(), GetStyleItem(), 0);
     BuildTabs();
-    m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+    if (m_count.GetSafeHwnd())
+        m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     FillStyleCombo();
     const BOOL styled = FindStyle(storedStyle) != nullptr;
     if (!styled || LoadsSettingsUnderStyle())
@@ -107,7 +105,7 @@ void DlgViewEntries::SetUpViewChart()
 void DlgViewEntries::BuildTabs()
 {
     int count = 0;
-    for (const XViewSport& shown : ViewSportsShown(m_pEntryLists, m_pEntryOptions))
+    for (const XViewSport& shown : ViewSportsShown(m_pEntryLists, m_pEntryOptions, UserSportsNeedOptions()))
         m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, count++, shown.name, 0, shown.sport);
     // A stored sport that is hidden now opens on the first tab; without any tab sport 1 stays.
     if (TabOf(m_nSport) < 0) {
@@ -151,6 +149,7 @@ void DlgViewEntries::OnTabChange(NMHDR*, LRESULT* pResult)
     LoadSportSettings(m_nSport);
     UpdateValueButtons();
     m_styles.SetCurSel(0);
+    CountingChanged();
     Update();
 }
 
@@ -195,16 +194,22 @@ BOOL DlgViewEntries::IsValueOffered(int code) const
     }
 }
 
+std::vector<DlgViewEntries::XValueButton> DlgViewEntries::GetValueButtons() const
+{
+    return std::vector<XValueButton>(std::begin(kEntryViewValueButtons), std::end(kEntryViewValueButtons));
+}
+
 void DlgViewEntries::UpdateValueButtons()
 {
+    const std::vector<XValueButton> buttons = GetValueButtons();
     if (!IsValueOffered(m_nValueCode)) {
-        for (const EntryViewValueButton& button : kEntryViewValueButtons)
+        for (const XValueButton& button : buttons)
             if (IsValueOffered(button.code)) {
                 m_nValueCode = button.code;
                 break;
             }
     }
-    for (const EntryViewValueButton& button : kEntryViewValueButtons) {
+    for (const XValueButton& button : buttons) {
         CButton* control = static_cast<CButton*>(GetDlgItem(button.id));
         control->EnableWindow(IsValueOffered(button.code));
         control->SetCheck(button.code == m_nValueCode ? BST_CHECKED : BST_UNCHECKED);
@@ -214,11 +219,12 @@ void DlgViewEntries::UpdateValueButtons()
 
 void DlgViewEntries::OnValueButton(UINT id)
 {
-    const auto* button = std::find_if(std::begin(kEntryViewValueButtons), std::end(kEntryViewValueButtons),
-                                      [id](const EntryViewValueButton& b) { return b.id == id; });
-    if (button == std::end(kEntryViewValueButtons) || button->code == m_nValueCode)
+    const std::vector<XValueButton> buttons = GetValueButtons();
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [id](const XValueButton& b) { return b.id == id; });
+    if (button == buttons.end() || button->code == m_nValueCode)
         return;
     m_nValueCode = button->code;
+    CountingChanged();
     Update();
 }
 
@@ -268,7 +274,7 @@ void DlgViewEntries::ApplyStyle(WORD id)
     m_wGroupId = style->GetSelectGroup();
     const int oldSport = m_nSport;
     m_nSport = style->GetSport();
-    m_nValueCode = StoredValueCode(style->GetValueCode());
+    m_nValueCode = StyleValueCode(style->GetValueCode());
     for (int i = 1; i < m_styles.GetCount(); ++i)
         if ((WORD)m_styles.GetItemData(i) == id)
             m_styles.SetCurSel(i);
@@ -285,21 +291,26 @@ void DlgViewEntries::OnStyleChange()
     ApplyStyle(index > 0 ? (WORD)m_styles.GetItemData(index) : 0);
 }
 
+std::unique_ptr<VEntryViewData> DlgViewEntries::NewStyleTemplate() const
+{
+    auto seed = std::make_unique<VEntryViewGallery>();
+    seed->SetViewType(GetViewKind());
+    seed->SetSport(m_nSport);
+    seed->SetValueCode(m_nValueCode);
+    return seed;
+}
+
 void DlgViewEntries::OnViewStyles()
 {
     if (!m_pViewStyles)
         return;
-    // New styles start from what the view shows.
-    VEntryViewGallery seed;
-    seed.SetViewType(GetViewKind());
-    seed.SetSport(m_nSport);
-    seed.SetValueCode(m_nValueCode);
+    const std::unique_ptr<VEntryViewData> seed = NewStyleTemplate();
     DlgCtrlEsView manager(this);
     manager.m_pStyles = m_pViewStyles;
     manager.m_pGroups = m_pSelectGroups;
     manager.m_pSetup = m_pSetup;
     manager.m_pValues = m_pValues;
-    manager.m_pTemplate = &seed;
+    manager.m_pTemplate = seed.get();
     for (int i = 0; i < view_styles::kUserSports && m_pEntryLists; ++i)
         manager.m_userSports[(size_t)i] =
             &static_cast<const VEntryUserList*>(m_pEntryLists[kFirstUserSport + i])->GetSport();
@@ -326,6 +337,7 @@ void DlgViewEntries::OnSelect()
     if (m_pRestoreFlags)
         m_pRestoreFlags[m_nSport] = TRUE;
     m_wGroupId = 0;
+    CountingChanged();
     Update();
 }
 
@@ -346,11 +358,13 @@ void DlgViewEntries::Update()
     m_nEntries = Fill();
     if (m_nEntries == 0) {
         m_graph.SetAction(CHART_BLANK);
-        m_count.SetText("No data");
+        if (m_count.GetSafeHwnd())
+            m_count.SetText("No data");
         return;
     }
     Draw();
-    m_count.SetText(EntryCountText(m_nEntries));
+    if (m_count.GetSafeHwnd())
+        m_count.SetText(EntryCountText(m_nEntries));
 }
 
 float DlgViewEntries::EntryValue(const VEntry& entry) const

@@ -6,6 +6,7 @@
 // how it draws them.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/VEntryView.h"
@@ -26,6 +27,11 @@ public:
     // Value codes and graph kinds are the view styles' (VEntryViewData).
     static constexpr int kSports = 14;
     static constexpr int kFirstUserSport = 6;
+    // A value radio button with the code it stands for.
+    struct XValueButton {
+        UINT id;
+        int code;
+    };
 
     // ---- inputs the opener sets (borrowed; the view frees none of them)
     VEntryList* const* m_pEntryLists = nullptr;   // indexed by sport 1 to 14
@@ -69,6 +75,18 @@ protected:
     // The chart's set-up, once at the start: labels every 30 points, the Y axis as the view
     // scales it, a large title.
     virtual void SetUpViewChart();
+    // The value buttons in the order the fallback takes them.
+    virtual std::vector<XValueButton> GetValueButtons() const;
+    // Whether the current sport offers the value code.
+    virtual BOOL IsValueOffered(int code) const;
+    // A value code read from a style: as it is when the view has it, else one it falls back from.
+    virtual int StyleValueCode(int code) const { return StoredValueCode(code); }
+    // Whether a user sport's tab needs its entry options (besides an icon).
+    virtual BOOL UserSportsNeedOptions() const { return TRUE; }
+    // The sport, the value or the selection changed (not by a style).
+    virtual void CountingChanged() {}
+    // The style the "Vie&w styles..." manager seeds new styles from: what the view shows.
+    virtual std::unique_ptr<VEntryViewData> NewStyleTemplate() const;
     // The view's own controls, once at the start before the first update.
     virtual void SetUpViewControls() {}
     // Fills the view's tables from the counted entries; returns how many were counted.
@@ -138,7 +156,6 @@ private:
     // Enables the value buttons the current sport offers and falls back to the first offered
     // one when the current code is not; the combo is enabled when the view has styles.
     void UpdateValueButtons();
-    BOOL IsValueOffered(int code) const;
     void FillStyleCombo();
     // The style of the view's kind with the id whose sport has a tab; null for any other id.
     const VEntryViewData* FindStyle(WORD id) const;

@@ -1,6 +1,6 @@
 // Resource ids of the graph views that are not entry-view frames: "Training time" (403), "View
-// summary by bike" (398), "View accounting" (394) and "Checkpoint passing times" (432) (tables
-// in res/ui/dialogs_stat_views.cpp). Their graph and output buttons are those of ViewIds.h.
+// summary by bike" (398), "View accounting" (394), "Fitness data" (417) and "Checkpoint passing
+// times" (432) (tables in res/ui/dialogs_stat_views.cpp). Their graph and output buttons are those of ViewIds.h.
 #pragma once
 
 #include "afx/afx_types.h"
@@ -50,4 +50,17 @@ enum : UINT {
     IDC_CHECKPOINT_TIMES_VIEW_ALL = 1837,
     IDC_CHECKPOINT_TIMES_SINGLE_EOT = 1647,
     IDC_CHECKPOINT_TIMES_SELECT = 1035,
+};
+
+// "Fitness data" (417).
+enum : UINT {
+    IDD_VIEW_FITNESS = 417,
+    IDC_FITNESS_VIEW_TABS = 1351,
+    IDC_FITNESS_VIEW_SELECT = 1035,
+    IDC_FITNESS_VIEW_TREND = 1647,
+    IDC_FITNESS_VIEW_MEAN = 1648,
+    IDC_FITNESS_VIEW_ORDER_LABEL = 1000,
+    IDC_FITNESS_VIEW_ORDER = 1165,
+    IDC_FITNESS_VIEW_ORDER_SPIN = 1146,
+    IDC_FITNESS_VIEW_IGNORE_MISSING = 1662,
 };

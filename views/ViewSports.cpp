@@ -27,14 +27,21 @@ CString ViewSportName(VEntryList* const* entryLists, int sport)
     return name.CharLeft(kViewMaxSportName);
 }
 
-std::vector<XViewSport> ViewSportsShown(VEntryList* const* entryLists, const VEntryOptionList* options)
+std::vector<XViewSport> ViewSportsShown(VEntryList* const* entryLists, const VEntryOptionList* options,
+                                        BOOL userOptions)
 {
     std::vector<XViewSport> sports;
     for (int sport = 1; sport <= kViewSports; ++sport) {
         const VEntryOptions* option = options ? options->GetByID((WORD)sport) : nullptr;
         if (sport >= kViewFirstUserSport) {
             const auto* list = entryLists ? static_cast<const VEntryUserList*>(entryLists[sport]) : nullptr;
-            if (!option || !list || list->GetSport().GetIcon() < 0)
+            if (!list || list->GetSport().GetIcon() < 0)
+                continue;
+            if (!userOptions) {
+                sports.push_back({sport, ViewSportName(entryLists, sport)});
+                continue;
+            }
+            if (!option)
                 continue;
         }
         if (option && option->TestFlag(VEntryOptions::FlagDisabled))

@@ -18,7 +18,9 @@ struct XViewSport {
 
 // The name of a sport number: the string table's for 1 to 5, the user sport's own for 6 to 14.
 CString ViewSportName(VEntryList* const* entryLists, int sport);
-// The sports shown, indexed lists by sport number 1 to 14.
-std::vector<XViewSport> ViewSportsShown(VEntryList* const* entryLists, const VEntryOptionList* options);
+// The sports shown, of the lists indexed by sport number 1 to 14; without userOptions a user
+// sport's tab asks only for its icon.
+std::vector<XViewSport> ViewSportsShown(VEntryList* const* entryLists, const VEntryOptionList* options,
+                                        BOOL userOptions = TRUE);
 // The years of the earliest and the latest entry of the fourteen lists; 9999 and 0 without any.
 void ViewYearBounds(VEntryList* const* entryLists, int& first, int& last);

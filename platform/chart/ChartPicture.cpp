@@ -15,6 +15,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "chart/ChartModel.h"
+#include "chart/ChartTrend.h"
 
 QColor ChartPaletteColour(int index)
 {
@@ -34,6 +36,20 @@ namespace {
 constexpr double kLineWidth = 2;
 constexpr double kMarkerSize = 6;
 constexpr double kMarkedSymbolSize = 14;   // a marked point of a line
+constexpr double kSymbolSize = 8;          // the symbols of GraphStyle 1 and 2
+constexpr int kTrendSamples = 100;         // the pieces a trend curve is drawn of
+// Numbered settings the lines read.
+constexpr int kSettingTrendOrder = 15;
+constexpr int kSettingShow = 63;           // bit 1 (value 1) a mean line, bit 16 a trend curve
+constexpr int kSettingSkipNonPositive = 155;
+constexpr int kSettingLineWidth = 171;     // per series
+constexpr int kSettingSymbol = 173;        // per series: 5 a square, else a circle
+constexpr int kShowMean = 1;
+constexpr int kShowTrend = 16;
+constexpr int kSymbolSquare = 5;
+// The mean line over one series of bars, which may wear several colours.
+constexpr int kMeanOfBarsColour = 0;
+enum : short { kStyleLineAndSymbols = 1, kStyleSymbolsOnly = 2 };
 constexpr double kMarkOutline = 3;         // the outline of a marked bar
 constexpr double kSingleBarWidth = 0.6;   // of a point's width
 constexpr double kGroupBarWidth = 0.8;    // all series' bars of a point together
@@ -289,28 +305,46 @@ private:
         return m_model.Value(series, point) && (!m_numeric || m_model.XValue(point));
     }
 
+    // Setting 155 leaves values of 0 or less out of the lines, the means and the trends: the line
+    // joins the points beside them.
+    bool IsLeftOut(int series, int point) const
+    {
+        return m_model.GetSetting(kSettingSkipNonPositive) == 1 && *m_model.Value(series, point) <= 0;
+    }
+
     // A line per series, broken where a point has no value; a point alone shows as a dot. The
-    // series' legend goes with its first piece.
+    // series' legend goes with its first piece. GraphStyle 1 adds symbols at the points, 2 shows
+    // the symbols alone; setting 63 adds a mean line and a trend curve.
     void AddLines()
     {
+        const short style = m_model.GraphStyle();
         for (int s = 1; s <= m_model.SeriesCount(); ++s) {
-            QPen pen(Colour(m_model.SeriesColour(s)), kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            const double width = m_model.GetSetting(kSettingLineWidth, s) > 0 ? m_model.GetSetting(kSettingLineWidth, s) : kLineWidth;
+            QPen pen(Colour(m_model.SeriesColour(s)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
             std::optional<CString> legend = m_model.SeriesLegendText(s);
             std::vector<QLineSeries*> pieces;
+            std::vector<double> xs;
+            std::vector<double> ys;
             QLineSeries* piece = nullptr;
             for (int p = 1; p <= m_model.PointCount(); ++p) {
                 if (!IsDrawn(s, p)) {
                     piece = nullptr;
                     continue;
                 }
+                if (IsLeftOut(s, p))
+                    continue;
+                xs.push_back(XOf(p));
+                ys.push_back(*m_model.Value(s, p));
+                if (style == kStyleSymbolsOnly)
+                    continue;
                 if (!piece) {
                     piece = new QLineSeries;
                     piece->setPen(pen);
                     pieces.push_back(piece);
                 }
-                piece->append(XOf(p), *m_model.Value(s, p));
+                piece->append(xs.back(), ys.back());
             }
-            if (pieces.empty() && legend) {
+            if (pieces.empty() && legend && style != kStyleSymbolsOnly) {
                 pieces.push_back(new QLineSeries);
                 pieces.back()->setPen(pen);
             }
@@ -326,7 +360,65 @@ private:
                 Attach(line);
                 ShowInLegend(line, i == 0 && legend);
             }
+            if (style == kStyleLineAndSymbols || style == kStyleSymbolsOnly)
+                AddSymbols(s, xs, ys, pen.color(), pieces.empty() ? legend : std::nullopt);
+            const int show = (int)m_model.GetSetting(kSettingShow);
+            if ((show & kShowMean) && !xs.empty())
+                AddMean(xs, ys, pen.color());
+            if (show & kShowTrend)
+                AddTrend(xs, ys, pen.color());
         }
+    }
+
+    void AddSymbols(int series, const std::vector<double>& xs, const std::vector<double>& ys, const QColor& colour,
+                    const std::optional<CString>& legend)
+    {
+        auto* symbols = new QScatterSeries;
+        symbols->setMarkerShape(m_model.GetSetting(kSettingSymbol, series) == kSymbolSquare ? QScatterSeries::MarkerShapeRectangle
+                                                                                         : QScatterSeries::MarkerShapeCircle);
+        symbols->setMarkerSize(kSymbolSize);
+        symbols->setColor(colour);
+        symbols->setBorderColor(colour);
+        for (size_t i = 0; i < xs.size(); ++i)
+            symbols->append(xs[i], ys[i]);
+        if (legend)
+            symbols->setName(Html(*legend));
+        Attach(symbols);
+        ShowInLegend(symbols, legend.has_value());
+    }
+
+    // A dashed level line over the span of the series' points; a point alone gets a short one.
+    void AddMean(const std::vector<double>& xs, const std::vector<double>& ys, const QColor& colour)
+    {
+        double sum = 0;
+        for (double y : ys)
+            sum += y;
+        const double mean = sum / (double)ys.size();
+        auto [low, high] = std::minmax_element(xs.begin(), xs.end());
+        const double from = *low == *high ? *low - 0.5 : *low;
+        const double to = *low == *high ? *high + 0.5 : *high;
+        auto* line = new QLineSeries;
+        line->setPen(QPen(colour, 1.5, Qt::DashLine));
+        line->append(from, mean);
+        line->append(to, mean);
+        Attach(line);
+        ShowInLegend(line, false);
+    }
+
+    // A dotted least-squares curve of the order in setting 15 over the span of the points.
+    void AddTrend(const std::vector<double>& xs, const std::vector<double>& ys, const QColor& colour)
+    {
+        const ChartTrend trend(xs, ys, (int)m_model.GetSetting(kSettingTrendOrder));
+        if (!trend.IsValid())
+            return;
+        auto* curve = new QLineSeries;
+        curve->setPen(QPen(colour, 2, Qt::DotLine));
+        for (int i = 0; i <= kTrendSamples; ++i) {
+            const double x = trend.Low() + (trend.High() - trend.Low()) * i / kTrendSamples;
+            curve->append(x, trend(x));
+        }
+        Attach(curve);
+        ShowInLegend(curve, false);
     }
 
     // One series: a set per colour of its bars (stacked, so each point has one bar), the first
@@ -370,6 +462,18 @@ private:
             }
         }
         Attach(series);
+        if ((int)m_model.GetSetting(kSettingShow) & kShowMean)
+            for (int s = 1; s <= m_model.SeriesCount(); ++s) {
+                std::vector<double> xs;
+                std::vector<double> ys;
+                for (int p = 1; p <= points; ++p)
+                    if (m_model.Value(s, p) && !IsLeftOut(s, p)) {
+                        xs.push_back(p - 1);
+                        ys.push_back(*m_model.Value(s, p));
+                    }
+                if (!xs.empty())
+                    AddMean(xs, ys, Colour(m_model.SeriesCount() == 1 ? kMeanOfBarsColour : m_model.SeriesColour(s)));
+            }
         const QList<QLegendMarker*> markers = m_chart->legend()->markers(series);
         for (int i = 0; i < (int)markers.size(); ++i)
             markers[i]->setVisible(!series->barSets()[i]->label().isEmpty() &&
@@ -390,7 +494,7 @@ private:
             return;
         for (int s = 1; s <= m_model.SeriesCount(); ++s)
             for (int p = 1; p <= m_model.PointCount(); ++p)
-                if (IsDrawn(s, p)) {
+                if (IsDrawn(s, p) && !IsLeftOut(s, p)) {
                     const QPointF at = m_chart->mapToPosition(QPointF(XOf(p), *m_model.Value(s, p)), m_anchor);
                     m_picture.m_positions[{s, p}] = at;
                     if (m_model.Mark(p) == 1 && m_chart->plotArea().contains(at)) {

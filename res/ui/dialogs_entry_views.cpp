@@ -1,5 +1,5 @@
 // The graph views over training entries: "Yearly view" (388), "View monthly" (390, also the
-// weekday view) and "Weekly view" (392).
+// weekday view), "Weekly view" (392) and "Entry summary" (469).
 #include "chart/ChartControl.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroResourceIds.h"
@@ -70,12 +70,40 @@ const AfxDlgItem kWeeklyItems[] = {
     {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
 };
 
+// The entry summary: the frame's places, its own quantities and no count line.
+const AfxDlgItem kEntrySummaryItems[] = {
+    {IDC_VIEW_SPORT_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 2)},
+    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0, 2), CHART_CONTROL_CLASS},
+    {kValueGroup, AfxCtl::GroupBox, "&View", 0, AfxAt(2, 0)},
+    {IDC_SUMMARY_START_TIME, AfxCtl::Radio, "Start time", WS_GROUP, AfxIn(kValueGroup, 0, 0)},
+    {IDC_SUMMARY_DISTANCE, AfxCtl::Radio, "Distance", 0, AfxIn(kValueGroup, 0, 1)},
+    {IDC_SUMMARY_EXERCISE_TIME, AfxCtl::Radio, "Exercise time", 0, AfxIn(kValueGroup, 0, 2)},
+    {IDC_SUMMARY_TOTAL_TIME, AfxCtl::Radio, "Total time", 0, AfxIn(kValueGroup, 1, 0)},
+    {IDC_SUMMARY_ALTITUDE, AfxCtl::Radio, "Gained altitude", 0, AfxIn(kValueGroup, 1, 1)},
+    {IDC_SUMMARY_CALORIES, AfxCtl::Radio, "Consumed calories", 0, AfxIn(kValueGroup, 1, 2)},
+    {kGalleryGroup, AfxCtl::GroupBox, "&Gallery", 0, AfxAt(2, 1)},
+    {IDC_GALLERY_LINES, AfxCtl::Radio, "Lines", WS_GROUP, AfxIn(kGalleryGroup, 0, 0)},
+    {IDC_GALLERY_BARS, AfxCtl::Radio, "Bars", 0, AfxIn(kGalleryGroup, 0, 1)},
+    {IDC_GALLERY_3D_BARS, AfxCtl::Radio, "3D Bars", 0, AfxIn(kGalleryGroup, 0, 2)},
+    {IDC_SUMMARY_IGNORE_ZERO, AfxCtl::CheckBox, "Ignore &zero values", WS_GROUP, AfxIn(kGalleryGroup, 1, 0, 3)},
+    {IDC_SUMMARY_SHOW_MEAN, AfxCtl::CheckBox, "Show &mean", 0, AfxIn(kGalleryGroup, 2, 0, 3)},
+    {IDC_STATIC, AfxCtl::Label, "View st&yle:", WS_GROUP, AfxAt(3, 0)},
+    {IDC_VIEW_STYLE_COMBO, AfxCtl::Combo, "", CBS_DROPDOWNLIST, AfxAt(4, 0)},
+    {IDC_VIEW_SELECT, AfxCtl::Button, "&Select...", 0, AfxButtonColumn(0)},
+    {IDC_SUMMARY_VIEW_STYLES, AfxCtl::Button, "Vie&w styles...", 0, AfxButtonColumn(1)},
+    {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy graph", 0, AfxButtonColumn(2)},
+    {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(3)},
+    {IDC_SAVE_GRAPH, AfxCtl::Button, "S&ave graph...", 0, AfxButtonColumn(4)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
 #undef KIRO_ENTRY_VIEW_FRAME
 
 const AfxDlgResource kEntryViewDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_VIEW_YEARLY, AfxDlgKind::Modal, "Yearly view", kYearlyItems, 480, 280),
     AFX_DIALOG_ENTRY(IDD_VIEW_MONTHLY, AfxDlgKind::Modal, "View monthly", kMonthlyItems, 480, 280),
     AFX_DIALOG_ENTRY(IDD_VIEW_WEEKLY, AfxDlgKind::Modal, "Weekly view", kWeeklyItems, 520, 400),
+    AFX_DIALOG_ENTRY(IDD_VIEW_ENTRY_SUMMARY, AfxDlgKind::Modal, "Entry summary", kEntrySummaryItems, 480, 300),
 };
 
 const KiroUiArea g_entryViewDialogArea({.dialogs = kEntryViewDialogs});

@@ -1,5 +1,5 @@
 // The graph views beside the entry-view frames: "View accounting" (394), "View summary by bike"
-// (398), "Training time" (403) and "Checkpoint passing times" (432).
+// (398), "Training time" (403), "Fitness data" (417) and "Checkpoint passing times" (432).
 #include "chart/ChartControl.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
@@ -12,6 +12,8 @@ namespace kiro_ui_stat_view_dialogs {
 // The frames of the radio groups (no control of the dialogs has these ids).
 constexpr UINT kGalleryGroup = 1100;
 constexpr UINT kValueGroup = 1101;
+constexpr UINT kShowGroup = 1102;
+constexpr DWORD kSpinStyle = UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT;
 
 const AfxDlgItem kAccountingItems[] = {
     {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(0, 0), CHART_CONTROL_CLASS},
@@ -64,6 +66,23 @@ const AfxDlgItem kTrainingTimeItems[] = {
     {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
 };
 
+const AfxDlgItem kFitnessItems[] = {
+    {IDC_FITNESS_VIEW_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 2)},
+    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0, 2), CHART_CONTROL_CLASS},
+    {kShowGroup, AfxCtl::GroupBox, "Show", 0, AfxAt(2, 0)},
+    {IDC_FITNESS_VIEW_TREND, AfxCtl::CheckBox, "&Trend", WS_GROUP, AfxIn(kShowGroup, 0, 0)},
+    {IDC_FITNESS_VIEW_ORDER_LABEL, AfxCtl::Label, "&Curve order:", 0, AfxIn(kShowGroup, 0, 1)},
+    {IDC_FITNESS_VIEW_ORDER, AfxCtl::Edit, "", ES_NUMBER, AfxIn(kShowGroup, 0, 2)},
+    {IDC_FITNESS_VIEW_ORDER_SPIN, AfxCtl::Spin, "", kSpinStyle, AfxIn(kShowGroup, 0, 3)},
+    {IDC_FITNESS_VIEW_MEAN, AfxCtl::CheckBox, "&Mean", WS_GROUP, AfxIn(kShowGroup, 1, 0)},
+    {IDC_FITNESS_VIEW_IGNORE_MISSING, AfxCtl::CheckBox, "&Ignore\nmissing\ndata", WS_GROUP, AfxAt(2, 1)},
+    {IDC_FITNESS_VIEW_SELECT, AfxCtl::Button, "&Select...", 0, AfxButtonColumn(0)},
+    {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy graph", 0, AfxButtonColumn(1)},
+    {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(2)},
+    {IDC_SAVE_GRAPH, AfxCtl::Button, "&Save graph...", 0, AfxButtonColumn(3)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
 const AfxDlgItem kCheckpointTimesItems[] = {
     {IDC_CHECKPOINT_TIMES_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 3)},
     {IDC_STATIC, AfxCtl::Label, "&Trail:", 0, AfxAt(1, 0)},
@@ -84,6 +103,7 @@ const AfxDlgResource kStatViewDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_VIEW_ACCOUNTING, AfxDlgKind::Modal, "View accounting", kAccountingItems, 440, 260),
     AFX_DIALOG_ENTRY(IDD_VIEW_SUMMARY_BY_BIKE, AfxDlgKind::Modal, "View summary by bike", kBikeSummaryItems, 460, 360),
     AFX_DIALOG_ENTRY(IDD_VIEW_TRAINING_TIME, AfxDlgKind::Modal, "Training time", kTrainingTimeItems, 560, 420),
+    AFX_DIALOG_ENTRY(IDD_VIEW_FITNESS, AfxDlgKind::Modal, "Fitness data", kFitnessItems, 480, 300),
     AFX_DIALOG_ENTRY(IDD_VIEW_CHECKPOINT_TIMES, AfxDlgKind::Modal, "Checkpoint passing times", kCheckpointTimesItems, 480, 300),
 };
 

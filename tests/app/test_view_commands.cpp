@@ -1,10 +1,11 @@
-// The View menu's weekly, training time, summary by bike, checkpoint passing times and
-// accounting commands in the running program: each enabled by what it needs, opened from the
+// The View menu's weekly, training time, summary by bike, checkpoint passing times, accounting
+// and fitness commands in the running program: each enabled by what it needs, opened from the
 // menu bar with the mouse or the keyboard, and what the document is afterwards.
 #include "app/CKiroDoc.h"
 #include "equipment/VBike.h"
 #include "equipment/VTrail.h"
 #include "log/VAccount.h"
+#include "log/VFitness.h"
 #include "res/ui/KiroResourceIds.h"
 #include "select/SelectEntriesIds.h"
 #include "tests/app/calendar_test_support.h"
@@ -28,7 +29,7 @@ protected:
 TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
 {
     const UINT views[] = {ID_VIEW_WEEKLY, ID_VIEW_TRAINING_TIME, ID_VIEW_SUMMARY_BY_BIKE, ID_VIEW_CHECKPOINT_TIMES,
-                          ID_VIEW_ACCOUNT_RECORDS};
+                          ID_VIEW_ACCOUNT_RECORDS, ID_VIEW_FITNESS_DATA};
     for (UINT id : views)
         EXPECT_FALSE(Enabled(id)) << id;
 
@@ -55,6 +56,11 @@ TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
     record->SetDateTime(VDateTime(5, 11, 2018, 0));
     m_doc->GetAccountList().Add(record);
     EXPECT_TRUE(Enabled(ID_VIEW_ACCOUNT_RECORDS));
+    auto* fitness = new VFitness;
+    fitness->SetDateTime(VDateTime(5, 11, 2018, 0));
+    fitness->SetWeight(70);
+    m_doc->GetFitnessList().Add(fitness);
+    EXPECT_TRUE(Enabled(ID_VIEW_FITNESS_DATA));
 
     struct Case {
         const char* item;
@@ -67,6 +73,7 @@ TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
         {"&Summary by bike...", IDD_VIEW_SUMMARY_BY_BIKE, "View summary by bike"},
         {"&Checkpoint passing times...", IDD_VIEW_CHECKPOINT_TIMES, "Checkpoint passing times"},
         {"&Account records...", IDD_VIEW_ACCOUNTING, "View accounting"},
+        {"&Fitness data...", IDD_VIEW_FITNESS, "Fitness data"},
     };
     for (const Case& c : cases) {
         m_driver->OnDialog(c.dialog).Do([&](AfxDialogView& v) { EXPECT_EQ(v.Caption(), c.caption); }).Click(IDOK);

@@ -156,30 +156,31 @@ TEST_F(FitnessTest, ConvertingTheListTwiceConvertsOnce)
     EXPECT_FLOAT_EQ(record->GetRawSize(VFitness::SizeLeftCalf), 40 * 0.39370078f);
 }
 
-TEST_F(FitnessTest, UsedGroupsAndPresentValues)
+TEST_F(FitnessTest, UsedGroupsPresentValuesAndUsedFields)
 {
     struct Case {
         const char* what;
         void (*set)(VFitness&);
         int usedGroup;      // -1: none
         int presentValue;   // -1: none
+        int usedField;      // -1: none
     };
     const Case cases[] = {
-        {"resting rate", [](VFitness& r) { r.SetRestingRate(50); }, VFitness::GroupRestingRate, VFitnessList::PresentRestingRate},
-        {"threshold", [](VFitness& r) { r.SetAnaerobicThreshold(160); }, VFitness::GroupAnaerobicThreshold, VFitnessList::PresentAnaerobicThreshold},
-        {"weight", [](VFitness& r) { r.SetWeight(70); }, VFitness::GroupWeight, VFitnessList::PresentWeight},
-        {"negative weight", [](VFitness& r) { r.SetWeight(-1); }, -1, -1},
-        {"VO2 max", [](VFitness& r) { r.SetVO2Max(50); }, VFitness::GroupVO2Max, VFitnessList::PresentVO2Max},
-        {"body fat", [](VFitness& r) { r.SetBodyFat(15); }, VFitness::GroupBodyFat, VFitnessList::PresentBodyFat},
-        {"right arm", [](VFitness& r) { r.SetRawSize(VFitness::SizeRightArm, 30); }, VFitness::GroupSizes, VFitnessList::PresentArms},
-        {"left thigh", [](VFitness& r) { r.SetRawSize(VFitness::SizeLeftThigh, 50); }, VFitness::GroupSizes, VFitnessList::PresentThighs},
-        {"right calf", [](VFitness& r) { r.SetRawSize(VFitness::SizeRightCalf, 35); }, VFitness::GroupSizes, VFitnessList::PresentCalves},
-        {"chest", [](VFitness& r) { r.SetRawSize(VFitness::SizeChest, 90); }, VFitness::GroupSizes, VFitnessList::PresentChest},
-        {"waist", [](VFitness& r) { r.SetRawSize(VFitness::SizeWaist, 80); }, VFitness::GroupSizes, VFitnessList::PresentWaist},
-        {"hip", [](VFitness& r) { r.SetRawSize(VFitness::SizeHip, 95); }, VFitness::GroupSizes, VFitnessList::PresentHip},
-        {"systolic", [](VFitness& r) { r.SetSystolic(120); }, VFitness::GroupBloodPressure, VFitnessList::PresentBloodPressure},
-        {"HDL level", [](VFitness& r) { r.SetHDLLevel(1.2f); }, VFitness::GroupCholesterol, -1},
-        {"cholesterol only", [](VFitness& r) { r.SetCholesterol(4.8f); }, VFitness::GroupCholesterol, -1},
+        {"resting rate", [](VFitness& r) { r.SetRestingRate(50); }, VFitness::GroupRestingRate, VFitnessList::PresentRestingRate, VFitness::FieldRestingRate},
+        {"threshold", [](VFitness& r) { r.SetAnaerobicThreshold(160); }, VFitness::GroupAnaerobicThreshold, VFitnessList::PresentAnaerobicThreshold, VFitness::FieldAnaerobicThreshold},
+        {"weight", [](VFitness& r) { r.SetWeight(70); }, VFitness::GroupWeight, VFitnessList::PresentWeight, VFitness::FieldWeight},
+        {"negative weight", [](VFitness& r) { r.SetWeight(-1); }, -1, -1, -1},
+        {"VO2 max", [](VFitness& r) { r.SetVO2Max(50); }, VFitness::GroupVO2Max, VFitnessList::PresentVO2Max, VFitness::FieldVO2Max},
+        {"body fat", [](VFitness& r) { r.SetBodyFat(15); }, VFitness::GroupBodyFat, VFitnessList::PresentBodyFat, VFitness::FieldBodyFat},
+        {"right arm", [](VFitness& r) { r.SetRawSize(VFitness::SizeRightArm, 30); }, VFitness::GroupSizes, VFitnessList::PresentArms, VFitness::FieldArms},
+        {"left thigh", [](VFitness& r) { r.SetRawSize(VFitness::SizeLeftThigh, 50); }, VFitness::GroupSizes, VFitnessList::PresentThighs, VFitness::FieldThighs},
+        {"right calf", [](VFitness& r) { r.SetRawSize(VFitness::SizeRightCalf, 35); }, VFitness::GroupSizes, VFitnessList::PresentCalves, VFitness::FieldCalves},
+        {"chest", [](VFitness& r) { r.SetRawSize(VFitness::SizeChest, 90); }, VFitness::GroupSizes, VFitnessList::PresentChest, VFitness::FieldChest},
+        {"waist", [](VFitness& r) { r.SetRawSize(VFitness::SizeWaist, 80); }, VFitness::GroupSizes, VFitnessList::PresentWaist, VFitness::FieldWaist},
+        {"hip", [](VFitness& r) { r.SetRawSize(VFitness::SizeHip, 95); }, VFitness::GroupSizes, VFitnessList::PresentHip, VFitness::FieldHip},
+        {"systolic", [](VFitness& r) { r.SetSystolic(120); }, VFitness::GroupBloodPressure, VFitnessList::PresentBloodPressure, VFitness::FieldBloodPressure},
+        {"HDL level", [](VFitness& r) { r.SetHDLLevel(1.2f); }, VFitness::GroupCholesterol, -1, -1},
+        {"cholesterol only", [](VFitness& r) { r.SetCholesterol(4.8f); }, VFitness::GroupCholesterol, -1, VFitness::FieldCholesterol},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,6 +203,11 @@ TEST_F(FitnessTest, UsedGroupsAndPresentValues)
         ASSERT_EQ(present.GetSize(), VFitnessList::PresentValues);
         for (int k = 0; k < VFitnessList::PresentValues; ++k)
             EXPECT_EQ(present[k], k == c.presentValue ? 1 : 0) << k;
+        CByteArray used;
+        EXPECT_EQ(list.GetUsedFields(used), c.usedField >= 0 ? TRUE : FALSE);
+        ASSERT_EQ(used.GetSize(), VFitness::Fields);
+        for (int f = 0; f < VFitness::Fields; ++f)
+            EXPECT_EQ(used[f], f == c.usedField ? 1 : 0) << f;
     }
 }
 

@@ -151,6 +151,57 @@ TEST_F(ChartRenderTest, AMarkedBarHasAHeavyOutlineAndAMarkedLinePointALargerSymb
     EXPECT_GT(blueAround(2), 2 * blueAround(1));
 }
 
+TEST_F(ChartRenderTest, AMeanLineATrendCurveSymbolsAloneAndJoinedGaps)
+{
+    // 10, 10, 40: the mean and the straight trend both stand at 20 over the middle point,
+    // where the line itself is at 10.
+    m_graph.SetPointCount(3);
+    WriteSeries(1, {10, 10, 40});
+    m_graph.SetYAxisScaleMode(2);
+    m_graph.SetYAxisMin(0);
+    m_graph.SetYAxisMax(40);
+    m_graph.SetAction(CHART_DRAW);
+    const auto at20 = [&] {
+        QPoint middle = At(1, 2);
+        const int y10 = At(1, 1).y();
+        const int y40 = At(1, 3).y();
+        return QPoint(middle.x(), y10 + (y40 - y10) / 3);
+    };
+    const QPoint twenty = at20();
+    EXPECT_FALSE(ColourNear(Render(), twenty, Rgb(9))) << "nothing there without the settings";
+    for (int show : {1, 16}) {
+        m_graph.SetChartSetting(63, show);
+        m_graph.SetChartSetting(15, 1);
+        m_graph.SetAction(CHART_DRAW);
+        QImage image = Render();
+        Keep(image, show == 1 ? "mean" : "trend");
+        EXPECT_TRUE(ColourNear(image, twenty, Rgb(9))) << show;
+        // The trend runs from 5 to 35, the mean stays level: a quarter in, they part.
+        const QPoint quarter((At(1, 1).x() + At(1, 2).x()) / 2, twenty.y());
+        EXPECT_EQ(ColourNear(image, quarter, Rgb(9)), show == 1) << show;
+    }
+    m_graph.SetChartSetting(63, 0);
+
+    // Symbols alone: the points show, the way between them does not.
+    m_graph.SetGraphStyle(2);
+    m_graph.SetChartSetting(173, 1, 5);
+    m_graph.SetAction(CHART_DRAW);
+    QImage symbols = Render();
+    Keep(symbols, "symbols");
+    EXPECT_TRUE(ColourNear(symbols, At(1, 3), Rgb(9)));
+    EXPECT_FALSE(ColourNear(symbols, (At(1, 2) + At(1, 3)) / 2, Rgb(9)));
+
+    // Setting 155 leaves a 0 out and joins its neighbours.
+    m_graph.SetGraphStyle(0);
+    WriteSeries(1, {10, 0, 10});
+    m_graph.SetChartSetting(155, 1);
+    m_graph.SetAction(CHART_DRAW);
+    QImage joined = Render();
+    Keep(joined, "joined");
+    EXPECT_FALSE(m_graph.GetPointPosition(1, 2, nullptr));
+    EXPECT_TRUE(ColourNear(joined, (At(1, 1) + At(1, 3)) / 2, Rgb(9)));
+}
+
 TEST_F(ChartRenderTest, BarsWithDepthHaveDarkerTopAndSideFaces)
 {
     m_graph.SetGraphType(CHART_BARS_3D);
