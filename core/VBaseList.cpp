@@ -162,12 +162,10 @@ BOOL VBaseList::Contains(const VBase* record) const
 
 int VBaseList::GetSelectedIDs(CWordArray& ids, BOOL set, BYTE value)
 {
-    // Counted first and sized once: the stored growth step (20) would copy the ids of a long
-    // list over and over, and every report that keeps the marks takes them.
-    INT_PTR count = 0;
-    for (POSITION pos = GetHeadPosition(); pos;)
-        count += RecordAt(GetNext(pos))->IsSelected() ? 1 : 0;
-    ids.SetSize(count);
+    // Sized once for every record and cut to the marked ones after one pass: the stored growth
+    // step (20) would copy the ids of a long list over and over, and every report that keeps the
+    // marks takes them.
+    ids.SetSize(GetCount());
     INT_PTR next = 0;
     for (POSITION pos = GetHeadPosition(); pos;) {
         VBase* record = RecordAt(GetNext(pos));
@@ -176,31 +174,60 @@ int VBaseList::GetSelectedIDs(CWordArray& ids, BOOL set, BYTE value)
         if (set)
             record->SetSelected(value);
     }
-    return (int)count;
+    ids.SetSize(next);
+    return (int)next;
 }
 
-int VBaseList::SelectByIDs(const CWordArray& ids)
+namespace vbaselist_detail {
+
+// Calls each(record, named) for every record in list order, named for the first record of each
+// id the array names. One pass over the ids and one over the list: the marks of twenty years'
+// entries come back after every report that keeps them, and looking each id up in turn would be
+// quadratic.
+template <class Each>
+void VisitByIDs(const VBaseList& list, const CWordArray& ids, Each each)
 {
-    // One pass over the ids and one over the list: the marks of twenty years' entries come back
-    // after every report that keeps them, and looking each id up in turn would be quadratic. As
-    // a lookup by id would, only the first record of an id is marked, and an id named twice
-    // counts twice.
-    std::bitset<vbaselist_detail::kMaxID + 1> wanted, marked;
+    std::bitset<kMaxID + 1> wanted, named;
     for (INT_PTR i = 0; i < ids.GetSize(); ++i)
         wanted.set(ids[i]);
     wanted.reset(0);
-    for (POSITION pos = GetHeadPosition(); pos;) {
-        VBase* record = RecordAt(GetNext(pos));
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        VBase* record = VBaseList::RecordAt(list.GetNext(pos));
         const WORD id = record->GetID();
-        const bool mark = wanted.test(id) && !marked.test(id);
-        if (mark)
-            marked.set(id);
-        record->SetSelected(mark ? 1 : 0);
+        const bool name = wanted.test(id) && !named.test(id);
+        if (name)
+            named.set(id);
+        each(record, name);
     }
+}
+
+} // namespace vbaselist_detail
+
+int VBaseList::SelectByIDs(const CWordArray& ids)
+{
+    // As a lookup by id would, only the first record of an id is marked, and an id named twice
+    // counts twice.
     int count = 0;
+    std::bitset<vbaselist_detail::kMaxID + 1> marked;
+    vbaselist_detail::VisitByIDs(*this, ids, [&marked](VBase* record, bool named) {
+        record->SetSelected(named ? 1 : 0);
+        if (named)
+            marked.set(record->GetID());
+    });
     for (INT_PTR i = 0; i < ids.GetSize(); ++i)
         count += marked.test(ids[i]) ? 1 : 0;
     return count;
+}
+
+std::vector<VBase*> VBaseList::FindByIDs(const CWordArray& ids) const
+{
+    std::vector<VBase*> found;
+    found.reserve((size_t)ids.GetSize());
+    vbaselist_detail::VisitByIDs(*this, ids, [&found](VBase* record, bool named) {
+        if (named)
+            found.push_back(record);
+    });
+    return found;
 }
 
 void VBaseList::Serialize(CArchive& ar)

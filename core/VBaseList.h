@@ -3,6 +3,8 @@
 // Name lists keep their records in name order, date lists in date order.
 #pragma once
 
+#include <vector>
+
 #include "afx/afx_coll.h"
 #include "core/VBase.h"
 
@@ -52,6 +54,8 @@ public:
     virtual int GetSelectedIDs(CWordArray& ids, BOOL set, BYTE value);
     // Clears every flag, then selects the records the array names. Returns their number.
     virtual int SelectByIDs(const CWordArray& ids);
+    // The records SelectByIDs would select, in list order, with every flag left as it is.
+    std::vector<VBase*> FindByIDs(const CWordArray& ids) const;
 
     void Serialize(CArchive& ar) override;
     // The 3.x list header; the concrete list reads its records after it.

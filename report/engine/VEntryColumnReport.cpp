@@ -173,18 +173,37 @@ void VEntryColumnReport::WriteSortCriteria() { m_sort.WriteSortCriteria(*this); 
 
 // ---- the table
 
-int VEntryColumnReport::BeginEntryTable(const VEntryList& entries)
+void VEntryColumnReport::StartEntryTable()
 {
     WriteHeadings(nullptr);
     ResetSummary(m_statistics);
     m_statistics.EnableStatistics(TRUE);
-    const int added = m_statistics.AddSelected(entries);
+}
+
+void VEntryColumnReport::EndEntryTableStatistics()
+{
     ResetSummary(m_runningTotals);
     const float rate = m_statistics.GetStatistic(VEntrySummary::statAverageHeartRate, VEntrySummary::kindAverage);
     const float speed = m_statistics.GetStatistic(VEntrySummary::statAverageSpeed, VEntrySummary::kindAverage);
     if (rate > 0 && speed > 0)
         m_fReference = rate / speed;
+}
+
+int VEntryColumnReport::BeginEntryTable(const VEntryList& entries)
+{
+    StartEntryTable();
+    const int added = m_statistics.AddSelected(entries);
+    EndEntryTableStatistics();
     return added;
+}
+
+int VEntryColumnReport::BeginEntryTable(std::span<VEntry* const> chosen)
+{
+    StartEntryTable();
+    for (const VEntry* entry : chosen)
+        m_statistics.Add(*entry);
+    EndEntryTableStatistics();
+    return (int)chosen.size();
 }
 
 void VEntryColumnReport::BeginEntryRow(VEntry* entry)

@@ -17,6 +17,8 @@
 //            EndEntryRow; NewLine(1)
 #pragma once
 
+#include <span>
+
 #include "log/VEntrySummary.h"
 #include "report/engine/VColumnReport.h"
 #include "report/engine/VReportSortCriteria.h"
@@ -136,6 +138,8 @@ public:
     // cleared; the reference value when the statistics hold heart rates and speeds. Returns the
     // number of selected entries.
     int BeginEntryTable(const VEntryList& entries);
+    // The same for the entries a table was given instead of the selected ones.
+    int BeginEntryTable(std::span<VEntry* const> chosen);
     // The entry's values go into the running totals before its row is written.
     void AddToRunningTotals(const VEntry& entry) { m_runningTotals.Add(entry); }
     // HTML: the row's start, styled by the template's colouring rules with flag 16.
@@ -193,6 +197,10 @@ protected:
     int m_bJoin = 0;           // set while a label covers the following column
 
 private:
+    // Around the statistics of a table's entries: headings and cleared statistics before, running
+    // totals cleared and the reference value after.
+    void StartEntryTable();
+    void EndEntryTableStatistics();
     // The cells of the heart-rate columns (106-124).
     BOOL WriteHeartRateCell(VEntry& entry, const VColumn& column, int index);
     CString DistanceDiffText(const VEntry& entry) const;

@@ -3,6 +3,9 @@
 // rows in the order of the ascending flag, and the row of entry cells.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "log/VEntryList.h"
 #include "report/engine/VEntryColumnReport.h"
 #include "report/engine/VSubreport.h"
@@ -21,24 +24,31 @@ protected:
     // entry fails with code 9 and the id.
     void WriteEntryList(VEntryList& entries, int notAnEntryId)
     {
-        SetRepeatHeadings(TRUE);
-        BeginEntryTable(entries);
-        const BOOL ascending = IsFlagSet(flagAscending);
-        WriteTableRows([&] {
-            for (POSITION pos = ascending ? entries.GetHeadPosition() : entries.GetTailPosition(); pos;) {
-                CObject* element = ascending ? entries.GetNext(pos) : entries.GetPrev(pos);
-                // The run-time class answers as a cast would, at a fraction of its cost: the
-                // goal reports pass over the entries once per goal.
-                auto* entry = DYNAMIC_DOWNCAST(VEntry, element);
-                if (!entry)
-                    throw VReportException(VReportException::codeMissingObject, notAnEntryId);
-                if (!entry->IsSelected())
-                    continue;
-                AddToRunningTotals(*entry);
-                WriteEntryRow(*entry);
-            }
-        });
-        SetRepeatHeadings(FALSE);
+        std::vector<VEntry*> selected;
+        for (POSITION pos = entries.GetHeadPosition(); pos;) {
+            // The run-time class answers as a cast would, at a fraction of its cost.
+            auto* entry = DYNAMIC_DOWNCAST(VEntry, entries.GetNext(pos));
+            if (!entry)
+                throw VReportException(VReportException::codeMissingObject, notAnEntryId);
+            if (entry->IsSelected())
+                selected.push_back(entry);
+        }
+        WriteEntryTable(selected);
+    }
+
+    // The same for the entries of the ids, as the list would select them, with the list's marks
+    // left alone: the goal reports list entries once per goal, and keeping and restoring every
+    // mark of the list for each would cost more than the table.
+    void WriteEntryList(VEntryList& entries, const CWordArray& ids, int notAnEntryId)
+    {
+        std::vector<VEntry*> chosen;
+        for (VBase* record : entries.FindByIDs(ids)) {
+            auto* entry = DYNAMIC_DOWNCAST(VEntry, record);
+            if (!entry)
+                throw VReportException(VReportException::codeMissingObject, notAnEntryId);
+            chosen.push_back(entry);
+        }
+        WriteEntryTable(chosen);
     }
 
     // Each column's cell through WriteEntryCell.
@@ -53,5 +63,25 @@ protected:
         if (html)
             Write("</TR>");
         NewLine(1);
+    }
+
+private:
+    // The table of the entries in list order: rows in the order of the ascending flag.
+    void WriteEntryTable(const std::vector<VEntry*>& chosen)
+    {
+        SetRepeatHeadings(TRUE);
+        BeginEntryTable(chosen);
+        const BOOL ascending = IsFlagSet(flagAscending);
+        WriteTableRows([&] {
+            const auto write = [this](VEntry* entry) {
+                AddToRunningTotals(*entry);
+                WriteEntryRow(*entry);
+            };
+            if (ascending)
+                std::for_each(chosen.begin(), chosen.end(), write);
+            else
+                std::for_each(chosen.rbegin(), chosen.rend(), write);
+        });
+        SetRepeatHeadings(FALSE);
     }
 };

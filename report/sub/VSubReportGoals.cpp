@@ -93,12 +93,10 @@ void VSubReportGoalEntries::Run(VReport& parent, int sport, const CWordArray& en
         VEntryList* entries = document.GetEntryList(sport);
         if (!entries)
             return;
-        VKeptSelection kept(*entries);
-        entries->SelectByIDs(entryIds);
         SetSportIndex(sport);
         // No file of its own is opened: the units are those of the settings the attach copied.
         TakeUnitsFromSettings();
-        WriteEntryList(*entries, notAnEntry);
+        WriteEntryList(*entries, entryIds, notAnEntry);
     });
 }
 

@@ -187,6 +187,14 @@ TEST_F(BaseListTest, SelectionFlagsAreSavedAndRestoredByIds)
     CWordArray again;
     for (WORD id : {3, 1, 3})
         again.Add(id);
+    // Finding them gives the records selecting marks, in list order, and leaves every mark.
+    const int markedBefore = list.CountSelected(1);
+    const std::vector<VBase*> found = list.FindByIDs(again);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], list.FindByID(1));
+    EXPECT_EQ(found[1], list.FindByID(3));
+    EXPECT_EQ(list.CountSelected(1), markedBefore);
+    EXPECT_TRUE(list.FindByID(5)->IsSelected());
     EXPECT_EQ(list.SelectByIDs(again), 3);
     EXPECT_EQ(list.CountSelected(1), 2);
     EXPECT_TRUE(list.FindByID(1)->IsSelected());
