@@ -58,6 +58,8 @@ ManageSetup Setup()
     setup.items.ascendingItem = 0;
     setup.items.columnItem = 0;
     setup.saveOn = ManageSaveOn::Close;
+    // An edit works on a copy: what the entries lose is asked only after OK.
+    setup.editCopy = TRUE;
     setup.imageBitmap = IDB_ENTRY_SPORTS;
     setup.imageWidth = 12;
     return setup;
