@@ -15,12 +15,16 @@ BOOL CKiroDoc::EditUserSports()
         dialog.SetDocument(this);
         run.result = dialog.DoModal();
         run.bModified = dialog.IsModified();
+        // The views redraw under the names of the sports made, renamed or deleted.
+        if (run.bModified) {
+            BuildSportNames();
+            PublishSportNames();
+        }
     });
     if (!run.bModified)
         return FALSE;
-    // Names, sports in use and the entries' dates follow the sports made, renamed or deleted.
-    AfterEntryManager(TRUE, TRUE);
-    PublishSportNames();
+    // A deleted sport took its entries along.
+    AfterEntryManager(TRUE, FALSE);
     return TRUE;
 }
 
