@@ -840,6 +840,16 @@ public:
     // it again. Nothing is emptied unless the save went through.
     void SaveAndReopen();
 
+    // ==== the user-defined sports and values (KiroDocUserDefined.cpp)
+public:
+    // The managers of "&User-defined sports..." and "User-defined &values...", which the entry
+    // manager's buttons run as well; TRUE when records changed. The values manager also tells
+    // whether it changed the entries' selection (its where-used "Select").
+    BOOL EditUserSports();
+    BOOL EditUserValues(BOOL* selectionChanged = nullptr);
+    afx_msg void OnManageUserSports() { EditUserSports(); }
+    afx_msg void OnManageUserValues() { EditUserValues(); }
+
     // ==== the diary records (KiroDocDiary.cpp)
 public:
     afx_msg void OnDataEvents();

@@ -31,6 +31,8 @@ constexpr int kComputerObjectCode = 106;
 // ... and deleted heart-rate monitors.
 constexpr int kDeletedMonitors = 2;
 constexpr int kMonitorObjectCode = 105;
+// What the report templates call deleted user-defined values.
+constexpr int kDeletedUserValues = 15;
 // A recording shorter than this is no heart-rate data.
 constexpr float kMinHrmTime = 0.1f;
 
@@ -63,6 +65,9 @@ const Row kCommandRows[] = {
      {{XDeletion::targetRecords, kDeletedComputers, kComputerObjectCode}}},
     {ID_MANAGE_MONITORS, Row::stepSaveAllSelections | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedMonitors, kMonitorObjectCode}}},
+    {ID_MANAGE_USER_SPORTS, Row::stepRedraw, {}},
+    {ID_MANAGE_USER_VALUES, Row::stepDeletionAlways | Row::stepCheck,
+     {{XDeletion::targetTemplateRecords, kDeletedUserValues, 0}}},
     {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
     {ID_MANAGE_TIRES, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,

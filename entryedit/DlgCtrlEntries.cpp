@@ -37,6 +37,8 @@ BEGIN_MESSAGE_MAP(DlgCtrlEntries, CKiroDialog)
     ON_BN_CLICKED(IDC_ENTRIES_COPY, OnCopy)
     ON_BN_CLICKED(IDC_ENTRIES_DELETE, OnDelete)
     ON_BN_CLICKED(IDC_ENTRIES_SELECT, OnSelectEntries)
+    ON_BN_CLICKED(IDC_ENTRIES_USER_SPORTS, OnUserSports)
+    ON_BN_CLICKED(IDC_ENTRIES_USER_VALUES, OnUserValues)
     ON_COMMAND(ID_ENTRY_START_TIME, OnToggleStartTime)
     ON_COMMAND(ID_ENTRY_SLEEP, OnToggleSleep)
     ON_COMMAND(ID_ENTRY_CALORIES, OnToggleCalories)
@@ -170,9 +172,8 @@ BOOL DlgCtrlEntries::OnInitDialog()
     m_list.SetImageList(&m_sportImages, LVSIL_SMALL);
     FillTabs();
     m_status.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
-    // The dialogs of these commands come with their own issues.
-    for (UINT id : {IDC_ENTRIES_VIEW_HR, IDC_ENTRIES_USER_SPORTS, IDC_ENTRIES_USER_VALUES})
-        GetDlgItem(id)->EnableWindow(FALSE);
+    // The heart-rate view comes with its own dialog.
+    GetDlgItem(IDC_ENTRIES_VIEW_HR)->EnableWindow(FALSE);
     SelectSport(m_nSport, TRUE);
     return TRUE;
 }
@@ -583,10 +584,7 @@ void DlgCtrlEntries::OnDelete()
             // The wheels forget the ride too, or a later ride with its id would start on them.
             m_pDoc->GetWheelList().ClearUsage(id);
         }
-        CountUserValueUse(entry, -1);
-        // A user-sport entry no longer counts on its object type.
-        if (m_pUserSport && entry->GetObjectId(m_pUserSport->GetObjectType()))
-            m_pDoc->GetUserObjectList().AdjustTypeRefCount(m_pUserSport->GetObjectType(), -1);
+        ReleaseEntryCounts(*m_pDoc, *entry, m_pUserSport);
         RememberObjectIds(entry);
         list->DeleteEntry(entry);
         UpdateObjectsLastUse();
@@ -599,6 +597,38 @@ void DlgCtrlEntries::OnDelete()
     Refresh();
     KiroApp().MessageBoxAsk(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_FILES_DELETED, deleted, "training entries"),
                             MB_ICONINFORMATION);
+}
+
+void DlgCtrlEntries::ReleaseEntryCounts(CKiroDoc& doc, VEntry& entry, const VUserSport* sport)
+{
+    doc.GetUserValueList().CountEntryUses(entry, -1);
+    if (sport && entry.GetObjectId(sport->GetObjectType()))
+        doc.GetUserObjectList().AdjustTypeRefCount(sport->GetObjectType(), -1);
+}
+
+// The sports' managers change what the tabs show: a sport may be new, renamed or gone.
+void DlgCtrlEntries::OnUserSports()
+{
+    if (!m_pDoc->EditUserSports())
+        return;
+    m_bModified = TRUE;
+    m_bUserSportsChanged = TRUE;
+    FillTabs();
+    if (m_pUserSport) {
+        m_pSelected = nullptr;
+        SelectSport(m_nSport, TRUE);
+    }
+}
+
+void DlgCtrlEntries::OnUserValues()
+{
+    BOOL selectionChanged = FALSE;
+    if (m_pDoc->EditUserValues(&selectionChanged))
+        m_bModified = TRUE;
+    if (selectionChanged) {
+        m_bSelectionChanged = TRUE;
+        Refresh();
+    }
 }
 
 // The list shows the selected entries of the sport, so a new selection is a new list.

@@ -82,6 +82,9 @@ public:
     int AddDefaultUserValues(VEntry* entry);
     int CountUsedUserValues(VEntry* entry);
     void CountUserValueUse(VEntry* entry, int amount);
+    // What an entry about to be deleted gives back: the uses of its user-defined values and, in
+    // a user sport, its object's use of the sport's object type.
+    static void ReleaseEntryCounts(CKiroDoc& doc, VEntry& entry, const VUserSport* sport);
     void CopyLastWeightZones(VEntry* entry);
     WORD AddEntry(VEntry* entry);
     void UpdateWheelAndTireUsage(VEntry* entry, BOOL after);
@@ -121,6 +124,8 @@ protected:
     afx_msg void OnToggleSleep();
     afx_msg void OnToggleCalories();
     afx_msg void OnDeleteHrmData();
+    afx_msg void OnUserSports();
+    afx_msg void OnUserValues();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 

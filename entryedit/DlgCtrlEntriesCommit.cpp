@@ -134,10 +134,7 @@ int DlgCtrlEntries::CountUsedUserValues(VEntry* entry)
 
 void DlgCtrlEntries::CountUserValueUse(VEntry* entry, int amount)
 {
-    const auto& references = entry->GetUserValues();
-    for (INT_PTR i = 0; i < references.GetSize(); ++i)
-        if (VUserValue* value = m_pDoc->GetUserValueList().GetByID(references[i].GetId()))
-            value->AddRefCount(amount);
+    m_pDoc->GetUserValueList().CountEntryUses(*entry, amount);
 }
 
 void DlgCtrlEntries::CopyLastWeightZones(VEntry* entry)

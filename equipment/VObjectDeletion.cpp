@@ -49,14 +49,12 @@ int VObjectDeletion::ReplaceInEntries(VEntryList& entries, int objectType, WORD 
             weight->Touch();
         return changed;
     }
-    // The lists replace in their selected entries only: select them all for the while.
+    if (auto* user = dynamic_cast<VEntryUserList*>(&entries))
+        return oldId != 0 ? user->ReplaceObjectIds(objectType, oldId, newId) : 0;
+    // The other lists replace in their selected entries only: select them all for the while.
     CWordArray selected;
     entries.GetSelectedIDs(selected, TRUE, 1);
-    int changed = 0;
-    if (auto* user = dynamic_cast<VEntryUserList*>(&entries))
-        changed = oldId != 0 ? user->ReplaceObjectIds(objectType, oldId, newId) : 0;
-    else
-        changed = entries.ReplaceObjectId(objectType, oldId, newId);
+    const int changed = entries.ReplaceObjectId(objectType, oldId, newId);
     entries.SelectByIDs(selected);
     return changed;
 }

@@ -290,7 +290,7 @@ int VEntryUserList::ReplaceObjectIds(int objectKind, WORD oldId, WORD newId)
     int changed = 0;
     for (POSITION pos = GetHeadPosition(); pos;) {
         VEntryUser* entry = UserEntryAt(GetNext(pos));
-        if (!entry->IsSelected() || (oldId != 0 && entry->GetObjectId(objectKind) != oldId))
+        if (oldId != 0 && entry->GetObjectId(objectKind) != oldId)
             continue;
         if (entry->StoreObjectId(objectKind, newId))
             ++changed;

@@ -142,8 +142,10 @@ public:
     // Entries whose object of the kind is the id; id 0 counts every entry.
     int CountObjectUse(int objectKind, WORD id, BOOL selectedOnly) override;
     void AddObjectUses(int objectKind, BOOL selectedOnly, std::vector<int>& uses) const override;
-    // In the selected entries whose object of the kind is the old id (any, for old id 0) and
-    // whose field flags have the kind, the new id; returns how many changed.
+    // In every entry whose object of the kind is the old id (any, for old id 0) and whose field
+    // flags have the kind, the new id, whatever the entry's selection mark, which stays as it
+    // was; returns how many changed. The object deletion repairs with it, and the sport editor
+    // clears the references of a field the sport stops using.
     int ReplaceObjectIds(int objectKind, WORD oldId, WORD newId);
     // "<sport name> entries".
     void UpdateListName();

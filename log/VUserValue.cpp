@@ -1,10 +1,14 @@
 #include "log/VUserValue.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "afx/CArchive.h"
 #include "core/KiroMath.h"
 #include "core/VRevisionLevel.h"
+#include "log/VEntry.h"
+#include "log/VEntryList.h"
 
 IMPLEMENT_SERIAL(VUserValue, VBaseName, 1)
 IMPLEMENT_SERIAL(VUserValueList, VBaseNameList, 1)
@@ -254,6 +258,14 @@ void VUserValueList::CountPerSport()
     }
 }
 
+void VUserValueList::CountEntryUses(const VEntry& entry, int amount)
+{
+    const auto& references = entry.GetUserValues();
+    for (INT_PTR i = 0; i < references.GetSize(); ++i)
+        if (VUserValue* value = GetByID(references[i].GetId()))
+            value->AddRefCount(amount);
+}
+
 int VUserValueList::GetSportCount(int sport) const
 {
     return sport >= 1 && sport <= SportCount ? m_nPerSport[sport - 1] : 0;
@@ -296,4 +308,81 @@ void SerializeElements<VUserValRef>(CArchive& ar, VUserValRef* references, INT_P
 {
     for (INT_PTR i = 0; i < count; ++i)
         references[i].Serialize(ar);
+}
+
+// ---- VUserValueRecords
+
+namespace uservalue_detail {
+
+// Visits every entry of the sports' lists.
+template <class Visit>
+void ForEachEntry(VEntryList* const* lists, Visit visit)
+{
+    for (int sport = VUserValue::FirstSport; sport < VUserValueRecords::kSportLists; ++sport) {
+        if (!lists || !lists[sport])
+            continue;
+        for (POSITION pos = lists[sport]->GetHeadPosition(); pos;)
+            visit(*VEntryList::EntryAt(lists[sport]->GetNext(pos)));
+    }
+}
+
+// The index of the entry's last reference to the value; -1 for none.
+INT_PTR LastReference(const VEntry& entry, WORD valueId)
+{
+    const auto& references = entry.GetUserValues();
+    for (INT_PTR i = references.GetSize() - 1; i >= 0; --i)
+        if (references[i].GetId() == valueId)
+            return i;
+    return -1;
+}
+
+} // namespace uservalue_detail
+
+VUserValueRecords::Range VUserValueRecords::Scan(VEntryList* const* lists, const VUserValue& value)
+{
+    Range range;
+    // Start beyond every value the type can hold.
+    const BOOL integer = value.GetValueType() == VUserTypedValue::typeInteger;
+    range.highest = integer ? (double)std::numeric_limits<int>::min() : (double)std::numeric_limits<float>::lowest();
+    range.lowest = integer ? (double)std::numeric_limits<int>::max() : (double)std::numeric_limits<float>::max();
+    uservalue_detail::ForEachEntry(lists, [&](VEntry& entry) {
+        const INT_PTR last = uservalue_detail::LastReference(entry, value.GetID());
+        if (last < 0)
+            return;
+        const double recorded = value.ToDouble(entry.GetUserValues()[last].GetValue());
+        range.bAny = TRUE;
+        range.highest = std::max(range.highest, recorded);
+        range.lowest = std::min(range.lowest, recorded);
+    });
+    return range;
+}
+
+void VUserValueRecords::CollectEntries(VEntryList* const* lists, WORD valueId, CObList& entries)
+{
+    uservalue_detail::ForEachEntry(lists, [&](VEntry& entry) {
+        if (uservalue_detail::LastReference(entry, valueId) >= 0)
+            entries.AddTail(&entry);
+    });
+}
+
+int VUserValueRecords::Convert(VEntryList* const* lists, const VUserValue& value, WORD targetType, double fromLow,
+                               double fromHigh, double toLow, double toHigh)
+{
+    if (fromHigh == fromLow)
+        return 0;
+    int converted = 0;
+    uservalue_detail::ForEachEntry(lists, [&](VEntry& entry) {
+        auto& references = entry.GetUserValues();
+        for (INT_PTR i = 0; i < references.GetSize(); ++i) {
+            if (references[i].GetId() != value.GetID())
+                continue;
+            const double fraction = (value.ToDouble(references[i].GetValue()) - fromLow) / (fromHigh - fromLow);
+            VUserTypedValue moved;
+            moved.wType = targetType;
+            moved.SetFloat((float)(toLow + fraction * (toHigh - toLow)));
+            references[i].SetValue(moved);
+            ++converted;
+        }
+    });
+    return converted;
 }

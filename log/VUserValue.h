@@ -6,6 +6,9 @@
 
 #include "core/VBaseList.h"
 
+class VEntry;
+class VEntryList;
+
 // One value of any user-value type in a 16-byte record: the type word, six reserved bytes and an
 // eight-byte value area (a float for percentages and floats, a 32-bit integer for integers, a
 // 16-bit value for booleans, from its first byte on).
@@ -127,11 +130,37 @@ public:
     // How many definitions apply to sport 1 to 14 (0 for any other).
     int GetSportCount(int sport) const;
 
+    // The entry's values are used once more (amount 1) or once less (-1): a deleted entry gives
+    // its uses back, so that an unused value can be deleted again.
+    void CountEntryUses(const VEntry& entry, int amount);
+
     // A stored counter count above 14 is a damaged file (bad index).
     void Serialize(CArchive& ar) override;
 
 private:
     int m_nPerSport[SportCount] = {};
+};
+
+// What the entries of sports 1 to 14 record for one definition. The lists are indexed by sport
+// number (index 0 and a missing list are skipped).
+struct VUserValueRecords {
+    static constexpr int kSportLists = 15;
+
+    // The recorded range of a value: of each entry its last reference to the value.
+    struct Range {
+        BOOL bAny = FALSE;
+        double highest = 0;
+        double lowest = 0;
+    };
+    static Range Scan(VEntryList* const* lists, const VUserValue& value);
+    // The entries that hold a reference to the value, in sport and list order.
+    static void CollectEntries(VEntryList* const* lists, WORD valueId, CObList& entries);
+    // Every reference to the value becomes a float of the target type, moved from the range
+    // [fromLow, fromHigh] onto [toLow, toHigh] (a percent is the fraction 0 to 1); read as the
+    // definition's present type. Returns how many references changed; nothing changes, and 0 is
+    // returned, for an empty source range.
+    static int Convert(VEntryList* const* lists, const VUserValue& value, WORD targetType, double fromLow,
+                       double fromHigh, double toLow, double toHigh);
 };
 
 // An entry's value of one definition.

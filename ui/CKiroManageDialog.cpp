@@ -145,6 +145,8 @@ void CKiroManageDialog::FillList()
 
 void CKiroManageDialog::SortRows()
 {
+    if (!IsSortable(m_sort.column))
+        return;
     SortContext context;
     static_cast<ListSortInfo&>(context) = m_sort;
     context.dialog = this;
@@ -313,6 +315,8 @@ void CKiroManageDialog::OnListKey(WORD key)
 
 void CKiroManageDialog::OnHeaderClick(int column)
 {
+    if (!IsSortable(column))
+        return;
     m_sort.Click(column);
     SortRows();
 }

@@ -190,6 +190,9 @@ protected:
     virtual VBase* NewWorkingCopy(const VBase& record) { return NewRecord(&record); }
 
     // ---- what a manager may change
+    // A column whose header clicks are ignored; while the sort column is one, the rows keep the
+    // list's order and the header shows no arrow.
+    virtual BOOL IsSortable(int) const { return TRUE; }
     virtual BOOL IsShown(const VBase&) const { return TRUE; }
     virtual int RowImage(const VBase&) const { return 0; }
     // Default: the list's Insert (name or date order), which gives the record its id.

@@ -155,9 +155,49 @@ def sport_square(c):
     c.rect(2, 2, 9, 9, 'b', 'B')
 
 
+def sport_diamond(c):
+    for i in range(5):
+        c.line(5 - i, 1 + i, 6 + i, 1 + i, 'p')
+        c.line(5 - i, 10 - i, 6 + i, 10 - i, 'p')
+
+
+def sport_circle(c):
+    c.circle(5.5, 5.5, 4.5, 'G', 'l')
+
+
+def sport_cross(c):
+    c.rect(4, 1, 7, 10, 'r', 'R')
+    c.rect(1, 4, 10, 7, 'r', 'R')
+
+
+def sport_bolt(c):
+    c.art([
+        '......oo....',
+        '.....oo.....',
+        '....oo......',
+        '...oooooo...',
+        '......oo....',
+        '.....oo.....',
+        '....oo......',
+        '...o........',
+    ], 0, 2)
+
+
+def sport_flag(c):
+    c.line(2, 1, 2, 11, 'k')
+    c.rect(3, 1, 10, 6, 'c', 'c')
+
+
+def sport_ring(c):
+    c.circle(5.5, 5.5, 4.5, 'n')
+    c.circle(5.5, 5.5, 2.2, 'N', 'N')
+
+
+# The user sports choose among the pictures from 6 on: sixteen of them, 6 to 21.
 SPORTS = [sport_none, sport_biking, sport_running, sport_skiing, sport_swimming, sport_weights,
           sport_ball, sport_heart, sport_mountain, sport_paddle, sport_skate, sport_star,
-          sport_racket, sport_walking, sport_triangle, sport_square]
+          sport_racket, sport_walking, sport_triangle, sport_square, sport_diamond, sport_circle,
+          sport_cross, sport_bolt, sport_flag, sport_ring]
 
 
 # ---- marks: 0 the cell holds more than it shows, then the marks by picture number

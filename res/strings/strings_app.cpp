@@ -67,8 +67,8 @@ const AfxStringEntry kAppStrings[] = {
     {ID_MANAGE_ACCOUNT_CLASSES, "Manage account classes\nAccount classes"},
     {ID_MANAGE_REPORT_TEMPLATES, "Manage report templates\nReport templates"},
     {ID_MANAGE_GOALS, "Manage goals\nGoals"},
-    {ID_MANAGE_USER_SPORTS, "Define your own sports\nUser-defined sports"},
-    {ID_MANAGE_USER_VALUES, "Define your own values of training entries\nUser-defined values"},
+    {ID_MANAGE_USER_SPORTS, "Define user-defined sports\nUser-defined sports"},
+    {ID_MANAGE_USER_VALUES, "Define user-defined information\nUser-defined values"},
     {ID_MANAGE_HOLIDAYS, "Manage holidays\nHolidays"},
     {ID_MANAGE_FEELING_DESCRIPTIONS, "Edit the descriptions of the daily feeling values\nDaily feeling descriptions"},
 

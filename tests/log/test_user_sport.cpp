@@ -238,11 +238,14 @@ TEST_F(UserSportTest, ListsCountAndClearObjectReferences)
     EXPECT_EQ(list.CountObjectUse(ObjectTypeFirstUser, 0, TRUE), 2);
     EXPECT_EQ(list.ReplaceObjectId(ObjectTypeFirstUser, 3, 5), 0);
 
-    // The sport stopped using a user object: the selected entries that had one lose it.
+    // The sport stopped using a user object: every entry that had one loses it, the unselected
+    // one too, and the marks stay as they were.
     const int changes = list.GetChangeCount();
-    EXPECT_EQ(list.ReplaceObjectIds(ObjectTypeFirstUser, 0, 0), 1);
+    EXPECT_EQ(list.ReplaceObjectIds(ObjectTypeFirstUser, 0, 0), 2);
     EXPECT_EQ(a->GetObjectId(ObjectTypeFirstUser), 0);
-    EXPECT_EQ(b->GetObjectId(ObjectTypeFirstUser), 4);
+    EXPECT_EQ(b->GetObjectId(ObjectTypeFirstUser), 0);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
     EXPECT_EQ(list.GetChangeCount(), changes + 1);
     EXPECT_EQ(list.ReplaceObjectIds(ObjectTypeFirstUser, 9, 1), 0);
     EXPECT_EQ(list.GetChangeCount(), changes + 1);
