@@ -866,6 +866,9 @@ public:
     afx_msg void OnManageTires();
     afx_msg void OnManageBikeAttachments();
     afx_msg void OnUpdateBikeAttachments(CCmdUI* pCmdUI);
+    afx_msg void OnManageEquipment();
+    afx_msg void OnManageEquipmentAttachments();
+    afx_msg void OnUpdateEquipmentAttachments(CCmdUI* pCmdUI);
 
 public:
     DECLARE_MESSAGE_MAP()

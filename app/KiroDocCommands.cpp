@@ -28,9 +28,12 @@ constexpr int kTireObjectCode = 103;
 // ... deleted cyclo-computers.
 constexpr int kDeletedComputers = 0;
 constexpr int kComputerObjectCode = 106;
-// ... and deleted heart-rate monitors.
+// ... deleted heart-rate monitors.
 constexpr int kDeletedMonitors = 2;
 constexpr int kMonitorObjectCode = 105;
+// ... and deleted equipment; the equipment's own rules never name equipment.
+constexpr int kDeletedEquipment = 1;
+constexpr int kEquipmentObjectCode = 107;
 // What the report templates call deleted user-defined values.
 constexpr int kDeletedUserValues = 15;
 // A recording shorter than this is no heart-rate data.
@@ -75,6 +78,9 @@ const Row kCommandRows[] = {
     {ID_MANAGE_BIKE_ATTACHMENTS, Row::stepKeepBikingSelection | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedTires, kTireObjectCode},
       {XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
+    {ID_MANAGE_EQUIPMENT, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
+     {{XDeletion::targetRecordsNoEquipment, kDeletedEquipment, kEquipmentObjectCode}}},
+    {ID_MANAGE_EQUIPMENT_ATTACHMENTS, 0, {}},
 };
 
 } // namespace kirodoccmd_detail

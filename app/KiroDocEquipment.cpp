@@ -3,6 +3,8 @@
 #include "manage/equipment/DlgAttachBike.h"
 #include "manage/equipment/DlgCtrlCycloComputers.h"
 #include "manage/equipment/DlgCtrlHeartRateMonitor.h"
+#include "manage/equipment/DlgAttachEquipment.h"
+#include "manage/equipment/DlgCtrlEquipment.h"
 #include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlWheel.h"
 #include "res/ui/KiroResourceIds.h"
@@ -77,4 +79,34 @@ void CKiroDoc::OnManageBikeAttachments()
 void CKiroDoc::OnUpdateBikeAttachments(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!m_bikes.IsEmpty() && !m_wheels.IsEmpty() && !m_tires.IsEmpty());
+}
+
+void CKiroDoc::OnManageEquipment()
+{
+    DlgCtrlEquipment dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_EQUIPMENT, run, [&] {
+        dialog.SetDocument(this);
+        dialog.m_pDeletedIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+        run.bEntriesChanged = dialog.AreEntriesChanged();
+    });
+}
+
+void CKiroDoc::OnManageEquipmentAttachments()
+{
+    DlgAttachEquipment dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_EQUIPMENT_ATTACHMENTS, run, [&] {
+        dialog.SetDocument(this);
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+    });
+}
+
+// Equipment needs something to go on.
+void CKiroDoc::OnUpdateEquipmentAttachments(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_equipment.IsEmpty() && (!m_bikes.IsEmpty() || !m_wheels.IsEmpty() || !m_tires.IsEmpty()));
 }

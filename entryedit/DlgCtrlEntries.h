@@ -89,6 +89,9 @@ public:
     WORD AddEntry(VEntry* entry);
     void UpdateWheelAndTireUsage(VEntry* entry, BOOL after);
     void UpdateComputerUsage(VEntry* entry);
+    // The ride on the equipment of its bike, wheels and tires; the conditionally attached items
+    // count once the rider confirmed them in "Conditional attached equipment".
+    void MarkEquipment(VEntryBiking& ride);
     void UpdateSelectGroups(VEntry* entry, BOOL existing);
     void NoteChangedGroup(VSelectGroup* group);
     void RememberObjectIds(VEntry* entry);

@@ -11,6 +11,7 @@
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
+#include "entryedit/DlgConditionalEquipment.h"
 #include "entryedit/EntryEditIds.h"
 #include "entryedit/DlgPageEntryAttachments.h"
 #include "entryedit/DlgHrmDialogs.h"
@@ -415,9 +416,9 @@ BOOL DlgCtrlEntries::EditEntry(VEntry* entry)
             const BOOL equipmentChanged = oldBike != ride->GetBikeID() || oldWheels != newWheels ||
                                           oldTires[0] != ride->GetTireId(TRUE) || oldTires[1] != ride->GetTireId(FALSE);
             if (equipmentChanged) {
-                VEquipmentList& equipment = m_pDoc->GetEquipmentList();
-                equipment.UnmarkEntry(*ride, &m_pDoc->GetEquipmentTypeList());
-                equipment.MarkEntry(*ride, &m_pDoc->GetEquipmentTypeList(), &m_pDoc->GetWheelList());
+                // The rebuild drops the conditional items confirmed before: they are asked again.
+                m_pDoc->GetEquipmentList().UnmarkEntry(*ride, &m_pDoc->GetEquipmentTypeList());
+                MarkEquipment(*ride);
             }
             for (int i = 0; i < 2; ++i) {
                 const BOOL front = i == 0;
@@ -487,8 +488,7 @@ WORD DlgCtrlEntries::AddEntry(VEntry* entry)
     if (auto* ride = dynamic_cast<VEntryBiking*>(entry)) {
         UpdateWheelAndTireUsage(entry, TRUE);
         UpdateComputerUsage(entry);
-        // Conditionally attached equipment is not recorded until its dialog exists.
-        m_pDoc->GetEquipmentList().MarkEntry(*ride, &m_pDoc->GetEquipmentTypeList(), &m_pDoc->GetWheelList());
+        MarkEquipment(*ride);
     }
     ShowAddNotices(entry, before);
     return id;
@@ -528,6 +528,33 @@ void DlgCtrlEntries::UpdateWheelAndTireUsage(VEntry* entry, BOOL after)
             if (VTire* tire = m_pDoc->GetTireList().GetByID(wheel->GetTireID()))
                 tire->AddPuncture(ride->GetID(), front ? m_puncture.frontOdo : m_puncture.backOdo);
     }
+}
+
+void DlgCtrlEntries::MarkEquipment(VEntryBiking& ride)
+{
+    VEquipmentList& equipment = m_pDoc->GetEquipmentList();
+    VEquipmentTypeList& types = m_pDoc->GetEquipmentTypeList();
+    if (equipment.MarkEntry(ride, &types, &m_pDoc->GetWheelList()) == 0)
+        return;
+    // The items' marks are the dialog's "used"; the user's own marks come back after.
+    CWordArray userMarks;
+    equipment.GetSelectedIDs(userMarks, FALSE, 0);
+    CObList& collected = equipment.GetConditionalItems();
+    DlgConditionalEquipment dialog(GetSafeHwnd() ? this : nullptr);
+    dialog.m_pItems = &collected;
+    dialog.m_pTypes = &types;
+    dialog.m_wBikeId = ride.GetBikeID();
+    dialog.m_pSetup = &m_pDoc->GetSetup();
+    if (dialog.DoModal() == IDOK) {
+        for (POSITION pos = collected.GetHeadPosition(); pos;) {
+            VEquipment* item = VEquipmentList::EquipmentAt(collected.GetNext(pos));
+            if (!item->IsSelected())
+                continue;
+            item->SetUsage(ride.GetID(), TRUE);
+            equipment.GetMarkedIDs().Add(item->GetID());
+        }
+    }
+    equipment.SelectByIDs(userMarks);
 }
 
 void DlgCtrlEntries::UpdateComputerUsage(VEntry* entry)

@@ -13,6 +13,7 @@
 #include "manage/equipment/AttachBikeIds.h"
 #include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlWheel.h"
+#include "manage/equipment/EquipmentRows.h"
 
 namespace attach_bike_detail {
 
@@ -117,70 +118,41 @@ BOOL DlgAttachBike::OnInitDialog()
 
 // ---- the three lists
 
-void DlgAttachBike::SelectItem(CListBox& box, const void* record)
-{
-    for (int i = 0; record && i < box.GetCount(); ++i) {
-        if (box.GetItemDataPtr(i) == record) {
-            box.SetCurSel(i);
-            return;
-        }
-    }
-    box.SetCurSel(-1);
-}
+void DlgAttachBike::SelectItem(CListBox& box, const void* record) { equipment_rows::SelectBoxData(box, record); }
 
-void* DlgAttachBike::ChosenItem(const CListBox& box)
-{
-    const int item = box.GetCurSel();
-    return item < 0 ? nullptr : box.GetItemDataPtr(item);
-}
+void* DlgAttachBike::ChosenItem(const CListBox& box) { return equipment_rows::ChosenBoxData(box); }
 
 void DlgAttachBike::FillBikes()
 {
-    m_bikes.ResetContent();
-    int count = 0;
-    for (POSITION pos = m_pBikes ? m_pBikes->GetHeadPosition() : nullptr; pos;) {
-        VBike* bike = VBikeList::BikeAt(m_pBikes->GetNext(pos));
-        if (!m_bAllBikes && !bike->GetAttribute(VAttribute::kindActive))
-            continue;
-        m_bikes.SetItemDataPtr(m_bikes.AddString(bike->GetName()), bike);
-        ++count;
-    }
+    const int count = equipment_rows::FillNameBox(m_bikes, m_pBikes, [this](VBaseName& bike) {
+        return m_bAllBikes || static_cast<VBike&>(bike).GetAttribute(VAttribute::kindActive);
+    });
     SelectItem(m_bikes, m_pBike);
     m_bikeCount.SetWindowText(attach_bike_detail::CountText(count));
 }
 
 void DlgAttachBike::FillWheels()
 {
-    m_wheels.ResetContent();
-    int count = 0;
-    for (POSITION pos = m_pWheels ? m_pWheels->GetHeadPosition() : nullptr; pos;) {
-        auto* wheel = static_cast<VWheel*>(VBaseList::RecordAt(m_pWheels->GetNext(pos)));
-        const BOOL front = wheel->GetPosition() == VWheel::positionFront;
-        if (front != m_bFront || (!m_bAllWheels && !wheel->IsActive()))
-            continue;
-        if (m_nClassFilter != 0 && wheel->GetClass() != 0 && wheel->GetClass() != m_nClassFilter)
-            continue;
-        m_wheels.SetItemDataPtr(m_wheels.AddString(wheel->GetName()), wheel);
-        ++count;
-    }
+    const int count = equipment_rows::FillNameBox(m_wheels, m_pWheels, [this](VBaseName& record) {
+        const auto& wheel = static_cast<const VWheel&>(record);
+        const BOOL front = wheel.GetPosition() == VWheel::positionFront;
+        if (front != m_bFront || (!m_bAllWheels && !wheel.IsActive()))
+            return false;
+        return m_nClassFilter == 0 || wheel.GetClass() == 0 || wheel.GetClass() == m_nClassFilter;
+    });
     SelectItem(m_wheels, m_pWheel);
     m_wheelCount.SetWindowText(attach_bike_detail::CountText(count));
 }
 
 void DlgAttachBike::FillTires()
 {
-    m_tires.ResetContent();
-    int count = 0;
-    for (POSITION pos = m_pTires ? m_pTires->GetHeadPosition() : nullptr; pos;) {
-        VTire* tire = VTireList::TireAt(m_pTires->GetNext(pos));
-        if (!m_bAllTires && !tire->IsEnabled())
-            continue;
-        const int tireClass = m_pTireTypes ? m_pTireTypes->GetByID(tire->GetTypeID())->GetClass() : 0;
-        if (m_nClassFilter != 0 && tireClass != 0 && tireClass != m_nClassFilter)
-            continue;
-        m_tires.SetItemDataPtr(m_tires.AddString(tire->GetName()), tire);
-        ++count;
-    }
+    const int count = equipment_rows::FillNameBox(m_tires, m_pTires, [this](VBaseName& record) {
+        const auto& tire = static_cast<const VTire&>(record);
+        if (!m_bAllTires && !tire.IsEnabled())
+            return false;
+        const int tireClass = m_pTireTypes ? m_pTireTypes->GetByID(tire.GetTypeID())->GetClass() : 0;
+        return m_nClassFilter == 0 || tireClass == 0 || tireClass == m_nClassFilter;
+    });
     SelectItem(m_tires, m_pTire);
     m_tireCount.SetWindowText(attach_bike_detail::CountText(count));
 }

@@ -4,6 +4,7 @@
 #include "core/VSetup.h"
 #include "equipment/VTire.h"
 #include "manage/equipment/DlgEditTireType.h"
+#include "manage/equipment/EquipmentRows.h"
 #include "manage/equipment/TireIds.h"
 #include "ui/UiStringIds.h"
 
@@ -31,16 +32,7 @@ BOOL DlgCtrlTireTypes::OnInitDialog()
     return TRUE;
 }
 
-void DlgCtrlTireTypes::Refill()
-{
-    m_names.ResetContent();
-    if (!m_pTireTypes)
-        return;
-    for (POSITION pos = m_pTireTypes->GetHeadPosition(); pos;) {
-        auto* type = static_cast<VTireType*>(VBaseList::RecordAt(m_pTireTypes->GetNext(pos)));
-        m_names.SetItemDataPtr(m_names.AddString(type->GetName()), type);
-    }
-}
+void DlgCtrlTireTypes::Refill() { equipment_rows::FillNameBox(m_names, m_pTireTypes); }
 
 void DlgCtrlTireTypes::EnableButtons(BOOL add, BOOL editDelete)
 {

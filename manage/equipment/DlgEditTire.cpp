@@ -2,6 +2,7 @@
 
 #include "core/KiroServices.h"
 #include "equipment/VTire.h"
+#include "manage/equipment/EquipmentRows.h"
 #include "manage/equipment/TireIds.h"
 #include "ui/UiStringIds.h"
 
@@ -42,15 +43,9 @@ BOOL DlgEditTire::OnInitDialog()
     CKiroDialog::OnInitDialog();
     m_description.SetNoteFont();
     m_description.SetWindowText(m_strDescription);
-    if (m_pTireTypes) {
-        for (POSITION pos = m_pTireTypes->GetHeadPosition(); pos;) {
-            auto* type = static_cast<VTireType*>(VBaseList::RecordAt(m_pTireTypes->GetNext(pos)));
-            const int item = m_type.AddString(type->GetName());
-            m_type.SetItemDataPtr(item, type);
-            if (type->GetID() == m_wTypeId)
-                m_type.SetCurSel(item);
-        }
-    }
+    equipment_rows::FillNameBox(m_type, m_pTireTypes);
+    if (m_pTireTypes)
+        equipment_rows::SelectBoxData(m_type, m_pTireTypes->FindByID(m_wTypeId));
     return TRUE;
 }
 

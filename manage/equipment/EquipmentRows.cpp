@@ -3,6 +3,12 @@
 #include <cstring>
 
 #include "core/VSetup.h"
+#include "core/VStringTbl.h"
+#include "core/VStringTblIds.h"
+#include "equipment/VBike.h"
+#include "equipment/VEquipment.h"
+#include "equipment/VTire.h"
+#include "equipment/VWheel.h"
 #include "core/VTimeParser.h"
 #include "log/VEntry.h"
 
@@ -20,5 +26,24 @@ CString EntryDateText(const VEntry& entry, const VSetup* setup, const VClockPars
 }
 
 int CompareNames(LPCTSTR first, LPCTSTR second) { return std::strcmp(first ? first : "", second ? second : ""); }
+
+CString KindText(int kind) { return VStringTbl::ItemText(IDS_TBL_EQUIPMENT_TYPES, kind, ""); }
+
+int CompareKinds(const VEquipmentType* first, const VEquipmentType* second)
+{
+    if (!first || !second || first->GetObjectKind() == second->GetObjectKind())
+        return 0;
+    return CompareNames(KindText(first->GetObjectKind()), KindText(second->GetObjectKind()));
+}
+
+VBaseList* ObjectsOfKind(int kind, VBikeList* bikes, VWheelList* wheels, VTireList* tires)
+{
+    switch (kind) {
+    case VEquipmentType::kindBike: return bikes;
+    case VEquipmentType::kindWheel: return wheels;
+    case VEquipmentType::kindTire: return tires;
+    default: return nullptr;
+    }
+}
 
 } // namespace equipment_rows

@@ -1444,7 +1444,8 @@ UINT AfxTestDriver::RunPopupMenu(QMenu* menu)
 {
     std::vector<AfxShownMenuItem> items;
     for (QAction* a : menu->actions())
-        items.push_back({a->isSeparator() || a->menu() ? 0u : a->data().toUInt(), FromQt(a->text()), a->isEnabled()});
+        items.push_back({a->isSeparator() || a->menu() ? 0u : a->data().toUInt(), FromQt(a->text()), a->isEnabled(),
+                         a->isChecked()});
     m_menus.push_back(std::move(items));
     AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::Menu, "pop-up menu");
     if (!s || s->m_cancel)

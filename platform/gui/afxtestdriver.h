@@ -229,6 +229,7 @@ struct AfxShownMenuItem {
     UINT id;
     CString text;
     bool enabled;
+    bool checked = false;
 };
 
 // How ChooseMenu reaches an item: clicks of the mouse on the menu bar, on each sub-menu on the
