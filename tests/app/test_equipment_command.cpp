@@ -140,16 +140,34 @@ TEST_F(EquipmentCommandTest, AConditionalItemCountsForARideOnceConfirmed)
         .Click(IDOK);
     m_driver->PressKeys(Frame(), "Ctrl+Shift+E");
 
+    // The second ride moved to a bike that carries the rear light conditionally: its equipment
+    // is marked anew, and the rear light is asked about again.
+    auto* tourer = new VBike("Tourer");
+    m_doc->GetBikeList().Insert(tourer);
+    VEquipment* rearLight = Item(*m_doc, "Rear light");
+    const int onTourer = rearLight->AttachObject(tourer->GetID());
+    rearLight->SetObjectFlag(onTourer, VEquipment::attachConditional, TRUE);
+    rearLight->SetObjectFlag(onTourer, VEquipment::attachDefaultOn, TRUE);
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).ClickRow(IDC_ENTRIES_LIST, 1).Click(IDC_ENTRIES_EDIT).Click(IDOK);
+    m_driver->OnSheet("Edit bicycling training").Select(IDC_GENERAL_OBJECT, "Tourer").Click(IDOK);
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX).Answer(IDYES);   // the training type without target zones
+    m_driver->OnDialog(IDD_CONDITIONAL_EQUIPMENT)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(Column(v, IDC_CONDITIONAL_LIST, 0), std::vector<CString>{"Rear light"}); })
+        .Click(IDOK);
+    m_driver->SendCommand(Frame(), ID_DATA_TRAINING_ENTRIES);
+    EXPECT_EQ(rearLight->GetUsage().GetCount(), 2);
+    EXPECT_EQ(Item(*m_doc, "Cage")->GetUsage().GetCount(), 1);
+
     const CString path = Path("equipment.kdb");
     ASSERT_TRUE(m_doc->OnSaveDocument(path));
     CKiroDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     const VEquipment* rear = Item(reopened, "Rear light");
     ASSERT_NE(rear, nullptr);
-    EXPECT_EQ(rear->GetUsage().GetCount(), 1);
+    EXPECT_EQ(rear->GetUsage().GetCount(), 2);
     EXPECT_TRUE(rear->TestObjectFlag(0, VEquipment::attachConditional));
     EXPECT_TRUE(rear->TestObjectFlag(0, VEquipment::attachDefaultOn));
-    EXPECT_EQ(Item(reopened, "Cage")->GetUsage().GetCount(), 2);
+    EXPECT_EQ(Item(reopened, "Cage")->GetUsage().GetCount(), 1);
     EXPECT_EQ(reopened.GetEquipmentTypeList().GetCount(), 2);
     const std::string report = UsageReport(reopened, "usage.txt");
     EXPECT_EQ(report.find("never been used"), std::string::npos) << report;
