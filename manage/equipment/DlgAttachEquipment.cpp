@@ -83,7 +83,7 @@ void DlgAttachEquipment::SetDocument(CKiroDoc* doc)
 void DlgAttachEquipment::DoDataExchange(CDataExchange* pDX)
 {
     CKiroDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_EQUIPMENT_LIST, m_equipment);
+    DDX_Control(pDX, IDC_EQUIPMENT_ITEMS, m_equipment);
     DDX_Control(pDX, IDC_ATTACH_EQ_OBJECTS, m_objects);
     DDX_Control(pDX, IDC_ATTACH_EQ_COUNT, m_equipmentCount);
     DDX_Control(pDX, IDC_ATTACH_EQ_OBJECT_COUNT, m_objectCount);

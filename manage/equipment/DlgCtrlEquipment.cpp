@@ -34,7 +34,7 @@ const ManageSetup& EquipmentSetup()
 {
     static const ManageSetup setup = [] {
         ManageSetup s;
-        s.listId = IDC_EQUIPMENT_LIST;
+        s.listId = IDC_EQUIPMENT_ITEMS;
         s.columns = kColumns;
         s.storeKey = kStoreKey;
         s.imageBitmap = IDB_EQUIPMENT_KINDS;
@@ -53,7 +53,7 @@ const ManageSetup& EquipmentSetup()
 BEGIN_MESSAGE_MAP(DlgCtrlEquipment, CKiroManageDialog)
     ON_BN_CLICKED(IDC_EQUIPMENT_USAGE, OnEditUsage)
     ON_BN_CLICKED(IDC_EQUIPMENT_TYPES, OnTypes)
-    ON_NOTIFY(NM_RCLICK, IDC_EQUIPMENT_LIST, OnRightClick)
+    ON_NOTIFY(NM_RCLICK, IDC_EQUIPMENT_ITEMS, OnRightClick)
     ON_COMMAND(ID_EQUIPMENT_ENABLE, OnEnable)
     ON_COMMAND(ID_EQUIPMENT_SINGLE_ATTACH, OnSingleAttach)
 END_MESSAGE_MAP()

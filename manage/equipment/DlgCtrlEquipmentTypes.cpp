@@ -24,7 +24,7 @@ const ManageSetup& TypesSetup()
 {
     static const ManageSetup setup = [] {
         ManageSetup s;
-        s.listId = IDC_EQUIPMENT_LIST;
+        s.listId = IDC_EQUIPMENT_ITEMS;
         s.columns = kColumns;
         s.storeKey = kStoreKey;
         s.imageBitmap = IDB_EQUIPMENT_KINDS;

@@ -24,7 +24,7 @@ enum : UINT {
 
     // "Equipment", "Equipment types" and "Equipment attachments" (the base's count label and
     // four buttons are 1000, 1032, 1120, 1121, 1039).
-    IDC_EQUIPMENT_LIST = 1010,
+    IDC_EQUIPMENT_ITEMS = 1010,
     IDC_EQUIPMENT_USAGE = 1221,
     IDC_EQUIPMENT_TYPES = 1297,
     IDC_EQUIPMENT_VIEW_ALL = 1648,

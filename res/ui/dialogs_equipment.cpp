@@ -18,7 +18,7 @@ constexpr DWORD kSpin = UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_AL
 constexpr UINT kAttachmentGroup = 1300;
 
 const AfxDlgItem kManagerItems[] = {
-    {IDC_EQUIPMENT_LIST, AfxCtl::ListView, "", kListStyle, AfxAt(0, 0, 2)},
+    {IDC_EQUIPMENT_ITEMS, AfxCtl::ListView, "", kListStyle, AfxAt(0, 0, 2)},
     {IDC_MANAGE_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(1, 0)},
     {IDC_EQUIPMENT_VIEW_ALL, AfxCtl::CheckBox, "&Show all", 0, AfxAt(1, 1)},
     {IDC_MANAGE_CREATE, AfxCtl::Button, "&Create...", 0, AfxButtonColumn(0)},
@@ -46,7 +46,7 @@ const AfxDlgItem kEditorItems[] = {
 };
 
 const AfxDlgItem kTypesItems[] = {
-    {IDC_EQUIPMENT_LIST, AfxCtl::ListView, "", kListStyle, AfxAt(0, 0)},
+    {IDC_EQUIPMENT_ITEMS, AfxCtl::ListView, "", kListStyle, AfxAt(0, 0)},
     {IDC_MANAGE_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(1, 0)},
     {IDC_MANAGE_CREATE, AfxCtl::Button, "&Create...", 0, AfxButtonColumn(0)},
     {IDC_MANAGE_EDIT, AfxCtl::Button, "&Edit...", 0, AfxButtonColumn(1)},
@@ -71,7 +71,7 @@ const AfxDlgItem kTypeItems[] = {
 const AfxDlgItem kAttachItems[] = {
     {IDC_STATIC, AfxCtl::Label, "&Equipment:", 0, AfxAt(0, 0)},
     {IDC_STATIC, AfxCtl::Label, "Attached &to:", 0, AfxAt(0, 1)},
-    {IDC_EQUIPMENT_LIST, AfxCtl::ListView, "", kListStyle, AfxAt(1, 0)},
+    {IDC_EQUIPMENT_ITEMS, AfxCtl::ListView, "", kListStyle, AfxAt(1, 0)},
     {IDC_ATTACH_EQ_OBJECTS, AfxCtl::ListView, "", kListStyle, AfxAt(1, 1)},
     {IDC_ATTACH_EQ_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(2, 0)},
     {IDC_ATTACH_EQ_OBJECT_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(2, 1)},

@@ -63,7 +63,7 @@ protected:
     }
     void Attach(AfxDialogScript& s, const char* item, BOOL conditional)
     {
-        s.Select(IDC_EQUIPMENT_LIST, item).Select(IDC_ATTACH_EQ_OBJECTS, "Racer");
+        s.Select(IDC_EQUIPMENT_ITEMS, item).Select(IDC_ATTACH_EQ_OBJECTS, "Racer");
         if (conditional)
             s.Check(IDC_ATTACH_EQ_CONDITIONAL).Check(IDC_ATTACH_EQ_DEFAULT_ON);
         s.Click(IDC_ATTACH_EQ_ATTACH);
@@ -134,8 +134,8 @@ TEST_F(EquipmentCommandTest, AConditionalItemCountsForARideOnceConfirmed)
 
     m_driver->OnDialog(IDD_EQUIPMENT)
         .Do([](AfxDialogView& v) {
-            EXPECT_EQ(Column(v, IDC_EQUIPMENT_LIST, 0), (std::vector<CString>{"Cage", "Front light", "Rear light"}));
-            EXPECT_EQ(Column(v, IDC_EQUIPMENT_LIST, 5), (std::vector<CString>{"2", "2", "1"}));
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Cage", "Front light", "Rear light"}));
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 5), (std::vector<CString>{"2", "2", "1"}));
         })
         .Click(IDOK);
     m_driver->PressKeys(Frame(), "Ctrl+Shift+E");
@@ -210,7 +210,7 @@ TEST_F(EquipmentCommandTest, OverrideRulesAreKeptAndADeletedItemLeavesTemplatesA
         .Click(IDC_EQUIPMENT_EDIT_RULES)
         .Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDC_EQUIPMENT_DELETE_RULES)); })
         .Click(IDOK);
-    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_LIST, "Lamp").Click(IDC_MANAGE_EDIT).Click(IDOK);
+    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_ITEMS, "Lamp").Click(IDC_MANAGE_EDIT).Click(IDOK);
     m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
     ASSERT_NE(lamp->GetRuleSetList(), nullptr);
     EXPECT_EQ(lamp->GetRuleSetList()->GetCount(), 1);
@@ -241,7 +241,7 @@ TEST_F(EquipmentCommandTest, OverrideRulesAreKeptAndADeletedItemLeavesTemplatesA
     m_driver->OnMessageBox("The equipment is attached to object 'Racer'\nThis attachment will be cleared if you "
                            "delete the equipment.\nDo you want to delete the equipment?")
         .Answer(IDYES);
-    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_LIST, "Lamp").Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_ITEMS, "Lamp").Click(IDC_MANAGE_DELETE).Click(IDOK);
     m_driver->SendCommand(Frame(), ID_MANAGE_EQUIPMENT);
     EXPECT_TRUE(m_doc->GetEquipmentList().IsEmpty());
     EXPECT_EQ(usage->GetChosenIds().GetSize(), 0);

@@ -41,7 +41,7 @@ TEST_F(EquipmentAttachmentsTest, ASecondItemOfACountOneTypeGoesOnABikeOnlyCondit
     m_driver.OnMessageBox(kMaxReached);
     DlgAttachEquipment dialog;
     Run(dialog, [](AfxDialogScript& s) {
-        s.Select(IDC_EQUIPMENT_LIST, "Spare cage")
+        s.Select(IDC_EQUIPMENT_ITEMS, "Spare cage")
             .Do([](AfxDialogView& v) {
                 EXPECT_EQ(v.Text(IDC_ATTACH_EQ_OBJECT_COUNT), "1 bike");
                 EXPECT_EQ(v.Row(IDC_ATTACH_EQ_OBJECTS, 0)[0], "Racer");
@@ -60,7 +60,7 @@ TEST_F(EquipmentAttachmentsTest, ASecondItemOfACountOneTypeGoesOnABikeOnlyCondit
             .Do([](AfxDialogView& v) {
                 EXPECT_FALSE(v.IsEnabled(IDC_ATTACH_EQ_ATTACH));   // nothing left to change
                 EXPECT_TRUE(v.IsEnabled(IDC_ATTACH_EQ_CLEAR));
-                EXPECT_EQ(v.RowText(IDC_EQUIPMENT_LIST, 1, 3), "1");
+                EXPECT_EQ(v.RowText(IDC_EQUIPMENT_ITEMS, 1, 3), "1");
             })
             // Made plain again, the attachment drops its preset answer.
             .Check(IDC_ATTACH_EQ_CONDITIONAL, BST_UNCHECKED)
@@ -95,10 +95,10 @@ TEST_F(EquipmentAttachmentsTest, ADisabledHolderIsListedAndTheStateComesBack)
     DlgAttachEquipment first;
     Run(first, [](AfxDialogScript& s) {
         s.Do([](AfxDialogView& v) {
-             EXPECT_EQ(Column(v, IDC_EQUIPMENT_LIST, 0), (std::vector<CString>{"Bell", "Lamp"}));
+             EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Bell", "Lamp"}));
              EXPECT_EQ(v.Text(IDC_ATTACH_EQ_COUNT), "2 equipment");
          })
-            .Select(IDC_EQUIPMENT_LIST, "Lamp")
+            .Select(IDC_EQUIPMENT_ITEMS, "Lamp")
             .Check(IDC_ATTACH_EQ_VIEW_ALL_OBJECTS, BST_UNCHECKED)
             .Do([](AfxDialogView& v) {
                 EXPECT_EQ(Column(v, IDC_ATTACH_EQ_OBJECTS, 0), (std::vector<CString>{"Old bike", "Racer", "Tourer"}));
@@ -107,7 +107,7 @@ TEST_F(EquipmentAttachmentsTest, ADisabledHolderIsListedAndTheStateComesBack)
             .Click(IDC_ATTACH_EQ_CLEAR)
             .Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDC_ATTACH_EQ_CLEAR)); })
             .HeaderClick(IDC_ATTACH_EQ_OBJECTS, 0)
-            .HeaderClick(IDC_EQUIPMENT_LIST, 3)
+            .HeaderClick(IDC_EQUIPMENT_ITEMS, 3)
             .Check(IDC_EQUIPMENT_VIEW_ALL)
             .Click(IDC_ATTACH_EQ_CLEAR);
     });
@@ -117,8 +117,8 @@ TEST_F(EquipmentAttachmentsTest, ADisabledHolderIsListedAndTheStateComesBack)
         s.Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Checked(IDC_EQUIPMENT_VIEW_ALL), BST_CHECKED);
             EXPECT_EQ(v.Checked(IDC_ATTACH_EQ_VIEW_ALL_OBJECTS), BST_UNCHECKED);
-            EXPECT_EQ(Column(v, IDC_EQUIPMENT_LIST, 0), (std::vector<CString>{"Bell", "Lamp", "Old pump"}));
-            EXPECT_EQ(v.SelectedRows(IDC_EQUIPMENT_LIST), std::vector<int>{1});
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Bell", "Lamp", "Old pump"}));
+            EXPECT_EQ(v.SelectedRows(IDC_EQUIPMENT_ITEMS), std::vector<int>{1});
             // The disabled bike holds the lamp no more; the names run backwards.
             EXPECT_EQ(Column(v, IDC_ATTACH_EQ_OBJECTS, 0), (std::vector<CString>{"Tourer", "Racer"}));
         });

@@ -52,22 +52,22 @@ TEST_F(EquipmentManagerTest, TheStatusColumnAndThePopUpSwitchAnItem)
     Run(manager, [&](AfxDialogScript& s) {
         s.Do([](AfxDialogView& v) {
              EXPECT_EQ(v.Checked(IDC_EQUIPMENT_VIEW_ALL), BST_UNCHECKED);
-             EXPECT_EQ(v.Columns(IDC_EQUIPMENT_LIST),
+             EXPECT_EQ(v.Columns(IDC_EQUIPMENT_ITEMS),
                        (std::vector<CString>{"Name", "Type", "Attache to", "Status", "Created", "Count"}));
-             EXPECT_EQ(v.Row(IDC_EQUIPMENT_LIST, 1)[2], "bike");
+             EXPECT_EQ(v.Row(IDC_EQUIPMENT_ITEMS, 1)[2], "bike");
          })
-            .Do([this](AfxDialogView& v) { DoubleClickCell(m_driver, v, IDC_EQUIPMENT_LIST, 1, 3); })
+            .Do([this](AfxDialogView& v) { DoubleClickCell(m_driver, v, IDC_EQUIPMENT_ITEMS, 1, 3); })
             .Do([](AfxDialogView& v) {
-                EXPECT_EQ(Column(v, IDC_EQUIPMENT_LIST, 0), std::vector<CString>{"Front light"});
+                EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), std::vector<CString>{"Front light"});
                 EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 equipment");
             })
             // The pop-up shows the item's switches; each choice turns one and the next pop-up
             // shows it turned.
-            .RightClickRow(IDC_EQUIPMENT_LIST, 0, ID_EQUIPMENT_SINGLE_ATTACH)
-            .RightClickRow(IDC_EQUIPMENT_LIST, 0, ID_EQUIPMENT_ENABLE)
+            .RightClickRow(IDC_EQUIPMENT_ITEMS, 0, ID_EQUIPMENT_SINGLE_ATTACH)
+            .RightClickRow(IDC_EQUIPMENT_ITEMS, 0, ID_EQUIPMENT_ENABLE)
             .Check(IDC_EQUIPMENT_VIEW_ALL)
             .Do([](AfxDialogView& v) {
-                EXPECT_EQ(Column(v, IDC_EQUIPMENT_LIST, 3), (std::vector<CString>{"Disabled", "Disabled"}));
+                EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 3), (std::vector<CString>{"Disabled", "Disabled"}));
             });
     });
     EXPECT_FALSE(rear->IsEnabled());
@@ -98,8 +98,8 @@ TEST_F(EquipmentManagerTest, TheAttachKindsSortByTheirTexts)
     AddItem("D", nullptr);
     DlgCtrlEquipment manager;
     Run(manager, [](AfxDialogScript& s) {
-        s.HeaderClick(IDC_EQUIPMENT_LIST, 2).Do([](AfxDialogView& v) {
-            EXPECT_EQ(Column(v, IDC_EQUIPMENT_LIST, 2), (std::vector<CString>{"bike", "tire", "wheel", ""}));
+        s.HeaderClick(IDC_EQUIPMENT_ITEMS, 2).Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 2), (std::vector<CString>{"bike", "tire", "wheel", ""}));
         });
     });
 }
@@ -133,7 +133,7 @@ TEST_F(EquipmentManagerTest, DeletingAsksAccordingToTheAttachment)
         m_driver.OnMessageBox(c.message).Answer(c.deleted ? IDYES : IDOK);
         m_deleted.RemoveAll();
         DlgCtrlEquipment manager;
-        Run(manager, [&c](AfxDialogScript& s) { s.Select(IDC_EQUIPMENT_LIST, c.name).Click(IDC_MANAGE_DELETE); });
+        Run(manager, [&c](AfxDialogScript& s) { s.Select(IDC_EQUIPMENT_ITEMS, c.name).Click(IDC_MANAGE_DELETE); });
         EXPECT_EQ(m_equipment.FindByName(c.name) == nullptr, c.deleted);
         EXPECT_EQ(m_deleted.GetSize(), c.deleted ? 1 : 0);
         m_equipment.DeleteAll();
@@ -151,9 +151,9 @@ TEST_F(EquipmentManagerTest, ATypeInUseStaysAndOneTypeIsCountedWithoutPlural)
     m_driver.OnDialog(IDD_EQUIPMENT_TYPES)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 equipment type");
-            EXPECT_EQ(v.Row(IDC_EQUIPMENT_LIST, 0), (std::vector<CString>{"Lights", "bike", "2", v.RowText(IDC_EQUIPMENT_LIST, 0, 3)}));
+            EXPECT_EQ(v.Row(IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Lights", "bike", "2", v.RowText(IDC_EQUIPMENT_ITEMS, 0, 3)}));
         })
-        .Select(IDC_EQUIPMENT_LIST, "Lights")
+        .Select(IDC_EQUIPMENT_ITEMS, "Lights")
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 equipment type, \"Lights\" selected"); })
         .Click(IDC_MANAGE_DELETE)
         .Click(IDOK);
@@ -219,7 +219,7 @@ TEST_F(EquipmentManagerTest, DeletedOverrideRulesGoOnlyWithOk)
             .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_EQUIPMENT_DELETE_RULES)); })
             .Click(answer);
         DlgCtrlEquipment manager;
-        Run(manager, [](AfxDialogScript& s) { s.Select(IDC_EQUIPMENT_LIST, "Lamp").Click(IDC_MANAGE_EDIT); });
+        Run(manager, [](AfxDialogScript& s) { s.Select(IDC_EQUIPMENT_ITEMS, "Lamp").Click(IDC_MANAGE_EDIT); });
         if (answer == IDCANCEL) {
             ASSERT_NE(item->GetRuleSetList(), nullptr);
             EXPECT_EQ(item->GetRuleSetList()->GetCount(), 1);
