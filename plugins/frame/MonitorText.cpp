@@ -111,12 +111,16 @@ int ReadInt(std::string_view value)
     // Nine digits cannot overflow.
     const bool negative = value.starts_with('-');
     const std::string_view digits = negative ? value.substr(1) : value;
-    if (!digits.empty() && digits.size() <= 9 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        int number = 0;
-        for (char c : digits)
-            number = number * 10 + (c - '0');
-        return negative ? -number : number;
+    if (!digits.empty() && digits.size() <= 9) {
+        // Unsigned, so that a field that is no number wraps harmlessly before it is refused.
+        unsigned number = 0;
+        bool plain = true;
+        for (char c : digits) {
+            plain = plain && c >= '0' && c <= '9';
+            number = number * 10u + (unsigned)(c - '0');
+        }
+        if (plain)
+            return negative ? -(int)number : (int)number;
     }
     return ReadField(value, [](const char* text) { return AfxAtoi(text); });
 }

@@ -183,13 +183,16 @@ void VGenericReader::SplitRow(std::string_view row, int rowCode, int fieldCode, 
     // file has 14,400 rows of them. The rows are short, and one pass over the bytes splits them
     // faster than a search per field.
     int count = 0;
-    size_t start = 0;
-    for (size_t at = 0; at <= row.size(); ++at) {
-        if (at < row.size() && row[at] != ',')
+    const char* start = row.data();
+    const char* const end = start + row.size();
+    for (const char* at = start;; ++at) {
+        if (at != end && *at != ',')
             continue;
         if (count == kRowFields)
             throw rowCode;
-        fields[count++] = row.substr(start, at - start);
+        fields[count++] = std::string_view(start, (size_t)(at - start));
+        if (at == end)
+            break;
         start = at + 1;
     }
     if (count != kRowFields)
