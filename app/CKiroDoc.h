@@ -857,6 +857,14 @@ public:
     afx_msg void OnManageHolidays();
     // Edits one event on its day (the calendar's record items); TRUE when the user changed it.
     BOOL EditEvent(WORD eventId);
+    afx_msg void OnDataAccountRecords();
+    afx_msg void OnManageAccountClasses();
+    afx_msg void OnDataGeneralNotes();
+    // Edit one account record or general note on its day (the calendar's record items), its
+    // select groups marked before and its membership following them after OK; TRUE when the
+    // record or the groups changed.
+    BOOL EditAccount(WORD accountId);
+    BOOL EditGeneralNote(WORD noteId);
 
     // ==== the equipment managers (KiroDocEquipment.cpp)
 public:
