@@ -866,6 +866,13 @@ public:
     BOOL EditAccount(WORD accountId);
     BOOL EditGeneralNote(WORD noteId);
 
+private:
+    // After such an editor: the record's membership follows the marks after OK; the document is
+    // modified and redrawn when the record or the groups changed. TRUE then.
+    BOOL FinishRecordEdit(VBase& record, int recordKind, BOOL ok, BOOL groupsChanged);
+
+public:
+
     // ==== the equipment managers (KiroDocEquipment.cpp)
 public:
     afx_msg void OnManageComputers();

@@ -137,15 +137,7 @@ BOOL CKiroDoc::EditAccount(WORD accountId)
     editor.m_bWarnEmptyNote = m_setup.IsOption(VSetup::OptNoviceUser);
     editor.m_bDateFixed = TRUE;
     const BOOL ok = editor.DoModal() == IDOK;
-    if (ok) {
-        record->Touch();
-        m_recordGroups.UpdateMembership(accountId, VSelectData::kindAccount, TRUE);
-    }
-    if (!ok && !editor.AreGroupsChanged())
-        return FALSE;
-    SetModified();
-    UpdateAllViews(nullptr);
-    return TRUE;
+    return FinishRecordEdit(*record, VSelectData::kindAccount, ok, editor.AreGroupsChanged());
 }
 
 BOOL CKiroDoc::EditGeneralNote(WORD noteId)
@@ -159,11 +151,16 @@ BOOL CKiroDoc::EditGeneralNote(WORD noteId)
     editor.m_bDateFixed = TRUE;
     editor.SetNote(note);
     const BOOL ok = editor.DoModal() == IDOK;
+    return FinishRecordEdit(*note, VSelectData::kindGeneralNote, ok, editor.AreGroupsChanged());
+}
+
+BOOL CKiroDoc::FinishRecordEdit(VBase& record, int recordKind, BOOL ok, BOOL groupsChanged)
+{
     if (ok) {
-        note->Touch();
-        m_recordGroups.UpdateMembership(noteId, VSelectData::kindGeneralNote, TRUE);
+        record.Touch();
+        m_recordGroups.UpdateMembership(record.GetID(), recordKind, TRUE);
     }
-    if (!ok && !editor.AreGroupsChanged())
+    if (!ok && !groupsChanged)
         return FALSE;
     SetModified();
     UpdateAllViews(nullptr);

@@ -31,6 +31,16 @@ int DlgAddToSelectGroups::MarkGroups(VSelectList& groups, WORD recordId, int rec
     return recordId ? groups.SelectGroupsOf(recordId, recordKind) : groups.SelectDefaultGroups(recordKind);
 }
 
+BOOL DlgAddToSelectGroups::Run(CWnd* parent, VSelectList* groups, int recordKind)
+{
+    DlgAddToSelectGroups dialog(parent);
+    dialog.m_pGroups = groups;
+    dialog.m_nRecordKind = recordKind;
+    // OK or Cancel, the ticks stay as they were left.
+    dialog.DoModal();
+    return dialog.IsGroupCreated();
+}
+
 void DlgAddToSelectGroups::DoDataExchange(CDataExchange* pDX)
 {
     CKiroDialog::DoDataExchange(pDX);

@@ -28,6 +28,9 @@ public:
     // (one with an id), else the default groups, are marked; the others of the kind are not.
     // Returns the number marked.
     static int MarkGroups(VSelectList& groups, WORD recordId, int recordKind);
+    // What a record editor's "Add to select groups..." does: runs the dialog over the groups of
+    // the kind; TRUE when a group was made in it.
+    static BOOL Run(CWnd* parent, VSelectList* groups, int recordKind);
 
     BOOL OnInitDialog() override;
 

@@ -1,10 +1,10 @@
 #include "select/DlgEditAccount.h"
 
 #include "core/KiroServices.h"
-#include "entryedit/EntryEditIds.h"
 #include "equipment/VBike.h"
 #include "log/VAccount.h"
 #include "log/VSelectGroup.h"
+#include "select/DiaryRecordEdit.h"
 #include "select/DlgAddToSelectGroups.h"
 #include "ui/UiStringIds.h"
 
@@ -52,12 +52,8 @@ BOOL DlgEditAccount::OnInitDialog()
                              CAMSNumericEdit::PadWithZerosWhenLeft,
                          0);
     m_amount.SetDouble(m_pAccount ? m_pAccount->GetAmount() : 0.0);
-    if (m_bDateFixed) {
-        m_datePicker.EnableWindow(FALSE);
-        if (CWnd* next = GetNextDlgTabItem(&m_datePicker))
-            next->SetFocus();
-        return FALSE;
-    }
+    if (m_bDateFixed)
+        return diary_record_edit::LockDate(*this, m_datePicker);
     return TRUE;
 }
 
@@ -106,11 +102,7 @@ void DlgEditAccount::OnSelChangeBike()
 
 void DlgEditAccount::OnAddToSelectGroups()
 {
-    DlgAddToSelectGroups dialog(this);
-    dialog.m_pGroups = m_pGroups;
-    dialog.m_nRecordKind = VSelectData::kindAccount;
-    dialog.DoModal();
-    if (dialog.IsGroupCreated())
+    if (DlgAddToSelectGroups::Run(this, m_pGroups, VSelectData::kindAccount))
         m_bGroupsChanged = TRUE;
 }
 
@@ -119,11 +111,8 @@ void DlgEditAccount::OnOK()
     if (!m_pAccount)
         return;
     m_date = VDate(m_datePicker.GetDate());
-    if (m_date > VDate::Today() &&
-        KiroApp().MessageBox1(IDS_DATE_IN_FUTURE, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        m_datePicker.SetFocus();
+    if (!diary_record_edit::ConfirmDate(m_date, m_datePicker))
         return;
-    }
     if (!UpdateData(TRUE))
         return;
     const float amount = (float)m_amount.GetDouble();

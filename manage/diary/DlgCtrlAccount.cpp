@@ -8,7 +8,6 @@
 #include "log/VSelectList.h"
 #include "manage/diary/AccountIds.h"
 #include "manage/diary/DlgCtrlAccountClass.h"
-#include "select/DlgAddToSelectGroups.h"
 #include "select/DlgEditAccount.h"
 #include "select/DlgSelectDiaryRecords.h"
 #include "win/win_regional.h"
@@ -44,7 +43,7 @@ int CompareTexts(const CString& first, const CString& second)
 
 using namespace ctrl_account_detail;
 
-BEGIN_MESSAGE_MAP(DlgCtrlAccount, CKiroManageDialog)
+BEGIN_MESSAGE_MAP(DlgCtrlAccount, CDiaryRecordManager)
     ON_BN_CLICKED(IDC_ACCOUNT_RECORDS_CLASSES, OnClasses)
     ON_BN_CLICKED(IDC_ACCOUNT_RECORDS_SELECT, OnSelect)
 END_MESSAGE_MAP()
@@ -69,11 +68,14 @@ const ManageSetup& DlgCtrlAccount::ManagerSetup()
     return setup;
 }
 
-DlgCtrlAccount::DlgCtrlAccount(CWnd* parent) : CKiroManageDialog(IDD_ACCOUNTS, ManagerSetup(), parent) {}
+DlgCtrlAccount::DlgCtrlAccount(CWnd* parent)
+    : CDiaryRecordManager(IDD_ACCOUNTS, ManagerSetup(), VSelectData::kindAccount, VSetup::OptDateAccounts, parent)
+{
+}
 
 BOOL DlgCtrlAccount::OnInitDialog()
 {
-    CKiroManageDialog::OnInitDialog();
+    CDiaryRecordManager::OnInitDialog();
     // Comes with the comma-separated import.
     if (CWnd* import = GetDlgItem(IDC_ACCOUNT_RECORDS_IMPORT))
         import->EnableWindow(FALSE);
@@ -84,7 +86,7 @@ VBaseList* DlgCtrlAccount::GetManagedList() const { return m_pAccounts; }
 
 VBase* DlgCtrlAccount::NewRecord(const VBase* source)
 {
-    const BOOL calendarDate = m_pSetup && m_pSetup->IsOption(VSetup::OptDateAccounts);
+    const BOOL calendarDate = TakesCalendarDate();
     if (source) {
         auto* copy = new VAccount(AccountOf(*source));
         if (calendarDate)
@@ -100,8 +102,7 @@ VBase* DlgCtrlAccount::NewRecord(const VBase* source)
 
 BOOL DlgCtrlAccount::EditAccount(VAccount& record)
 {
-    if (m_pGroups)
-        DlgAddToSelectGroups::MarkGroups(*m_pGroups, record.GetID(), VSelectData::kindAccount);
+    MarkGroups(record);
     DlgEditAccount editor(this);
     editor.m_pAccount = &record;
     editor.m_pGroups = m_pGroups;
@@ -109,18 +110,11 @@ BOOL DlgCtrlAccount::EditAccount(VAccount& record)
     editor.m_pClasses = m_pClasses;
     editor.m_bWarnEmptyNote = m_pSetup && m_pSetup->IsOption(VSetup::OptNoviceUser);
     const BOOL ok = editor.DoModal() == IDOK;
-    if (editor.AreGroupsChanged())
-        SetModified();
+    EditorDone(editor.AreGroupsChanged());
     return ok;
 }
 
 BOOL DlgCtrlAccount::RunEditor(VBase& record, BOOL) { return EditAccount(static_cast<VAccount&>(record)); }
-
-void DlgCtrlAccount::ApplyGroupMarks(const VBase& record)
-{
-    if (m_pGroups)
-        m_pGroups->UpdateMembership(record.GetID(), VSelectData::kindAccount, TRUE);
-}
 
 CString DlgCtrlAccount::BikeName(const VAccount& record) const
 {
@@ -184,7 +178,7 @@ BOOL DlgCtrlAccount::CanCreate() const
 
 void DlgCtrlAccount::UpdateButtons()
 {
-    CKiroManageDialog::UpdateButtons();
+    CDiaryRecordManager::UpdateButtons();
     const BOOL single = GetSelected() && GetList().GetSelectedCount() == 1;
     for (UINT id : {IDC_ACCOUNT_RECORDS_COPY, IDC_ACCOUNT_RECORDS_EDIT})
         if (CWnd* button = GetDlgItem(id))
@@ -209,20 +203,8 @@ void DlgCtrlAccount::OnClasses()
 
 void DlgCtrlAccount::OnSelect()
 {
-    if (!m_pGroups || !m_pValues || !m_pAccounts)
-        return;
     DlgSelectAccountRecords selector(this);
-    selector.m_pSelectList = m_pGroups;
-    selector.m_pReportList = m_pReports;
-    selector.m_pValueList = m_pValues;
-    selector.m_pSetup = m_pSetup;
     selector.m_pClasses = m_pClasses;
     selector.m_pAccounts = m_pAccounts;
-    const BOOL ok = selector.DoModal() == IDOK;
-    if (selector.m_bModified)
-        SetModified();
-    if (!ok)
-        return;
-    FillList();
-    UpdateButtons();
+    RunSelector(selector);
 }

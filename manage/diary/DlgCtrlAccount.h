@@ -6,32 +6,25 @@
 // take the regional currency and its decimals.
 #pragma once
 
-#include "core/VBase.h"
-#include "core/VDate.h"
-#include "ui/CKiroManageDialog.h"
+#include "manage/diary/CDiaryRecordManager.h"
 
 class CWordArray;
 class VAccount;
 class VAccountClassList;
 class VAccountList;
 class VBikeList;
-class VReportList;
-class VSelectList;
 
-class DlgCtrlAccount : public CKiroManageDialog {
+class DlgCtrlAccount : public CDiaryRecordManager {
 public:
     explicit DlgCtrlAccount(CWnd* parent = nullptr);
 
-    // ---- inputs, borrowed for the run (the settings and value store are the base's)
+    // ---- inputs, borrowed for the run (the groups, templates, calendar date, settings and value
+    // store are the base's)
     VAccountList* m_pAccounts = nullptr;
     VAccountClassList* m_pClasses = nullptr;
     VBikeList* m_pBikes = nullptr;
-    VSelectList* m_pGroups = nullptr;
-    VReportList* m_pReports = nullptr;
     // Receives the ids of the classes deleted in the classes manager.
     CWordArray* m_pDeletedClassIds = nullptr;
-    // The calendar's current date, which new records take when the settings ask for it.
-    VDate m_dateCalendar = VDate::Today();
 
     // The texts and order of an account record's row: 0 the date, 1 the class, 2 the text,
     // 3 the currency and the amount, 4 the bike.
@@ -48,10 +41,7 @@ protected:
     CString RowText(const VBase& record, int column) const override;
     int CompareRows(const VBase& first, const VBase& second, int column) const override;
     int CompareFixedOrder(const VBase& first, const VBase& second, int column) const override;
-    BOOL IsShown(const VBase& record) const override { return record.IsSelected(); }
     CString DeleteNoun() const override { return "account record(s)"; }
-    void OnInserted(VBase& record) override { ApplyGroupMarks(record); }
-    void OnEdited(VBase& record) override { ApplyGroupMarks(record); }
     BOOL CanCreate() const override;
     void UpdateButtons() override;
 
@@ -61,6 +51,5 @@ protected:
 
 private:
     static const ManageSetup& ManagerSetup();
-    void ApplyGroupMarks(const VBase& record);
     CString BikeName(const VAccount& record) const;
 };

@@ -10,7 +10,6 @@
 #include "log/VSelectList.h"
 #include "manage/diary/DlgEditGeneralNote.h"
 #include "manage/diary/GeneralNoteIds.h"
-#include "select/DlgAddToSelectGroups.h"
 #include "select/DlgSelectDiaryRecords.h"
 #include "ui/UiStringIds.h"
 
@@ -33,7 +32,7 @@ const VGeneralNote& NoteOf(const VBase& record) { return static_cast<const VGene
 
 using namespace ctrl_notes_detail;
 
-BEGIN_MESSAGE_MAP(DlgCtrlGeneralNotes, CKiroManageDialog)
+BEGIN_MESSAGE_MAP(DlgCtrlGeneralNotes, CDiaryRecordManager)
     ON_BN_CLICKED(IDC_GENERAL_NOTES_SELECT, OnSelect)
 END_MESSAGE_MAP()
 
@@ -54,7 +53,9 @@ const ManageSetup& DlgCtrlGeneralNotes::ManagerSetup()
     return setup;
 }
 
-DlgCtrlGeneralNotes::DlgCtrlGeneralNotes(CWnd* parent) : CKiroManageDialog(IDD_GENERAL_NOTES, ManagerSetup(), parent)
+DlgCtrlGeneralNotes::DlgCtrlGeneralNotes(CWnd* parent)
+    : CDiaryRecordManager(IDD_GENERAL_NOTES, ManagerSetup(), VSelectData::kindGeneralNote, VSetup::OptDateGeneralNotes,
+                          parent)
 {
 }
 
@@ -62,7 +63,7 @@ VBaseList* DlgCtrlGeneralNotes::GetManagedList() const { return m_pNotes; }
 
 VBase* DlgCtrlGeneralNotes::NewRecord(const VBase* source)
 {
-    const BOOL calendarDate = m_pSetup && m_pSetup->IsOption(VSetup::OptDateGeneralNotes);
+    const BOOL calendarDate = TakesCalendarDate();
     if (source) {
         auto* copy = new VGeneralNote(NoteOf(*source));
         if (calendarDate)
@@ -76,24 +77,16 @@ VBase* DlgCtrlGeneralNotes::NewRecord(const VBase* source)
 
 BOOL DlgCtrlGeneralNotes::EditNote(VGeneralNote& note)
 {
-    if (m_pGroups)
-        DlgAddToSelectGroups::MarkGroups(*m_pGroups, note.GetID(), VSelectData::kindGeneralNote);
+    MarkGroups(note);
     DlgEditGeneralNote editor(this);
     editor.m_pGroups = m_pGroups;
     editor.SetNote(&note);
     const BOOL ok = editor.DoModal() == IDOK;
-    if (editor.AreGroupsChanged())
-        SetModified();
+    EditorDone(editor.AreGroupsChanged());
     return ok;
 }
 
 BOOL DlgCtrlGeneralNotes::RunEditor(VBase& record, BOOL) { return EditNote(static_cast<VGeneralNote&>(record)); }
-
-void DlgCtrlGeneralNotes::ApplyGroupMarks(const VBase& record)
-{
-    if (m_pGroups)
-        m_pGroups->UpdateMembership(record.GetID(), VSelectData::kindGeneralNote, TRUE);
-}
 
 CString DlgCtrlGeneralNotes::RowText(const VBase& record, int column) const
 {
@@ -124,7 +117,7 @@ BOOL DlgCtrlGeneralNotes::ConfirmDelete(VBase&)
 
 void DlgCtrlGeneralNotes::UpdateButtons()
 {
-    CKiroManageDialog::UpdateButtons();
+    CDiaryRecordManager::UpdateButtons();
     const BOOL single = GetSelected() && GetList().GetSelectedCount() <= 1;
     for (UINT id : {IDC_GENERAL_NOTES_COPY, IDC_GENERAL_NOTES_EDIT})
         if (CWnd* button = GetDlgItem(id))
@@ -133,18 +126,7 @@ void DlgCtrlGeneralNotes::UpdateButtons()
 
 void DlgCtrlGeneralNotes::OnSelect()
 {
-    if (!m_pGroups || !m_pValues || !m_pNotes)
-        return;
     DlgSelectGeneralNotes selector(this);
-    selector.m_pSelectList = m_pGroups;
-    selector.m_pValueList = m_pValues;
-    selector.m_pSetup = m_pSetup;
     selector.m_pNotes = m_pNotes;
-    const BOOL ok = selector.DoModal() == IDOK;
-    if (selector.m_bModified)
-        SetModified();
-    if (!ok)
-        return;
-    FillList();
-    UpdateButtons();
+    RunSelector(selector);
 }

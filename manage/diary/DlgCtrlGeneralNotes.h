@@ -4,23 +4,18 @@
 // selection flags) are listed; "&Select..." changes it.
 #pragma once
 
-#include "core/VBase.h"
-#include "core/VDate.h"
-#include "ui/CKiroManageDialog.h"
+#include "manage/diary/CDiaryRecordManager.h"
 
 class VBaseDateList;
 class VGeneralNote;
-class VSelectList;
 
-class DlgCtrlGeneralNotes : public CKiroManageDialog {
+class DlgCtrlGeneralNotes : public CDiaryRecordManager {
 public:
     explicit DlgCtrlGeneralNotes(CWnd* parent = nullptr);
 
-    // ---- inputs, borrowed for the run (the settings and value store are the base's)
+    // ---- inputs, borrowed for the run (the groups, calendar date, settings and value store are
+    // the base's)
     VBaseDateList* m_pNotes = nullptr;
-    VSelectList* m_pGroups = nullptr;
-    // The calendar's current date, which new notes take when the settings ask for it.
-    VDate m_dateCalendar = VDate::Today();
 
     // The editor on the note with its select groups marked first; TRUE after OK.
     BOOL EditNote(VGeneralNote& note);
@@ -31,11 +26,8 @@ protected:
     BOOL RunEditor(VBase& record, BOOL isNew) override;
     CString RowText(const VBase& record, int column) const override;
     int CompareRows(const VBase& first, const VBase& second, int column) const override;
-    BOOL IsShown(const VBase& record) const override { return record.IsSelected(); }
     CString DeleteNoun() const override { return "general note(s)"; }
     BOOL ConfirmDelete(VBase& record) override;
-    void OnInserted(VBase& record) override { ApplyGroupMarks(record); }
-    void OnEdited(VBase& record) override { ApplyGroupMarks(record); }
     void UpdateButtons() override;
 
     afx_msg void OnSelect();
@@ -43,5 +35,4 @@ protected:
 
 private:
     static const ManageSetup& ManagerSetup();
-    void ApplyGroupMarks(const VBase& record);
 };

@@ -4,10 +4,10 @@
 #include "core/KiroStringIds.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
-#include "entryedit/EntryEditIds.h"
 #include "log/VGeneralNote.h"
 #include "log/VSelectGroup.h"
 #include "manage/diary/GeneralNoteIds.h"
+#include "select/DiaryRecordEdit.h"
 #include "select/DlgAddToSelectGroups.h"
 #include "ui/UiStringIds.h"
 
@@ -50,12 +50,8 @@ BOOL DlgEditGeneralNote::OnInitDialog()
         if (m_pNote && m_pNote->GetType() == type)
             m_types.SetCurSel(item);
     }
-    if (m_bDateFixed) {
-        m_datePicker.EnableWindow(FALSE);
-        if (CWnd* next = GetNextDlgTabItem(&m_datePicker))
-            next->SetFocus();
-        return FALSE;
-    }
+    if (m_bDateFixed)
+        return diary_record_edit::LockDate(*this, m_datePicker);
     return TRUE;
 }
 
@@ -72,11 +68,7 @@ void DlgEditGeneralNote::OnTextChange() { ShowCharacterCount(); }
 
 void DlgEditGeneralNote::OnAddToSelectGroups()
 {
-    DlgAddToSelectGroups dialog(this);
-    dialog.m_pGroups = m_pGroups;
-    dialog.m_nRecordKind = VSelectData::kindGeneralNote;
-    dialog.DoModal();
-    if (dialog.IsGroupCreated())
+    if (DlgAddToSelectGroups::Run(this, m_pGroups, VSelectData::kindGeneralNote))
         m_bGroupsChanged = TRUE;
 }
 
@@ -85,11 +77,8 @@ void DlgEditGeneralNote::OnOK()
     if (!m_pNote || !UpdateData(TRUE))
         return;
     m_date = VDate(m_datePicker.GetDate());
-    if (m_date > VDate::Today() &&
-        KiroApp().MessageBox1(IDS_DATE_IN_FUTURE, "", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        m_datePicker.SetFocus();
+    if (!diary_record_edit::ConfirmDate(m_date, m_datePicker))
         return;
-    }
     if (m_strText.IsEmpty() &&
         KiroApp().MessageBox1(IDS_NO_TEXT_GIVEN, "note", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
         FocusItem(IDC_NOTE_TEXT, FALSE);

@@ -2,6 +2,7 @@
 // report covers.
 #pragma once
 
+#include "afx/afx_coll.h"
 #include "amsedit/AMSEdit.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroTickListCtrl.h"
@@ -37,6 +38,7 @@ protected:
     afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
     afx_msg void OnItemChanged(NMHDR* header, LRESULT* result);
     afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -51,4 +53,7 @@ private:
     CAMSNumericEdit m_maximum;
     CKiroTickListCtrl m_classes;
     CLabel m_count;
+    // The classes' active flags while the page borrows them.
+    CWordArray m_activeClasses;
+    BOOL m_bKeptActive = FALSE;
 };
