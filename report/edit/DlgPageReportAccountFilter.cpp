@@ -27,7 +27,6 @@ BEGIN_MESSAGE_MAP(DlgPageReportAccountFilter, CKiroPropertyPage)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_ACCOUNTS_CLASSES, OnItemChanged)
     ON_NOTIFY(TLN_TICKED, IDC_ACCOUNTS_CLASSES, OnItemChanged)
     ON_NOTIFY(HDN_ITEMCLICK, 0, OnHeaderClick)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 DlgPageReportAccountFilter::DlgPageReportAccountFilter() : CKiroPropertyPage(IDD_REPORT_PAGE_ACCOUNTS) {}
@@ -46,14 +45,8 @@ void DlgPageReportAccountFilter::DoDataExchange(CDataExchange* pDX)
 BOOL DlgPageReportAccountFilter::OnInitDialog()
 {
     CKiroPropertyPage::OnInitDialog();
-    // The ticks borrow the classes' selection flags, which are their active flags: the page gives
-    // them back when it goes.
-    if (m_pClassList && m_pReport) {
-        m_activeClasses.RemoveAll();
-        m_pClassList->GetSelectedIDs(m_activeClasses, FALSE, 0);
-        m_bKeptActive = TRUE;
+    if (m_pClassList && m_pReport)
         m_pClassList->SelectByIDs(m_pReport->GetClassIds());
-    }
     m_classes.SetupTicks();
     m_classes.SetupColumns(account_page_detail::kClassColumns, nullptr, 0, 0);
     if (m_pClassList) {
@@ -188,12 +181,4 @@ BOOL DlgPageReportAccountFilter::OnKillActive()
         m_pClassList->GetSelectedIDs(m_pReport->GetClassIds(), FALSE, 0);
     }
     return CKiroPropertyPage::OnKillActive();
-}
-
-void DlgPageReportAccountFilter::OnDestroy()
-{
-    if (m_bKeptActive && m_pClassList)
-        m_pClassList->SelectByIDs(m_activeClasses);
-    m_bKeptActive = FALSE;
-    CKiroPropertyPage::OnDestroy();
 }

@@ -2,7 +2,6 @@
 // report covers.
 #pragma once
 
-#include "afx/afx_coll.h"
 #include "amsedit/AMSEdit.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroTickListCtrl.h"
@@ -38,7 +37,6 @@ protected:
     afx_msg void OnGetDispInfo(NMHDR* header, LRESULT* result);
     afx_msg void OnItemChanged(NMHDR* header, LRESULT* result);
     afx_msg void OnHeaderClick(NMHDR* header, LRESULT* result);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -53,7 +51,4 @@ private:
     CAMSNumericEdit m_maximum;
     CKiroTickListCtrl m_classes;
     CLabel m_count;
-    // The classes' active flags while the page borrows them.
-    CWordArray m_activeClasses;
-    BOOL m_bKeptActive = FALSE;
 };

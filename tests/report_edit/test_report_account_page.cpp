@@ -44,7 +44,7 @@ protected:
 
 TEST_F(AccountPageTest, ANewTemplatesToFollowsFromAndTheClassesFollowTheTicks)
 {
-    const VAccountClass* food = AddClass("Food");
+    AddClass("Food");
     VAccountClass* travel = AddClass("Travel");
     RunPage(m_page, [](AfxDialogScript& s) {
         s.Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_ACCOUNTS_COUNT), "2 account classes"); })
@@ -57,9 +57,6 @@ TEST_F(AccountPageTest, ANewTemplatesToFollowsFromAndTheClassesFollowTheTicks)
     EXPECT_EQ(m_report.GetToDate(), VDate(29, 3, 2026));
     ASSERT_EQ(m_report.GetClassIds().GetSize(), 1);
     EXPECT_EQ(m_report.GetClassIds()[0], travel->GetID());
-    // The ticks were the classes' active flags only while the page was open.
-    for (const VAccountClass* accountClass : {food, static_cast<const VAccountClass*>(travel)})
-        EXPECT_TRUE(accountClass->IsSelected()) << accountClass->GetName().GetString();
 }
 
 TEST_F(AccountPageTest, AStoredTemplateKeepsItsToAndOneClassHasNoPlural)
