@@ -857,6 +857,21 @@ public:
     afx_msg void OnManageHolidays();
     // Edits one event on its day (the calendar's record items); TRUE when the user changed it.
     BOOL EditEvent(WORD eventId);
+    afx_msg void OnDataAccountRecords();
+    afx_msg void OnManageAccountClasses();
+    afx_msg void OnDataGeneralNotes();
+    // Edit one account record or general note on its day (the calendar's record items), its
+    // select groups marked before and its membership following them after OK; TRUE when the
+    // record or the groups changed.
+    BOOL EditAccount(WORD accountId);
+    BOOL EditGeneralNote(WORD noteId);
+
+private:
+    // After such an editor: the record's membership follows the marks after OK; the document is
+    // modified and redrawn when the record or the groups changed. TRUE then.
+    BOOL FinishRecordEdit(VBase& record, int recordKind, BOOL ok, BOOL groupsChanged);
+
+public:
 
     // ==== the equipment managers (KiroDocEquipment.cpp)
 public:

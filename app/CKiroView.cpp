@@ -507,8 +507,8 @@ int CKiroView::CreateDateObjectMenu(CMenu* menu, const VDate& date)
     return (int)m_popupRecords.size();
 }
 
-// The record items of the right-click menu: training entries open their sheet and events their
-// editor; the other records wait for their editors.
+// The record items of the right-click menu: training entries open their sheet; events, notes and
+// account records their editors; the other records wait for their editors.
 const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
 {
     const size_t index = id - ID_EDIT_RECORD_FIRST;
@@ -518,7 +518,8 @@ const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
 void CKiroView::OnUpdateEditRecord(CCmdUI* pCmdUI)
 {
     const XPopupRecord* record = PopupRecord(pCmdUI->m_nID);
-    pCmdUI->Enable(record && (record->kind == RecordEntry || record->kind == RecordEvent));
+    pCmdUI->Enable(record && (record->kind == RecordEntry || record->kind == RecordEvent ||
+                              record->kind == RecordNote || record->kind == RecordAccount));
 }
 
 void CKiroView::OnEditRecord(UINT id)
@@ -532,6 +533,12 @@ void CKiroView::OnEditRecord(UINT id)
         break;
     case RecordEvent:
         GetDocument()->EditEvent((WORD)record->id);
+        break;
+    case RecordNote:
+        GetDocument()->EditGeneralNote((WORD)record->id);
+        break;
+    case RecordAccount:
+        GetDocument()->EditAccount((WORD)record->id);
         break;
     default:
         break;

@@ -36,6 +36,8 @@ constexpr int kDeletedEquipment = 1;
 constexpr int kEquipmentObjectCode = 107;
 // What the report templates call deleted user-defined values.
 constexpr int kDeletedUserValues = 15;
+// What the report templates call deleted account classes.
+constexpr int kAccountClassObjects = 101;
 // A recording shorter than this is no heart-rate data.
 constexpr float kMinHrmTime = 0.1f;
 
@@ -62,6 +64,9 @@ const Row kCommandRows[] = {
     {ID_MANAGE_EXTERNAL_REFERENCES, Row::stepNoLog, {}},
     {ID_MANAGE_HOLIDAYS, Row::stepRedraw, {}},
     {ID_DATA_EVENTS, Row::stepRedraw | Row::stepCheck, {}},
+    {ID_MANAGE_ACCOUNT_CLASSES, Row::stepCheck, {{XDeletion::targetObjects, kAccountClassObjects, 0}}},
+    {ID_DATA_GENERAL_NOTES, Row::stepRedraw | Row::stepCheck, {}},
+    {ID_DATA_ACCOUNT_RECORDS, Row::stepRedraw | Row::stepCheck, {{XDeletion::targetObjects, kAccountClassObjects, 0}}},
     {ID_MANAGE_REPORT_TEMPLATES, Row::stepTemplateMarks | Row::stepCheck, {}},
     {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},
     {ID_MANAGE_COMPUTERS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,

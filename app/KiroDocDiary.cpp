@@ -1,11 +1,21 @@
-// The diary's commands: "&Events..." with the reminder the event check runs, "Hol&idays...", and
-// the calendar's edit of one event.
+// The diary's commands: "&Events..." with the reminder the event check runs, "Hol&idays...",
+// "&Account records...", "Account c&lasses..." and "&General notes...", and the calendar's edit of
+// one event, account record or general note.
 #include "app/CKiroDoc.h"
+#include "log/VAccount.h"
 #include "log/VEvent.h"
+#include "log/VGeneralNote.h"
+#include "log/VSelectList.h"
 #include "manage/diary/DlgCheckEvents.h"
+#include "manage/diary/DlgCtrlAccount.h"
+#include "manage/diary/DlgCtrlAccountClass.h"
 #include "manage/diary/DlgCtrlEvent.h"
+#include "manage/diary/DlgCtrlGeneralNotes.h"
 #include "manage/diary/DlgCtrlHolidays.h"
 #include "manage/diary/DlgEditEvent.h"
+#include "manage/diary/DlgEditGeneralNote.h"
+#include "select/DlgAddToSelectGroups.h"
+#include "select/DlgEditAccount.h"
 #include "res/ui/KiroResourceIds.h"
 
 void CKiroDoc::OnDataEvents()
@@ -59,6 +69,99 @@ BOOL CKiroDoc::EditEvent(WORD eventId)
     if (editor.DoModal() != IDOK)
         return FALSE;
     event->Touch();
+    SetModified();
+    UpdateAllViews(nullptr);
+    return TRUE;
+}
+
+void CKiroDoc::OnDataAccountRecords()
+{
+    DlgCtrlAccount dialog;
+    XCommandRun run;
+    RunCommand(ID_DATA_ACCOUNT_RECORDS, run, [&] {
+        dialog.m_pAccounts = &m_accounts;
+        dialog.m_pClasses = &m_accountClasses;
+        dialog.m_pBikes = &m_bikes;
+        dialog.m_pSetup = &m_setup;
+        dialog.m_pValues = &m_values;
+        dialog.m_pGroups = &m_recordGroups;
+        dialog.m_pReports = &m_reports;
+        dialog.m_pDeletedClassIds = &run.deleted[0];
+        dialog.m_dateCalendar = m_dateCurrent;
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+    });
+}
+
+void CKiroDoc::OnManageAccountClasses()
+{
+    DlgCtrlAccountClass dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_ACCOUNT_CLASSES, run, [&] {
+        dialog.m_pClasses = &m_accountClasses;
+        dialog.m_pAccounts = &m_accounts;
+        dialog.m_pSetup = &m_setup;
+        dialog.m_pValues = &m_values;
+        dialog.m_pDeletedIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+    });
+}
+
+void CKiroDoc::OnDataGeneralNotes()
+{
+    DlgCtrlGeneralNotes dialog;
+    XCommandRun run;
+    RunCommand(ID_DATA_GENERAL_NOTES, run, [&] {
+        dialog.m_pNotes = &m_generalNotes;
+        dialog.m_pSetup = &m_setup;
+        dialog.m_pGroups = &m_recordGroups;
+        dialog.m_pValues = &m_values;
+        dialog.m_dateCalendar = m_dateCurrent;
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+    });
+}
+
+BOOL CKiroDoc::EditAccount(WORD accountId)
+{
+    auto* record = dynamic_cast<VAccount*>(m_accounts.FindByID(accountId));
+    if (!record)
+        return FALSE;
+    DlgAddToSelectGroups::MarkGroups(m_recordGroups, accountId, VSelectData::kindAccount);
+    DlgEditAccount editor;
+    editor.m_pAccount = record;
+    editor.m_pGroups = &m_recordGroups;
+    editor.m_pClasses = &m_accountClasses;
+    editor.m_pBikes = &m_bikes;
+    editor.m_bWarnEmptyNote = m_setup.IsOption(VSetup::OptNoviceUser);
+    editor.m_bDateFixed = TRUE;
+    const BOOL ok = editor.DoModal() == IDOK;
+    return FinishRecordEdit(*record, VSelectData::kindAccount, ok, editor.AreGroupsChanged());
+}
+
+BOOL CKiroDoc::EditGeneralNote(WORD noteId)
+{
+    auto* note = dynamic_cast<VGeneralNote*>(m_generalNotes.FindByID(noteId));
+    if (!note)
+        return FALSE;
+    DlgAddToSelectGroups::MarkGroups(m_recordGroups, noteId, VSelectData::kindGeneralNote);
+    DlgEditGeneralNote editor;
+    editor.m_pGroups = &m_recordGroups;
+    editor.m_bDateFixed = TRUE;
+    editor.SetNote(note);
+    const BOOL ok = editor.DoModal() == IDOK;
+    return FinishRecordEdit(*note, VSelectData::kindGeneralNote, ok, editor.AreGroupsChanged());
+}
+
+BOOL CKiroDoc::FinishRecordEdit(VBase& record, int recordKind, BOOL ok, BOOL groupsChanged)
+{
+    if (ok) {
+        record.Touch();
+        m_recordGroups.UpdateMembership(record.GetID(), recordKind, TRUE);
+    }
+    if (!ok && !groupsChanged)
+        return FALSE;
     SetModified();
     UpdateAllViews(nullptr);
     return TRUE;

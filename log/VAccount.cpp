@@ -1,10 +1,12 @@
 #include "log/VAccount.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
+#include "core/VFormat.h"
 #include "core/VRevisionLevel.h"
 #include "core/VXmlWriter.h"
 
@@ -84,22 +86,30 @@ VAccount::VAccount(const VAccount& other)
       m_wClassId(other.m_wClassId),
       m_wBikeId(other.m_wBikeId),
       m_fAmount(other.m_fAmount),
-      m_nReserved(other.m_nReserved),
+      m_nDecimals(other.m_nDecimals),
       m_strCurrency(other.m_strCurrency),
       m_strDescription(other.m_strDescription),
       m_nRecordCount(1)
 {
 }
 
+int VAccount::GetShownDecimals() const
+{
+    constexpr int kMostDecimals = 6;
+    return std::clamp(m_nDecimals, 0, kMostDecimals);
+}
+
+CString VAccount::FormatAmount() const { return FormatNumber(m_fAmount, -GetShownDecimals(), FALSE); }
+
 // The bike came last, after the texts, when it was added to the layout.
 void VAccount::Serialize(CArchive& ar)
 {
     VBaseDate::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_wClassId << m_fAmount << m_nReserved << m_strCurrency << m_strDescription << m_wBikeId;
+        ar << m_wClassId << m_fAmount << m_nDecimals << m_strCurrency << m_strDescription << m_wBikeId;
         return;
     }
-    ar >> m_wClassId >> m_fAmount >> m_nReserved >> m_strCurrency >> m_strDescription;
+    ar >> m_wClassId >> m_fAmount >> m_nDecimals >> m_strCurrency >> m_strDescription;
     if (VRevisionLevel::GetRevision(ar) >= account_detail::kRevisionWithBike)
         ar >> m_wBikeId;
     else
@@ -111,7 +121,7 @@ void VAccount::Import3x(CFile& file)
     VBaseDate::Import3x(file);
     Read3x(file, m_wClassId);
     Read3x(file, m_fAmount);
-    m_nReserved = Read3xValue<short>(file);
+    m_nDecimals = Read3xValue<short>(file);
     m_strCurrency = Read3xString(file);
     m_strDescription = Read3xString(file);
 }

@@ -62,9 +62,14 @@ public:
     void SetBikeID(WORD id) { m_wBikeId = id; }
     float GetAmount() const { return m_fAmount; }
     void SetAmount(float amount) { m_fAmount = amount; }
-    // Carried from the 3.x record only.
-    int GetReserved() const { return m_nReserved; }
-    void SetReserved(int value) { m_nReserved = value; }
+    // The number of decimals of the currency, which the amount is shown with.
+    int GetDecimals() const { return m_nDecimals; }
+    void SetDecimals(int value) { m_nDecimals = value; }
+    // The stored decimals kept within 0 to 6: a damaged file's number shows as the nearer end,
+    // and is stored back as it was.
+    int GetShownDecimals() const;
+    // The amount with exactly the shown decimals ("12.50" for 12.5 with 2); no currency.
+    CString FormatAmount() const;
     const CString& GetCurrency() const { return m_strCurrency; }
     void SetCurrency(const CString& currency) { m_strCurrency = currency; }
     const CString& GetDescription() const { return m_strDescription; }
@@ -82,7 +87,7 @@ private:
     WORD m_wClassId = 0;
     WORD m_wBikeId = 0;
     float m_fAmount = 0;
-    int m_nReserved = 0;
+    int m_nDecimals = 0;
     CString m_strCurrency;
     CString m_strDescription;
     int m_nRecordCount = 0;   // never stored

@@ -23,14 +23,6 @@ namespace select_records_detail {
 
 enum : WORD { itemAscending = 1, itemColumn = 2, itemAndMode = 3 };
 
-const ListColumnInfo kGroupColumns[] = {
-    {"Name", LVCFMT_LEFT, 170, "The name of the select group"},
-    {"Count", LVCFMT_LEFT, 50, "No. of records in the group"},
-    {"Flags", LVCFMT_LEFT, 40, "A: Active, D: Default"},
-    {"Created", LVCFMT_LEFT, 75, "Creation date"},
-    {nullptr, 0, 0, nullptr},
-};
-
 enum : int { colDate, colText };
 const ListColumnInfo kRecordColumns[] = {
     {"Date", LVCFMT_LEFT, 75, "The date"},
@@ -89,7 +81,7 @@ BOOL DlgSelectRecords::OnInitDialog()
     m_pSelection = std::make_unique<VRecordSelection>(*m_pSelectList);
     m_pSelection->SetRecords(m_pRecords);
     m_pSelection->SaveSelection();
-    SetupGroups(srd::kGroupColumns, *m_pValueList, m_wStoreKey, srd::itemAscending, srd::itemColumn, TRUE);
+    SetupGroups(select_group_list::kDiaryGroupColumns, *m_pValueList, m_wStoreKey, srd::itemAscending, srd::itemColumn, TRUE);
     FillGroups();
     m_pSelection->SetAndMode(m_pValueList->GetBool(m_wStoreKey, srd::itemAndMode, FALSE));
     CheckRadioButton(IDC_SELECT_OR_MODE, IDC_SELECT_AND_MODE,

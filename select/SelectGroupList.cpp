@@ -9,6 +9,14 @@
 
 namespace select_group_list {
 
+const ListColumnInfo kDiaryGroupColumns[] = {
+    {"Name", LVCFMT_LEFT, 170, "The name of the select group"},
+    {"Count", LVCFMT_LEFT, 50, "No. of records in the group"},
+    {"Flags", LVCFMT_LEFT, 40, "A: Active, D: Default"},
+    {"Created", LVCFMT_LEFT, 75, "Creation date"},
+    {nullptr, 0, 0, nullptr},
+};
+
 CString FlagText(const VSelectGroup& group)
 {
     CString text;

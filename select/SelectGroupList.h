@@ -12,6 +12,9 @@ namespace select_group_list {
 
 enum Column : int { colName, colCount, colFlags, colCreated };
 
+// The columns of a list of diary-record groups (the record selectors, adding a record to groups).
+extern const ListColumnInfo kDiaryGroupColumns[];
+
 // "A" active, "D" default, "x" archived, "!" rules not yet run.
 CString FlagText(const VSelectGroup& group);
 CString CellText(const VSelectGroup& group, int column, const VSetup& setup);

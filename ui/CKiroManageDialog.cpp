@@ -1,5 +1,7 @@
 #include "ui/CKiroManageDialog.h"
 
+#include <algorithm>
+
 #include <unordered_map>
 
 #include "core/KiroServices.h"
@@ -275,7 +277,8 @@ void CKiroManageDialog::OnItemChanged(NMLISTVIEW* change)
     m_list.TrackSelection(change);
     if (m_list.IsSelecting())
         return;
-    const ManageRow row = m_list.GetSelectedCount() > 0 ? RowOf((LPARAM)m_list.GetFocusedObject()) : ManageRow();
+    const BOOL anySelected = m_list.GetSelectedCount() > 0 || m_setup.selectionFollowsFocus;
+    const ManageRow row = anySelected ? RowOf((LPARAM)m_list.GetFocusedObject()) : ManageRow();
     SetSelected(row.record, row.part);
     UpdateCountLabel();
     UpdateButtons();
@@ -307,8 +310,8 @@ void CKiroManageDialog::OnViewAll()
 
 void CKiroManageDialog::OnListKey(WORD key)
 {
-    if (key == VK_INSERT && CanCreate())
-        Create();
+    if (key == VK_INSERT && (CanCreate() || m_setup.insertAlwaysCreates))
+        RunNew(std::unique_ptr<VBase>(NewRecord(nullptr)));
     else if (key == VK_DELETE && m_pSelected)
         Delete();
 }
@@ -377,17 +380,35 @@ void CKiroManageDialog::Delete()
     VBase* record = m_pSelected;
     if (!record || !ConfirmDelete(*record))
         return;
-    const WORD id = record->GetID();
-    if (m_pMaintTypes && m_setup.maintObjectKind >= 0)
-        m_pMaintTypes->RemoveObjectAll(id, m_setup.maintObjectKind);
-    if (m_pDeletedIds)
-        m_pDeletedIds->Add(id);
+    const std::vector<VBase*> doomed = RecordsToDelete(*record);
     SetSelected(nullptr);
-    DeleteRecord(*record);
+    for (VBase* gone : doomed) {
+        const WORD id = gone->GetID();
+        if (m_pMaintTypes && m_setup.maintObjectKind >= 0)
+            m_pMaintTypes->RemoveObjectAll(id, m_setup.maintObjectKind);
+        if (m_pDeletedIds)
+            m_pDeletedIds->Add(id);
+        DeleteRecord(*gone);
+        OnDeleted(id);
+    }
+    // The question was answered Yes: the list changes even when no row was selected.
     m_bModified = TRUE;
-    OnDeleted(id);
     FillList();
     UpdateButtons();
+}
+
+std::vector<VBase*> CKiroManageDialog::RecordsToDelete(VBase& asked)
+{
+    if (!m_setup.deleteSelectedRows)
+        return {&asked};
+    std::vector<VBase*> doomed;
+    // Part rows name their record once each.
+    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED)) {
+        VBase* record = RowOf((LPARAM)m_list.GetItemData(row)).record;
+        if (record && std::find(doomed.begin(), doomed.end(), record) == doomed.end())
+            doomed.push_back(record);
+    }
+    return doomed;
 }
 
 // A record disabled while hidden by the view-all box leaves the list and the selection.

@@ -114,6 +114,14 @@ struct ManageSetup {
     BOOL touchEdited = TRUE;
     // TRUE: a record shows as the rows RowParts gives, each naming a part of its own.
     BOOL partRows = FALSE;
+    // Delete takes every selected row's record (the question is asked once), not only the
+    // selected record.
+    BOOL deleteSelectedRows = FALSE;
+    // The selected record follows the focused row even while no row is selected, so that Delete
+    // stays at hand (with deleteSelectedRows it then deletes nothing).
+    BOOL selectionFollowsFocus = FALSE;
+    // The Insert key creates a record even while CanCreate says no.
+    BOOL insertAlwaysCreates = FALSE;
 };
 
 // One row of a manager whose records show as several rows (ManageSetup::partRows): the record,
@@ -156,8 +164,8 @@ public:
     void Create();
     void Copy();
     void Edit();
-    // Asks (ConfirmDelete), then takes the record out of the maintenance types, hands its id to
-    // the opener and deletes it.
+    // Asks (ConfirmDelete), then takes the record (or every selected row's record, with
+    // deleteSelectedRows) out of the maintenance types, hands its id to the opener and deletes it.
     void Delete();
     // The status column's double click on the selected record.
     void ToggleEnabled();
@@ -229,6 +237,8 @@ protected:
     // A double click on a row (the clicked column known); default: ToggleEnabled in the status
     // column, Edit elsewhere.
     virtual void OnRowDoubleClick(int column);
+    // A key in the list; default: Insert creates, Delete deletes the selected record.
+    virtual void OnListKey(WORD key);
     virtual CString CountText() const;
     // Copy, Edit and Delete follow the selection; managers with more buttons call this first.
     virtual void UpdateButtons();
@@ -279,10 +289,11 @@ private:
     void SortRows();
     void OnGetDispInfo(NMLVDISPINFO* info);
     void OnItemChanged(NMLISTVIEW* change);
-    void OnListKey(WORD key);
     void OnHeaderClick(int column);
     // Inserts an owned new record after OK in its editor; deletes it otherwise.
     void RunNew(std::unique_ptr<VBase> record);
+    // The records Delete takes once the question was answered.
+    std::vector<VBase*> RecordsToDelete(VBase& asked);
     void SaveOnce();
     void OnViewAll();
 

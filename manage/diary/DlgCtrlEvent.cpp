@@ -1,7 +1,6 @@
 #include "manage/diary/DlgCtrlEvent.h"
 
 #include <cstring>
-#include <vector>
 
 #include "core/VSetup.h"
 #include "log/VEvent.h"
@@ -45,6 +44,8 @@ const ManageSetup& DlgCtrlEvent::ManagerSetup()
         s.countFormat = "%d event%s";
         // Every event is listed.
         s.countOutOf = FALSE;
+        // Every selected event goes, not only the focused one.
+        s.deleteSelectedRows = TRUE;
         return s;
     }();
     return setup;
@@ -116,18 +117,6 @@ void DlgCtrlEvent::InsertRecord(VBase& record)
 {
     if (m_pEvents && m_pEvents->FindByID(record.GetID()) != &record)
         CKiroManageDialog::InsertRecord(record);
-}
-
-void DlgCtrlEvent::DeleteRecord(VBase& record)
-{
-    std::vector<VBase*> doomed;
-    CKiroListCtrl& list = GetList();
-    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
-        doomed.push_back(reinterpret_cast<VBase*>(list.GetItemData(row)));
-    if (doomed.empty())
-        doomed.push_back(&record);
-    for (VBase* event : doomed)
-        CKiroManageDialog::DeleteRecord(*event);
 }
 
 void DlgCtrlEvent::UpdateButtons()

@@ -45,8 +45,6 @@ protected:
     // The editor inserted the event and its series already.
     void InsertRecord(VBase& record) override;
     CString DeleteNoun() const override { return "event"; }
-    // Every selected event goes, not only the focused one.
-    void DeleteRecord(VBase& record) override;
     void UpdateButtons() override;
 
     afx_msg void OnCheck();

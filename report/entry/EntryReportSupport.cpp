@@ -43,7 +43,7 @@ CString LowerCase(const CString& text)
 
 CString AccountAmountText(const VAccount& record)
 {
-    return FormatNumber(record.GetAmount(), -std::clamp(record.GetReserved(), 0, 6), FALSE);
+    return record.FormatAmount();
 }
 
 void AddSportCountLines(VReport& report, const VEntrySummary& totals, const std::function<CString(int sport)>& nameOf)

@@ -240,7 +240,7 @@ TEST_F(EntryEditingTest, TheCalendarsRecordItemOpensTheEntrysSheet)
     CMenu menu;
     menu.CreatePopupMenu();
     ASSERT_EQ(m_view->CreateDateObjectMenu(&menu, day), 2);
-    // The entry's item is enabled, the note's waits for its editor.
+    // Each record item opens its own editor: the entry its sheet.
     EXPECT_EQ(m_view->PopupRecord(ID_EDIT_RECORD_FIRST)->kind, (int)CKiroView::RecordEntry);
     EXPECT_EQ(m_view->PopupRecord(ID_EDIT_RECORD_FIRST + 1)->kind, (int)CKiroView::RecordNote);
     m_driver->OnSheet("Edit bicycling training").SetText(IDC_GENERAL_DISTANCE, "31").Click(IDOK);

@@ -84,7 +84,7 @@ TEST_F(AccountTest, CopyTakesEveryStoredFieldAndCountsOneRecord)
     record.SetClassID(2);
     record.SetBikeID(5);
     record.SetAmount(12.5f);
-    record.SetReserved(-4);
+    record.SetDecimals(-4);
     record.SetCurrency("CHF");
     record.SetDescription("chain");
     VAccount copy(record);
@@ -92,7 +92,7 @@ TEST_F(AccountTest, CopyTakesEveryStoredFieldAndCountsOneRecord)
     EXPECT_EQ(copy.GetClassID(), 2);
     EXPECT_EQ(copy.GetBikeID(), 5);
     EXPECT_FLOAT_EQ(copy.GetAmount(), 12.5f);
-    EXPECT_EQ(copy.GetReserved(), -4);
+    EXPECT_EQ(copy.GetDecimals(), -4);
     EXPECT_EQ(copy.GetCurrency(), "CHF");
     EXPECT_EQ(copy.GetDescription(), "chain");
     EXPECT_EQ(copy.GetRecordCount(), 1);
@@ -114,7 +114,7 @@ TEST_F(AccountTest, RoundTripAndFilesBeforeTheBike)
     record.SetClassID(1);
     record.SetBikeID(0x0102);
     record.SetAmount(99.5f);
-    record.SetReserved(7);
+    record.SetDecimals(7);
     record.SetCurrency("EUR");
     record.SetDescription("new tyres");
     std::vector<BYTE> bytes = StoreBytes(record);
@@ -124,7 +124,7 @@ TEST_F(AccountTest, RoundTripAndFilesBeforeTheBike)
     EXPECT_EQ(loaded.GetClassID(), 1);
     EXPECT_EQ(loaded.GetBikeID(), 0x0102);
     EXPECT_FLOAT_EQ(loaded.GetAmount(), 99.5f);
-    EXPECT_EQ(loaded.GetReserved(), 7);
+    EXPECT_EQ(loaded.GetDecimals(), 7);
     EXPECT_EQ(loaded.GetCurrency(), "EUR");
     EXPECT_EQ(loaded.GetDescription(), "new tyres");
 
@@ -172,7 +172,7 @@ TEST_F(AccountTest, Reading3xLists)
     EXPECT_EQ(first->GetDateTime().GetDate(), VDate(4, 5, 1999));
     EXPECT_EQ(first->GetClassID(), 2);
     EXPECT_FLOAT_EQ(first->GetAmount(), 50);
-    EXPECT_EQ(first->GetReserved(), -1);
+    EXPECT_EQ(first->GetDecimals(), -1);
     EXPECT_EQ(first->GetCurrency(), "DEM");
     EXPECT_EQ(first->GetDescription(), "bell");
     EXPECT_EQ(first->GetBikeID(), 0);

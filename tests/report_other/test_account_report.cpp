@@ -33,7 +33,7 @@ protected:
         record->SetClassID(m_doc.GetAccountClassList().FindByName(className)->GetID());
         record->SetAmount(amount);
         record->SetCurrency(currency);
-        record->SetReserved(decimals);
+        record->SetDecimals(decimals);
         record->SetBikeID(bikeId);
         record->SetDescription(description);
         m_doc.GetAccountList().Add(record);

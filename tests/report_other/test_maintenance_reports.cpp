@@ -40,7 +40,7 @@ protected:
         record->SetClassID(parts);
         record->SetAmount(12.5f);
         record->SetCurrency("EUR");
-        record->SetReserved(2);
+        record->SetDecimals(2);
         const WORD account = m_doc.GetAccountList().Add(record);
 
         VMaintEntry& chain = AddMaintenance(VDateTime(VDate(1, 3, 2018), 10 * 3600), MaintKindBike, m_racer, {m_chain});

@@ -23,7 +23,7 @@ protected:
         record->SetDateTime(VDateTime(date, 0));
         record->SetClassID(classId);
         record->SetAmount(amount);
-        record->SetReserved(2);
+        record->SetDecimals(2);
         record->SetCurrency("EUR");
         record->SetBikeID(bikeId);
         m_doc.GetAccountList().Insert(record);

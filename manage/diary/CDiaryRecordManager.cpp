@@ -1,0 +1,50 @@
+#include "manage/diary/CDiaryRecordManager.h"
+
+#include "core/VSetup.h"
+#include "log/VSelectList.h"
+#include "select/DlgAddToSelectGroups.h"
+#include "select/DlgSelectRecords.h"
+
+CDiaryRecordManager::CDiaryRecordManager(UINT templateId, const ManageSetup& setup, int recordKind, int calendarOption,
+                                         CWnd* parent)
+    : CKiroManageDialog(templateId, setup, parent), m_nRecordKind(recordKind), m_nCalendarOption(calendarOption)
+{
+}
+
+BOOL CDiaryRecordManager::TakesCalendarDate() const { return m_pSetup && m_pSetup->IsOption(m_nCalendarOption); }
+
+void CDiaryRecordManager::MarkGroups(const VBase& record)
+{
+    if (m_pGroups)
+        DlgAddToSelectGroups::MarkGroups(*m_pGroups, record.GetID(), m_nRecordKind);
+}
+
+void CDiaryRecordManager::EditorDone(BOOL groupsChanged)
+{
+    if (groupsChanged)
+        SetModified();
+}
+
+void CDiaryRecordManager::ApplyGroupMarks(const VBase& record)
+{
+    if (m_pGroups)
+        m_pGroups->UpdateMembership(record.GetID(), m_nRecordKind, TRUE);
+}
+
+void CDiaryRecordManager::RunSelector(DlgSelectRecords& selector)
+{
+    if (!m_pGroups || !m_pValues || !GetManagedList())
+        return;
+    selector.m_pSelectList = m_pGroups;
+    selector.m_pReportList = m_pReports;
+    selector.m_pValueList = m_pValues;
+    selector.m_pSetup = m_pSetup;
+    const BOOL ok = selector.DoModal() == IDOK;
+    // Groups made, changed or deleted there stay, however the selector ends.
+    if (selector.m_bModified)
+        SetModified();
+    if (!ok)
+        return;
+    FillList();
+    UpdateButtons();
+}

@@ -1,0 +1,105 @@
+// The account records manager "Account records" (301) with its editor " account record" (302),
+// the account classes manager "Account classes" (303), the general notes manager "General notes"
+// (299) with its editor "General note" (300), and "Add to select groups" (441), which the record
+// editors open.
+#include "gui/afxwin.h"
+#include "manage/diary/AccountIds.h"
+#include "manage/diary/GeneralNoteIds.h"
+#include "res/ui/KiroUiResources.h"
+#include "select/DiaryEditIds.h"
+
+namespace kiro_ui_diary_records {
+
+constexpr DWORD kObjectCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL;
+constexpr DWORD kNoteStyle = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+
+const AfxDlgItem kAccountsItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Account records:", 0, AfxAt(0, 0)},
+    {IDC_ACCOUNT_RECORDS_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(0, 1)},
+    {IDC_ACCOUNT_RECORDS_LIST, AfxCtl::ListView, "", LVS_SHOWSELALWAYS, AfxAt(1, 0, 2)},
+    {IDC_ACCOUNT_RECORDS_CREATE, AfxCtl::Button, "&Create...", 0, AfxButtonColumn(0)},
+    {IDC_ACCOUNT_RECORDS_COPY, AfxCtl::Button, "C&opy...", 0, AfxButtonColumn(1)},
+    {IDC_ACCOUNT_RECORDS_EDIT, AfxCtl::Button, "&Edit...", 0, AfxButtonColumn(2)},
+    {IDC_ACCOUNT_RECORDS_DELETE, AfxCtl::Button, "&Delete...", 0, AfxButtonColumn(3)},
+    {IDC_ACCOUNT_RECORDS_CLASSES, AfxCtl::Button, "C&lasses...", 0, AfxButtonColumn(4)},
+    {IDC_ACCOUNT_RECORDS_SELECT, AfxCtl::Button, "&Select...", 0, AfxButtonColumn(5)},
+    {IDC_ACCOUNT_RECORDS_IMPORT, AfxCtl::Button, "Import...", 0, AfxButtonColumn(6)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kEditAccountItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Date:", 0, AfxAt(0, 0)},
+    {IDC_EDIT_ACCOUNT_DATE, AfxCtl::DateTime, "", 0, AfxAt(0, 1)},
+    {IDC_STATIC, AfxCtl::Label, "&Amount:", 0, AfxAt(1, 0)},
+    {IDC_EDIT_ACCOUNT_AMOUNT, AfxCtl::Edit, "", ES_AUTOHSCROLL | ES_RIGHT, AfxAt(1, 1)},
+    {IDC_EDIT_ACCOUNT_CURRENCY, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(1, 2)},
+    {IDC_STATIC, AfxCtl::Label, "&Class:", 0, AfxAt(2, 0)},
+    {IDC_EDIT_ACCOUNT_CLASS, AfxCtl::Combo, "", CBS_DROPDOWNLIST | WS_VSCROLL, AfxAt(2, 1, 2)},
+    {IDC_STATIC, AfxCtl::Label, "&Note:", 0, AfxAt(3, 0)},
+    {IDC_EDIT_ACCOUNT_NOTE, AfxCtl::Edit, "", ES_AUTOHSCROLL, AfxAt(3, 1, 2)},
+    {IDC_STATIC, AfxCtl::Label, "&Bike:", 0, AfxAt(4, 0)},
+    {IDC_EDIT_ACCOUNT_BIKE, AfxCtl::Combo, "", kObjectCombo, AfxAt(4, 1, 2)},
+    {IDC_EDIT_ACCOUNT_GROUPS, AfxCtl::Button, "Add to &select groups...", 0, AfxAt(5, 1, 2)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kClassesItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Account classes:", 0, AfxAt(0, 0)},
+    {IDC_ACCOUNT_CLASSES_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(0, 1)},
+    {IDC_ACCOUNT_CLASSES_LIST, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(1, 0, 2)},
+    {IDC_ACCOUNT_CLASSES_ACTIVE, AfxCtl::CheckBox, "Ac&tive", 0, AfxAt(2, 0)},
+    {IDC_ACCOUNT_CLASSES_CREATE, AfxCtl::Button, "&Create...", 0, AfxButtonColumn(0)},
+    {IDC_ACCOUNT_CLASSES_COPY, AfxCtl::Button, "C&opy...", 0, AfxButtonColumn(1)},
+    {IDC_ACCOUNT_CLASSES_EDIT, AfxCtl::Button, "&Edit...", 0, AfxButtonColumn(2)},
+    {IDC_ACCOUNT_CLASSES_DELETE, AfxCtl::Button, "&Delete...", 0, AfxButtonColumn(3)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kNotesItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&General notes:", 0, AfxAt(0, 0)},
+    {IDC_GENERAL_NOTES_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(0, 1)},
+    {IDC_GENERAL_NOTES_LIST, AfxCtl::ListView, "", LVS_SHOWSELALWAYS, AfxAt(1, 0, 2)},
+    {IDC_GENERAL_NOTES_CREATE, AfxCtl::Button, "&Create...", 0, AfxButtonColumn(0)},
+    {IDC_GENERAL_NOTES_COPY, AfxCtl::Button, "C&opy...", 0, AfxButtonColumn(1)},
+    {IDC_GENERAL_NOTES_EDIT, AfxCtl::Button, "&Edit...", 0, AfxButtonColumn(2)},
+    {IDC_GENERAL_NOTES_DELETE, AfxCtl::Button, "De&lete", 0, AfxButtonColumn(3)},
+    {IDC_GENERAL_NOTES_SELECT, AfxCtl::Button, "&Select...", 0, AfxButtonColumn(4)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kEditNoteItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Date:", 0, AfxAt(0, 0)},
+    {IDC_NOTE_DATE, AfxCtl::DateTime, "", 0, AfxAt(0, 1)},
+    {IDC_STATIC, AfxCtl::Label, "&Type:", 0, AfxAt(1, 0)},
+    {IDC_NOTE_TYPE, AfxCtl::Combo, "", CBS_DROPDOWNLIST | WS_VSCROLL, AfxAt(1, 1)},
+    {IDC_STATIC, AfxCtl::Label, "&Note:", 0, AfxAt(2, 0)},
+    {IDC_NOTE_TEXT, AfxCtl::Edit, "", kNoteStyle, AfxAt(2, 1, 3, 4)},
+    {IDC_STATIC, AfxCtl::Label, "No. of characters:", 0, AfxAt(6, 1)},
+    {IDC_NOTE_CHARACTERS, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(6, 2)},
+    {IDC_NOTE_GROUPS, AfxCtl::Button, "&Add to select groups...", 0, AfxAt(6, 3)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kAddToGroupsItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Select groups:", 0, AfxAt(0, 0)},
+    {IDC_ADD_GROUPS_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(0, 1)},
+    {IDC_ADD_GROUPS_LIST, AfxCtl::ListView, "", LVS_SHOWSELALWAYS, AfxAt(1, 0, 2)},
+    {IDC_ADD_GROUPS_CREATE, AfxCtl::Button, "&Create new...", 0, AfxButtonColumn(0)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+
+const AfxDlgResource kDialogs[] = {
+    AFX_DIALOG_ENTRY(IDD_GENERAL_NOTES, AfxDlgKind::Modal, "General notes", kNotesItems),
+    AFX_DIALOG_ENTRY(IDD_EDIT_GENERAL_NOTE, AfxDlgKind::Modal, "General note", kEditNoteItems),
+    AFX_DIALOG_ENTRY(IDD_ACCOUNTS, AfxDlgKind::Modal, "Account records", kAccountsItems),
+    AFX_DIALOG_ENTRY(IDD_EDIT_ACCOUNT, AfxDlgKind::Modal, " account record", kEditAccountItems),
+    AFX_DIALOG_ENTRY(IDD_ACCOUNT_CLASSES, AfxDlgKind::Modal, "Account classes", kClassesItems),
+    AFX_DIALOG_ENTRY(IDD_ADD_TO_SELECT_GROUPS, AfxDlgKind::Modal, "Add to select groups", kAddToGroupsItems),
+};
+
+const KiroUiArea g_diaryRecordsArea({.dialogs = kDialogs});
+
+} // namespace kiro_ui_diary_records
