@@ -814,6 +814,7 @@ public:
     // The entry views need an entry to show.
     afx_msg void OnUpdateEntryView(CCmdUI* pCmdUI);
     afx_msg void OnViewTrainingTime();
+    afx_msg void OnViewZoneData();
     afx_msg void OnViewSummaryByBike();
     // Bikes and rides both.
     afx_msg void OnUpdateSummaryByBike(CCmdUI* pCmdUI);

@@ -38,8 +38,6 @@ constexpr int kEquipmentObjectCode = 107;
 constexpr int kDeletedUserValues = 15;
 // What the report templates call deleted account classes.
 constexpr int kAccountClassObjects = 101;
-// A recording shorter than this is no heart-rate data.
-constexpr float kMinHrmTime = 0.1f;
 
 // One row per command that runs a dialog, in the order of the menu. A command of a later dialog
 // joins with its handler.
@@ -56,6 +54,7 @@ const Row kCommandRows[] = {
     {ID_VIEW_WEEKDAY, Row::stepViewSelections, {}},
     {ID_VIEW_ENTRY_SUMMARY, Row::stepNoLog | Row::stepViewSelections, {}},
     {ID_VIEW_TRAINING_TIME, 0, {}},
+    {ID_VIEW_TARGET_ZONE_DATA, Row::stepViewSelections, {}},
     {ID_VIEW_SUMMARY_BY_BIKE, Row::stepViewSelections, {}},
     {ID_VIEW_CHECKPOINT_TIMES, Row::stepViewSelections, {}},
     {ID_VIEW_ACCOUNT_RECORDS, 0, {}},
@@ -211,7 +210,9 @@ void CKiroDoc::UpdateDataFlags()
         }
         return FALSE;
     };
-    m_bHasHrmData = anyEntry([](const VEntry& entry) { return entry.GetHrmTotalTime() > kMinHrmTime; });
+    m_bHasHrmData = FALSE;
+    for (int sport = VEntry::SportBiking; sport <= lastSport; ++sport)
+        m_bHasHrmData = m_bHasHrmData || (sport != VEntry::SportWeight && m_pEntryLists[sport]->HasZoneTimes());
     m_bHasResults = anyEntry([](const VEntry& entry) { return entry.GetResult() != nullptr; });
 }
 

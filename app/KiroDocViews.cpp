@@ -1,6 +1,6 @@
 // The graph views: over training entries "&Yearly...", "&Monthly...", "&Weekly...", "Week&day...",
-// "&Entry summary...", "T&raining time...", "&Summary by bike..." and "&Checkpoint passing
-// times...", and over the diary records "&Account records..." and "&Fitness data...". A selection
+// "&Entry summary...", "T&raining time...", "Target &zone data...", "&Summary by bike..." and
+// "&Checkpoint passing times...", and over the diary records "&Account records..." and "&Fitness data...". A selection
 // made inside a view lasts only while it is open: the command's row keeps every sport's selection
 // and sets back those the view flags.
 #include "app/CKiroDoc.h"
@@ -9,11 +9,27 @@
 #include "views/DlgViewCheckpointTimes.h"
 #include "views/DlgViewEntrySummary.h"
 #include "views/DlgViewFitness.h"
+#include "views/DlgViewHrmData.h"
 #include "views/DlgViewMonthly.h"
 #include "views/DlgViewSummaryByBike.h"
 #include "views/DlgViewTrainingTime.h"
 #include "views/DlgViewWeekly.h"
 #include "views/DlgViewYearly.h"
+
+namespace kirodocviews_detail {
+
+// What every view over diary records is given besides its records.
+void HandRecordLists(DlgViewRecords& view, VSelectList& groups, VReportList& reports, VSetup& setup, VValueList& values)
+{
+    view.m_pSelectGroups = &groups;
+    view.m_pReports = &reports;
+    view.m_pSetup = &setup;
+    view.m_pValues = &values;
+}
+
+} // namespace kirodocviews_detail
+
+using namespace kirodocviews_detail;
 
 void CKiroDoc::OnViewYearly()
 {
@@ -79,6 +95,22 @@ void CKiroDoc::OnViewTrainingTime()
     });
 }
 
+void CKiroDoc::OnViewZoneData()
+{
+    DlgViewHrmData view;
+    XCommandRun run;
+    RunCommand(ID_VIEW_TARGET_ZONE_DATA, run, [&] {
+        view.m_pEntryLists = m_pEntryLists;
+        view.m_pEntryOptions = &m_entryOptions;
+        view.m_pRestoreFlags = m_bRestoreSel;
+        view.m_pSetup = &m_setup;
+        view.m_pValues = &m_values;
+        view.m_pDocument = this;
+        view.m_pfnSelectEntries = &CKiroDoc::SelectEntries;
+        run.result = view.DoModal();
+    });
+}
+
 void CKiroDoc::OnViewSummaryByBike()
 {
     DlgViewSummaryByBike view;
@@ -128,9 +160,7 @@ void CKiroDoc::OnViewAccounting()
     RunCommand(ID_VIEW_ACCOUNT_RECORDS, run, [&] {
         view.m_pClasses = &m_accountClasses;
         view.m_pAccounts = &m_accounts;
-        view.m_pSelectGroups = &m_recordGroups;
-        view.m_pReports = &m_reports;
-        view.m_pValues = &m_values;
+        HandRecordLists(view, m_recordGroups, m_reports, m_setup, m_values);
         run.result = view.DoModal();
         run.bModified = view.m_bModified;
     });
@@ -144,10 +174,7 @@ void CKiroDoc::OnViewFitness()
     XCommandRun run;
     RunCommand(ID_VIEW_FITNESS_DATA, run, [&] {
         view.m_pFitness = &m_fitness;
-        view.m_pSelectGroups = &m_recordGroups;
-        view.m_pReports = &m_reports;
-        view.m_pSetup = &m_setup;
-        view.m_pValues = &m_values;
+        HandRecordLists(view, m_recordGroups, m_reports, m_setup, m_values);
         run.result = view.DoModal();
         run.bModified = view.m_bModified;
     });

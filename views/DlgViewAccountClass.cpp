@@ -14,16 +14,16 @@ constexpr WORD kAccountingItemGallery = 1;
 
 using namespace view_accounting_detail;
 
-BEGIN_MESSAGE_MAP(DlgViewAccountClass, DlgViewGraph)
+BEGIN_MESSAGE_MAP(DlgViewAccountClass, DlgViewRecords)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_GALLERY_LINES, IDC_GALLERY_3D_BARS, OnGallery)
     ON_BN_CLICKED(IDC_ACCOUNTING_SELECT, OnSelect)
 END_MESSAGE_MAP()
 
-DlgViewAccountClass::DlgViewAccountClass(CWnd* parent) : DlgViewGraph(IDD_VIEW_ACCOUNTING, parent) {}
+DlgViewAccountClass::DlgViewAccountClass(CWnd* parent) : DlgViewRecords(IDD_VIEW_ACCOUNTING, parent) {}
 
 BOOL DlgViewAccountClass::OnInitDialog()
 {
-    DlgViewGraph::OnInitDialog();
+    DlgViewRecords::OnInitDialog();
     for (POSITION pos = m_pClasses ? m_pClasses->GetHeadPosition() : nullptr; pos;)
         m_classes.push_back(VAccountClassList::ClassAt(m_pClasses->GetNext(pos)));
     m_nGallery = m_pValues ? m_pValues->GetInt(kStoreKey, kAccountingItemGallery, 2) : 2;
@@ -80,14 +80,7 @@ void DlgViewAccountClass::OnSelect()
     DlgSelectAccountRecords selector(this);
     selector.m_pClasses = m_pClasses;
     selector.m_pAccounts = m_pAccounts;
-    selector.m_pSelectList = m_pSelectGroups;
-    selector.m_pReportList = m_pReports;
-    selector.m_pValueList = m_pValues;
-    const INT_PTR result = selector.DoModal();
-    // Groups made or deleted in the selector stand after Cancel too.
-    if (selector.m_bModified)
-        m_bModified = TRUE;
-    if (result != IDOK)
+    if (!RunSelector(selector))
         return;
     Fill();
     Draw();

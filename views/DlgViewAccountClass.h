@@ -5,29 +5,21 @@
 
 #include <vector>
 
-#include "views/DlgViewGraph.h"
+#include "views/DlgViewRecords.h"
 
 class VAccountClass;
 class VAccountClassList;
 class VAccountList;
-class VReportList;
-class VSelectList;
-class VValueList;
 
-class DlgViewAccountClass : public DlgViewGraph {
+class DlgViewAccountClass : public DlgViewRecords {
 public:
     static constexpr WORD kStoreKey = 3003;
 
     explicit DlgViewAccountClass(CWnd* parent = nullptr);
 
-    // ---- inputs the opener sets (borrowed)
+    // ---- inputs the opener sets besides the frame's (borrowed)
     VAccountClassList* m_pClasses = nullptr;
     VAccountList* m_pAccounts = nullptr;
-    VSelectList* m_pSelectGroups = nullptr;   // the diary records' groups
-    VReportList* m_pReports = nullptr;
-    VValueList* m_pValues = nullptr;
-    // ---- output: the selector changed select groups
-    BOOL m_bModified = FALSE;
 
     BOOL OnInitDialog() override;
 

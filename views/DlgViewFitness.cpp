@@ -27,7 +27,7 @@ constexpr short kFitnessSquare = 5;
 
 using namespace view_fitness_detail;
 
-BEGIN_MESSAGE_MAP(DlgViewFitness, DlgViewGraph)
+BEGIN_MESSAGE_MAP(DlgViewFitness, DlgViewRecords)
     ON_NOTIFY(TCN_SELCHANGE, IDC_FITNESS_VIEW_TABS, OnTabChange)
     ON_BN_CLICKED(IDC_FITNESS_VIEW_SELECT, OnSelect)
     ON_BN_CLICKED(IDC_FITNESS_VIEW_TREND, OnTrend)
@@ -36,18 +36,18 @@ BEGIN_MESSAGE_MAP(DlgViewFitness, DlgViewGraph)
     ON_EN_CHANGE(IDC_FITNESS_VIEW_ORDER, OnOrderChange)
 END_MESSAGE_MAP()
 
-DlgViewFitness::DlgViewFitness(CWnd* parent) : DlgViewGraph(IDD_VIEW_FITNESS, parent) {}
+DlgViewFitness::DlgViewFitness(CWnd* parent) : DlgViewRecords(IDD_VIEW_FITNESS, parent) {}
 
 void DlgViewFitness::DoDataExchange(CDataExchange* pDX)
 {
-    DlgViewGraph::DoDataExchange(pDX);
+    DlgViewRecords::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_FITNESS_VIEW_TABS, m_tabs);
     DDX_Control(pDX, IDC_FITNESS_VIEW_ORDER, m_order);
 }
 
 BOOL DlgViewFitness::OnInitDialog()
 {
-    DlgViewGraph::OnInitDialog();
+    DlgViewRecords::OnInitDialog();
     CByteArray used;
     if (m_pFitness)
         m_pFitness->GetUsedFields(used);
@@ -159,15 +159,7 @@ void DlgViewFitness::OnSelect()
 {
     DlgSelectFitnessRecords selector(this);
     selector.m_pFitness = m_pFitness;
-    selector.m_pSelectList = m_pSelectGroups;
-    selector.m_pReportList = m_pReports;
-    selector.m_pValueList = m_pValues;
-    selector.m_pSetup = m_pSetup;
-    const INT_PTR result = selector.DoModal();
-    // Groups made or deleted in the selector stand after Cancel too.
-    if (selector.m_bModified)
-        m_bModified = TRUE;
-    if (result == IDOK)
+    if (RunSelector(selector))
         Update();
 }
 

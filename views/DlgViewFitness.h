@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "ui/CRangeEdit.h"
-#include "views/DlgViewGraph.h"
+#include "views/DlgViewRecords.h"
 
 class VFitnessList;
-class VReportList;
-class VSelectList;
-class VSetup;
-class VValueList;
 
-class DlgViewFitness : public DlgViewGraph {
+class DlgViewFitness : public DlgViewRecords {
 public:
     static constexpr WORD kStoreKey = 3007;
     // Show flags: the chart's setting 63.
@@ -22,14 +18,8 @@ public:
 
     explicit DlgViewFitness(CWnd* parent = nullptr);
 
-    // ---- inputs the opener sets (borrowed)
+    // ---- inputs the opener sets besides the frame's (borrowed)
     VFitnessList* m_pFitness = nullptr;
-    VSelectList* m_pSelectGroups = nullptr;   // the diary records' groups
-    VReportList* m_pReports = nullptr;
-    VSetup* m_pSetup = nullptr;
-    VValueList* m_pValues = nullptr;
-    // ---- output: the selector changed select groups
-    BOOL m_bModified = FALSE;
 
     BOOL OnInitDialog() override;
 

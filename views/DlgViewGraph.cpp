@@ -6,6 +6,7 @@
 #include "core/KiroStringIds.h"
 #include "gui/afxdlg.h"
 #include "gui/afxdlgs.h"
+#include "views/DlgGotoYear.h"
 #include "views/DlgPrintGraph.h"
 #include "views/ViewIds.h"
 
@@ -83,6 +84,18 @@ LONG DlgViewGraph::GalleryGraphType(int gallery)
 void DlgViewGraph::CheckGalleryButton(int gallery)
 {
     CheckRadioButton(IDC_GALLERY_LINES, IDC_GALLERY_3D_BARS, IDC_GALLERY_LINES + (UINT)ValidGallery(gallery));
+}
+
+BOOL DlgViewGraph::AskYear(int first, int last, int& year)
+{
+    DlgGotoYear dialog(this);
+    dialog.m_nFirstYear = first;
+    dialog.m_nLastYear = last;
+    dialog.m_nYear = year;
+    if (dialog.DoModal() != IDOK || dialog.m_nYear == year)
+        return FALSE;
+    year = dialog.m_nYear;
+    return TRUE;
 }
 
 void DlgViewGraph::OnCopyGraph() { m_graph.SetAction(CHART_COPY); }

@@ -33,6 +33,9 @@ protected:
     static int ValidGallery(int gallery);
     static LONG GalleryGraphType(int gallery);
     void CheckGalleryButton(int gallery);
+    // "Goto year" over the years first to last with the year preselected; TRUE when another
+    // year was chosen, which the year then holds.
+    BOOL AskYear(int first, int last, int& year);
 
     afx_msg void OnCopyGraph();
     afx_msg void OnPrintGraph();

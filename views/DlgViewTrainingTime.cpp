@@ -9,7 +9,6 @@
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "core/VValueList.h"
-#include "views/DlgGotoYear.h"
 #include "views/StatViewIds.h"
 
 namespace view_training_time_detail {
@@ -145,13 +144,8 @@ void DlgViewTrainingTime::OnRangeChange()
 
 void DlgViewTrainingTime::OnGotoYear()
 {
-    DlgGotoYear dialog(this);
-    dialog.m_nFirstYear = m_nFirstYear;
-    dialog.m_nLastYear = m_nLastYear;
-    dialog.m_nYear = m_nYear;
-    if (dialog.DoModal() != IDOK || dialog.m_nYear == m_nYear)
+    if (!AskYear(m_nFirstYear, m_nLastYear, m_nYear))
         return;
-    m_nYear = dialog.m_nYear;
     FillRangeCombo();
     SetCaption();
     Update();

@@ -5,7 +5,6 @@
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
-#include "views/DlgGotoYear.h"
 #include "views/EntryViewIds.h"
 #include "views/ViewIds.h"
 
@@ -132,13 +131,11 @@ void DlgViewWeekly::GetYearBounds(int& first, int& last) const
 
 void DlgViewWeekly::OnGotoYear()
 {
-    DlgGotoYear dialog(this);
-    GetYearBounds(dialog.m_nFirstYear, dialog.m_nLastYear);
-    dialog.m_nYear = m_nYear;
-    if (dialog.DoModal() != IDOK || dialog.m_nYear == m_nYear)
-        return;
-    m_nYear = dialog.m_nYear;
-    Update();
+    int first = 0;
+    int last = 0;
+    GetYearBounds(first, last);
+    if (AskYear(first, last, m_nYear))
+        Update();
 }
 
 // ---- filling and drawing

@@ -1,5 +1,6 @@
 // The graph views beside the entry-view frames: "View accounting" (394), "View summary by bike"
-// (398), "Training time" (403), "Fitness data" (417) and "Checkpoint passing times" (432).
+// (398), "Training time" (403), "Fitness data" (417), "Checkpoint passing times" (432) and
+// "Target zone data" (490).
 #include "chart/ChartControl.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
@@ -83,6 +84,25 @@ const AfxDlgItem kFitnessItems[] = {
     {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
 };
 
+const AfxDlgItem kZoneDataItems[] = {
+    {IDC_ZONE_DATA_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 3)},
+    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0, 3), CHART_CONTROL_CLASS},
+    {IDC_ZONE_DATA_PERCENT, AfxCtl::CheckBox, "Sh&ow %", WS_GROUP, AfxAt(2, 0)},
+    {IDC_ZONE_DATA_TREND, AfxCtl::CheckBox, "&Trend", 0, AfxAt(3, 0)},
+    {IDC_ZONE_DATA_ORDER_LABEL, AfxCtl::Label, "Curve &order:", 0, AfxAt(3, 1)},
+    {IDC_ZONE_DATA_ORDER, AfxCtl::Edit, "", ES_NUMBER, AfxAt(3, 2)},
+    {IDC_ZONE_DATA_ORDER_SPIN, AfxCtl::Spin, "", kSpinStyle, AfxAt(3, 3)},
+    {IDC_ZONE_DATA_SELECT, AfxCtl::Button, "&Select...", 0, AfxButtonColumn(0)},
+    {IDC_ZONE_DATA_PREV_YEAR, AfxCtl::Button, "< &Prev. year", 0, AfxButtonColumn(1)},
+    {IDC_ZONE_DATA_NEXT_YEAR, AfxCtl::Button, "&Next year >", 0, AfxButtonColumn(2)},
+    {IDC_ZONE_DATA_GOTO_YEAR, AfxCtl::Button, "&Goto year...", 0, AfxButtonColumn(3)},
+    {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy graph", 0, AfxButtonColumn(4)},
+    {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(5)},
+    {IDC_SAVE_GRAPH, AfxCtl::Button, "&Save graph...", 0, AfxButtonColumn(6)},
+    kHelpButtonItem,
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
 const AfxDlgItem kCheckpointTimesItems[] = {
     {IDC_CHECKPOINT_TIMES_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 3)},
     {IDC_STATIC, AfxCtl::Label, "&Trail:", 0, AfxAt(1, 0)},
@@ -104,6 +124,7 @@ const AfxDlgResource kStatViewDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_VIEW_SUMMARY_BY_BIKE, AfxDlgKind::Modal, "View summary by bike", kBikeSummaryItems, 460, 360),
     AFX_DIALOG_ENTRY(IDD_VIEW_TRAINING_TIME, AfxDlgKind::Modal, "Training time", kTrainingTimeItems, 560, 420),
     AFX_DIALOG_ENTRY(IDD_VIEW_FITNESS, AfxDlgKind::Modal, "Fitness data", kFitnessItems, 480, 300),
+    AFX_DIALOG_ENTRY(IDD_VIEW_ZONE_DATA, AfxDlgKind::Modal, "Target zone data", kZoneDataItems, 480, 300),
     AFX_DIALOG_ENTRY(IDD_VIEW_CHECKPOINT_TIMES, AfxDlgKind::Modal, "Checkpoint passing times", kCheckpointTimesItems, 480, 300),
 };
 

@@ -1,5 +1,5 @@
-// The View menu's weekly, training time, summary by bike, checkpoint passing times, accounting
-// and fitness commands in the running program: each enabled by what it needs, opened from the
+// The View menu's weekly, entry summary, training time, target zone data, summary by bike,
+// checkpoint passing times, accounting and fitness commands in the running program: each enabled by what it needs, opened from the
 // menu bar with the mouse or the keyboard, and what the document is afterwards.
 #include "app/CKiroDoc.h"
 #include "equipment/VBike.h"
@@ -29,14 +29,16 @@ protected:
 TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
 {
     const UINT views[] = {ID_VIEW_WEEKLY, ID_VIEW_TRAINING_TIME, ID_VIEW_SUMMARY_BY_BIKE, ID_VIEW_CHECKPOINT_TIMES,
-                          ID_VIEW_ACCOUNT_RECORDS, ID_VIEW_FITNESS_DATA};
+                          ID_VIEW_ACCOUNT_RECORDS, ID_VIEW_FITNESS_DATA, ID_VIEW_TARGET_ZONE_DATA,
+                          ID_VIEW_ENTRY_SUMMARY};
     for (UINT id : views)
         EXPECT_FALSE(Enabled(id)) << id;
 
     // A ride without a bike: the entry views, not yet the summary by bike.
     VEntryBiking* ride = Ride(VDate(5, 11, 2018));
-    EXPECT_TRUE(Enabled(ID_VIEW_WEEKLY));
-    EXPECT_TRUE(Enabled(ID_VIEW_TRAINING_TIME));
+    for (UINT id : {(UINT)ID_VIEW_WEEKLY, (UINT)ID_VIEW_TRAINING_TIME, (UINT)ID_VIEW_TARGET_ZONE_DATA,
+                    (UINT)ID_VIEW_ENTRY_SUMMARY})
+        EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_FALSE(Enabled(ID_VIEW_SUMMARY_BY_BIKE));
     auto* bike = new VBike("Racer");
     ride->SetBikeID(m_doc->GetBikeList().Insert(bike));
@@ -74,6 +76,8 @@ TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
         {"&Checkpoint passing times...", IDD_VIEW_CHECKPOINT_TIMES, "Checkpoint passing times"},
         {"&Account records...", IDD_VIEW_ACCOUNTING, "View accounting"},
         {"&Fitness data...", IDD_VIEW_FITNESS, "Fitness data"},
+        {"Target &zone data...", IDD_VIEW_ZONE_DATA, "Target zone data"},
+        {"&Entry summary...", IDD_VIEW_ENTRY_SUMMARY, "Entry summary"},
     };
     for (const Case& c : cases) {
         m_driver->OnDialog(c.dialog).Do([&](AfxDialogView& v) { EXPECT_EQ(v.Caption(), c.caption); }).Click(IDOK);
