@@ -878,6 +878,7 @@ public:
 public:
     afx_msg void OnManageComputers();
     afx_msg void OnManageMonitors();
+    afx_msg void OnManageMaintTypes();
     afx_msg void OnManageWheels();
     afx_msg void OnManageTires();
     afx_msg void OnManageBikeAttachments();

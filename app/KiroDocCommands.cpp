@@ -38,6 +38,8 @@ constexpr int kEquipmentObjectCode = 107;
 constexpr int kDeletedUserValues = 15;
 // What the report templates call deleted account classes.
 constexpr int kAccountClassObjects = 101;
+// The object kind under which the report templates name maintenance types.
+constexpr int kMaintTypeObjects = 100;
 
 // One row per command that runs a dialog, in the order of the menu. A command of a later dialog
 // joins with its handler.
@@ -75,6 +77,7 @@ const Row kCommandRows[] = {
     {ID_MANAGE_USER_SPORTS, Row::stepRedraw, {}},
     {ID_MANAGE_USER_VALUES, Row::stepDeletionAlways | Row::stepCheck,
      {{XDeletion::targetTemplateRecords, kDeletedUserValues, 0}}},
+    {ID_MANAGE_MAINT_TYPES, Row::stepCheck, {{XDeletion::targetObjects, kMaintTypeObjects, 0}}},
     {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
     {ID_MANAGE_TIRES, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,

@@ -5,6 +5,7 @@
 #include "manage/equipment/DlgCtrlHeartRateMonitor.h"
 #include "manage/equipment/DlgAttachEquipment.h"
 #include "manage/equipment/DlgCtrlEquipment.h"
+#include "manage/equipment/DlgCtrlMaintenanceTypes.h"
 #include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlWheel.h"
 #include "res/ui/KiroResourceIds.h"
@@ -32,6 +33,18 @@ void CKiroDoc::OnManageMonitors()
         run.result = dialog.DoModal();
         run.bModified = dialog.IsModified();
         run.bEntriesChanged = dialog.AreEntriesChanged();
+    });
+}
+
+void CKiroDoc::OnManageMaintTypes()
+{
+    DlgCtrlMaintenanceTypes dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_MAINT_TYPES, run, [&] {
+        dialog.SetDocument(this);
+        dialog.m_pDeletedIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
     });
 }
 

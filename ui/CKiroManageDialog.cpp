@@ -212,8 +212,8 @@ void CKiroManageDialog::UpdateCountLabel()
 {
     if (!m_count.GetSafeHwnd())
         return;
-    const BOOL disabled = m_setup.countNamesSelection && m_pSelected && !IsRecordEnabled(*m_pSelected);
-    m_count.SetTextColor(disabled ? kDisabledSelectionColor : GetSysColor(COLOR_HIGHLIGHTTEXT));
+    const BOOL marked = m_pSelected && IsMarkedSelection(*m_pSelected);
+    m_count.SetTextColor(marked ? kDisabledSelectionColor : GetSysColor(COLOR_HIGHLIGHTTEXT));
     m_count.SetText(CountText());
 }
 
@@ -482,6 +482,11 @@ BOOL CKiroManageDialog::IsRecordEnabled(const VBase& record) const
 {
     const auto* named = dynamic_cast<const VBaseName*>(&record);
     return named ? named->IsActive() : TRUE;
+}
+
+BOOL CKiroManageDialog::IsMarkedSelection(const VBase& record) const
+{
+    return m_setup.countNamesSelection && !IsRecordEnabled(record);
 }
 
 CString CKiroManageDialog::RecordName(const VBase& record) const

@@ -217,6 +217,9 @@ protected:
     // Default: a named record's IsActive.
     virtual BOOL IsRecordEnabled(const VBase& record) const;
     virtual void SetRecordEnabled(VBase&, BOOL) {}
+    // The count line turns blue while this record is selected; default: a disabled record where
+    // the count names the selection.
+    virtual BOOL IsMarkedSelection(const VBase& record) const;
     // The name the count line and the messages give the record; default: a named record's name.
     virtual CString RecordName(const VBase& record) const;
     // The name of the record this one is attached to; empty while it is free.
