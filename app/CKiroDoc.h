@@ -866,6 +866,10 @@ public:
     // record or the groups changed.
     BOOL EditAccount(WORD accountId);
     BOOL EditGeneralNote(WORD noteId);
+    // "&Daily feeling..." for the calendar's day: sets, changes or deletes the day's feeling; TRUE
+    // when the day's record was made, changed or deleted.
+    BOOL EditDailyFeeling(const VDate& date);
+    afx_msg void OnManageFeelingDescriptions();
 
 private:
     // After such an editor: the record's membership follows the marks after OK; the document is

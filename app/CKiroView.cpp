@@ -67,6 +67,7 @@ BEGIN_MESSAGE_MAP(CKiroView, CView)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
     ON_COMMAND_RANGE(ID_REPORT_RECENT_FIRST, ID_REPORT_RECENT_LAST, OnRecentReport)
     ON_COMMAND_RANGE(ID_EDIT_RECORD_FIRST, ID_EDIT_RECORD_LAST, OnEditRecord)
+    ON_COMMAND(ID_DATA_DAILY_FEELING, OnDailyFeeling)
     ON_UPDATE_COMMAND_UI_RANGE(ID_EDIT_RECORD_FIRST, ID_EDIT_RECORD_LAST, OnUpdateEditRecord)
 END_MESSAGE_MAP()
 
@@ -544,6 +545,8 @@ void CKiroView::OnEditRecord(UINT id)
         break;
     }
 }
+
+void CKiroView::OnDailyFeeling() { GetDocument()->EditDailyFeeling(m_date); }
 
 // "n type: name" for each of the recently run templates.
 void CKiroView::AddRecentReports(CMenu* menu)

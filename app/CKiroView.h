@@ -99,6 +99,7 @@ public:
     afx_msg void OnWeekForward();
     afx_msg void OnRecentReport(UINT commandId);
     afx_msg void OnEditRecord(UINT id);
+    afx_msg void OnDailyFeeling();
     afx_msg void OnUpdateEditRecord(CCmdUI* pCmdUI);
     afx_msg void OnToggleBookmark();
     afx_msg void OnNextBookmark();

@@ -1,6 +1,6 @@
 // The diary's commands: "&Events..." with the reminder the event check runs, "Hol&idays...",
-// "&Account records...", "Account c&lasses..." and "&General notes...", and the calendar's edit of
-// one event, account record or general note.
+// "&Account records...", "Account c&lasses..." and "&General notes...", the calendar's edit of one
+// event, account record or general note, and the daily feeling with its descriptions.
 #include "app/CKiroDoc.h"
 #include "log/VAccount.h"
 #include "log/VEvent.h"
@@ -12,6 +12,7 @@
 #include "manage/diary/DlgCtrlEvent.h"
 #include "manage/diary/DlgCtrlGeneralNotes.h"
 #include "manage/diary/DlgCtrlHolidays.h"
+#include "manage/diary/DlgDailyFeeling.h"
 #include "manage/diary/DlgEditEvent.h"
 #include "manage/diary/DlgEditGeneralNote.h"
 #include "select/DlgAddToSelectGroups.h"
@@ -165,4 +166,47 @@ BOOL CKiroDoc::FinishRecordEdit(VBase& record, int recordKind, BOOL ok, BOOL gro
     SetModified();
     UpdateAllViews(nullptr);
     return TRUE;
+}
+
+BOOL CKiroDoc::EditDailyFeeling(const VDate& date)
+{
+    DlgDailyFeeling dialog;
+    XCommandRun run;
+    RunCommand(ID_DATA_DAILY_FEELING, run, [&] {
+        VDailyFeeling* existing = m_dailyFeelings.FindByDate(date);
+        dialog.m_nLevel = existing ? existing->GetFeeling() : VDailyFeeling::DefaultFeeling;
+        dialog.m_pDescriptions = &m_feelingDescriptions;
+        dialog.m_bDeleteAllowed = existing != nullptr;
+        run.result = dialog.DoModal();
+        if (run.result != IDOK)
+            return;
+        if (existing && dialog.m_bDelete) {
+            m_dailyFeelings.Delete(existing);
+            run.bModified = TRUE;
+        } else if (!existing) {
+            auto* feeling = new VDailyFeeling;
+            feeling->SetDateTime(VDateTime(date, 0));
+            feeling->SetFeeling(dialog.m_nLevel);
+            m_dailyFeelings.Insert(feeling);
+            run.bModified = TRUE;
+        } else if (DlgDailyFeeling::ShownLevel(existing->GetFeeling()) != dialog.m_nLevel) {
+            // A stored level beyond the scale shows at its nearer end and stays as stored until
+            // the user moves the trackbar.
+            existing->SetFeeling(dialog.m_nLevel);
+            existing->Touch();
+            run.bModified = TRUE;
+        }
+    });
+    return run.bModified;
+}
+
+void CKiroDoc::OnManageFeelingDescriptions()
+{
+    DlgDailyFeelingDescriptions dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_FEELING_DESCRIPTIONS, run, [&] {
+        dialog.m_pDescriptions = &m_feelingDescriptions;
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsChanged();
+    });
 }

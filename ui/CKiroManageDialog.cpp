@@ -1,7 +1,6 @@
 #include "ui/CKiroManageDialog.h"
 
 #include <algorithm>
-
 #include <unordered_map>
 
 #include "core/KiroServices.h"

@@ -1,9 +1,10 @@
 // The account records manager "Account records" (301) with its editor " account record" (302),
 // the account classes manager "Account classes" (303), the general notes manager "General notes"
 // (299) with its editor "General note" (300), and "Add to select groups" (441), which the record
-// editors open.
+// editors open; "Daily feeling" (538) and "Daily feeling descriptions" (539).
 #include "gui/afxwin.h"
 #include "manage/diary/AccountIds.h"
+#include "manage/diary/FeelingIds.h"
 #include "manage/diary/GeneralNoteIds.h"
 #include "res/ui/KiroUiResources.h"
 #include "select/DiaryEditIds.h"
@@ -91,6 +92,28 @@ const AfxDlgItem kAddToGroupsItems[] = {
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
 };
 
+// Frame of the description being edited (no control has this id).
+constexpr UINT kDescriptionGroup = 1300;
+
+const AfxDlgItem kFeelingItems[] = {
+    {IDC_FEELING_LEVEL, AfxCtl::Slider, "", TBS_HORZ | TBS_AUTOTICKS, AfxAt(0, 0, 2)},
+    {IDC_FEELING_TEXT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(1, 0, 2)},
+    {IDC_FEELING_DELETE, AfxCtl::Button, "Delete", 0, AfxButtonColumn(0)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kFeelingDescriptionItems[] = {
+    {IDC_STATIC, AfxCtl::Label, "Daily feelings:", 0, AfxAt(0, 0)},
+    {IDC_FEELING_LIST, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, AfxAt(1, 0)},
+    {IDC_FEELING_EDIT, AfxCtl::Button, "&Edit", 0, AfxButtonColumn(0)},
+    {IDC_FEELING_UPDATE, AfxCtl::Button, "&Update", 0, AfxButtonColumn(1)},
+    {kDescriptionGroup, AfxCtl::GroupBox, "Description", 0, AfxAt(2, 0)},
+    {IDC_FEELING_DESCRIPTION, AfxCtl::Edit, "", ES_AUTOHSCROLL, AfxIn(kDescriptionGroup, 0, 0)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_GENERAL_NOTES, AfxDlgKind::Modal, "General notes", kNotesItems),
     AFX_DIALOG_ENTRY(IDD_EDIT_GENERAL_NOTE, AfxDlgKind::Modal, "General note", kEditNoteItems),
@@ -98,6 +121,9 @@ const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_EDIT_ACCOUNT, AfxDlgKind::Modal, " account record", kEditAccountItems),
     AFX_DIALOG_ENTRY(IDD_ACCOUNT_CLASSES, AfxDlgKind::Modal, "Account classes", kClassesItems),
     AFX_DIALOG_ENTRY(IDD_ADD_TO_SELECT_GROUPS, AfxDlgKind::Modal, "Add to select groups", kAddToGroupsItems),
+    AFX_DIALOG_ENTRY(IDD_DAILY_FEELING, AfxDlgKind::Modal, "Daily feeling", kFeelingItems),
+    AFX_DIALOG_ENTRY(IDD_FEELING_DESCRIPTIONS, AfxDlgKind::Modal, "Daily feeling descriptions",
+                     kFeelingDescriptionItems),
 };
 
 const KiroUiArea g_diaryRecordsArea({.dialogs = kDialogs});
