@@ -148,7 +148,7 @@ void VGenericKeyIndex::FallBack(std::string_view text, int maxChars)
     for (XName& known : m_names)
         known = XName{known.text, {}, {}, {}};
     m_other = {};
-    monitor_lines::ForEachMonitorLine(text, maxChars, [this](std::string_view line) { m_lines.push_back(line); });
+    monitor_lines::SplitMonitorLines(text, maxChars, m_lines);
     m_sorted = std::make_unique<VLinePrefixIndex>(m_lines);
 }
 

@@ -248,7 +248,7 @@ TEST(GenericReader, TheKeyIndexFindsTheTopmostLineAsAScanDoes)
             text += random() % 2 ? "\n" : "\r\n";
         }
         std::vector<std::string_view> lines;
-        monitor_lines::ForEachMonitorLine(text, 255, [&lines](std::string_view line) { lines.push_back(line); });
+        monitor_lines::SplitMonitorLines(text, 255, lines);
         const VGenericKeyIndex index(text, 255, names);
         for (int name = 0; name < (int)names.size(); ++name) {
             for (int asked = -1; asked < 1600; asked += asked < 160 ? 1 : 97) {
