@@ -6,7 +6,6 @@ namespace {
 
 const AfxStringEntry kEventStrings[] = {
     {IDS_ADD_EVENTS, "Do you want to add %1 event record(s)?"},
-    {IDS_DATE_IN_PAST, "Date is in the past.\nDo you want to continue?"},
     {IDS_TO_DATE_BEFORE, "\"To date\" must be after \"Date\""},
     {IDS_EVENTS_NOT_UPDATED, "Note %1 event(s) has been modified.\nIf you cancel this operation, non of the events "
                              "will be updated.\nDo you want to cancel this operation"},
