@@ -815,6 +815,8 @@ public:
     afx_msg void OnUpdateEntryView(CCmdUI* pCmdUI);
     afx_msg void OnViewTrainingTime();
     afx_msg void OnViewZoneData();
+    afx_msg void OnViewAverageSpeed();
+    afx_msg void OnViewHrVsSpeed();
     afx_msg void OnViewSummaryByBike();
     // Bikes and rides both.
     afx_msg void OnUpdateSummaryByBike(CCmdUI* pCmdUI);
@@ -831,6 +833,10 @@ public:
 private:
     // Runs the view on the document's lists through the command's row.
     void RunEntryView(UINT commandId, DlgViewEntries& view);
+    // Runs a view over the selected entries of a sport, without view styles or select groups
+    // (defined and used in KiroDocViews.cpp).
+    template <class View>
+    void RunSelectedEntriesView(UINT commandId, View& view);
 
     // ==== the catalogue objects (KiroDocObjects.cpp)
 public:

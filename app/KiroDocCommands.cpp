@@ -56,7 +56,9 @@ const Row kCommandRows[] = {
     {ID_VIEW_WEEKDAY, Row::stepViewSelections, {}},
     {ID_VIEW_ENTRY_SUMMARY, Row::stepNoLog | Row::stepViewSelections, {}},
     {ID_VIEW_TRAINING_TIME, 0, {}},
+    {ID_VIEW_HR_VS_SPEED, Row::stepViewSelections, {}},
     {ID_VIEW_TARGET_ZONE_DATA, Row::stepViewSelections, {}},
+    {ID_VIEW_AVERAGE_SPEED, Row::stepViewSelections, {}},
     {ID_VIEW_SUMMARY_BY_BIKE, Row::stepViewSelections, {}},
     {ID_VIEW_CHECKPOINT_TIMES, Row::stepViewSelections, {}},
     {ID_VIEW_ACCOUNT_RECORDS, 0, {}},
@@ -217,7 +219,7 @@ void CKiroDoc::UpdateDataFlags()
     };
     m_bHasHrmData = FALSE;
     for (int sport = VEntry::SportBiking; sport <= lastSport; ++sport)
-        m_bHasHrmData = m_bHasHrmData || (sport != VEntry::SportWeight && m_pEntryLists[sport]->HasZoneTimes());
+        m_bHasHrmData = m_bHasHrmData || (sport != VEntry::SportWeight && m_pEntryLists[sport]->HasHrmData());
     m_bHasResults = anyEntry([](const VEntry& entry) { return entry.GetResult() != nullptr; });
 }
 

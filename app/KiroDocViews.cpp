@@ -1,14 +1,17 @@
 // The graph views: over training entries "&Yearly...", "&Monthly...", "&Weekly...", "Week&day...",
-// "&Entry summary...", "T&raining time...", "Target &zone data...", "&Summary by bike..." and
+// "&Entry summary...", "T&raining time...", "&Heart rate vs. avg. speed...", "Target &zone data...",
+// "A&verage speed...", "&Summary by bike..." and
 // "&Checkpoint passing times...", and over the diary records "&Account records..." and "&Fitness data...". A selection
 // made inside a view lasts only while it is open: the command's row keeps every sport's selection
 // and sets back those the view flags.
 #include "app/CKiroDoc.h"
 #include "res/ui/KiroResourceIds.h"
 #include "views/DlgViewAccountClass.h"
+#include "views/DlgViewAverageSpeed.h"
 #include "views/DlgViewCheckpointTimes.h"
 #include "views/DlgViewEntrySummary.h"
 #include "views/DlgViewFitness.h"
+#include "views/DlgViewHrmAverageSpeed.h"
 #include "views/DlgViewHrmData.h"
 #include "views/DlgViewMonthly.h"
 #include "views/DlgViewSummaryByBike.h"
@@ -95,11 +98,11 @@ void CKiroDoc::OnViewTrainingTime()
     });
 }
 
-void CKiroDoc::OnViewZoneData()
+template <class View>
+void CKiroDoc::RunSelectedEntriesView(UINT commandId, View& view)
 {
-    DlgViewHrmData view;
     XCommandRun run;
-    RunCommand(ID_VIEW_TARGET_ZONE_DATA, run, [&] {
+    RunCommand(commandId, run, [&] {
         view.m_pEntryLists = m_pEntryLists;
         view.m_pEntryOptions = &m_entryOptions;
         view.m_pRestoreFlags = m_bRestoreSel;
@@ -109,6 +112,24 @@ void CKiroDoc::OnViewZoneData()
         view.m_pfnSelectEntries = &CKiroDoc::SelectEntries;
         run.result = view.DoModal();
     });
+}
+
+void CKiroDoc::OnViewZoneData()
+{
+    DlgViewHrmData view;
+    RunSelectedEntriesView(ID_VIEW_TARGET_ZONE_DATA, view);
+}
+
+void CKiroDoc::OnViewAverageSpeed()
+{
+    DlgViewAverageSpeed view;
+    RunSelectedEntriesView(ID_VIEW_AVERAGE_SPEED, view);
+}
+
+void CKiroDoc::OnViewHrVsSpeed()
+{
+    DlgViewHrmAverageSpeed view;
+    RunSelectedEntriesView(ID_VIEW_HR_VS_SPEED, view);
 }
 
 void CKiroDoc::OnViewSummaryByBike()

@@ -88,7 +88,7 @@ int VEntryList::CountByFlag(int bit, BOOL value) const
     return count;
 }
 
-BOOL VEntryList::HasZoneTimes() const
+BOOL VEntryList::HasHrmData() const
 {
     for (POSITION pos = GetHeadPosition(); pos;)
         if (EntryAt(GetNext(pos))->GetHrmTotalTime() > entrylist_detail::kNoZoneTime)

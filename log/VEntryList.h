@@ -60,7 +60,8 @@ public:
     // Entries whose selection flag is set (TRUE) or clear (FALSE).
     int CountSelected(BOOL selected) const;
     int CountByFlag(int bit, BOOL value) const;
-    BOOL HasZoneTimes() const;
+    // Some entry has more than 0.1 seconds of recorded zone time.
+    BOOL HasHrmData() const;
     BOOL HasRaceResults() const;
     // Selects exactly the entries whose ids the usage object holds; returns their number.
     int SelectUsedBy(const VUsageObject& usage);

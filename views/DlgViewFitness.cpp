@@ -56,23 +56,12 @@ BOOL DlgViewFitness::OnInitDialog()
     m_nField = m_pValues ? m_pValues->GetInt(kStoreKey, kFitnessItemField, 0) : 0;
     static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_FITNESS_VIEW_ORDER_SPIN))->SetRange32(1, 9);
     m_order.SetRange(1, 9);
-    int tabs = 0;
-    int firstField = -1;
-    for (int field = 0; field < VFitness::Fields; ++field) {
-        if (!used[field])
-            continue;
-        const CString name = VStringTbl::ItemText(IDS_TBL_FITNESS_VALUES, field, "").CharLeft(kFitnessMaxTabName);
-        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, tabs, name, 0, field);
-        if (field == m_nField)
-            m_tabs.SetCurSel(tabs);
-        if (tabs++ == 0)
-            firstField = field;
-    }
     // A stored field no record holds any more opens on the first tab.
-    if ((m_nField < 0 || m_nField >= VFitness::Fields || !used[m_nField]) && firstField >= 0) {
-        m_nField = firstField;
-        m_tabs.SetCurSel(0);
-    }
+    std::vector<std::pair<int, CString>> tabs;
+    for (int field = 0; field < VFitness::Fields; ++field)
+        if (used[field])
+            tabs.emplace_back(field, VStringTbl::ItemText(IDS_TBL_FITNESS_VALUES, field, "").CharLeft(kFitnessMaxTabName));
+    m_nField = FillTabs(m_tabs, tabs, m_nField);
     LoadFieldSettings();
     m_graph.SetGraphType(CHART_LINES);
     m_graph.SetGraphStyle(5);
@@ -131,11 +120,8 @@ int DlgViewFitness::CurveOrder() const { return std::clamp(m_order.GetValue(), 1
 
 void DlgViewFitness::ShowFlagBoxes()
 {
-    const BOOL trend = m_nShow >= ShowTrend;
-    CheckDlgButton(IDC_FITNESS_VIEW_TREND, trend ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_FITNESS_VIEW_MEAN, m_nShow == ShowMean || m_nShow == ShowBoth ? BST_CHECKED : BST_UNCHECKED);
-    for (UINT id : {(UINT)IDC_FITNESS_VIEW_ORDER_LABEL, (UINT)IDC_FITNESS_VIEW_ORDER, (UINT)IDC_FITNESS_VIEW_ORDER_SPIN})
-        GetDlgItem(id)->EnableWindow(trend);
+    CheckShowBoxes(m_nShow, IDC_FITNESS_VIEW_TREND, IDC_FITNESS_VIEW_MEAN,
+                   {IDC_FITNESS_VIEW_ORDER_LABEL, IDC_FITNESS_VIEW_ORDER, IDC_FITNESS_VIEW_ORDER_SPIN});
 }
 
 // ---- handlers
@@ -143,12 +129,11 @@ void DlgViewFitness::ShowFlagBoxes()
 void DlgViewFitness::OnTabChange(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    TCITEM item = {};
-    item.mask = TCIF_PARAM;
-    if (!m_tabs.GetItem(m_tabs.GetCurSel(), &item))
+    int field = 0;
+    if (!SelectedTabData(m_tabs, field))
         return;
     SaveFieldSettings();
-    m_nField = (int)item.lParam;
+    m_nField = field;
     LoadFieldSettings();
     // The box shows the field's choice: the chart follows it.
     m_graph.SetChartSetting(155, m_bIgnoreMissing ? 1 : 0);
@@ -165,10 +150,7 @@ void DlgViewFitness::OnSelect()
 
 void DlgViewFitness::OnTrend()
 {
-    if (IsDlgButtonChecked(IDC_FITNESS_VIEW_TREND))
-        m_nShow = m_nShow == ShowMean ? ShowBoth : ShowTrend;
-    else
-        m_nShow = m_nShow == ShowBoth ? ShowMean : ShowNothing;
+    m_nShow = ShowWithTrend(m_nShow, IsDlgButtonChecked(IDC_FITNESS_VIEW_TREND));
     ShowFlagBoxes();
     if (!m_first.empty())
         Draw();
@@ -176,10 +158,7 @@ void DlgViewFitness::OnTrend()
 
 void DlgViewFitness::OnMean()
 {
-    if (IsDlgButtonChecked(IDC_FITNESS_VIEW_MEAN))
-        m_nShow = m_nShow == ShowTrend ? ShowBoth : ShowMean;
-    else
-        m_nShow = m_nShow == ShowBoth ? ShowTrend : ShowNothing;
+    m_nShow = ShowWithMean(m_nShow, IsDlgButtonChecked(IDC_FITNESS_VIEW_MEAN));
     ShowFlagBoxes();
     if (!m_first.empty())
         Draw();

@@ -13,8 +13,6 @@ class VFitnessList;
 class DlgViewFitness : public DlgViewRecords {
 public:
     static constexpr WORD kStoreKey = 3007;
-    // Show flags: the chart's setting 63.
-    enum Show : int { ShowNothing = 0, ShowMean = 1, ShowTrend = 16, ShowBoth = 17 };
 
     explicit DlgViewFitness(CWnd* parent = nullptr);
 

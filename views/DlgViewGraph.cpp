@@ -4,6 +4,7 @@
 
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
+#include "gui/afxcmn.h"
 #include "gui/afxdlg.h"
 #include "gui/afxdlgs.h"
 #include "views/DlgGotoYear.h"
@@ -84,6 +85,57 @@ LONG DlgViewGraph::GalleryGraphType(int gallery)
 void DlgViewGraph::CheckGalleryButton(int gallery)
 {
     CheckRadioButton(IDC_GALLERY_LINES, IDC_GALLERY_3D_BARS, IDC_GALLERY_LINES + (UINT)ValidGallery(gallery));
+}
+
+int DlgViewGraph::ShowWithTrend(int show, BOOL on)
+{
+    if (on)
+        return show == ShowMean ? ShowBoth : ShowTrend;
+    return show == ShowBoth ? ShowMean : ShowNothing;
+}
+
+int DlgViewGraph::ShowWithMean(int show, BOOL on)
+{
+    if (on)
+        return show == ShowTrend ? ShowBoth : ShowMean;
+    return show == ShowBoth ? ShowTrend : ShowNothing;
+}
+
+void DlgViewGraph::CheckShowBoxes(int show, UINT trend, UINT mean, std::initializer_list<UINT> orderControls)
+{
+    const BOOL trendOn = show >= ShowTrend;
+    CheckDlgButton(trend, trendOn ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(mean, show == ShowMean || show == ShowBoth ? BST_CHECKED : BST_UNCHECKED);
+    for (UINT id : orderControls)
+        GetDlgItem(id)->EnableWindow(trendOn);
+}
+
+int DlgViewGraph::FillTabs(CTabCtrl& tabs, const std::vector<std::pair<int, CString>>& items, int current)
+{
+    int selected = -1;
+    for (int i = 0; i < (int)items.size(); ++i) {
+        tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, i, items[(size_t)i].second, 0, items[(size_t)i].first);
+        if (items[(size_t)i].first == current && selected < 0)
+            selected = i;
+    }
+    if (items.empty())
+        return current;
+    if (selected < 0) {
+        selected = 0;
+        current = items.front().first;
+    }
+    tabs.SetCurSel(selected);
+    return current;
+}
+
+BOOL DlgViewGraph::SelectedTabData(CTabCtrl& tabs, int& data)
+{
+    TCITEM item = {};
+    item.mask = TCIF_PARAM;
+    if (!tabs.GetItem(tabs.GetCurSel(), &item))
+        return FALSE;
+    data = (int)item.lParam;
+    return TRUE;
 }
 
 BOOL DlgViewGraph::AskYear(int first, int last, int& year)

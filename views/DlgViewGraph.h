@@ -3,11 +3,23 @@
 // from it, draws on m_graph and leaves the output to the handlers here.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "chart/Graph.h"
 #include "gui/afxwin.h"
 
+class CTabCtrl;
+
 class DlgViewGraph : public CDialog {
 public:
+    // What the views with a mean line and a trend curve show: the chart's setting 63.
+    enum Show : int { ShowNothing = 0, ShowMean = 1, ShowTrend = 16, ShowBoth = 17 };
+    // The show flags after "&Trend" or "&Mean" was checked or cleared, the other kept.
+    static int ShowWithTrend(int show, BOOL on);
+    static int ShowWithMean(int show, BOOL on);
+
     DlgViewGraph(UINT nIDTemplate, CWnd* parent);
 
     CGraph& GetGraph() { return m_graph; }
@@ -36,6 +48,14 @@ protected:
     // "Goto year" over the years first to last with the year preselected; TRUE when another
     // year was chosen, which the year then holds.
     BOOL AskYear(int first, int last, int& year);
+    // Fills the tabs with one item per (item data, text) and selects the one whose data is
+    // current, which it returns; when no tab has it, the first tab is selected and its data
+    // returned, and without any tab current stays.
+    static int FillTabs(CTabCtrl& tabs, const std::vector<std::pair<int, CString>>& items, int current);
+    // The item data of the selected tab; FALSE when none is selected.
+    static BOOL SelectedTabData(CTabCtrl& tabs, int& data);
+    // Checks "&Trend" and "&Mean" by the show flags; the curve order's controls follow "&Trend".
+    void CheckShowBoxes(int show, UINT trend, UINT mean, std::initializer_list<UINT> orderControls);
 
     afx_msg void OnCopyGraph();
     afx_msg void OnPrintGraph();

@@ -61,23 +61,14 @@ BOOL DlgViewHrmData::OnInitDialog()
     m_order.SetRange(1, 9, TRUE);
     // Only the sports with recorded zone time, hidden ones and free slots left out as in the
     // entry views.
-    int tabs = 0;
-    int firstSport = 0;
+    std::vector<std::pair<int, CString>> tabs;
     for (const XViewSport& shown : ViewSportsShown(m_pEntryLists, m_pEntryOptions)) {
         const VEntryList* list = m_pEntryLists ? m_pEntryLists[shown.sport] : nullptr;
-        if (!list || !list->HasZoneTimes())
-            continue;
-        m_tabs.InsertItem(TCIF_TEXT | TCIF_PARAM, tabs, shown.name, 0, shown.sport);
-        if (shown.sport == m_nSport)
-            m_tabs.SetCurSel(tabs);
-        if (tabs++ == 0)
-            firstSport = shown.sport;
+        if (list && list->HasHrmData())
+            tabs.emplace_back(shown.sport, shown.name);
     }
     // Without a tab, sport 1 stays and shows the blank state.
-    if (m_tabs.GetCurSel() < 0)
-        m_nSport = firstSport ? firstSport : 1;
-    if (firstSport && m_tabs.GetCurSel() < 0)
-        m_tabs.SetCurSel(0);
+    m_nSport = FillTabs(m_tabs, tabs, tabs.empty() ? 1 : m_nSport);
     LoadSport();
     CorrectYear();
     EnableControls();
@@ -156,12 +147,11 @@ void DlgViewHrmData::EnableControls()
 void DlgViewHrmData::OnTabChange(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    TCITEM item = {};
-    item.mask = TCIF_PARAM;
-    if (!m_tabs.GetItem(m_tabs.GetCurSel(), &item))
+    int sport = 0;
+    if (!SelectedTabData(m_tabs, sport))
         return;
     SaveSport();
-    m_nSport = (int)item.lParam;
+    m_nSport = sport;
     LoadSport();
     CorrectYear();
     EnableControls();

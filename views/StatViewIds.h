@@ -1,6 +1,7 @@
 // Resource ids of the graph views that are not entry-view frames: "Training time" (403), "View
-// summary by bike" (398), "View accounting" (394), "Fitness data" (417) and "Checkpoint passing
-// times" (432) (tables in res/ui/dialogs_stat_views.cpp). Their graph and output buttons are those of ViewIds.h.
+// summary by bike" (398), "View accounting" (394), "Fitness data" (417), "Checkpoint passing
+// times" (432), "View average speed" (448), "Average heart rate vs. average speed" (400) and
+// "Target zone data" (490) (tables in res/ui/dialogs_stat_views.cpp). Their graph and output buttons are those of ViewIds.h.
 #pragma once
 
 #include "afx/afx_types.h"
@@ -78,4 +79,31 @@ enum : UINT {
     IDC_ZONE_DATA_ORDER_LABEL = 1000,
     IDC_ZONE_DATA_ORDER = 1165,
     IDC_ZONE_DATA_ORDER_SPIN = 1146,
+};
+
+// "View average speed" (448): the view types and the ranges in the order of their index.
+enum : UINT {
+    IDD_VIEW_AVERAGE_SPEED = 448,
+    IDC_AVERAGE_SPEED_TABS = 1351,
+    IDC_AVERAGE_SPEED_SELECT = 1035,
+    IDC_AVERAGE_SPEED_GOTO_YEAR = 1809,
+    IDC_AVERAGE_SPEED_WEEKLY = 1455,
+    IDC_AVERAGE_SPEED_SINGLE = 1456,
+    IDC_AVERAGE_SPEED_Q1 = 1457,
+    IDC_AVERAGE_SPEED_Q2 = 1458,
+    IDC_AVERAGE_SPEED_Q3 = 1459,
+    IDC_AVERAGE_SPEED_Q4 = 1460,
+    IDC_AVERAGE_SPEED_ALL_WEEKS = 1461,
+};
+
+// "Average heart rate vs. average speed" (400).
+enum : UINT {
+    IDD_VIEW_HR_VS_SPEED = 400,
+    IDC_HR_SPEED_TABS = 1351,
+    IDC_HR_SPEED_SELECT = 1035,
+    IDC_HR_SPEED_TREND = 1647,
+    IDC_HR_SPEED_MEAN = 1648,
+    IDC_HR_SPEED_ORDER_LABEL = 1000,
+    IDC_HR_SPEED_ORDER = 1165,
+    IDC_HR_SPEED_ORDER_SPIN = 1146,
 };

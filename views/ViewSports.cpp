@@ -51,13 +51,13 @@ std::vector<XViewSport> ViewSportsShown(VEntryList* const* entryLists, const VEn
     return sports;
 }
 
-void ViewYearBounds(VEntryList* const* entryLists, int& first, int& last)
+void ViewYearBounds(VEntryList* const* entryLists, int& first, int& last, int skipSport)
 {
     first = 9999;
     last = 0;
     for (int sport = 1; entryLists && sport <= kViewSports; ++sport) {
         const VEntryList* list = entryLists[sport];
-        if (!list || list->IsEmpty())
+        if (sport == skipSport || !list || list->IsEmpty())
             continue;
         // The lists keep their entries in date order.
         first = std::min(first, VEntryList::EntryAt(list->GetHead())->GetDateTime().GetYear());

@@ -22,5 +22,6 @@ CString ViewSportName(VEntryList* const* entryLists, int sport);
 // sport's tab asks only for its icon.
 std::vector<XViewSport> ViewSportsShown(VEntryList* const* entryLists, const VEntryOptionList* options,
                                         BOOL userOptions = TRUE);
-// The years of the earliest and the latest entry of the fourteen lists; 9999 and 0 without any.
-void ViewYearBounds(VEntryList* const* entryLists, int& first, int& last);
+// The years of the earliest and the latest entry of the fourteen lists (but the one of
+// skipSport); 9999 and 0 without any.
+void ViewYearBounds(VEntryList* const* entryLists, int& first, int& last, int skipSport = 0);

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
@@ -44,6 +45,14 @@ constexpr int kSettingShow = 63;           // bit 1 (value 1) a mean line, bit 1
 constexpr int kSettingSkipNonPositive = 155;
 constexpr int kSettingLineWidth = 171;     // per series
 constexpr int kSettingSymbol = 173;        // per series: 5 a square, else a circle
+// Setting 148 of 3 fills a band across the plot from the value of setting 146 to that of 150
+// in the colour of setting 39, edged in that of 38 (a heart-rate target zone).
+constexpr int kSettingBand = 148;
+constexpr int kBandFilled = 3;
+constexpr int kSettingBandLow = 146;
+constexpr int kSettingBandHigh = 150;
+constexpr int kSettingBandColour = 39;
+constexpr int kSettingBandEdge = 38;
 constexpr int kShowMean = 1;
 constexpr int kShowTrend = 16;
 constexpr int kSymbolSquare = 5;
@@ -176,6 +185,7 @@ private:
         legend->setMarkerShape(QLegend::MarkerShapeRectangle);
 
         MakeAxes();
+        AddBand();
         if (m_bars)
             AddBars();
         else
@@ -291,6 +301,27 @@ private:
         series->attachAxis(m_yAxis);
         if (!m_anchor)
             m_anchor = series;
+    }
+
+    // Under everything else, across the whole width of the plot.
+    void AddBand()
+    {
+        if ((int)m_model.GetSetting(kSettingBand) != kBandFilled)
+            return;
+        const auto* x = static_cast<const QValueAxis*>(m_xAxis);
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        for (double at : {x->min(), x->max()}) {
+            upper->append(at, m_model.GetSetting(kSettingBandHigh));
+            lower->append(at, m_model.GetSetting(kSettingBandLow));
+        }
+        auto* band = new QAreaSeries(upper, lower);
+        upper->setParent(band);
+        lower->setParent(band);
+        band->setBrush(Colour((int)m_model.GetSetting(kSettingBandColour)));
+        band->setPen(QPen(Colour((int)m_model.GetSetting(kSettingBandEdge)), 2));
+        Attach(band);
+        ShowInLegend(band, false);
     }
 
     void ShowInLegend(QAbstractSeries* series, bool shown)

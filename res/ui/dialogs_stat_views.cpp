@@ -1,6 +1,6 @@
 // The graph views beside the entry-view frames: "View accounting" (394), "View summary by bike"
-// (398), "Training time" (403), "Fitness data" (417), "Checkpoint passing times" (432) and
-// "Target zone data" (490).
+// (398), "Average heart rate vs. average speed" (400), "Training time" (403), "Fitness data" (417),
+// "Checkpoint passing times" (432), "View average speed" (448) and "Target zone data" (490).
 #include "chart/ChartControl.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
@@ -14,6 +14,8 @@ namespace kiro_ui_stat_view_dialogs {
 constexpr UINT kGalleryGroup = 1100;
 constexpr UINT kValueGroup = 1101;
 constexpr UINT kShowGroup = 1102;
+constexpr UINT kViewTypeGroup = 1103;
+constexpr UINT kRangeGroup = 1104;
 constexpr DWORD kSpinStyle = UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_ALIGNRIGHT;
 
 const AfxDlgItem kAccountingItems[] = {
@@ -103,6 +105,42 @@ const AfxDlgItem kZoneDataItems[] = {
     {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
 };
 
+const AfxDlgItem kAverageSpeedItems[] = {
+    {IDC_AVERAGE_SPEED_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 2)},
+    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0, 2), CHART_CONTROL_CLASS},
+    {kViewTypeGroup, AfxCtl::GroupBox, "&View type", 0, AfxAt(2, 0)},
+    {IDC_AVERAGE_SPEED_WEEKLY, AfxCtl::Radio, "Weekly", WS_GROUP, AfxIn(kViewTypeGroup, 0, 0)},
+    {IDC_AVERAGE_SPEED_SINGLE, AfxCtl::Radio, "Single", 0, AfxIn(kViewTypeGroup, 1, 0)},
+    {kRangeGroup, AfxCtl::GroupBox, "View range", 0, AfxAt(2, 1)},
+    {IDC_AVERAGE_SPEED_Q1, AfxCtl::Radio, "1st Q.", WS_GROUP, AfxIn(kRangeGroup, 0, 0)},
+    {IDC_AVERAGE_SPEED_Q2, AfxCtl::Radio, "2nd Q.", 0, AfxIn(kRangeGroup, 0, 1)},
+    {IDC_AVERAGE_SPEED_Q3, AfxCtl::Radio, "3rd Q.", 0, AfxIn(kRangeGroup, 0, 2)},
+    {IDC_AVERAGE_SPEED_Q4, AfxCtl::Radio, "4th Q.", 0, AfxIn(kRangeGroup, 0, 3)},
+    {IDC_AVERAGE_SPEED_ALL_WEEKS, AfxCtl::Radio, "All weeks", 0, AfxIn(kRangeGroup, 1, 0)},
+    {IDC_AVERAGE_SPEED_SELECT, AfxCtl::Button, "&Select...", 0, AfxButtonColumn(0)},
+    {IDC_AVERAGE_SPEED_GOTO_YEAR, AfxCtl::Button, "&Goto year...", 0, AfxButtonColumn(1)},
+    {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy graph", 0, AfxButtonColumn(2)},
+    {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(3)},
+    {IDC_SAVE_GRAPH, AfxCtl::Button, "&Save graph...", 0, AfxButtonColumn(4)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
+const AfxDlgItem kHrSpeedItems[] = {
+    {IDC_HR_SPEED_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0)},
+    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0), CHART_CONTROL_CLASS},
+    {kShowGroup, AfxCtl::GroupBox, "Show", 0, AfxAt(2, 0)},
+    {IDC_HR_SPEED_TREND, AfxCtl::CheckBox, "&Trend", WS_GROUP, AfxIn(kShowGroup, 0, 0)},
+    {IDC_HR_SPEED_ORDER_LABEL, AfxCtl::Label, "&Curve order:", 0, AfxIn(kShowGroup, 0, 1)},
+    {IDC_HR_SPEED_ORDER, AfxCtl::Edit, "", ES_NUMBER, AfxIn(kShowGroup, 0, 2)},
+    {IDC_HR_SPEED_ORDER_SPIN, AfxCtl::Spin, "", kSpinStyle, AfxIn(kShowGroup, 0, 3)},
+    {IDC_HR_SPEED_MEAN, AfxCtl::CheckBox, "&Mean", WS_GROUP, AfxIn(kShowGroup, 1, 0)},
+    {IDC_HR_SPEED_SELECT, AfxCtl::Button, "&Select entries...", 0, AfxButtonColumn(0)},
+    {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy", 0, AfxButtonColumn(1)},
+    {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(2)},
+    {IDC_SAVE_GRAPH, AfxCtl::Button, "&Save graph...", 0, AfxButtonColumn(3)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
 const AfxDlgItem kCheckpointTimesItems[] = {
     {IDC_CHECKPOINT_TIMES_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 3)},
     {IDC_STATIC, AfxCtl::Label, "&Trail:", 0, AfxAt(1, 0)},
@@ -122,10 +160,12 @@ const AfxDlgItem kCheckpointTimesItems[] = {
 const AfxDlgResource kStatViewDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_VIEW_ACCOUNTING, AfxDlgKind::Modal, "View accounting", kAccountingItems, 440, 260),
     AFX_DIALOG_ENTRY(IDD_VIEW_SUMMARY_BY_BIKE, AfxDlgKind::Modal, "View summary by bike", kBikeSummaryItems, 460, 360),
+    AFX_DIALOG_ENTRY(IDD_VIEW_HR_VS_SPEED, AfxDlgKind::Modal, "Average heart rate vs. average speed", kHrSpeedItems, 520, 320),
     AFX_DIALOG_ENTRY(IDD_VIEW_TRAINING_TIME, AfxDlgKind::Modal, "Training time", kTrainingTimeItems, 560, 420),
     AFX_DIALOG_ENTRY(IDD_VIEW_FITNESS, AfxDlgKind::Modal, "Fitness data", kFitnessItems, 480, 300),
     AFX_DIALOG_ENTRY(IDD_VIEW_ZONE_DATA, AfxDlgKind::Modal, "Target zone data", kZoneDataItems, 480, 300),
     AFX_DIALOG_ENTRY(IDD_VIEW_CHECKPOINT_TIMES, AfxDlgKind::Modal, "Checkpoint passing times", kCheckpointTimesItems, 480, 300),
+    AFX_DIALOG_ENTRY(IDD_VIEW_AVERAGE_SPEED, AfxDlgKind::Modal, "View average speed", kAverageSpeedItems, 520, 340),
 };
 
 const KiroUiArea g_statViewDialogArea({.dialogs = kStatViewDialogs});

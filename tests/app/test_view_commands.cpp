@@ -1,4 +1,5 @@
-// The View menu's weekly, entry summary, training time, target zone data, summary by bike,
+// The View menu's weekly, entry summary, training time, average speed, heart rate vs. speed,
+// target zone data, summary by bike,
 // checkpoint passing times, accounting and fitness commands in the running program: each enabled by what it needs, opened from the
 // menu bar with the mouse or the keyboard, and what the document is afterwards.
 #include "app/CKiroDoc.h"
@@ -30,14 +31,14 @@ TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
 {
     const UINT views[] = {ID_VIEW_WEEKLY, ID_VIEW_TRAINING_TIME, ID_VIEW_SUMMARY_BY_BIKE, ID_VIEW_CHECKPOINT_TIMES,
                           ID_VIEW_ACCOUNT_RECORDS, ID_VIEW_FITNESS_DATA, ID_VIEW_TARGET_ZONE_DATA,
-                          ID_VIEW_ENTRY_SUMMARY};
+                          ID_VIEW_ENTRY_SUMMARY, ID_VIEW_AVERAGE_SPEED, ID_VIEW_HR_VS_SPEED};
     for (UINT id : views)
         EXPECT_FALSE(Enabled(id)) << id;
 
     // A ride without a bike: the entry views, not yet the summary by bike.
     VEntryBiking* ride = Ride(VDate(5, 11, 2018));
     for (UINT id : {(UINT)ID_VIEW_WEEKLY, (UINT)ID_VIEW_TRAINING_TIME, (UINT)ID_VIEW_TARGET_ZONE_DATA,
-                    (UINT)ID_VIEW_ENTRY_SUMMARY})
+                    (UINT)ID_VIEW_ENTRY_SUMMARY, (UINT)ID_VIEW_AVERAGE_SPEED, (UINT)ID_VIEW_HR_VS_SPEED})
         EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_FALSE(Enabled(ID_VIEW_SUMMARY_BY_BIKE));
     auto* bike = new VBike("Racer");
@@ -78,6 +79,8 @@ TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
         {"&Fitness data...", IDD_VIEW_FITNESS, "Fitness data"},
         {"Target &zone data...", IDD_VIEW_ZONE_DATA, "Target zone data"},
         {"&Entry summary...", IDD_VIEW_ENTRY_SUMMARY, "Entry summary"},
+        {"A&verage speed...", IDD_VIEW_AVERAGE_SPEED, "View average speed"},
+        {"&Heart rate vs. avg. speed...", IDD_VIEW_HR_VS_SPEED, "Average heart rate vs. average speed"},
     };
     for (const Case& c : cases) {
         m_driver->OnDialog(c.dialog).Do([&](AfxDialogView& v) { EXPECT_EQ(v.Caption(), c.caption); }).Click(IDOK);

@@ -165,13 +165,13 @@ TEST_F(EntryListTest, CountsOverSelectionFlagsZonesAndResults)
     EXPECT_EQ(list.CountByFlag(VEntry::FlagDroppedOut, TRUE), 1);
     EXPECT_EQ(list.CountByFlag(VEntry::FlagDroppedOut, FALSE), 2);
 
-    EXPECT_FALSE(list.HasZoneTimes());
+    EXPECT_FALSE(list.HasHrmData());
     auto* zone = new VHrmData;
     zone->SetTimeIn(0.1f);
     b->GetZones().AddZone(zone);
-    EXPECT_FALSE(list.HasZoneTimes());
+    EXPECT_FALSE(list.HasHrmData());
     zone->SetTimeOver(0.05f);
-    EXPECT_TRUE(list.HasZoneTimes());
+    EXPECT_TRUE(list.HasHrmData());
 
     EXPECT_FALSE(list.HasRaceResults());
     b->SetResult(new VEntryResult);

@@ -202,6 +202,35 @@ TEST_F(ChartRenderTest, AMeanLineATrendCurveSymbolsAloneAndJoinedGaps)
     EXPECT_TRUE(ColourNear(joined, (At(1, 1) + At(1, 3)) / 2, Rgb(9)));
 }
 
+TEST_F(ChartRenderTest, AZoneBandFillsTheWidthBetweenItsLimitsEdgedInItsColour)
+{
+    m_graph.SetPointCount(2);
+    WriteSeries(1, {0, 100});
+    m_graph.SetYAxisScaleMode(2);
+    m_graph.SetYAxisMin(0);
+    m_graph.SetYAxisMax(100);
+    m_graph.SetChartSetting(146, 40);
+    m_graph.SetChartSetting(150, 60);
+    m_graph.SetChartSetting(39, 14);
+    m_graph.SetChartSetting(38, 12);
+    const auto at = [&](double fraction, double value) {
+        const QPoint first = At(1, 1);
+        const QPoint last = At(1, 2);
+        return QPoint(first.x() + (int)((last.x() - first.x()) * fraction),
+                      first.y() + (int)((last.y() - first.y()) * value / 100));
+    };
+    for (int kind : {0, 3}) {
+        m_graph.SetChartSetting(148, kind);
+        m_graph.SetAction(CHART_DRAW);
+        QImage image = Render();
+        Keep(image, kind ? "band" : "no-band");
+        // Inside the band, off the grid and away from the line (at 60 there).
+        EXPECT_EQ(image.pixel(at(0.6, 45)), kind ? Rgb(14) : Rgb(7)) << kind;
+        EXPECT_NE(image.pixel(at(0.6, 85)), Rgb(14)) << kind;
+        EXPECT_EQ(ColourNear(image, at(0.1, 60), Rgb(12)), kind == 3) << kind;
+    }
+}
+
 TEST_F(ChartRenderTest, BarsWithDepthHaveDarkerTopAndSideFaces)
 {
     m_graph.SetGraphType(CHART_BARS_3D);
