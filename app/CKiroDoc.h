@@ -872,6 +872,11 @@ public:
     // record or the groups changed.
     BOOL EditAccount(WORD accountId);
     BOOL EditGeneralNote(WORD noteId);
+    // "&Fitness entries..." and "&Fitness entry data options..."; the calendar's edit of one
+    // fitness entry keeps its date and time.
+    afx_msg void OnDataFitness();
+    afx_msg void OnOptionsFitness();
+    BOOL EditFitness(WORD fitnessId);
     // "&Daily feeling..." for the calendar's day: sets, changes or deletes the day's feeling; TRUE
     // when the day's record was made, changed or deleted.
     BOOL EditDailyFeeling(const VDate& date);

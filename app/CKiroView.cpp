@@ -508,8 +508,8 @@ int CKiroView::CreateDateObjectMenu(CMenu* menu, const VDate& date)
     return (int)m_popupRecords.size();
 }
 
-// The record items of the right-click menu: training entries open their sheet; events, notes and
-// account records their editors; the other records wait for their editors.
+// The record items of the right-click menu: training entries open their sheet; events, notes,
+// account records and fitness entries their editors; the other records wait for their editors.
 const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
 {
     const size_t index = id - ID_EDIT_RECORD_FIRST;
@@ -520,7 +520,8 @@ void CKiroView::OnUpdateEditRecord(CCmdUI* pCmdUI)
 {
     const XPopupRecord* record = PopupRecord(pCmdUI->m_nID);
     pCmdUI->Enable(record && (record->kind == RecordEntry || record->kind == RecordEvent ||
-                              record->kind == RecordNote || record->kind == RecordAccount));
+                              record->kind == RecordNote || record->kind == RecordAccount ||
+                              record->kind == RecordFitness));
 }
 
 void CKiroView::OnEditRecord(UINT id)
@@ -540,6 +541,9 @@ void CKiroView::OnEditRecord(UINT id)
         break;
     case RecordAccount:
         GetDocument()->EditAccount((WORD)record->id);
+        break;
+    case RecordFitness:
+        GetDocument()->EditFitness((WORD)record->id);
         break;
     default:
         break;

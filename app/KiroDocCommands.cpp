@@ -70,6 +70,8 @@ const Row kCommandRows[] = {
     {ID_MANAGE_ACCOUNT_CLASSES, Row::stepCheck, {{XDeletion::targetObjects, kAccountClassObjects, 0}}},
     {ID_DATA_GENERAL_NOTES, Row::stepRedraw | Row::stepCheck, {}},
     {ID_DATA_ACCOUNT_RECORDS, Row::stepRedraw | Row::stepCheck, {{XDeletion::targetObjects, kAccountClassObjects, 0}}},
+    {ID_DATA_FITNESS, Row::stepRedraw | Row::stepCheck, {}},
+    {ID_OPTIONS_FITNESS, 0, {}},
     {ID_DATA_DAILY_FEELING, Row::stepRedraw, {}},
     {ID_MANAGE_FEELING_DESCRIPTIONS, Row::stepNoLog, {}},
     {ID_MANAGE_REPORT_TEMPLATES, Row::stepTemplateMarks | Row::stepCheck, {}},

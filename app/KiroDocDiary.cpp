@@ -1,6 +1,7 @@
 // The diary's commands: "&Events..." with the reminder the event check runs, "Hol&idays...",
-// "&Account records...", "Account c&lasses..." and "&General notes...", the calendar's edit of one
-// event, account record or general note, and the daily feeling with its descriptions.
+// "&Account records...", "Account c&lasses...", "&General notes..." and "&Fitness entries..." with
+// the fitness data options, the calendar's edit of one event, account record, general note or
+// fitness entry, and the daily feeling with its descriptions.
 #include "app/CKiroDoc.h"
 #include "log/VAccount.h"
 #include "log/VEvent.h"
@@ -10,10 +11,13 @@
 #include "manage/diary/DlgCtrlAccount.h"
 #include "manage/diary/DlgCtrlAccountClass.h"
 #include "manage/diary/DlgCtrlEvent.h"
+#include "manage/diary/DlgCtrlFitness.h"
 #include "manage/diary/DlgCtrlGeneralNotes.h"
 #include "manage/diary/DlgCtrlHolidays.h"
 #include "manage/diary/DlgDailyFeeling.h"
 #include "manage/diary/DlgEditEvent.h"
+#include "manage/diary/DlgEditFitness.h"
+#include "manage/diary/DlgFitnessOption.h"
 #include "manage/diary/DlgEditGeneralNote.h"
 #include "select/DlgAddToSelectGroups.h"
 #include "select/DlgEditAccount.h"
@@ -153,6 +157,53 @@ BOOL CKiroDoc::EditGeneralNote(WORD noteId)
     editor.SetNote(note);
     const BOOL ok = editor.DoModal() == IDOK;
     return FinishRecordEdit(*note, VSelectData::kindGeneralNote, ok, editor.AreGroupsChanged());
+}
+
+void CKiroDoc::OnDataFitness()
+{
+    DlgCtrlFitness dialog;
+    XCommandRun run;
+    RunCommand(ID_DATA_FITNESS, run, [&] {
+        dialog.m_pFitness = &m_fitness;
+        dialog.m_pSwitches = &m_fitnessSwitches;
+        dialog.m_pSetup = &m_setup;
+        dialog.m_pGroups = &m_recordGroups;
+        dialog.m_pReports = &m_reports;
+        dialog.m_pValues = &m_values;
+        dialog.m_dateCalendar = m_dateCurrent;
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+    });
+}
+
+void CKiroDoc::OnOptionsFitness()
+{
+    DlgFitnessOption dialog;
+    XCommandRun run;
+    RunCommand(ID_OPTIONS_FITNESS, run, [&] {
+        dialog.m_pSwitches = &m_fitnessSwitches;
+        run.result = dialog.DoModal();
+        run.bModified = run.result == IDOK;
+    });
+}
+
+BOOL CKiroDoc::EditFitness(WORD fitnessId)
+{
+    VFitness* record = m_fitness.GetByID(fitnessId);
+    if (!record)
+        return FALSE;
+    DlgAddToSelectGroups::MarkGroups(m_recordGroups, fitnessId, VSelectData::kindFitness);
+    CByteArray switches;
+    switches.Copy(m_fitnessSwitches);
+    record->MarkUsedGroups(switches);
+    DlgEditFitness editor;
+    editor.m_pGroups = &m_recordGroups;
+    editor.m_pSwitches = &switches;
+    editor.m_setup = m_setup;
+    editor.m_bDateFixed = TRUE;
+    editor.SetRecord(record);
+    const BOOL ok = editor.DoModal() == IDOK;
+    return FinishRecordEdit(*record, VSelectData::kindFitness, ok, editor.AreGroupsChanged());
 }
 
 BOOL CKiroDoc::FinishRecordEdit(VBase& record, int recordKind, BOOL ok, BOOL groupsChanged)

@@ -14,10 +14,10 @@ BOOL LockDate(CWnd& dialog, CWnd& picker)
     return FALSE;
 }
 
-BOOL ConfirmDate(const VDate& date, CWnd& picker)
+BOOL ConfirmDate(const VDate& date, CWnd& picker, UINT icon)
 {
     if (!(date > VDate::Today()) ||
-        KiroApp().MessageBox1(IDS_DATE_IN_FUTURE, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        KiroApp().MessageBox1(IDS_DATE_IN_FUTURE, "", MB_YESNO | icon) == IDYES)
         return TRUE;
     picker.SetFocus();
     return FALSE;

@@ -14,6 +14,6 @@ namespace diary_record_edit {
 BOOL LockDate(CWnd& dialog, CWnd& picker);
 // TRUE for a date up to today, or a later one the user keeps (20076, Yes); after No the focus is
 // on the picker.
-BOOL ConfirmDate(const VDate& date, CWnd& picker);
+BOOL ConfirmDate(const VDate& date, CWnd& picker, UINT icon = MB_ICONQUESTION);
 
 } // namespace diary_record_edit

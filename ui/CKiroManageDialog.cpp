@@ -84,7 +84,7 @@ BOOL CKiroManageDialog::OnInitDialog()
             missing->Delete();   // rows without pictures rather than no dialog
         }
     }
-    SetupColumns(m_setup.columns);
+    SetupColumns(GetColumns());
     if (m_count.GetSafeHwnd())
         m_count.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
     FillList();
@@ -186,12 +186,12 @@ CString CKiroManageDialog::CountText() const
     CString text;
     if (m_setup.countNamesSelection) {
         const int records = GetRecordCount();
-        text.Format(m_setup.countFormat, records, records == 1 ? "" : "s");
+        text.Format(m_setup.countFormat, records, records == 1 ? m_setup.countSingular : m_setup.countPlural);
         if (m_pSelected)
             text += ", \"" + RecordName(*m_pSelected) + "\" selected";
         return text;
     }
-    text.Format(m_setup.countFormat, m_nShown, m_nShown == 1 ? "" : "s");
+    text.Format(m_setup.countFormat, m_nShown, m_nShown == 1 ? m_setup.countSingular : m_setup.countPlural);
     const int records = GetRecordCount();
     if (m_setup.countOutOf && m_nShown < records) {
         CString outOf;
@@ -354,24 +354,38 @@ void CKiroManageDialog::Edit()
     VBase* record = m_pSelected;
     if (!record)
         return;
-    if (m_setup.editCopy) {
-        std::unique_ptr<VBase> copy(NewWorkingCopy(*record));
-        if (!copy)
-            return;
-        copy->SetID(record->GetID());
-        if (!RunEditor(*copy, FALSE))
-            return;
-        TakeEdited(*record, *copy);
-    } else if (!RunEditor(*record, FALSE)) {
-        return;
+    BOOL saved = FALSE;
+    if (m_setup.editSelectedRows) {
+        for (VBase* each : SelectedRowRecords())
+            saved = EditOne(*each) || saved;
+    } else {
+        saved = EditOne(*record);
     }
-    if (m_setup.touchEdited || !m_setup.editCopy)
-        record->Touch();
-    RepositionRecord(*record);
-    m_bModified = TRUE;
-    OnEdited(*record);
+    if (!saved)
+        return;
     FillList();
     UpdateButtons();
+}
+
+BOOL CKiroManageDialog::EditOne(VBase& record)
+{
+    if (m_setup.editCopy) {
+        std::unique_ptr<VBase> copy(NewWorkingCopy(record));
+        if (!copy)
+            return FALSE;
+        copy->SetID(record.GetID());
+        if (!RunEditor(*copy, FALSE))
+            return FALSE;
+        TakeEdited(record, *copy);
+    } else if (!RunEditor(record, FALSE)) {
+        return FALSE;
+    }
+    if (m_setup.touchEdited || !m_setup.editCopy)
+        record.Touch();
+    RepositionRecord(record);
+    m_bModified = TRUE;
+    OnEdited(record);
+    return TRUE;
 }
 
 void CKiroManageDialog::Delete()
@@ -400,14 +414,19 @@ std::vector<VBase*> CKiroManageDialog::RecordsToDelete(VBase& asked)
 {
     if (!m_setup.deleteSelectedRows)
         return {&asked};
-    std::vector<VBase*> doomed;
+    return SelectedRowRecords();
+}
+
+std::vector<VBase*> CKiroManageDialog::SelectedRowRecords() const
+{
+    std::vector<VBase*> records;
     // Part rows name their record once each.
     for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED)) {
         VBase* record = RowOf((LPARAM)m_list.GetItemData(row)).record;
-        if (record && std::find(doomed.begin(), doomed.end(), record) == doomed.end())
-            doomed.push_back(record);
+        if (record && std::find(records.begin(), records.end(), record) == records.end())
+            records.push_back(record);
     }
-    return doomed;
+    return records;
 }
 
 // A record disabled while hidden by the view-all box leaves the list and the selection.

@@ -90,6 +90,9 @@ struct ManageSetup {
     // " out of %d" while the list holds more records (when countOutOf) and ", %d selected" while
     // rows are selected.
     const char* countFormat = "%d record%s";
+    // What the count line's %s takes for exactly one record and for any other number.
+    const char* countSingular = "";
+    const char* countPlural = "s";
     BOOL countOutOf = TRUE;
     // TRUE: Edit runs the editor on a working copy (NewRecord from the record, with its id),
     // which the record takes (TakeEdited) only after OK; FALSE: on the record itself.
@@ -117,6 +120,9 @@ struct ManageSetup {
     // Delete takes every selected row's record (the question is asked once), not only the
     // selected record.
     BOOL deleteSelectedRows = FALSE;
+    // Edit runs the editor on every selected row's record in turn, top row first; a Cancel skips
+    // that record only.
+    BOOL editSelectedRows = FALSE;
     // The selected record follows the focused row even while no row is selected, so that Delete
     // stays at hand (with deleteSelectedRows it then deletes nothing).
     BOOL selectionFollowsFocus = FALSE;
@@ -180,6 +186,8 @@ protected:
     // Runs the record's editor; TRUE when it ended with OK. isNew: a record not yet in the list.
     virtual BOOL RunEditor(VBase& record, BOOL isNew) = 0;
     virtual CString RowText(const VBase& record, int column) const = 0;
+    // The columns the dialog opens with; default: the setup's.
+    virtual const ListColumnInfo* GetColumns() const { return m_setup.columns; }
     // The order of two records by a column when ascending: below 0, 0 or above 0. Equal rows keep
     // the list's own order, whatever the direction.
     virtual int CompareRows(const VBase& first, const VBase& second, int column) const = 0;
@@ -297,6 +305,10 @@ private:
     void RunNew(std::unique_ptr<VBase> record);
     // The records Delete takes once the question was answered.
     std::vector<VBase*> RecordsToDelete(VBase& asked);
+    // The record of every selected row, top row first, each once.
+    std::vector<VBase*> SelectedRowRecords() const;
+    // Edit of one record; TRUE when it was saved.
+    BOOL EditOne(VBase& record);
     void SaveOnce();
     void OnViewAll();
 

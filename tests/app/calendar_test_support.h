@@ -1,13 +1,22 @@
 // Shared helpers of the calendar tests: training entries with an exercise time and dated records
-// added to a document, and a database window whose calendar view the tests drive.
+// added to a document, and a database window whose calendar view the tests drive, with the
+// database saved and opened again, a report run over it and a day's right-click menu.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/CKiroDoc.h"
 #include "app/CKiroView.h"
 #include "equipment/VTraining.h"
 #include "log/VHrmData.h"
+#include "report/engine/VReport.h"
+#include "report/engine/VReportList.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/docops_test_support.h"
 
@@ -103,6 +112,44 @@ protected:
     CPoint CentreOf(const CCalendarCell& cell) { return cell.GetRect().CenterPoint(); }
     // The view as it is drawn now.
     QImage Render() { return AfxRenderWindow(m_view); }
+    // Saves the database and opens it again in a new window, which the test goes on with.
+    void SaveAndOpen(const char* name)
+    {
+        const CString path = Path(name);
+        ASSERT_TRUE(m_doc->OnSaveDocument(path));
+        m_app->m_bRecordOpens = false;
+        CKiroDoc* old = m_doc;
+        ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+        AfxPumpPostedMessages();
+        m_child = Frame()->MDIGetActive();
+        m_view = dynamic_cast<CKiroView*>(m_child->GetActiveView());
+        ASSERT_NE(m_view, nullptr);
+        m_doc = m_view->GetDocument();
+        ASSERT_NE(m_doc, old);
+    }
+    // The lines of a run of the report over the document, the report added to its templates.
+    std::vector<std::string> ReportLines(VReport* report, const char* file)
+    {
+        report->SetFlag(VReport::flagContinuous, TRUE);
+        m_doc->GetReportTemplateList().Insert(report);
+        const CString path = Path(file);
+        EXPECT_TRUE(m_doc->WriteReport(report, path, FALSE));
+        std::ifstream in(path.GetString());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.substr(0, line.find_last_not_of("\r ") + 1));
+        return lines;
+    }
+    // The right-click menu of the day's cell, with the command to choose (0: none).
+    void RightClick(int day, UINT command)
+    {
+        m_driver->OnPopupMenu(command);
+        Render();
+        QPointF at(CentreOf(Cell(day)).x, CentreOf(Cell(day)).y);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view->GetWidget(), &press);
+        AfxPumpPostedMessages();
+    }
 
     CMDIChildWnd* m_child = nullptr;
     CKiroView* m_view = nullptr;

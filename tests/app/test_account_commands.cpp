@@ -79,34 +79,6 @@ protected:
             records.push_back(static_cast<Record*>(VBaseList::RecordAt(list.GetNext(pos))));
         return records;
     }
-    // Saves the database and opens it again in a new window, which the test goes on with.
-    void SaveAndOpen(const char* name)
-    {
-        const CString path = Path(name);
-        ASSERT_TRUE(m_doc->OnSaveDocument(path));
-        m_app->m_bRecordOpens = false;
-        CKiroDoc* old = m_doc;
-        ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
-        AfxPumpPostedMessages();
-        m_child = Frame()->MDIGetActive();
-        m_view = dynamic_cast<CKiroView*>(m_child->GetActiveView());
-        ASSERT_NE(m_view, nullptr);
-        m_doc = m_view->GetDocument();
-        ASSERT_NE(m_doc, old);
-    }
-    // The lines of a run of the report over the document, the report added to its templates.
-    std::vector<std::string> ReportLines(VReport* report, const char* file)
-    {
-        report->SetFlag(VReport::flagContinuous, TRUE);
-        m_doc->GetReportTemplateList().Insert(report);
-        const CString path = Path(file);
-        EXPECT_TRUE(m_doc->WriteReport(report, path, FALSE));
-        std::ifstream in(path.GetString());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line.substr(0, line.find_last_not_of("\r ") + 1));
-        return lines;
-    }
     VAccountColumnReport* AccountReport()
     {
         auto* report = new VAccountColumnReport;
@@ -118,17 +90,6 @@ protected:
                     report->AddColumn(CreateCatalogueColumn(*row));
         return report;
     }
-    // The right-click menu of the day's cell, with the command to choose (0: none).
-    void RightClick(int day, UINT command)
-    {
-        m_driver->OnPopupMenu(command);
-        Render();
-        QPointF at(CentreOf(Cell(day)).x, CentreOf(Cell(day)).y);
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_view->GetWidget(), &press);
-        AfxPumpPostedMessages();
-    }
-
     VSelectData* m_club = nullptr;
     VSelectData* m_trips = nullptr;
     VSelectData* m_diary = nullptr;

@@ -1,0 +1,70 @@
+// Resource ids of the fitness entries manager "Fitness entries" (297), the entry editor "Fitness
+// entry" (298) and "Fitness data options" (296), and the texts they show. Tables in
+// res/ui/dialogs_diary_records.cpp, texts in res/strings/strings_fitness.cpp.
+#pragma once
+
+#include "afx/afx_types.h"
+
+enum : UINT {
+    IDD_FITNESS_OPTIONS = 296,
+    IDD_FITNESS_ENTRIES = 297,
+    IDD_EDIT_FITNESS = 298,
+};
+
+enum : UINT {
+    IDC_FITNESS_COUNT = 1000,
+    IDC_FITNESS_LIST = 1007,
+    IDC_FITNESS_CREATE = 1032,
+    IDC_FITNESS_SELECT = 1035,
+    IDC_FITNESS_DELETE = 1039,
+    IDC_FITNESS_COPY = 1120,
+    IDC_FITNESS_EDIT = 1121,
+    IDC_FITNESS_OPTIONS = 1548,
+    IDC_FITNESS_IMPORT = 1668,
+    IDC_FITNESS_HELP = 1851,
+};
+
+// The editor: the weight unit label, the nine width unit labels (in the order of the width
+// edits), the fields and the group button.
+enum : UINT {
+    IDC_EDIT_FITNESS_WEIGHT_UNIT = 1000,
+    IDC_EDIT_FITNESS_CHEST_UNIT = 1049,
+    IDC_EDIT_FITNESS_WAIST_UNIT = 1050,
+    IDC_EDIT_FITNESS_HIPS_UNIT = 1068,
+    IDC_EDIT_FITNESS_LEFT_ARM_UNIT = 1051,
+    IDC_EDIT_FITNESS_RIGHT_ARM_UNIT = 1052,
+    IDC_EDIT_FITNESS_LEFT_THIGH_UNIT = 1053,
+    IDC_EDIT_FITNESS_RIGHT_THIGH_UNIT = 1054,
+    IDC_EDIT_FITNESS_LEFT_CALF_UNIT = 1055,
+    IDC_EDIT_FITNESS_RIGHT_CALF_UNIT = 1056,
+    IDC_EDIT_FITNESS_GROUPS = 1134,
+    IDC_EDIT_FITNESS_NOTES = 1154,
+    IDC_EDIT_FITNESS_DATE = 1366,
+    IDC_EDIT_FITNESS_TIME = 1368,
+    IDC_EDIT_FITNESS_WEIGHT = 1429,
+    IDC_EDIT_FITNESS_RESTING_RATE = 1551,
+    IDC_EDIT_FITNESS_THRESHOLD = 1552,
+    IDC_EDIT_FITNESS_VO2MAX = 1554,
+    IDC_EDIT_FITNESS_BODY_FAT = 1555,
+    IDC_EDIT_FITNESS_DIASTOLIC = 1556,
+    IDC_EDIT_FITNESS_SYSTOLIC = 1557,
+    IDC_EDIT_FITNESS_CHOLESTEROL = 1558,
+    IDC_EDIT_FITNESS_HDL = 1559,
+    IDC_EDIT_FITNESS_CHEST = 1560,
+    IDC_EDIT_FITNESS_WAIST = 1561,
+    IDC_EDIT_FITNESS_HIPS = 1562,
+    IDC_EDIT_FITNESS_LEFT_ARM = 1563,
+    IDC_EDIT_FITNESS_RIGHT_ARM = 1564,
+    IDC_EDIT_FITNESS_LEFT_THIGH = 1565,
+    IDC_EDIT_FITNESS_RIGHT_THIGH = 1566,
+    IDC_EDIT_FITNESS_LEFT_CALF = 1567,
+    IDC_EDIT_FITNESS_RIGHT_CALF = 1568,
+};
+
+enum : UINT {
+    IDC_FITNESS_OPTION_LIST = 1007,
+};
+
+enum : UINT {
+    IDS_DUPLICATE_FITNESS = 20102,   // "Two or more fitness entries exsist for date '%1'."
+};
