@@ -12,6 +12,7 @@
 #include "res/ui/KiroResourceIds.h"
 #include "select/RuleEditorIds.h"
 #include "tests/app/new_database_support.h"
+#include "tests/app/override_rule_support.h"
 #include "tests/report_entry/report_entry_test_support.h"
 #include "ui/CKiroManageDialog.h"
 #include "ui/DlgViewTextStrings.h"
@@ -191,20 +192,7 @@ TEST_F(EquipmentCommandTest, OverrideRulesAreKeptAndADeletedItemLeavesTemplatesA
     ASSERT_TRUE(lamp->IsUsedBy(VEntryList::EntryAt(m_doc->GetBikingEntryList().GetHead())->GetID()));
 
     // Its old rules deleted and new ones made, every ride of the bike counts 7 km for the lamp.
-    m_driver->OnPopupMenu(ID_RULE_NEW_OBJECT);
-    m_driver->OnDialog(IDD_RULE_TYPE).Select(IDC_RULE_TYPE_LIST, "List of bikes").Click(IDOK);
-    m_driver->OnDialog(IDD_RULE_OBJECT)
-        .ClickRow(IDC_RULE_OBJECT_LIST, 0)
-        .Check(IDC_RULE_RADIO_2)
-        .Click(IDC_RULE_OVERRIDE)
-        .Click(IDOK);
-    m_driver->OnDialog(IDD_RULE_OVERRIDE_DATA)
-        .Select(IDC_OVERRIDE_TYPE, "Distance")
-        .Check(IDC_OVERRIDE_ABSOLUTE)
-        .SetText(IDC_OVERRIDE_VALUE, "7")
-        .Click(IDC_OVERRIDE_ADD)
-        .Click(IDOK);
-    m_driver->OnDialog(IDD_RULE_POLICY).Click(IDC_RULE_CREATE).Click(IDOK);
+    override_rule_test::ScriptBikeDistanceOverride(*m_driver, "7").Click(IDC_RULE_CREATE).Click(IDOK);
     m_driver->OnDialog(IDD_EDIT_EQUIPMENT)
         .Click(IDC_EQUIPMENT_DELETE_RULES)
         .Click(IDC_EQUIPMENT_EDIT_RULES)

@@ -1,7 +1,7 @@
 // "&Maintenance types..." from the Manage menu in a new database: the eight kinds as tabs, the
 // built-in types kept, a bike type with an account class and two associated bikes, which the
-// maintenance type report writes and the file keeps; a deleted type leaves the maintenance
-// templates that named it.
+// maintenance type report writes and the file keeps with the tab last shown; a deleted type
+// leaves the general and the scheduled maintenance templates that named it.
 #include "app/CKiroDoc.h"
 #include "equipment/VMaintenance.h"
 #include "log/VAccount.h"
@@ -88,14 +88,22 @@ TEST_F(MaintTypesCommandTest, ABikeTypeMadeThereIsReportedKeptAndLeavesTemplates
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->GetObjectIDs().GetSize(), 2);
         EXPECT_EQ(reopened.GetAccountClassList().GetByID(stored->GetAccountClassID())->GetName(), "Parts");
+        // The tab last shown is kept with the file.
+        EXPECT_EQ(reopened.GetValueList().GetWord(1008, 10, 0), MaintKindBike);
+        const std::string again = report_run_test::RunReport(report, reopened, Path("types-again.txt").GetString());
+        EXPECT_NE(again.find("Chain"), std::string::npos) << again;
     }
 
-    // Reopened on the tab last shown; deleted, the type leaves the general maintenance template.
+    // Reopened on the tab last shown; deleted, the type leaves the maintenance templates.
     const WORD id = chain->GetID();
     auto* general = new VGeneralMaintenanceReport;
     general->SetName("Chains");
     general->GetIds(VGeneralMaintenanceReport::kTypeList).Add(id);
     m_doc->GetReportTemplateList().Insert(general);
+    auto* scheduled = new VScheduleMaintenanceReport;
+    scheduled->SetName("Chain schedules");
+    scheduled->GetTypeIds().Add(id);
+    m_doc->GetReportTemplateList().Insert(scheduled);
     m_driver->OnMessageBox("Do you want to delete\nthe selected maintenance type?").Answer(IDYES);
     m_driver->OnDialog(IDD_MAINT_TYPES)
         .Select(IDC_MAINT_TYPES_LIST, "Chain")   // on "Bikes" again
@@ -104,6 +112,7 @@ TEST_F(MaintTypesCommandTest, ABikeTypeMadeThereIsReportedKeptAndLeavesTemplates
     m_driver->SendCommand(Frame(), ID_MANAGE_MAINT_TYPES);
     EXPECT_EQ(m_doc->GetMaintTypeList().FindByName("Chain"), nullptr);
     EXPECT_EQ(general->GetIds(VGeneralMaintenanceReport::kTypeList).GetSize(), 0);
+    EXPECT_EQ(scheduled->GetTypeIds().GetSize(), 0);
 }
 
 } // namespace
