@@ -838,6 +838,15 @@ private:
     template <class View>
     void RunSelectedEntriesView(UINT commandId, View& view);
 
+    // ==== the cycling tools of the Tools menu (KiroDocTools.cpp)
+public:
+    afx_msg void OnToolsPathfinder();
+    // Bikes, trails and rides, all three.
+    afx_msg void OnUpdatePathfinder(CCmdUI* pCmdUI);
+    afx_msg void OnToolsGearingCalculator();
+    // Bikes and wheels both.
+    afx_msg void OnUpdateGearingCalculator(CCmdUI* pCmdUI);
+
     // ==== the catalogue objects (KiroDocObjects.cpp)
 public:
     afx_msg void OnManageObjects();

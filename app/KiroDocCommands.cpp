@@ -94,6 +94,8 @@ const Row kCommandRows[] = {
     {ID_MANAGE_EQUIPMENT, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecordsNoEquipment, kDeletedEquipment, kEquipmentObjectCode}}},
     {ID_MANAGE_EQUIPMENT_ATTACHMENTS, 0, {}},
+    {ID_TOOLS_PATHFINDER, Row::stepNoLog, {}},
+    {ID_TOOLS_GEARING_CALCULATOR, Row::stepNoLog, {}},
 };
 
 } // namespace kirodoccmd_detail

@@ -2,8 +2,9 @@
 // a window) against reading its bytes; saving it (temporary file, backup rotation, rename)
 // against writing as many bytes and renaming; the XML export against writing as many bytes; each
 // report class against writing as many bytes as it writes through the reports' stream; putting
-// the marks of a long list back by their ids against marking every record; and the peak memory
-// of a process that opened it.
+// the marks of a long list back by their ids against marking every record; the pathfinder's
+// "&Find" over every ride against reading each ride's values once; and the peak memory of a
+// process that opened it.
 //
 //   bench_document [--years N] [--ci] [Google Benchmark options]
 //   bench_document --measure-open-memory FILE   (the memory figure's own process)
@@ -13,12 +14,17 @@
 #include <map>
 #include <numeric>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "afx/afx_clock.h"
 #include "bench/BenchSupport.h"
 #include "bench/ReportBenchmarks.h"
 #include "core/VBaseList.h"
+#include "equipment/VBike.h"
+#include "equipment/VPathFinder.h"
+#include "equipment/VTrail.h"
+#include "log/VEntryBiking.h"
 #include "tools/sample-db/ToolEnvironment.h"
 
 using namespace kiro_bench;
@@ -204,6 +210,57 @@ void SelectAllFloor(benchmark::State& state)
         benchmark::DoNotOptimize(list.SelectAll(1));
 }
 
+// "&Find" as wide as the criteria go: every bike chosen, every skill level, any distance, time
+// and altitude, so that every ride on a trail is gathered into its trail's statistics.
+VPathCriteria WidestPathCriteria(CKiroDoc& doc)
+{
+    VPathCriteria criteria;
+    criteria.maxDistance = criteria.maxAltitude = criteria.maxTime = 1e9f;
+    for (POSITION pos = doc.GetBikeList().GetHeadPosition(); pos;)
+        criteria.bikeIds.push_back(VBikeList::BikeAt(doc.GetBikeList().GetNext(pos))->GetID());
+    return criteria;
+}
+
+void MeasurePathFinder(benchmark::State& state, XOpenedSample& sample)
+{
+    CKiroDoc& doc = sample.Document();
+    const VPathCriteria criteria = WidestPathCriteria(doc);
+    std::vector<std::unique_ptr<FoundTrail>> found;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindPathTrails(doc.GetBikingEntryList(), doc.GetTrailList(), criteria, found));
+
+    // Every ride on a bike and on a trail of the list, counted the plain way.
+    std::set<WORD> trails;
+    for (POSITION pos = doc.GetTrailList().GetHeadPosition(); pos;)
+        trails.insert(VTrailList::TrailAt(doc.GetTrailList().GetNext(pos))->GetID());
+    int expected = 0;
+    for (POSITION pos = doc.GetBikingEntryList().GetHeadPosition(); pos;) {
+        const auto* ride = static_cast<const VEntryBiking*>(VEntryList::EntryAt(doc.GetBikingEntryList().GetNext(pos)));
+        expected += ride->GetBikeID() != 0 && doc.GetBikeList().GetByID(ride->GetBikeID()) && trails.count(ride->GetTrailId());
+    }
+    int gathered = 0;
+    for (const auto& row : found)
+        gathered += row->GetStatistics().GetCount();
+    Check(state, expected > 0 && gathered == expected,
+          "the search gathered " + std::to_string(gathered) + " rides, not " + std::to_string(expected));
+}
+
+// Each ride's four values and each trail's level, read once.
+void PathFinderFloor(benchmark::State& state, XOpenedSample& sample)
+{
+    CKiroDoc& doc = sample.Document();
+    for (auto _ : state) {
+        double sum = 0;
+        for (POSITION pos = doc.GetTrailList().GetHeadPosition(); pos;)
+            sum += VTrailList::TrailAt(doc.GetTrailList().GetNext(pos))->GetLevel();
+        for (POSITION pos = doc.GetBikingEntryList().GetHeadPosition(); pos;) {
+            const VEntry* ride = VEntryList::EntryAt(doc.GetBikingEntryList().GetNext(pos));
+            sum += ride->GetExerciseTime() + ride->GetTotalTime() + ride->GetDistance(TRUE) + ride->GetAltitude(TRUE);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 // The peak resident memory of this process before and after it opened the database, in bytes.
 long long PeakResidentBytes()
 {
@@ -270,6 +327,9 @@ void RegisterDocumentBenchmarks(XBench& bench)
                         {XGoal::time, 100, 10}});
     bench.Register({"Put back the marks of 100,000 records", "mark every record", MeasureSelectByIds, SelectAllFloor,
                     {XGoal::time, 0, 10}});
+    bench.Register({"Pathfinder: Find over every ride", "read each ride's values once",
+                    [sample](benchmark::State& s) { MeasurePathFinder(s, *sample); },
+                    [sample](benchmark::State& s) { PathFinderFloor(s, *sample); }, {XGoal::time, 50, 10}});
     XFigure memory{"Peak memory after opening", "the file's size", [b](benchmark::State& s) { MeasureMemory(s, *b); },
                    nullptr, {XGoal::memory, 0, 4}};
     memory.iterations = 1;

@@ -15,3 +15,7 @@ using SelectEntriesFn = int (*)(CDocument* document, int sportType, BOOL lockSpo
 // the event (CKiroDoc::AutomaticEvent), the object, its maintenance object kind and a text
 // (null: the default one).
 using AutomaticEventsFn = void (*)(CDocument* document, int event, VBase* object, int objectKind, LPCTSTR text);
+
+// Runs the report launcher of a report type as the Reports menu does ("Create report", then the
+// file), with a template preselected (0: none).
+using CreateReportFn = void (*)(CDocument* document, int type, WORD templateId);

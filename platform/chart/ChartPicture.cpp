@@ -36,12 +36,13 @@ namespace {
 
 constexpr double kLineWidth = 2;
 constexpr double kMarkerSize = 6;
+constexpr double kHighLowWidth = 1.5;
 constexpr double kMarkedSymbolSize = 14;   // a marked point of a line
 constexpr double kSymbolSize = 8;          // the symbols of GraphStyle 1 and 2
 constexpr int kTrendSamples = 100;         // the pieces a trend curve is drawn of
 // Numbered settings the lines read.
 constexpr int kSettingTrendOrder = 15;
-constexpr int kSettingShow = 63;           // bit 1 (value 1) a mean line, bit 16 a trend curve
+constexpr int kSettingShow = 63;           // value 1 a mean line, 2 high/low lines, 16 a trend curve
 constexpr int kSettingSkipNonPositive = 155;
 constexpr int kSettingLineWidth = 171;     // per series
 constexpr int kSettingSymbol = 173;        // per series: 5 a square, else a circle
@@ -54,6 +55,7 @@ constexpr int kSettingBandHigh = 150;
 constexpr int kSettingBandColour = 39;
 constexpr int kSettingBandEdge = 38;
 constexpr int kShowMean = 1;
+constexpr int kShowHighLow = 2;
 constexpr int kShowTrend = 16;
 constexpr int kSymbolSquare = 5;
 // The mean line over one series of bars, which may wear several colours.
@@ -345,9 +347,11 @@ private:
 
     // A line per series, broken where a point has no value; a point alone shows as a dot. The
     // series' legend goes with its first piece. GraphStyle 1 adds symbols at the points, 2 shows
-    // the symbols alone; setting 63 adds a mean line and a trend curve.
+    // the symbols alone; setting 63 adds a mean line, a trend curve and high/low lines.
     void AddLines()
     {
+        if ((int)m_model.GetSetting(kSettingShow) & kShowHighLow)
+            AddHighLowLines();
         const short style = m_model.GraphStyle();
         for (int s = 1; s <= m_model.SeriesCount(); ++s) {
             const double width = m_model.GetSetting(kSettingLineWidth, s) > 0 ? m_model.GetSetting(kSettingLineWidth, s) : kLineWidth;
@@ -416,6 +420,28 @@ private:
             symbols->setName(Html(*legend));
         Attach(symbols);
         ShowInLegend(symbols, legend.has_value());
+    }
+
+    // At each point a vertical line from its lowest to its highest series value, beneath the
+    // series' lines.
+    void AddHighLowLines()
+    {
+        for (int p = 1; p <= m_model.PointCount(); ++p) {
+            double low = HUGE_VAL, high = -HUGE_VAL;
+            for (int s = 1; s <= m_model.SeriesCount(); ++s)
+                if (IsDrawn(s, p) && !IsLeftOut(s, p)) {
+                    low = std::min(low, (double)*m_model.Value(s, p));
+                    high = std::max(high, (double)*m_model.Value(s, p));
+                }
+            if (low > high)
+                continue;
+            auto* line = new QLineSeries;
+            line->setPen(QPen(TextColour(), kHighLowWidth));
+            line->append(XOf(p), low);
+            line->append(XOf(p), high);
+            Attach(line);
+            ShowInLegend(line, false);
+        }
     }
 
     // A dashed level line over the span of the series' points; a point alone gets a short one.

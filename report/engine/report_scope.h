@@ -19,12 +19,12 @@ private:
 };
 
 // The selection flags of a record list that a report borrows as its marks for one run, given back
-// when the scope ends, failures included. With setAll, every flag becomes 1 on the way.
+// when the scope ends, failures included. With setAll, every flag becomes the value on the way.
 class VKeptSelection {
 public:
-    explicit VKeptSelection(VBaseList& list, BOOL setAll = FALSE) : m_list(list)
+    explicit VKeptSelection(VBaseList& list, BOOL setAll = FALSE, BYTE value = 1) : m_list(list)
     {
-        list.GetSelectedIDs(m_ids, setAll, 1);
+        list.GetSelectedIDs(m_ids, setAll, value);
     }
     ~VKeptSelection() { m_list.SelectByIDs(m_ids); }
     VKeptSelection(const VKeptSelection&) = delete;

@@ -1,6 +1,7 @@
 // How the control draws, read from its pixels away from any text: lines in their colours at the
 // points it reports, bars in value order, the faces of bars with depth, gaps, the background
-// colours, a line of equal values, and the blank state; and only when asked to draw.
+// colours, a line of equal values, the high/low lines, and the blank state; and only when asked
+// to draw.
 #include "tests/platform_chart/chart_test_support.h"
 
 using namespace chart_test;
@@ -229,6 +230,32 @@ TEST_F(ChartRenderTest, AZoneBandFillsTheWidthBetweenItsLimitsEdgedInItsColour)
         EXPECT_NE(image.pixel(at(0.6, 85)), Rgb(14)) << kind;
         EXPECT_EQ(ColourNear(image, at(0.1, 60), Rgb(12)), kind == 3) << kind;
     }
+}
+
+TEST_F(ChartRenderTest, HighLowLinesJoinTheSeriesValuesOfEachPoint)
+{
+    m_graph.SetSeriesCount(2);
+    m_graph.SetPointCount(3);
+    WriteSeries(1, {10, 10, 10});
+    WriteSeries(2, {30, 40, 30});
+    m_graph.SetAction(CHART_DRAW);
+    // Point 1 stands on the value axis, which is black anyway.
+    const auto between = [&](short p) { return (At(1, p) + At(2, p)) / 2; };
+    const auto dark = [](const QImage& image, QPoint at) {
+        for (int dx = -2; dx <= 2; ++dx)
+            if (qGray(image.pixel(at + QPoint(dx, 0))) < 100)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(dark(Render(), between(2))) << "nothing there without the setting";
+    m_graph.SetChartSetting(63, 2);
+    m_graph.SetAction(CHART_DRAW);
+    QImage image = Render();
+    Keep(image, "high-low");
+    EXPECT_TRUE(dark(image, between(2)));
+    EXPECT_TRUE(dark(image, between(3) - QPoint(2, 0)));
+    // Vertical: halfway between two points there is none.
+    EXPECT_FALSE(dark(image, QPoint((between(1).x() + between(2).x()) / 2, between(2).y())));
 }
 
 TEST_F(ChartRenderTest, BarsWithDepthHaveDarkerTopAndSideFaces)
