@@ -7,6 +7,7 @@
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
+#include "entryedit/DlgViewHrmSamples.h"
 #include "entryedit/EntryEditIds.h"
 #include "equipment/VComputer.h"
 #include "equipment/VEquipment.h"
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(DlgCtrlEntries, CKiroDialog)
     ON_BN_CLICKED(IDC_ENTRIES_SELECT, OnSelectEntries)
     ON_BN_CLICKED(IDC_ENTRIES_USER_SPORTS, OnUserSports)
     ON_BN_CLICKED(IDC_ENTRIES_USER_VALUES, OnUserValues)
+    ON_BN_CLICKED(IDC_ENTRIES_VIEW_HR, OnViewHrData)
     ON_COMMAND(ID_ENTRY_START_TIME, OnToggleStartTime)
     ON_COMMAND(ID_ENTRY_SLEEP, OnToggleSleep)
     ON_COMMAND(ID_ENTRY_CALORIES, OnToggleCalories)
@@ -172,8 +174,6 @@ BOOL DlgCtrlEntries::OnInitDialog()
     m_list.SetImageList(&m_sportImages, LVSIL_SMALL);
     FillTabs();
     m_status.SetFontUnderline(TRUE).SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
-    // The heart-rate view comes with its own dialog.
-    GetDlgItem(IDC_ENTRIES_VIEW_HR)->EnableWindow(FALSE);
     SelectSport(m_nSport, TRUE);
     return TRUE;
 }
@@ -479,6 +479,7 @@ void DlgCtrlEntries::UpdateButtons()
     GetDlgItem(IDC_ENTRIES_COPY)->EnableWindow(editable && selected == 1);
     GetDlgItem(IDC_ENTRIES_EDIT)->EnableWindow(editable && selected > 0);
     GetDlgItem(IDC_ENTRIES_DELETE)->EnableWindow(!IsEditingLocked() && selected > 0);
+    GetDlgItem(IDC_ENTRIES_VIEW_HR)->EnableWindow(m_pSelected && m_pSelected->TestFlag(VEntry::FlagHrmRecording));
 }
 
 void DlgCtrlEntries::UpdateStatus()
@@ -670,6 +671,17 @@ void DlgCtrlEntries::ToggleEntryFlag(int bit)
 void DlgCtrlEntries::OnToggleStartTime() { ToggleEntryFlag(VEntry::FlagNoStartTime); }
 void DlgCtrlEntries::OnToggleSleep() { ToggleEntryFlag(VEntry::FlagNoSleepTime); }
 void DlgCtrlEntries::OnToggleCalories() { ToggleEntryFlag(VEntry::FlagNoCalories); }
+
+void DlgCtrlEntries::OnViewHrData()
+{
+    // Loads a recording kept in monitor files first; one that failed to load shows nothing.
+    const VHrExtMonitorData* data = m_pSelected ? m_pSelected->GetHrmData(FALSE) : nullptr;
+    if (!data)
+        return;
+    DlgViewHrmSamples view(this);
+    view.m_pData = data;
+    view.DoModal();
+}
 
 void DlgCtrlEntries::OnDeleteHrmData()
 {

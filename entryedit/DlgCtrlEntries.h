@@ -127,6 +127,8 @@ protected:
     afx_msg void OnToggleSleep();
     afx_msg void OnToggleCalories();
     afx_msg void OnDeleteHrmData();
+    // "&View HR data...": the current entry's recording as a graph.
+    afx_msg void OnViewHrData();
     afx_msg void OnUserSports();
     afx_msg void OnUserValues();
     afx_msg void OnDestroy();

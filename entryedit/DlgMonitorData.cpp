@@ -4,6 +4,7 @@
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "entryedit/DlgHrmDialogs.h"
+#include "entryedit/DlgViewHrmSamples.h"
 #include "equipment/VMonitor.h"
 #include "equipment/VTraining.h"
 #include "log/VEntry.h"
@@ -145,8 +146,7 @@ void DlgMonitorData::EnableButtons()
     const BOOL swapZone = VHrAnalysis::GetTargetZone(m_working, kSwapZone, lower, upper) && lower > 0 && upper > 0;
     GetDlgItem(IDC_MONDATA_DOWNLOAD)->EnableWindow(m_pMonitor && m_pMonitor->GetInterfaceType() != 0);
     GetDlgItem(IDC_MONDATA_CLEAR)->EnableWindow(m_bHasData);
-    // The heart-rate graph that "View" shows is not part of the program yet.
-    GetDlgItem(IDC_MONDATA_VIEW)->EnableWindow(FALSE);
+    GetDlgItem(IDC_MONDATA_VIEW)->EnableWindow(m_bHasData);
     GetDlgItem(IDC_MONDATA_FILES)->EnableWindow(m_bHasData);
     GetDlgItem(IDC_MONDATA_EDIT)->EnableWindow(m_nSelected >= 0 && !linked);
     GetDlgItem(IDC_MONDATA_SWAPTIMES)
@@ -271,7 +271,12 @@ void DlgMonitorData::OnClear()
     Refresh();
 }
 
-void DlgMonitorData::OnView() {}
+void DlgMonitorData::OnView()
+{
+    DlgViewHrmSamples view(this);
+    view.m_pData = &m_working;
+    view.DoModal();
+}
 
 void DlgMonitorData::OnFileList()
 {

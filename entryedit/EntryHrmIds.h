@@ -1,6 +1,6 @@
 // Resource ids of the "HRM data" page of the entry sheet and of the dialogs around an entry's
-// heart-rate recording: the monitor data, a sample, the swap times, the end of the training and
-// the target-zone checker; and their messages.
+// heart-rate recording: the monitor data, a sample, the swap times, the end of the training,
+// the target-zone checker and the samples' graph; and their messages.
 #pragma once
 
 #include "afx/afx_types.h"
@@ -45,6 +45,15 @@ enum : UINT {
     IDC_HRM_UNDER = 1411,
     IDC_HRM_SAMPLES = 1416,
     IDC_HRM_MONITOR_DATA = 1668,
+};
+
+// "Heart rate monitor data" (494): the samples' graph, its graph and output buttons those of
+// every graph view.
+enum : UINT {
+    IDD_VIEW_HRM_SAMPLES = 494,
+    IDC_HRM_SAMPLES_TABS = 1351,
+    IDC_HRM_SAMPLES_IGNORE_ZERO = 1647,
+    IDC_HRM_SAMPLES_ZONES = 1648,
 };
 
 // "Hear rate monitor data" (493) and its sample editor (496).

@@ -5,7 +5,7 @@
 #include "log/VRecordSelection.h"
 #include "select/SelectEntriesIds.h"
 #include "select/SelectGroupList.h"
-#include "views/DlgGotoYear.h"
+#include "ui/DlgGotoYear.h"
 
 IMPLEMENT_DYNAMIC(CSelectGroupsDialog, CKiroDialog)
 

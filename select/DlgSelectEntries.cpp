@@ -31,7 +31,7 @@
 #include "select/DlgSelectOnWheel.h"
 #include "select/SelectGroupList.h"
 #include "select/SelectOnListIds.h"
-#include "views/DlgGotoYear.h"
+#include "ui/DlgGotoYear.h"
 
 namespace select_entries_detail {
 

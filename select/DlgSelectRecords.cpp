@@ -17,7 +17,7 @@
 #include "select/DlgSelectOnDate.h"
 #include "select/DlgSelectOnText.h"
 #include "select/SelectGroupList.h"
-#include "views/DlgGotoYear.h"
+#include "ui/DlgGotoYear.h"
 
 namespace select_records_detail {
 

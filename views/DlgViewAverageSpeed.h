@@ -8,7 +8,7 @@
 
 #include "core/VDate.h"
 #include "gui/afxcmn.h"
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class CDocument;
 class VEntryList;

@@ -6,7 +6,7 @@
 #include "equipment/VCheckPoint.h"
 #include "ui/CKiroHelpButton.h"
 #include "ui/CLabel.h"
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class CDocument;
 class VEntryList;

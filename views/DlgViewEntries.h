@@ -13,7 +13,7 @@
 #include "log/VEntryList.h"
 #include "log/VSelectGroup.h"
 #include "ui/CLabel.h"
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class CDocument;
 class VEntryOptionList;

@@ -235,7 +235,6 @@ void DlgViewFitness::Update()
 void DlgViewFitness::Draw()
 {
     const BOOL paired = VFitness::IsPairedField(m_nField);
-    const short points = (short)m_days.size();
     m_graph.SetSeriesCount(paired ? 2 : 1);
     m_graph.SetAction(CHART_HOLD);
     m_graph.SetAutoAdvance(1);
@@ -255,8 +254,8 @@ void DlgViewFitness::Draw()
             m_graph.SetDataValue(value);
     }
     m_graph.SetCurrentSeries(1);
-    for (short point = 1; point <= points; ++point)
-        m_graph.SetPointXValue(point, m_days[(size_t)point - 1]);
+    for (int point = 1; point <= (int)m_days.size(); ++point)
+        m_graph.SetPointXValue((short)point, m_days[(size_t)point - 1]);
     CString bottom;
     bottom.Format("Days since %s", (LPCTSTR)m_strFirstDate);
     m_graph.SetBottomTitle(bottom);

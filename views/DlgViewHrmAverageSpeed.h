@@ -7,7 +7,7 @@
 
 #include "gui/afxcmn.h"
 #include "ui/CRangeEdit.h"
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class CDocument;
 class VEntryList;

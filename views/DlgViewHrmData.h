@@ -6,7 +6,7 @@
 #include "log/VPeriodTotals.h"
 #include "ui/CKiroHelpButton.h"
 #include "ui/CRangeEdit.h"
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class CDocument;
 class VEntryList;

@@ -3,7 +3,7 @@
 // selector, whose group changes mark the database modified however it ends.
 #pragma once
 
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class DlgSelectRecords;
 class VReportList;

@@ -9,7 +9,7 @@
 #include "log/VEntryBiking.h"
 #include "ui/CKiroListCtrl.h"
 #include "ui/CLabel.h"
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class CDocument;
 class VBike;

@@ -4,7 +4,7 @@
 // profile is shown in; the view changes none of them.
 #pragma once
 
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 class VSetup;
 class VTrailSection;

@@ -10,7 +10,7 @@
 
 #include "log/VPeriodTotals.h"
 #include "ui/CKiroListCtrl.h"
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 #include "views/ViewSports.h"
 
 class VEntryList;

@@ -1,7 +1,7 @@
 // The texts of the training entry selection, "Goto year" and the update of changed entries.
 #include "res/strings/KiroStrings.h"
 #include "select/SelectEntriesIds.h"
-#include "views/GotoYearIds.h"
+#include "ui/GotoYearIds.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "chart/ChartControl.h"
 #include "entryedit/EntryHrmIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
 #include "ui/CKiroHelpButton.h"
+#include "ui/GraphViewIds.h"
 
 namespace kiro_ui_entrypages_hrm {
 
@@ -77,6 +79,17 @@ const AfxDlgItem kMonitorDataItems[] = {
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
 };
 
+const AfxDlgItem kSamplesGraphItems[] = {
+    {IDC_HRM_SAMPLES_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0, 2)},
+    {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0, 2), CHART_CONTROL_CLASS},
+    {IDC_HRM_SAMPLES_IGNORE_ZERO, AfxCtl::CheckBox, "Ignore &0", WS_GROUP, AfxAt(2, 0)},
+    {IDC_HRM_SAMPLES_ZONES, AfxCtl::CheckBox, "&Zones", 0, AfxAt(2, 1)},
+    {IDC_COPY_GRAPH, AfxCtl::Button, "&Copy graph", 0, AfxButtonColumn(0)},
+    {IDC_PRINT_GRAPH, AfxCtl::Button, "&Print graph...", 0, AfxButtonColumn(1)},
+    {IDC_SAVE_GRAPH, AfxCtl::Button, "&Save graph...", 0, AfxButtonColumn(2)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},
+};
+
 const AfxDlgItem kSampleItems[] = {
     {IDC_STATIC, AfxCtl::Label, "&Heart rate:", 0, AfxAt(0, 0)},
     {IDC_SAMPLE_HEART_RATE, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
@@ -127,6 +140,7 @@ const AfxDlgItem kCheckerItems[] = {
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_ENTRY_HRM, AfxDlgKind::Page, "HRM data", kHrmItems),
     AFX_DIALOG_ENTRY(IDD_MONITOR_DATA, AfxDlgKind::Modal, "Hear rate monitor data", kMonitorDataItems),
+    AFX_DIALOG_ENTRY(IDD_VIEW_HRM_SAMPLES, AfxDlgKind::Modal, "Heart rate monitor data", kSamplesGraphItems, 520, 340),
     AFX_DIALOG_ENTRY(IDD_EDIT_HRM_SAMPLE, AfxDlgKind::Modal, "Edit sample", kSampleItems),
     AFX_DIALOG_ENTRY(IDD_MONITOR_SWAPTIMES, AfxDlgKind::Modal, "Swaptimes", kSwapItems),
     AFX_DIALOG_ENTRY(IDD_HRM_CONFIRM, AfxDlgKind::Modal, "Confirm end-of-training", kConfirmItems),

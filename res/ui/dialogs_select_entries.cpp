@@ -4,7 +4,7 @@
 #include "res/ui/KiroUiResources.h"
 #include "select/SelectEntriesIds.h"
 #include "ui/CKiroHelpButton.h"
-#include "views/GotoYearIds.h"
+#include "ui/GotoYearIds.h"
 
 namespace kiro_ui_select_entries {
 

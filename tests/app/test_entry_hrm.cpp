@@ -1,6 +1,7 @@
 // The entry sheet's "HRM data" page, the monitor data dialog it opens (recordings downloaded
 // through the generic monitor plug-in from small files), the swap-time, end-of-training and
 // target-zone checker dialogs, and the value dialog of "Add zone...".
+#include <algorithm>
 #include <fstream>
 
 #include "app/CKiroDoc.h"
@@ -9,6 +10,7 @@
 #include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgHrmDialogs.h"
+#include "entryedit/DlgViewHrmSamples.h"
 #include "entryedit/EntryEditIds.h"
 #include "entryedit/EntryHrmIds.h"
 #include "entryedit/EntryNotesIds.h"
@@ -20,6 +22,7 @@
 #include "log/VEntryBiking.h"
 #include "log/VEntryOptions.h"
 #include "log/VHrmData.h"
+#include "res/ui/KiroResourceIds.h"
 #include "select/SelectOnValueIds.h"
 #include "tests/app/calendar_test_support.h"
 #include "ui/DlgViewTextStrings.h"
@@ -572,6 +575,33 @@ TEST_F(EntryHrmTest, TheRecordingOfAStoredRideSurvivesSaveAndOpen)
     EXPECT_EQ(stored->GetHrmRecording().GetSampleCount(), 3);
     EXPECT_EQ(stored->GetHrmRecording().GetHeartRate(2), 140);
     EXPECT_EQ(stored->GetHrmRecording().GetFileName(0), file);
+}
+
+TEST_F(EntryHrmTest, TheMonitorDataDialogAndTheManagerShowTheSamplesGraph)
+{
+    const CString file = MonitorFile("graph.hrm", "10:00:00", {120, 130, 140});
+    VEntryBiking* ride = StoredRide(m_intervals);
+    const auto threeSamples = [](AfxDialogView& v) {
+        const ChartModel& m = *dynamic_cast<DlgViewGraph*>(v.Window())->GetGraph().GetModel();
+        ASSERT_EQ(m.PointCount(), 3);
+        EXPECT_FLOAT_EQ(m.Value(1, 3).value_or(-1), 140);
+    };
+    EditSheet().Click(IDC_HRM_MONITOR_DATA).Click(IDOK);
+    m_driver->OnDialog(IDD_MONITOR_DATA).Click(IDC_MONDATA_VIEW).Click(IDOK);
+    Download(file);
+    m_driver->OnDialog(IDD_VIEW_HRM_SAMPLES).Do(threeSamples).Click(IDOK);
+    ASSERT_TRUE(m_manager.EditEntry(ride));
+
+    // The manager's button needs a current entry with a recording.
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_VIEW_HR)); })
+        .ClickRow(IDC_ENTRIES_LIST, 0)
+        .Click(IDC_ENTRIES_VIEW_HR)
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_VIEW_HRM_SAMPLES).Do(threeSamples).Click(IDOK);
+    m_driver->SendCommand(Frame(), ID_DATA_TRAINING_ENTRIES);
+    const std::vector<UINT> run = m_driver->DialogsRun();
+    EXPECT_EQ(std::count(run.begin(), run.end(), (UINT)IDD_VIEW_HRM_SAMPLES), 2);
 }
 
 // ---- swap times, end of training, checker

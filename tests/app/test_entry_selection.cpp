@@ -17,7 +17,7 @@
 #include "tests/app/calendar_test_support.h"
 #include "ui/CKiroHelpButton.h"
 #include "ui/CheckMessageBox.h"
-#include "views/DlgGotoYear.h"
+#include "ui/DlgGotoYear.h"
 
 using namespace calendar_test;
 

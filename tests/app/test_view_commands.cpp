@@ -118,4 +118,25 @@ TEST_F(ViewCommandsTest, ASelectionMadeInTheCheckpointViewIsSetBackAfterIt)
     EXPECT_FALSE(m_doc->IsModified());
 }
 
+TEST_F(ViewCommandsTest, ASelectionMadeInTheSpeedViewsIsSetBackAfterThem)
+{
+    for (int day : {5, 6})
+        Ride(VDate(day, 11, 2018))->SetSelected(1);
+    const struct {
+        const char* item;
+        UINT dialog;
+        UINT select;
+    } views[] = {
+        {"A&verage speed...", IDD_VIEW_AVERAGE_SPEED, IDC_AVERAGE_SPEED_SELECT},
+        {"&Heart rate vs. avg. speed...", IDD_VIEW_HR_VS_SPEED, IDC_HR_SPEED_SELECT},
+    };
+    for (const auto& view : views) {
+        m_driver->OnDialog(view.dialog).Click(view.select).Click(IDOK);
+        m_driver->OnDialog(IDD_SELECT_ENTRIES).Click(IDC_SELECT_CLEAR).Click(IDOK);
+        m_driver->ChooseMenu(Frame(), {"&View", view.item});
+        EXPECT_EQ(m_doc->GetBikingEntryList().CountSelected(TRUE), 2) << view.item;
+    }
+    EXPECT_FALSE(m_doc->IsModified());
+}
+
 } // namespace

@@ -16,7 +16,7 @@
 #include "select/SelectOnValueIds.h"
 #include "select/SelectRangeIds.h"
 #include "tests/select/rules_test_support.h"
-#include "views/GotoYearIds.h"
+#include "ui/GotoYearIds.h"
 
 using namespace rules_test;
 

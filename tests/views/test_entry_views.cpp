@@ -366,7 +366,9 @@ TEST_F(EntryViewTest, YAxisRule)
         float max, min, top, bottom;
     };
     for (const Case& c : {Case{734, 12, 740, 10}, Case{0.5f, 0.5f, 0.5f, 0.5f}, Case{0, 1e9f, 1, 0},
-                          Case{20, 10, 20, 10}, Case{7, 0, 7, 0}}) {
+                          Case{20, 10, 20, 10}, Case{7, 0, 7, 0},
+                          // Only values below 0 (cold temperatures): from 0 down by their step.
+                          Case{-3, -12.5f, 0, -13}, Case{0, -0.25f, 0, -0.25f}}) {
         float top = -1, bottom = -1;
         DlgViewEntries::ComputeYAxis(c.max, c.min, top, bottom);
         EXPECT_FLOAT_EQ(top, c.top) << c.max;

@@ -3,7 +3,7 @@
 // year choice, the include list, and what a close stores.
 #include "tests/views/entry_views_test_support.h"
 #include "views/DlgViewTrainingTime.h"
-#include "views/GotoYearIds.h"
+#include "ui/GotoYearIds.h"
 #include "views/StatViewIds.h"
 
 using namespace views_test;

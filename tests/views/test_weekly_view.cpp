@@ -3,7 +3,7 @@
 // the styles of the weekly kind.
 #include "views/DlgViewWeekly.h"
 #include "tests/views/entry_views_test_support.h"
-#include "views/GotoYearIds.h"
+#include "ui/GotoYearIds.h"
 #include "views/ViewStyleIds.h"
 
 using namespace views_test;

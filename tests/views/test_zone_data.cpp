@@ -4,7 +4,7 @@
 #include "log/VHrmData.h"
 #include "tests/views/entry_views_test_support.h"
 #include "views/DlgViewHrmData.h"
-#include "views/GotoYearIds.h"
+#include "ui/GotoYearIds.h"
 #include "views/StatViewIds.h"
 
 using namespace views_test;

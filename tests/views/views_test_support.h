@@ -18,7 +18,7 @@
 #include "res/ui/KiroUiResources.h"
 #include "tests/core/core_test_support.h"
 #include "tests/equipment/equipment_test_support.h"
-#include "views/DlgPrintGraph.h"
+#include "ui/DlgPrintGraph.h"
 #include "views/DlgViewTrailMap.h"
 #include "views/ViewIds.h"
 

@@ -1,4 +1,4 @@
-#include "views/DlgGotoYear.h"
+#include "ui/DlgGotoYear.h"
 
 #include "core/KiroServices.h"
 

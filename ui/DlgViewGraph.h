@@ -26,7 +26,8 @@ public:
 
     // The Y axis from 0 (or below) to the top: over the largest and smallest value, a step of a
     // tenth of the largest value's power of ten, the top rounded up to it and the bottom down;
-    // nothing above 0 gives 0 to 1.
+    // nothing above 0 gives 0 to 1, or 0 down to the smallest value by its step when it is
+    // below 0.
     static void ComputeYAxis(float max, float min, float& top, float& bottom);
 
 protected:

@@ -1,4 +1,4 @@
-#include "views/DlgViewGraph.h"
+#include "ui/DlgViewGraph.h"
 
 #include <cmath>
 
@@ -7,14 +7,14 @@
 #include "gui/afxcmn.h"
 #include "gui/afxdlg.h"
 #include "gui/afxdlgs.h"
-#include "views/DlgGotoYear.h"
-#include "views/DlgPrintGraph.h"
-#include "views/ViewIds.h"
+#include "ui/DlgGotoYear.h"
+#include "ui/DlgPrintGraph.h"
+#include "ui/GraphViewIds.h"
 
 namespace view_graph_detail {
 
-constexpr short kLightGrey = 7;
-constexpr short kWhite = 15;
+constexpr short kGraphLightGrey = 7;
+constexpr short kGraphWhite = 15;
 
 } // namespace view_graph_detail
 
@@ -52,9 +52,17 @@ void DlgViewGraph::SetTextStyle(LONG index, short size, LONG kind)
 
 void DlgViewGraph::ComputeYAxis(float max, float min, float& top, float& bottom)
 {
-    if (max <= 0) {
+    if (max <= 0 && !(min < 0)) {
         top = 1;
         bottom = 0;
+        return;
+    }
+    // Nothing above 0 but values below (temperatures in the cold): from 0 down, by the step of
+    // the lowest value.
+    if (max <= 0) {
+        const double step = std::pow(10.0, std::floor(std::log10(-(double)min)) - 1);
+        top = 0;
+        bottom = (float)(std::floor((double)min / step + 1e-6) * step);
         return;
     }
     const double step = std::pow(10.0, std::floor(std::log10((double)max)) - 1);
@@ -168,13 +176,13 @@ void DlgViewGraph::OnPrintGraph()
         return;
     const BOOL white = dialog.GetWhiteBackground();
     if (white)
-        SetBackground(kWhite);
+        SetBackground(kGraphWhite);
     m_graph.SetPrintStyle(dialog.GetPrintStyle());
     m_graph.SetPrintOption(CHART_PRINT_ORIENTATION, dialog.GetOrientation());
     m_graph.SetPrintOption(CHART_PRINT_SIZE, dialog.GetSize());
     m_graph.SetAction(CHART_PRINT);
     if (white)
-        SetBackground(kLightGrey);
+        SetBackground(kGraphLightGrey);
 }
 
 void DlgViewGraph::OnSaveGraph()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gui/afxwin.h"
-#include "views/GotoYearIds.h"
+#include "ui/GotoYearIds.h"
 
 class DlgGotoYear : public CDialog {
     DECLARE_DYNAMIC(DlgGotoYear)

@@ -1,6 +1,6 @@
-#include "views/DlgPrintGraph.h"
+#include "ui/DlgPrintGraph.h"
 
-#include "views/ViewIds.h"
+#include "ui/GraphViewIds.h"
 
 DlgPrintGraph::DlgPrintGraph(CWnd* parent) : CDialog(IDD_PRINT_GRAPH, parent) {}
 
