@@ -122,6 +122,53 @@ TEST_F(ScheduleEditorTest, ANewScheduleStartsAtDateAndAMonitorHasNoDistanceTypes
         s.SetText(IDC_SCHEDULE_EDIT_NAME, "Battery").Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDOK)); });
         s.Click(IDCANCEL);
     });
+
+    // A new schedule started in the past is asked about.
+    m_driver.OnMessageBox("Date is in the past.\nDo you want to continue?").Answer(IDNO);
+    Edit(schedule, [](AfxDialogScript& s) {
+        const VDate past = Day(-1);
+        s.SetText(IDC_SCHEDULE_EDIT_NAME, "Chain")
+            .Select(IDC_SCHEDULE_EDIT_OBJECT, "Trek")
+            .Select(IDC_SCHEDULE_EDIT_MAINT_TYPE, "Chain")
+            .SetDate(IDC_SCHEDULE_EDIT_DATE, past.GetYear(), past.GetMonth(), past.GetDay())
+            .Click(IDOK)
+            .Do(FocusIs(IDC_SCHEDULE_EDIT_DATE))
+            .Click(IDCANCEL);
+    });
+}
+
+// The warning reaches at most the interval (dates: 20 days), at least 1.
+TEST_F(ScheduleEditorTest, ThePreWarningStaysWithinTheInterval)
+{
+    struct Case {
+        int type;
+        float interval;
+        float warning;
+        const char* shown;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {VMaintSchedule::typeAtDistance, 0.5f, 5, "1", "km before"},
+        {VMaintSchedule::typeAtDistance, 30, 50, "30", "km before"},
+        {VMaintSchedule::typeAtTime, 2.5f * 3600, 9, "2", "hours before"},
+        {VMaintSchedule::typeAtDate, 0, 25, "20", "days before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        VMaintSchedule* schedule = AddSchedule(c.type, kToday);
+        c.type == VMaintSchedule::typeAtTime ? schedule->SetIntervalTime(c.interval) : schedule->SetIntervalDistance(c.interval);
+        schedule->SetWarning(c.warning);
+        schedule->SetFlag(VMaintSchedule::flagPreWarning, TRUE);
+        Edit(*schedule, [&c](AfxDialogScript& s) {
+            s.Do([&c](AfxDialogView& v) {
+                EXPECT_TRUE(v.IsEnabled(IDC_SCHEDULE_EDIT_WARN));
+                EXPECT_EQ(v.Text(IDC_SCHEDULE_EDIT_WARN), c.shown);
+                EXPECT_EQ(v.Text(IDC_SCHEDULE_EDIT_WARN_UNIT), c.unit);
+            });
+            s.Click(IDOK);
+        });
+        EXPECT_EQ(schedule->GetWarning(), (float)std::atoi(c.shown));
+    }
 }
 
 TEST_F(ScheduleEditorTest, TheFirstEveryValueFillsTheLimitOnceAndTheIntervalsGrowUpToIt)
@@ -383,6 +430,23 @@ TEST_F(ScheduleEditorTest, ATypeCreatedHereStaysAfterCancel)
     ASSERT_NE(pads, nullptr);
     EXPECT_EQ(pads->GetObjectKind(), MaintKindBike);
     EXPECT_TRUE(m_bTypesChanged);
+}
+
+// A stored schedule keeps its own unit whatever the document's is.
+TEST_F(ScheduleEditorTest, AStoredScheduleIsShownAndKeptInItsOwnUnit)
+{
+    VMaintSchedule* schedule = AddSchedule(VMaintSchedule::typeAtDistance, kToday);
+    schedule->SetFlag(VMaintSchedule::flagKm, FALSE);
+    schedule->SetIntervalDistance(300);
+    Edit(*schedule, [](AfxDialogScript& s) {
+        s.Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_SCHEDULE_EDIT_UNIT), "miles");
+            EXPECT_EQ(v.Text(IDC_SCHEDULE_EDIT_DISTANCE), "300");
+        });
+        s.Click(IDOK);
+    });
+    EXPECT_FALSE(schedule->TestFlag(VMaintSchedule::flagKm));
+    EXPECT_EQ(schedule->GetRawIntervalDistance(), 300.0f);
 }
 
 } // namespace
