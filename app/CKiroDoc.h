@@ -903,6 +903,11 @@ public:
     afx_msg void OnManageComputers();
     afx_msg void OnManageMonitors();
     afx_msg void OnManageMaintTypes();
+    afx_msg void OnDataMaintEntries();
+    // Edits one maintenance entry on its day (the calendar's record items): its select groups
+    // marked before and kept after OK, a changed cost written into its account record. TRUE when
+    // the database changed.
+    BOOL EditMaintenanceEntry(WORD entryId);
     afx_msg void OnManageWheels();
     afx_msg void OnManageTires();
     afx_msg void OnManageBikeAttachments();

@@ -509,7 +509,7 @@ int CKiroView::CreateDateObjectMenu(CMenu* menu, const VDate& date)
 }
 
 // The record items of the right-click menu: training entries open their sheet; events, notes,
-// account records and fitness entries their editors; the other records wait for their editors.
+// account records, fitness and maintenance entries their editors.
 const CKiroView::XPopupRecord* CKiroView::PopupRecord(UINT id) const
 {
     const size_t index = id - ID_EDIT_RECORD_FIRST;
@@ -521,7 +521,7 @@ void CKiroView::OnUpdateEditRecord(CCmdUI* pCmdUI)
     const XPopupRecord* record = PopupRecord(pCmdUI->m_nID);
     pCmdUI->Enable(record && (record->kind == RecordEntry || record->kind == RecordEvent ||
                               record->kind == RecordNote || record->kind == RecordAccount ||
-                              record->kind == RecordFitness));
+                              record->kind == RecordFitness || record->kind == RecordMaintenance));
 }
 
 void CKiroView::OnEditRecord(UINT id)
@@ -544,6 +544,9 @@ void CKiroView::OnEditRecord(UINT id)
         break;
     case RecordFitness:
         GetDocument()->EditFitness((WORD)record->id);
+        break;
+    case RecordMaintenance:
+        GetDocument()->EditMaintenanceEntry((WORD)record->id);
         break;
     default:
         break;

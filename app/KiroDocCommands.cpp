@@ -84,6 +84,9 @@ const Row kCommandRows[] = {
     {ID_MANAGE_USER_VALUES, Row::stepDeletionAlways | Row::stepCheck,
      {{XDeletion::targetTemplateRecords, kDeletedUserValues, 0}}},
     {ID_MANAGE_MAINT_TYPES, Row::stepCheck, {{XDeletion::targetObjects, kMaintTypeObjects, 0}}},
+    // Types deleted through "&Types..." are gone even when the log is cancelled.
+    {ID_DATA_MAINT_ENTRIES, Row::stepDeletionAlways | Row::stepRedraw | Row::stepCheck,
+     {{XDeletion::targetObjects, kMaintTypeObjects, 0}}},
     {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
     {ID_MANAGE_TIRES, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,

@@ -5,6 +5,7 @@
 #include "manage/equipment/DlgCtrlHeartRateMonitor.h"
 #include "manage/equipment/DlgAttachEquipment.h"
 #include "manage/equipment/DlgCtrlEquipment.h"
+#include "manage/equipment/DlgCtrlMaintenanceEntries.h"
 #include "manage/equipment/DlgCtrlMaintenanceTypes.h"
 #include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlWheel.h"
@@ -46,6 +47,32 @@ void CKiroDoc::OnManageMaintTypes()
         run.result = dialog.DoModal();
         run.bModified = dialog.IsModified();
     });
+}
+
+void CKiroDoc::OnDataMaintEntries()
+{
+    DlgCtrlMaintenanceEntries dialog;
+    XCommandRun run;
+    RunCommand(ID_DATA_MAINT_ENTRIES, run, [&] {
+        dialog.SetDocument(this);
+        dialog.m_pDeletedTypeIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+    });
+}
+
+BOOL CKiroDoc::EditMaintenanceEntry(WORD entryId)
+{
+    auto* entry = dynamic_cast<VMaintEntry*>(m_maintEntries.FindByID(entryId));
+    if (!entry)
+        return FALSE;
+    DlgCtrlMaintenanceEntries manager;
+    manager.SetDocument(this);
+    if (!manager.EditFromCalendar(*entry))
+        return FALSE;
+    SetModified();
+    UpdateAllViews(nullptr);
+    return TRUE;
 }
 
 void CKiroDoc::OnManageWheels()

@@ -7,6 +7,7 @@
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
 #include "core/VXmlWriter.h"
+#include "log/VEntryBiking.h"
 
 IMPLEMENT_SERIAL(VMaintType, VBaseName, 1)
 IMPLEMENT_SERIAL(VMaintTypeList, VBaseNameList, 1)
@@ -155,9 +156,10 @@ VMaintEntry::VMaintEntry(const VMaintEntry& other)
       m_nObjectKind(other.m_nObjectKind),
       m_wTypeCount(other.m_wTypeCount),
       m_typeIds(other.m_typeIds),
-      m_wObjectId(other.m_wObjectId),
-      m_wAccountId(other.m_wAccountId)
+      m_wObjectId(other.m_wObjectId)
 {
+    // The account record stays with the entry it was made for: a copy that named it too would
+    // rewrite the original's cost when its own was updated.
 }
 
 WORD VMaintEntry::GetTypeID(int index) const { return index >= 0 && index < m_wTypeCount ? m_typeIds[index] : 0; }
@@ -293,6 +295,20 @@ VMaintEntry* VMaintEntryList::FindLast(WORD objectId, WORD typeId) const
             return entry;
     }
     return nullptr;
+}
+
+float VMaintEntryList::GetDistanceSince(WORD bikeId, WORD typeId, const VEntryBikingList& rides, BOOL km) const
+{
+    const VMaintEntry* last = FindLast(bikeId, typeId);
+    if (!last)
+        return 0;
+    VEntryBiking sum;
+    for (POSITION pos = rides.GetHeadPosition(); pos;) {
+        const VEntryBiking* ride = VEntryBikingList::BikingAt(rides.GetNext(pos));
+        if (ride->GetBikeID() == bikeId && !(ride->GetDateTime() < last->GetDateTime()))
+            sum += *ride;
+    }
+    return sum.GetDistance(km);
 }
 
 VMaintEntry* VMaintEntryList::FindPrevious(const VMaintEntry& entry, int typeIndex) const

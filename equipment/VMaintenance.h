@@ -12,6 +12,7 @@
 
 class CFile;
 class CWaitProgress;
+class VEntryBikingList;
 class VXmlWriter;
 
 // The kinds of object a maintenance type, entry or schedule refers to (string table 24016).
@@ -98,8 +99,8 @@ class VMaintEntry : public VBaseDate {
 public:
     // A bike's service with no types, readings or note.
     VMaintEntry() = default;
-    // A new entry of the same service: the date, types, object and account record; no id,
-    // readings or note.
+    // A new entry of the same service: the date, types and object; no id, readings, note or
+    // account record.
     VMaintEntry(const VMaintEntry& other);
     VMaintEntry& operator=(const VMaintEntry&) = delete;
     ~VMaintEntry() override = default;
@@ -173,6 +174,9 @@ public:
     // The entry before the given one of the same object that includes the given entry's type at
     // the index; null when none.
     VMaintEntry* FindPrevious(const VMaintEntry& entry, int typeIndex) const;
+    // How far the bike was ridden since the type was last logged on it: the rides of the bike
+    // that start at or after that entry, in km (TRUE) or miles; 0 when it never was.
+    float GetDistanceSince(WORD bikeId, WORD typeId, const VEntryBikingList& rides, BOOL km) const;
 
     void ExportXml(VXmlWriter& writer, CWaitProgress* wait) const override;
     // The list header, a 16-bit count and the entries, appended as read.

@@ -56,6 +56,18 @@ DlgSelectRecords::DlgSelectRecords(UINT templateId, WORD storeKey, int recordKin
 
 DlgSelectRecords::~DlgSelectRecords() = default;
 
+BOOL DlgSelectRecords::RunForManager(VSelectList* groups, VReportList* reports, VValueList* values, VSetup* setup,
+                                     BOOL* groupsChanged)
+{
+    m_pSelectList = groups;
+    m_pReportList = reports;
+    m_pValueList = values;
+    m_pSetup = setup;
+    const BOOL ok = DoModal() == IDOK;
+    *groupsChanged = m_bModified;
+    return ok;
+}
+
 const VSetup& DlgSelectRecords::Settings() const
 {
     static const VSetup kDefaults;

@@ -47,6 +47,12 @@ public:
     // Output: select groups were created, edited, deleted, updated or had a flag changed.
     BOOL m_bModified = FALSE;
 
+    // What a record manager's "&Select..." runs: the selector over the document's groups,
+    // templates, value store and settings. TRUE after OK; groupsChanged tells, however it ended,
+    // whether groups were made, changed or deleted.
+    BOOL RunForManager(VSelectList* groups, VReportList* reports, VValueList* values, VSetup* setup,
+                       BOOL* groupsChanged);
+
     BOOL OnInitDialog() override;
     // The group commands' buttons; the selectors add their own.
     virtual void UpdateGroupButtons();

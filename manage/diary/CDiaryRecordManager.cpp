@@ -35,13 +35,10 @@ void CDiaryRecordManager::RunSelector(DlgSelectRecords& selector)
 {
     if (!m_pGroups || !m_pValues || !GetManagedList())
         return;
-    selector.m_pSelectList = m_pGroups;
-    selector.m_pReportList = m_pReports;
-    selector.m_pValueList = m_pValues;
-    selector.m_pSetup = m_pSetup;
-    const BOOL ok = selector.DoModal() == IDOK;
+    BOOL groupsChanged = FALSE;
+    const BOOL ok = selector.RunForManager(m_pGroups, m_pReports, m_pValues, m_pSetup, &groupsChanged);
     // Groups made, changed or deleted there stay, however the selector ends.
-    if (selector.m_bModified)
+    if (groupsChanged)
         SetModified();
     if (!ok)
         return;

@@ -322,9 +322,9 @@ TEST_F(CalendarInputTest, RecentReportsFollowInTheRightClickMenu)
 
 TEST_F(CalendarInputTest, CommandsOfLaterDialogsArePresentAndDisabled)
 {
-    AfxMenuItemState maintenance = m_driver->MenuItem(Frame(), ID_DATA_MAINT_ENTRIES);
-    EXPECT_TRUE(maintenance.found);
-    EXPECT_FALSE(maintenance.enabled);
+    AfxMenuItemState later = m_driver->MenuItem(Frame(), ID_TOOLS_PATHFINDER);
+    EXPECT_TRUE(later.found);
+    EXPECT_FALSE(later.enabled);
     for (UINT id : {(UINT)ID_VIEW_NEXT_MONTH, (UINT)ID_VIEW_TODAY, (UINT)ID_FILE_PRINT, (UINT)ID_FILE_PRINT_PREVIEW,
                     (UINT)ID_VIEW_OPTIONS, (UINT)ID_VIEW_GOTO_DATE, (UINT)ID_DATA_DAILY_FEELING})
         EXPECT_TRUE(m_driver->MenuItem(Frame(), id).enabled) << id;

@@ -165,8 +165,7 @@ TEST_F(MainFrameTest, DatabaseWindowHasTheDatabaseMenuAndNoMaximiseBox)
     EXPECT_GE(r.Height(), CChildFrame::kMinHeight);
 
     // Commands of later parts of the program are there, and disabled until they are wired.
-    for (UINT id : {(UINT)ID_DATA_MAINT_ENTRIES, (UINT)ID_REPORT_STATISTIC,
-                    (UINT)ID_TOOLS_PATHFINDER}) {
+    for (UINT id : {(UINT)ID_REPORT_STATISTIC, (UINT)ID_TOOLS_PATHFINDER}) {
         AfxMenuItemState item = m_driver->MenuItem(Frame(), id);
         EXPECT_TRUE(item.found) << id;
         EXPECT_FALSE(item.enabled) << id;

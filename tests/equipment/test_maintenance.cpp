@@ -206,7 +206,7 @@ TEST_F(MaintenanceTest, OdoInEitherUnitAndCopies)
     EXPECT_EQ(Slots(copy), (std::vector<WORD>{0, 6}));
     EXPECT_EQ(copy.GetObjectKind(), MaintKindWheel);
     EXPECT_EQ(copy.GetObjectID(), 2);
-    EXPECT_EQ(copy.GetAccountID(), 5);
+    EXPECT_EQ(copy.GetAccountID(), 0);
     EXPECT_FLOAT_EQ(copy.GetRawOdo(), 0);
     EXPECT_FLOAT_EQ(copy.GetTime(), 0);
     EXPECT_EQ(copy.IsMetric(), 1);
