@@ -206,7 +206,8 @@ void VImportDataList::CountColumns()
             m_nColumnCount += ch == m_cSeparator;
 }
 
-std::vector<int> VImportDataList::ReadHeader(const VImportColumnName* names, size_t count, int unknownCode) const
+std::vector<int> VImportDataList::ReadHeader(const VImportColumnName* names, size_t count, int unknownCode,
+                                             CStringArray* messages) const
 {
     const int columns = GetColumnCount();
     std::vector<int> codes((size_t)columns, unknownCode);
@@ -227,8 +228,14 @@ std::vector<int> VImportDataList::ReadHeader(const VImportColumnName* names, siz
     for (int column = 0; column < columns; ++column) {
         if (codes[(size_t)column] != unknownCode)
             continue;
-        const CString text = KiroApp().LogResource(LOG_WARNING, IDS_UNKNOWN_COLUMN, cells[(size_t)column], column + 1);
-        KiroApp().MessageBoxCaptioned(text, MB_OK | MB_ICONWARNING);
+        CString text = KiroApp().LogResource(LOG_WARNING, IDS_UNKNOWN_COLUMN, cells[(size_t)column], column + 1);
+        if (messages) {
+            // A line of a list: the box's lines run on.
+            text.Replace("\n", " ");
+            messages->Add(text);
+        } else {
+            KiroApp().MessageBoxCaptioned(text, MB_OK | MB_ICONWARNING);
+        }
     }
     return codes;
 }

@@ -82,18 +82,22 @@ public:
     BOOL DetectSeparator();
     void CountColumns();
     int GetColumnCount() const { return m_nColumnCount + 1; }
+    char GetSeparator() const { return m_cSeparator; }
 
     // The header rule every delimited import shares. Each column starts with the unknown code;
     // each name in turn gives its code to the first column from the left whose header cell its
     // pattern matches, so one name claims at most one column and a later name may give a claimed
     // column its own code. Every column left unknown is then reported with 20168 (its header
-    // cell and its number from 1) and is the caller's to ignore. A file without lines is one
-    // column with an empty header. Returns one code per column.
-    std::vector<int> ReadHeader(const VImportColumnName* names, size_t count, int unknownCode) const;
+    // cell and its number from 1), in a box of its own or, given an array, as a line of it, and
+    // is the caller's to ignore. A file without lines is one column with an empty header.
+    // Returns one code per column.
+    std::vector<int> ReadHeader(const VImportColumnName* names, size_t count, int unknownCode,
+                                CStringArray* messages = nullptr) const;
     template <size_t N>
-    std::vector<int> ReadHeader(const VImportColumnName (&names)[N], int unknownCode) const
+    std::vector<int> ReadHeader(const VImportColumnName (&names)[N], int unknownCode,
+                                CStringArray* messages = nullptr) const
     {
-        return ReadHeader(names, N, unknownCode);
+        return ReadHeader(names, N, unknownCode, messages);
     }
     // Cell n of the header (line 0); empty beyond it or in a file without lines.
     CString GetHeaderCell(int column) const;

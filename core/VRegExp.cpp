@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace regexp_detail {
 
@@ -298,73 +299,108 @@ bool IsRepeatable(BYTE opcode)
 
 } // namespace regexp_detail
 
-const char* VRegExp::MatchHere(const char* position, const BYTE* program) const
-{
-    for (;;) {
-        switch (*program) {
-        case opEnd:
-            return position;
-        case opStart:
-            if (position != m_subjectStart)
-                return nullptr;
-            break;
-        case opEndOfText:
-            if (*position != '\0')
-                return nullptr;
-            break;
-        case opClosure:
-            return MatchClosure(position, program);
-        default:
-            if (!regexp_detail::MatchesOne(position, program))
-                return nullptr;
-            ++position;
-            break;
-        }
-        program = NextItem(program);
+// The items of the program followed over the text as a set of live items per position. An item
+// is live at a position when the program up to it matches the text before that position from
+// some start; a live end item is a match. A closure item is live both before its first repeat and
+// after each one, and the items that take no character (the anchors, the skip past a closure)
+// are followed at the position they are reached at.
+class VRegExp::Search {
+public:
+    Search(const BYTE* program, const char* text) : m_text(text)
+    {
+        for (const BYTE* item = program; *item != opEnd; item = NextItem(item))
+            m_items.push_back(item);
+        m_live.assign(m_items.size() + 1, 0);
+        m_next.assign(m_items.size() + 1, 0);
     }
-}
 
-// Greedy: takes as many characters as the item allows, then gives them back one by one until
-// the rest of the program matches.
-const char* VRegExp::MatchClosure(const char* position, const BYTE* closure) const
-{
-    const BYTE* item = closure + 1;
-    if (!regexp_detail::IsRepeatable(*item))
-        return nullptr;
-    size_t taken = 0;
-    while (regexp_detail::MatchesOne(position + taken, item))
-        ++taken;
-    const BYTE* rest = NextItem(closure);
-    for (size_t count = taken + 1; count-- > 0;) {
-        if (const char* end = MatchHere(position + count, rest))
-            return end;
+    BOOL Run(BOOL anchored)
+    {
+        const size_t length = std::strlen(m_text);
+        std::vector<size_t> current;
+        std::vector<size_t> next;
+        for (size_t position = 0;; ++position) {
+            // The end of the text is never a start of its own.
+            if ((anchored && position == 0) || (!anchored && position < length))
+                Reach(0, position, m_live, current);
+            if (m_live[m_items.size()])
+                return TRUE;
+            if (position >= length || (anchored && current.empty()))
+                return FALSE;
+            Step(position, current, next);
+        }
     }
-    return nullptr;
-}
+
+    long long GetSteps() const { return m_nSteps; }
+
+private:
+    // The items live at the next position, from those live at this one.
+    void Step(size_t position, std::vector<size_t>& current, std::vector<size_t>& next)
+    {
+        next.clear();
+        const char* at = m_text + position;
+        for (size_t index : current) {
+            const BYTE* item = m_items[index];
+            if (*item == opClosure) {
+                if (regexp_detail::MatchesOne(at, item + 1))
+                    Reach(index, position + 1, m_next, next);
+            } else if (*item != opStart && *item != opEndOfText && regexp_detail::MatchesOne(at, item)) {
+                Reach(index + 1, position + 1, m_next, next);
+            }
+        }
+        for (size_t index : current)
+            m_live[index] = 0;
+        m_live[m_items.size()] = 0;
+        m_live.swap(m_next);
+        current.swap(next);
+    }
+
+    // Makes the item live at the position, and with it the items reached without taking a
+    // character.
+    void Reach(size_t first, size_t position, std::vector<char>& live, std::vector<size_t>& list)
+    {
+        m_stack.assign(1, first);
+        while (!m_stack.empty()) {
+            const size_t index = m_stack.back();
+            m_stack.pop_back();
+            if (live[index])
+                continue;
+            live[index] = 1;
+            ++m_nSteps;
+            if (index == m_items.size())
+                continue;   // the end: a match
+            list.push_back(index);
+            const BYTE opcode = *m_items[index];
+            if ((opcode == opStart && position == 0) || (opcode == opEndOfText && m_text[position] == '\0') ||
+                opcode == opClosure)
+                m_stack.push_back(index + 1);
+        }
+    }
+
+    const char* m_text;
+    std::vector<const BYTE*> m_items;
+    std::vector<char> m_live;
+    std::vector<char> m_next;
+    std::vector<size_t> m_stack;
+    long long m_nSteps = 0;
+};
 
 BOOL VRegExp::Match(LPCTSTR text)
 {
-    m_subjectStart = text;
     m_bLastResult = FALSE;
+    m_nSteps = 0;
     if (!text || !m_program || m_program[0] == opEnd)
         return FALSE;
     const BYTE* program = m_program.get();
-    if (program[0] == opStart) {
-        m_bLastResult = MatchHere(text, program) != nullptr;
-        return m_bLastResult;
-    }
-    const char* position = text;
+    // A match that must begin with a character can only begin where the text has it.
     if (program[0] == opLiteral) {
-        position = std::strchr(text, (char)program[1]);
-        if (!position)
+        const char* first = std::strchr(text, (char)program[1]);
+        if (!first)
             return FALSE;
+        text = first;
     }
-    // The end of the text itself is never tried.
-    for (; *position; ++position) {
-        if (MatchHere(position, program)) {
-            m_bLastResult = TRUE;
-            break;
-        }
-    }
+    Search search(program, text);
+    m_bLastResult = search.Run(program[0] == opStart);
+    m_nSteps = search.GetSteps();
     return m_bLastResult;
 }

@@ -5,6 +5,10 @@
 // Syntax: ^ (first character only) and $ (last character only) anchor; . any character;
 // [...] and [^...] classes with ranges; * and + repeat the previous item; \ quotes the next
 // character. Characters are compared as unsigned bytes.
+//
+// Patterns may come from files the user imports, so a match never backtracks: the program's
+// items are followed for every start position at once, at most once per position and item, so
+// that a search takes at most (text length + 1) x (items + 1) steps whatever the pattern holds.
 #pragma once
 
 #include <memory>
@@ -22,6 +26,8 @@ public:
     // TRUE when the compiled program occurs somewhere in the text.
     BOOL Match(LPCTSTR text);
     BOOL GetLastResult() const { return m_bLastResult; }
+    // The steps the last Match took (one per position and item reached).
+    long long GetLastStepCount() const { return m_nSteps; }
 
     // Upper bound of the program bytes a pattern compiles into (0 for an empty pattern).
     static int GetProgramSize(LPCTSTR pattern);
@@ -44,16 +50,16 @@ public:
 private:
     class Compiler;
 
+    class Search;
+
     BOOL ReserveBuffers(int patternLength, int programSize);
-    const char* MatchHere(const char* position, const BYTE* program) const;
-    const char* MatchClosure(const char* position, const BYTE* closure) const;
     static const BYTE* NextItem(const BYTE* item);
 
     // Character c is bit c % 8 of byte c / 8 of a set.
     void SetBit(int c) { m_classScratch[(BYTE)c / 8] |= (BYTE)(1u << ((BYTE)c % 8)); }
 
     BYTE m_classScratch[kSetBytes] = {};
-    const char* m_subjectStart = nullptr;
+    long long m_nSteps = 0;
     std::unique_ptr<char[]> m_pattern;
     std::unique_ptr<BYTE[]> m_program;
     int m_nPatternCapacity = 0;

@@ -22,7 +22,7 @@ fi
 
 seconds=${1:-60}
 build=${KIRO_FUZZ_BUILD_DIR:-$top/build-fuzz}
-targets=(${KIRO_FUZZ_TARGETS:-fuzz_archive fuzz_hrm fuzz_database fuzz_import3x fuzz_datafile fuzz_templatefile fuzz_trailpoints})
+targets=(${KIRO_FUZZ_TARGETS:-fuzz_archive fuzz_hrm fuzz_database fuzz_import3x fuzz_datafile fuzz_templatefile fuzz_trailpoints fuzz_csvimport})
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \

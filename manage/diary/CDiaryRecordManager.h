@@ -2,6 +2,7 @@
 // general notes): the records of the current selection are listed, new ones may take the
 // calendar's date, the editor's caller marks the record's groups before and makes its
 // membership follow the marks after OK, and "&Select..." runs the record selector of the kind.
+// The managers of account records and fitness entries import delimited files through "Import...".
 #pragma once
 
 #include "core/VBase.h"
@@ -9,6 +10,7 @@
 #include "ui/CKiroManageDialog.h"
 
 class DlgSelectRecords;
+class VDelimitedImport;
 class VReportList;
 class VSelectList;
 
@@ -40,6 +42,19 @@ protected:
     // Runs the selector, its opener's inputs given (the selector's own lists are the caller's);
     // after OK the rows follow the new selection.
     void RunSelector(DlgSelectRecords& selector);
+
+    // ---- the delimited import
+    // The file dialog (CSV files, the title), a moment for the window to be drawn again, then
+    // ImportFile on the chosen file.
+    void RunImport(LPCTSTR title);
+    virtual int ImportFile(LPCTSTR) { return 0; }
+    // The records the list can still take: ids run to 65535.
+    int RoomLeft() const { return 0xFFFF - GetRecordCount(); }
+    // After the import: the refusal of the whole file, or every line not imported in one list
+    // titled as the file dialog, then 26021 with the count and the kind word and, for records
+    // that named an unknown bike, 26017. The rows follow the list.
+    void ReportImport(const VDelimitedImport& file, LPCTSTR title, int imported, LPCTSTR kindWord,
+                      int unknownBikes);
 
 private:
     void ApplyGroupMarks(const VBase& record);

@@ -5,6 +5,7 @@
 #include "core/VSetup.h"
 #include "equipment/VBike.h"
 #include "log/VAccount.h"
+#include "log/VDiaryImport.h"
 #include "log/VSelectList.h"
 #include "manage/diary/AccountIds.h"
 #include "manage/diary/DlgCtrlAccountClass.h"
@@ -19,6 +20,16 @@ constexpr WORD kAccountsKey = 1018;
 constexpr int kDefaultCurrencyDigits = 4;
 // The longest currency symbol the regional settings give a record.
 constexpr int kCurrencyLength = 31;
+const char kAccountImportTitle[] = "Import account data";
+
+// What new records take of the regional settings.
+VAccountImport::Currency RegionalCurrency()
+{
+    VAccountImport::Currency currency;
+    currency.decimals = AfxGetCurrencyDigits(kDefaultCurrencyDigits);
+    currency.symbol = AfxGetCurrencySymbol("").CharLeft(kCurrencyLength);
+    return currency;
+}
 
 const ListColumnInfo kAccountColumns[] = {
     {"Date", LVCFMT_LEFT, 75, "The date"},
@@ -46,6 +57,7 @@ using namespace ctrl_account_detail;
 BEGIN_MESSAGE_MAP(DlgCtrlAccount, CDiaryRecordManager)
     ON_BN_CLICKED(IDC_ACCOUNT_RECORDS_CLASSES, OnClasses)
     ON_BN_CLICKED(IDC_ACCOUNT_RECORDS_SELECT, OnSelect)
+    ON_BN_CLICKED(IDC_ACCOUNT_RECORDS_IMPORT, OnImport)
 END_MESSAGE_MAP()
 
 const ManageSetup& DlgCtrlAccount::ManagerSetup()
@@ -73,15 +85,6 @@ DlgCtrlAccount::DlgCtrlAccount(CWnd* parent)
 {
 }
 
-BOOL DlgCtrlAccount::OnInitDialog()
-{
-    CDiaryRecordManager::OnInitDialog();
-    // Comes with the comma-separated import.
-    if (CWnd* import = GetDlgItem(IDC_ACCOUNT_RECORDS_IMPORT))
-        import->EnableWindow(FALSE);
-    return TRUE;
-}
-
 VBaseList* DlgCtrlAccount::GetManagedList() const { return m_pAccounts; }
 
 VBase* DlgCtrlAccount::NewRecord(const VBase* source)
@@ -95,8 +98,9 @@ VBase* DlgCtrlAccount::NewRecord(const VBase* source)
     }
     auto* record = new VAccount;
     record->SetDateTime(VDateTime(calendarDate ? m_dateCalendar : VDate::Today(), 0));
-    record->SetDecimals(AfxGetCurrencyDigits(kDefaultCurrencyDigits));
-    record->SetCurrency(AfxGetCurrencySymbol("").CharLeft(kCurrencyLength));
+    const VAccountImport::Currency currency = RegionalCurrency();
+    record->SetDecimals(currency.decimals);
+    record->SetCurrency(currency.symbol);
     return record;
 }
 
@@ -207,4 +211,19 @@ void DlgCtrlAccount::OnSelect()
     selector.m_pClasses = m_pClasses;
     selector.m_pAccounts = m_pAccounts;
     RunSelector(selector);
+}
+
+void DlgCtrlAccount::OnImport() { RunImport(kAccountImportTitle); }
+
+int DlgCtrlAccount::ImportFile(LPCTSTR path)
+{
+    VDelimitedImport file;
+    int imported = 0;
+    int unknownBikes = 0;
+    if (m_pAccounts && m_pClasses && m_pBikes &&
+        file.Open(path, RoomLeft(), "account"))
+        imported = VAccountImport::ImportInto(file, *m_pAccounts, *m_pClasses, *m_pBikes, RegionalCurrency(),
+                                              unknownBikes);
+    ReportImport(file, kAccountImportTitle, imported, "account", unknownBikes);
+    return 1;
 }

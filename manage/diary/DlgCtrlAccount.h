@@ -32,7 +32,9 @@ public:
     // The editor on the record with its select groups marked first; TRUE after OK.
     BOOL EditAccount(VAccount& record);
 
-    BOOL OnInitDialog() override;
+    // The delimited import of "Import...": every line that reads becomes a record; what was left
+    // out is listed, the records counted. Returns 1.
+    int ImportFile(LPCTSTR path) override;
 
 protected:
     VBaseList* GetManagedList() const override;
@@ -47,6 +49,7 @@ protected:
 
     afx_msg void OnClasses();
     afx_msg void OnSelect();
+    afx_msg void OnImport();
     DECLARE_MESSAGE_MAP()
 
 private:

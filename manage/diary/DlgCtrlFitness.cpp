@@ -7,6 +7,7 @@
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"
+#include "log/VDiaryImport.h"
 #include "log/VFitness.h"
 #include "log/VSelectList.h"
 #include "manage/diary/DlgEditFitness.h"
@@ -17,6 +18,7 @@
 namespace ctrl_fitness_detail {
 
 constexpr WORD kFitnessKey = 1016;
+const char kFitnessImportTitle[] = "Import fitness data";
 constexpr int kMaxValueColumns = 3;
 // What a column that is not a value shows.
 constexpr int kDateColumn = -1;
@@ -82,6 +84,7 @@ using namespace ctrl_fitness_detail;
 BEGIN_MESSAGE_MAP(DlgCtrlFitness, CDiaryRecordManager)
     ON_BN_CLICKED(IDC_FITNESS_OPTIONS, OnOptions)
     ON_BN_CLICKED(IDC_FITNESS_SELECT, OnSelect)
+    ON_BN_CLICKED(IDC_FITNESS_IMPORT, OnImport)
 END_MESSAGE_MAP()
 
 const ManageSetup& DlgCtrlFitness::ManagerSetup()
@@ -113,9 +116,6 @@ BOOL DlgCtrlFitness::OnInitDialog()
     BuildColumns();
     CDiaryRecordManager::OnInitDialog();
     m_help.Attach(this, IDD_FITNESS_ENTRIES);
-    // Comes with the delimited import.
-    if (CWnd* import = GetDlgItem(IDC_FITNESS_IMPORT))
-        import->EnableWindow(FALSE);
     return TRUE;
 }
 
@@ -273,4 +273,16 @@ void DlgCtrlFitness::OnSelect()
     DlgSelectFitnessRecords selector(this);
     selector.m_pFitness = m_pFitness;
     RunSelector(selector);
+}
+
+void DlgCtrlFitness::OnImport() { RunImport(kFitnessImportTitle); }
+
+int DlgCtrlFitness::ImportFile(LPCTSTR path)
+{
+    VDelimitedImport file;
+    int imported = 0;
+    if (m_pFitness && file.Open(path, RoomLeft(), "fitness"))
+        imported = VFitnessImport::ImportInto(file, *m_pFitness);
+    ReportImport(file, kFitnessImportTitle, imported, "fitness", 0);
+    return 1;
 }

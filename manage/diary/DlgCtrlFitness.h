@@ -29,6 +29,9 @@ public:
     BOOL EditFitness(VFitness& record);
 
     BOOL OnInitDialog() override;
+    // The delimited import of "Import...": every line that reads becomes an entry in kilograms
+    // and centimetres; what was left out is listed, the entries counted. Returns 1.
+    int ImportFile(LPCTSTR path) override;
 
 protected:
     VBaseList* GetManagedList() const override;
@@ -42,6 +45,7 @@ protected:
 
     afx_msg void OnOptions();
     afx_msg void OnSelect();
+    afx_msg void OnImport();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,4 +1,6 @@
-// The texts of the fitness entries manager.
+// The texts of the fitness entries manager and of the delimited import of account records and
+// fitness entries.
+#include "log/VDiaryImport.h"
 #include "manage/diary/FitnessIds.h"
 #include "res/strings/KiroStrings.h"
 
@@ -6,6 +8,8 @@ namespace {
 
 const AfxStringEntry kFitnessStrings[] = {
     {IDS_DUPLICATE_FITNESS, "Two or more fitness entries exsist for date '%1'."},
+    {IDS_ERROR_READING_DATE, "Error reading date."},
+    {IDS_AMBIGUOUS_OBJECT, "Ambiguous %s found in record %d"},
 };
 
 const KiroStringArea g_fitnessStringArea(kFitnessStrings);

@@ -24,6 +24,7 @@
 #include "res/ui/KiroResourceIds.h"
 #include "select/DiaryEditIds.h"
 #include "tests/app/calendar_test_support.h"
+#include "ui/CheckMessageBox.h"
 #include "win/win_regional.h"
 
 using namespace calendar_test;
@@ -223,6 +224,32 @@ TEST_F(AccountCommandsTest, TheGeneralNoteReportOfAGroupPrintsTheNotesTickedInto
             types.push_back(line.substr(line.find(':') + 2));
     EXPECT_EQ(types, std::vector<std::string>{"Accident"});
     EXPECT_EQ(m_doc->GetSelectDataList().FindByNameAndKind("Diary", VSelectData::kindGeneralNote)->GetMemberCount(), 2);
+}
+
+// "Import..." takes a spreadsheet's export; what it made is stored and printed like any record.
+TEST_F(AccountCommandsTest, ImportedRecordsReachTheFileAndTheAccountingReport)
+{
+    const CString path = Path("accounts.csv");
+    {
+        std::ofstream out(path.GetString(), std::ios::binary);
+        out << "Date;Class;Amount;Bike;Notes\r\n12.11.2018;Tires;39,90;Racer;New tires\r\n";
+    }
+    m_driver->OnDialog(IDD_ACCOUNTS).Click(IDC_ACCOUNT_RECORDS_IMPORT).Click(IDOK);
+    m_driver->OnFileDialog().Path(path);
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), "1 account entries imported."); })
+        .Answer(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Account records..."});
+    EXPECT_TRUE(m_doc->IsModified());
+
+    SaveAndOpen("imported.kro");
+    ASSERT_EQ(m_doc->GetAccountList().GetCount(), 1);
+    const std::vector<std::string> lines = ReportLines(AccountReport(), "imported.txt");
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.find("New tires") != std::string::npos; });
+    ASSERT_NE(row, lines.end());
+    for (const char* cell : {"Tires", "39.90", "EUR", "Racer"})
+        EXPECT_NE(row->find(cell), std::string::npos) << cell << " in " << *row;
 }
 
 TEST_F(AccountCommandsTest, TheCalendarEditsADaysNoteAndAccountRecordOnTheirDay)

@@ -3,6 +3,7 @@
 // fitness report and the calendar; the calendar's item edits it on its day and time; the data
 // options change the document's switches.
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "log/VFitness.h"
@@ -14,6 +15,8 @@
 #include "res/ui/KiroResourceIds.h"
 #include "select/DiaryEditIds.h"
 #include "tests/app/calendar_test_support.h"
+#include "ui/CheckMessageBox.h"
+#include "ui/DlgViewTextStrings.h"
 
 using namespace calendar_test;
 
@@ -98,6 +101,41 @@ TEST_F(FitnessCommandsTest, AnEntryFromCtrlAltFReachesItsGroupTheFileTheReportAn
         EXPECT_NE(row->find(cell), std::string::npos) << cell << " in " << *row;
     EXPECT_TRUE(Cell(12).IsMark(CCalendarDay::MarkFitness));
     EXPECT_FALSE(Cell(13).IsMark(CCalendarDay::MarkFitness));
+}
+
+// Imported values are kilograms whatever the database shows; they are stored and printed so.
+TEST_F(FitnessCommandsTest, ImportedEntriesReachTheFileAndTheFitnessReport)
+{
+    const CString path = Path("fitness.csv");
+    {
+        std::ofstream out(path.GetString(), std::ios::binary);
+        out << "Date,Time,RR,Weight,Notes\n12.11.2018,06:45:00,48,72.5,Imported\n13.11.2018,06:75:00,48,72.5,Late\n";
+    }
+    m_driver->OnDialog(IDD_FITNESS_ENTRIES).Click(IDC_FITNESS_IMPORT).Click(IDOK);
+    m_driver->OnFileDialog().Path(path);
+    m_driver->OnDialog(IDD_VIEW_TEXT_STRINGS)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Caption(), "Import fitness data");
+            EXPECT_EQ(v.Items(IDC_VIEW_TEXT_LIST),
+                      std::vector<CString>{"Line 3: Error: Invalid data in 06:75:00 (2)"});
+        })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), "1 fitness entries imported."); })
+        .Answer(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Fitness entries..."});
+
+    SaveAndOpen("imported.kro");
+    std::vector<VFitness*> entries = Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->GetUnitFlag(VSetup::UnitWeight), 1);
+    EXPECT_EQ(entries[0]->GetDateTime(), VDateTime(VDate(12, 11, 2018), 6 * 3600 + 45 * 60));
+    const std::vector<std::string> lines = ReportLines(FitnessReport(), "imported.txt");
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.find("Imported") != std::string::npos; });
+    ASSERT_NE(row, lines.end());
+    EXPECT_NE(row->find("48"), std::string::npos) << *row;
+    EXPECT_TRUE(Cell(12).IsMark(CCalendarDay::MarkFitness));
 }
 
 TEST_F(FitnessCommandsTest, TheCalendarEditsAnEntryOnItsDayAndTime)

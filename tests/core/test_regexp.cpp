@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct MatchCase {
@@ -70,6 +72,34 @@ TEST(RegExpTest, MatchesPatternsAgainstTexts)
         ASSERT_TRUE(re.Compile(c.pattern)) << c.pattern;
         EXPECT_EQ(re.Match(c.text), c.matches) << c.pattern << " on \"" << c.text << "\"";
         EXPECT_EQ(re.GetLastResult(), c.matches);
+    }
+}
+
+// A pattern from an imported file must not make a search run away: two hundred "a*" before a
+// "b" against a long name backtracked through every split of the name.
+TEST(RegExpTest, ASearchTakesAtMostTextTimesPatternSteps)
+{
+    std::string repeated;
+    for (int i = 0; i < 200; ++i)
+        repeated += "a*";
+    const std::string longName(300, 'a');
+    const struct {
+        std::string pattern;
+        std::string text;
+        bool matches;
+    } cases[] = {
+        {repeated + "b", longName, false},
+        {repeated + "b", longName + "b", true},
+        {"^" + repeated + "$", longName, true},
+        {".*.*.*.*.*.*.*.*x", longName, false},
+        {"[a-z]+[a-z]+[a-z]+[0-9]", longName + "1", true},
+    };
+    for (const auto& c : cases) {
+        VRegExp re;
+        ASSERT_TRUE(re.Compile(c.pattern.c_str()));
+        EXPECT_EQ(re.Match(c.text.c_str()), c.matches) << c.pattern;
+        EXPECT_LE(re.GetLastStepCount(), (long long)(c.text.size() + 1) * (long long)(c.pattern.size() + 1))
+            << c.pattern;
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(AccountsTest, RowsShowTheAmountWithTheRecordsDecimalsAndTheCountLineFollo
             EXPECT_TRUE(v.IsEnabled(IDC_ACCOUNT_RECORDS_CREATE));
             for (UINT id : {IDC_ACCOUNT_RECORDS_COPY, IDC_ACCOUNT_RECORDS_EDIT, IDC_ACCOUNT_RECORDS_DELETE})
                 EXPECT_FALSE(v.IsEnabled(id)) << id;
-            EXPECT_FALSE(v.IsEnabled(IDC_ACCOUNT_RECORDS_IMPORT));
+            EXPECT_TRUE(v.IsEnabled(IDC_ACCOUNT_RECORDS_IMPORT));
         })
         // The bike column: a record without a bike comes first both ways.
         .HeaderClick(IDC_ACCOUNT_RECORDS_LIST, 4)

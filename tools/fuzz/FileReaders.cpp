@@ -11,8 +11,14 @@
 #include "afx/afx_msgbox.h"
 #include "afx/afx_text.h"
 #include "app/CKiroDoc.h"
+#include "core/KiroServices.h"
 #include "core/VFileDataList.h"
+#include "core/VSetup.h"
+#include "equipment/VBike.h"
 #include "equipment/VTrailPointImport.h"
+#include "log/VAccount.h"
+#include "log/VDiaryImport.h"
+#include "log/VFitness.h"
 #include "report/edit/VTemplateFile.h"
 #include "report/engine/VReportList.h"
 #include "res/strings/KiroStrings.h"
@@ -182,13 +188,68 @@ bool ReadTrailPoints(const uint8_t* data, size_t size)
     return imported || sideFile;
 }
 
-const Reader kReaders[6] = {
+bool ImportDelimitedRecords(const uint8_t* data, size_t size)
+{
+    PrepareReaders();
+    if (size == 0)
+        return false;
+    constexpr int kMaxRecords = 0xFFFF;
+    const bool accounts = data[0] % 2 == 0;
+    VSetup setup;
+    setup.SetDateFormat((data[0] / 2) % 3);
+    setup.BuildDateFormats();
+    struct XSetupInUse {
+        VSetup* previous = KiroApp().GetSetup();
+        explicit XSetupInUse(VSetup* setup) { KiroApp().SetSetup(setup); }
+        ~XSetupInUse() { KiroApp().SetSetup(previous); }
+    } inUse(&setup);
+    const CString path = WriteScratchFile("records.csv", data + 1, size - 1);
+    struct XOwned {
+        VAccountClassList classes;
+        VBikeList bikes;
+        VAccountList accountList;
+        VFitnessList fitnessList;
+        ~XOwned()
+        {
+            classes.DeleteAll();
+            bikes.DeleteAll();
+            accountList.DeleteAll();
+            fitnessList.DeleteAll();
+        }
+    } db;
+    for (const char* name : {"Tires", "Time trial fees"})
+        db.classes.Insert(new VAccountClass(name));
+    for (const char* name : {"Roadster", "Commuter"})
+        db.bikes.Insert(new VBike(name));
+    VDelimitedImport file;
+    bool read = false;
+    int imported = 0;
+    if (accounts) {
+        read = file.Open(path, kMaxRecords, "account") != FALSE;
+        int unknownBikes = 0;
+        if (read)
+            imported = VAccountImport::ImportInto(file, db.accountList, db.classes, db.bikes, {}, unknownBikes);
+        if (unknownBikes > imported)
+            std::abort();
+    } else {
+        read = file.Open(path, kMaxRecords, "fitness") != FALSE;
+        if (read)
+            imported = VFitnessImport::ImportInto(file, db.fitnessList);
+    }
+    // Every record the import counted is in its list, with an id of its own.
+    if (imported != (int)(accounts ? db.accountList.GetCount() : db.fitnessList.GetCount()))
+        std::abort();
+    return read;
+}
+
+const Reader kReaders[7] = {
     {"database", OpenDatabase},
     {"import3x", Import3xDatabase},
     {"datafile", ReadDataFile},
     {"hrm", ReadMonitorFile},
     {"templatefile", ImportTemplateFile},
     {"trailpoints", ReadTrailPoints},
+    {"csvimport", ImportDelimitedRecords},
 };
 
 } // namespace kiro_fuzz

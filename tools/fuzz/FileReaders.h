@@ -33,6 +33,12 @@ bool ImportTemplateFile(const uint8_t* data, size_t size);
 // section's side file read by the section editor's browse.
 bool ReadTrailPoints(const uint8_t* data, size_t size);
 
+// The first byte picks account records (even) or fitness entries (odd) and, by its half modulo 3,
+// the date order (month-day-year, day-month-year, year-month-day); the rest is a delimited file
+// imported into a database with two account classes and two bikes. FALSE when the file was
+// refused whole.
+bool ImportDelimitedRecords(const uint8_t* data, size_t size);
+
 // The first byte picks the monitor file reader the rest is read by (0 generic, 1 XTrainer Plus,
 // 2 S710, 3 S810, 4 S725), without and with the data-options answer. Needs no preparation.
 bool ReadMonitorFile(const uint8_t* data, size_t size);
@@ -42,6 +48,6 @@ struct Reader {
     bool (*read)(const uint8_t* data, size_t size);
 };
 // The readers above with their names.
-extern const Reader kReaders[6];
+extern const Reader kReaders[7];
 
 } // namespace kiro_fuzz
