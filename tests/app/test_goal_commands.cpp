@@ -235,6 +235,18 @@ TEST_F(GoalCommandsTest, AWeeklyTableMarksTheCalendarAndFillsTheWeeklyBlock)
     auto& weeks = AddSubreport<VSubReportGoalWeekly>({25, 314});
     const std::string text = Analyse({{300, "Goal"}, {1006, "Weeks"}}, weeks.GetID());
     EXPECT_NE(text.find("    45   50.00   \n    46   20.00   \n"), std::string::npos) << text;
+
+    // Deleted, the goal leaves the calendar at once and the templates that chose it.
+    auto* chosen = new VGoalAnalyseReport;
+    chosen->SetName("Chosen");
+    chosen->GetGoalIds().Add(goal.GetID());
+    m_doc->GetReportTemplateList().Insert(chosen);
+    m_driver->OnDialog(IDD_GOALS).Click(IDC_GOALS_DELETE).Click(IDOK);
+    m_driver->OnMessageBox("Do you want to delete\nthe selected goal?").Answer(IDYES);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+    EXPECT_EQ(m_doc->GetGoalList().GetCount(), 0);
+    EXPECT_EQ(chosen->GetGoalIds().GetSize(), 0);
+    EXPECT_FALSE(Cell(8).IsGoalMarker(5));
 }
 
 } // namespace
