@@ -871,6 +871,7 @@ public:
     afx_msg void OnDataEvents();
     afx_msg void OnManageReportTemplates();
     afx_msg void OnManageHolidays();
+    afx_msg void OnManageGoals();
     // Edits one event on its day (the calendar's record items); TRUE when the user changed it.
     BOOL EditEvent(WORD eventId);
     afx_msg void OnDataAccountRecords();

@@ -36,6 +36,8 @@ constexpr int kDeletedEquipment = 1;
 constexpr int kEquipmentObjectCode = 107;
 // What the report templates call deleted user-defined values.
 constexpr int kDeletedUserValues = 15;
+// What the report templates call deleted goals.
+constexpr int kDeletedGoals = 10;
 // What the report templates call deleted account classes.
 constexpr int kAccountClassObjects = 101;
 // The object kind under which the report templates name maintenance types.
@@ -75,6 +77,7 @@ const Row kCommandRows[] = {
     {ID_DATA_DAILY_FEELING, Row::stepRedraw, {}},
     {ID_MANAGE_FEELING_DESCRIPTIONS, Row::stepNoLog, {}},
     {ID_MANAGE_REPORT_TEMPLATES, Row::stepTemplateMarks | Row::stepCheck, {}},
+    {ID_MANAGE_GOALS, Row::stepNoLog | Row::stepCheck, {{XDeletion::targetTemplateRecords, kDeletedGoals, 0}}},
     {ID_MANAGE_TRAIL_SECTIONS, Row::stepCheck, {}},
     {ID_MANAGE_COMPUTERS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedComputers, kComputerObjectCode}}},

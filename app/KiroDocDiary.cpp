@@ -1,7 +1,7 @@
 // The diary's commands: "&Events..." with the reminder the event check runs, "Hol&idays...",
-// "&Account records...", "Account c&lasses...", "&General notes..." and "&Fitness entries..." with
-// the fitness data options, the calendar's edit of one event, account record, general note or
-// fitness entry, and the daily feeling with its descriptions.
+// "&Goals...", "&Account records...", "Account c&lasses...", "&General notes..." and "&Fitness
+// entries..." with the fitness data options, the calendar's edit of one event, account record,
+// general note or fitness entry, and the daily feeling with its descriptions.
 #include "app/CKiroDoc.h"
 #include "log/VAccount.h"
 #include "log/VEvent.h"
@@ -13,6 +13,7 @@
 #include "manage/diary/DlgCtrlEvent.h"
 #include "manage/diary/DlgCtrlFitness.h"
 #include "manage/diary/DlgCtrlGeneralNotes.h"
+#include "manage/diary/DlgCtrlGoals.h"
 #include "manage/diary/DlgCtrlHolidays.h"
 #include "manage/diary/DlgDailyFeeling.h"
 #include "manage/diary/DlgEditEvent.h"
@@ -50,6 +51,27 @@ void CKiroDoc::OnManageHolidays()
         dialog.m_dateCalendar = m_dateCurrent;
         run.result = dialog.DoModal();
         run.bModified = dialog.IsModified();
+    });
+}
+
+void CKiroDoc::OnManageGoals()
+{
+    DlgCtrlGoals dialog;
+    XCommandRun run;
+    RunCommand(ID_MANAGE_GOALS, run, [&] {
+        dialog.m_pGoals = &m_goals;
+        dialog.m_pValues = &m_values;
+        dialog.m_pBikes = &m_bikes;
+        dialog.m_pShoes = &m_shoes;
+        dialog.m_pSkis = &m_skis;
+        dialog.m_pTrainings = &m_trainings;
+        dialog.m_pTrails = &m_trails;
+        dialog.m_pSelectList = &m_entryGroups;
+        dialog.m_pSetup = &m_setup;
+        dialog.m_pDeletedIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+        run.bRedraw = dialog.AreViewsChanged();
     });
 }
 

@@ -493,23 +493,31 @@ void ClickListRow(ListView* view, int row)
     SendRowActivate(view, NM_CLICK, row);
 }
 
+// An item's text may hold a "/" itself: each level takes the first child whose text is one or
+// more of the path's parts joined again, and the rest of the path must then be found below it.
+QTreeWidgetItem* FindTreeItemBelow(QTreeWidget* tree, QTreeWidgetItem* parent, const QStringList& parts, int first)
+{
+    if (first >= parts.size())
+        return parent;
+    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* item = parent ? parent->child(i) : tree->topLevelItem(i);
+        const QString text = item->data(0, Qt::DisplayRole).toString();
+        QString joined;
+        for (int last = first; last < parts.size(); ++last) {
+            joined += (last > first ? QStringLiteral("/") : QString()) + parts[last];
+            if (text != joined)
+                continue;
+            if (QTreeWidgetItem* found = FindTreeItemBelow(tree, item, parts, last + 1))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 QTreeWidgetItem* FindTreeItem(QTreeWidget* tree, const QString& path)
 {
-    QStringList parts = path.split(QLatin1Char('/'));
-    QTreeWidgetItem* found = nullptr;
-    for (const QString& part : parts) {
-        int count = found ? found->childCount() : tree->topLevelItemCount();
-        QTreeWidgetItem* next = nullptr;
-        for (int i = 0; i < count && !next; ++i) {
-            QTreeWidgetItem* item = found ? found->child(i) : tree->topLevelItem(i);
-            if (item->data(0, Qt::DisplayRole).toString() == part)
-                next = item;
-        }
-        if (!next)
-            return nullptr;
-        found = next;
-    }
-    return found;
+    return FindTreeItemBelow(tree, nullptr, path.split(QLatin1Char('/')), 0);
 }
 
 }   // namespace

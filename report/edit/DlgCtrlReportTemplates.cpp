@@ -22,6 +22,7 @@
 #include "report/engine/VReportFactory.h"
 #include "report/engine/VReportList.h"
 #include "ui/DlgEditName.h"
+#include "ui/KiroTreeStateSource.h"
 #include "ui/UiStringIds.h"
 
 BEGIN_MESSAGE_MAP(DlgCtrlReportTemplates, CKiroDialog)
@@ -104,25 +105,6 @@ void ReportFailure(LPCTSTR text) { InternalError("Templates", text, TRUE); }
 } // namespace report_templates_detail
 
 namespace rtd = report_templates_detail;
-
-// The tree control as the tree-state list reads it.
-class DlgCtrlReportTemplates::XTreeSource : public VTreeStateSource {
-public:
-    explicit XTreeSource(const CTreeCtrl& tree) : m_tree(tree) {}
-    Item GetRootItem() const override { return m_tree.GetRootItem(); }
-    Item GetChildItem(Item item) const override { return m_tree.GetChildItem(Handle(item)); }
-    Item GetNextSiblingItem(Item item) const override { return m_tree.GetNextSiblingItem(Handle(item)); }
-    BOOL ItemHasChildren(Item item) const override { return m_tree.ItemHasChildren(Handle(item)); }
-    int GetItemState(Item item, int mask) const override { return (int)m_tree.GetItemState(Handle(item), mask); }
-    const VTreeItemData* GetItemData(Item item) const override
-    {
-        return reinterpret_cast<const XReportRef*>(m_tree.GetItemData(Handle(item)));
-    }
-
-private:
-    static HTREEITEM Handle(Item item) { return (HTREEITEM)const_cast<void*>(item); }
-    const CTreeCtrl& m_tree;
-};
 
 DlgCtrlReportTemplates::DlgCtrlReportTemplates(CWnd* parent) : CKiroDialog(IDD_REPORT_TEMPLATES, parent) {}
 
@@ -242,7 +224,7 @@ void DlgCtrlReportTemplates::AddCategory(const XCategory* entries, HTREEITEM par
 void DlgCtrlReportTemplates::SaveTreeState()
 {
     if (m_pReports && m_tree.GetSafeHwnd())
-        m_pReports->GetTreeState().SaveTree(XTreeSource(m_tree));
+        m_pReports->GetTreeState().SaveTree(CKiroTreeStateSource(m_tree));
 }
 
 void DlgCtrlReportTemplates::RebuildTree(BOOL saveState)

@@ -80,8 +80,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    class XTreeSource;
-
     CKiroDoc* Doc() const;
     void RebuildTree(BOOL saveState);
     void AddCategory(const XCategory* entries, HTREEITEM parent);

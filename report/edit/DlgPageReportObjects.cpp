@@ -123,15 +123,27 @@ void DlgPageReportObjects::Fill()
     int row = 0;
     for (POSITION pos = m_pList->GetHeadPosition(); pos;) {
         VBase* record = VBaseList::RecordAt(m_pList->GetNext(pos));
-        if (m_nSportFilter != 0) {
-            const auto* object = dynamic_cast<const VKiroObject*>(record);
-            if (!object || object->GetSport() != m_nSportFilter)
-                continue;
-        }
-        m_list.InsertRecord(row++, record);
+        if (IsListed(*record, m_nSportFilter))
+            m_list.InsertRecord(row++, record);
     }
     m_list.SortItems(Compare, &m_sort);
     UpdateCount();
+}
+
+BOOL DlgPageReportObjects::IsListed(const VBase& record, int sportFilter)
+{
+    if (sportFilter == 0)
+        return TRUE;
+    const auto* object = dynamic_cast<const VKiroObject*>(&record);
+    return object && object->GetSport() == sportFilter;
+}
+
+int DlgPageReportObjects::CountListed(const VBaseList& list, int sportFilter)
+{
+    int count = 0;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        count += IsListed(*VBaseList::RecordAt(list.GetNext(pos)), sportFilter) ? 1 : 0;
+    return count;
 }
 
 void DlgPageReportObjects::UpdateCount()

@@ -43,6 +43,10 @@ public:
 
     // The text of a record's cell as the list shows it.
     CString CellText(VBase& record, int column) const;
+    // Whether the page lists the record under the sport filter (0: every record).
+    static BOOL IsListed(const VBase& record, int sportFilter);
+    // How many records of the list the page lists under the sport filter.
+    static int CountListed(const VBaseList& list, int sportFilter);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
