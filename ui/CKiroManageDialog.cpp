@@ -513,6 +513,16 @@ CString CKiroManageDialog::RecordName(const VBase& record) const
     return named ? named->GetName() : CString();
 }
 
+void CKiroManageDialog::SelectorDone(BOOL ok, BOOL groupsChanged)
+{
+    if (groupsChanged)
+        m_bModified = TRUE;
+    if (!ok)
+        return;
+    FillList();
+    UpdateButtons();
+}
+
 void CKiroManageDialog::DeleteRecord(VBase& record)
 {
     if (VBaseList* list = GetManagedList())

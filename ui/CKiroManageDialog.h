@@ -269,6 +269,9 @@ protected:
         m_pSelectedPart = part;
     }
     void SetModified() { m_bModified = TRUE; }
+    // After a record selector: groups it changed change the database however it ended; after its
+    // OK the rows follow the records' new selection flags.
+    void SelectorDone(BOOL ok, BOOL groupsChanged);
     void SetEntriesChanged() { m_bEntriesChanged = TRUE; }
     int GetShownCount() const { return m_nShown; }
     // Every record of the managed list, shown or not.

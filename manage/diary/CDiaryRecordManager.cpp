@@ -51,13 +51,7 @@ void CDiaryRecordManager::RunSelector(DlgSelectRecords& selector)
         return;
     BOOL groupsChanged = FALSE;
     const BOOL ok = selector.RunForManager(m_pGroups, m_pReports, m_pValues, m_pSetup, &groupsChanged);
-    // Groups made, changed or deleted there stay, however the selector ends.
-    if (groupsChanged)
-        SetModified();
-    if (!ok)
-        return;
-    FillList();
-    UpdateButtons();
+    SelectorDone(ok, groupsChanged);
 }
 
 void CDiaryRecordManager::RunImport(LPCTSTR title)

@@ -14,6 +14,7 @@
 #include "manage/equipment/DlgEditMaintenanceEntry.h"
 #include "manage/equipment/EquipmentRows.h"
 #include "manage/equipment/MaintEntryIds.h"
+#include "manage/equipment/MaintObjectLists.h"
 #include "manage/equipment/MonitorIds.h"
 #include "select/DlgAddToSelectGroups.h"
 #include "select/DlgEditAccount.h"
@@ -84,14 +85,7 @@ void DlgCtrlMaintenanceEntries::SetDocument(CKiroDoc* doc)
     m_pValues = &doc->GetValueList();
     m_pSetup = &doc->GetSetup();
     m_dateCalendar = doc->GetCurrentDate();
-    m_pObjectLists[MaintKindGeneral] = nullptr;
-    m_pObjectLists[MaintKindBike] = &doc->GetBikeList();
-    m_pObjectLists[MaintKindWheel] = &doc->GetWheelList();
-    m_pObjectLists[MaintKindTire] = &doc->GetTireList();
-    m_pObjectLists[MaintKindComputer] = &doc->GetComputerList();
-    m_pObjectLists[MaintKindMonitor] = &doc->GetMonitorList();
-    m_pObjectLists[MaintKindSki] = &doc->GetSkiList();
-    m_pObjectLists[MaintKindEquipment] = &doc->GetEquipmentList();
+    GetMaintObjectLists(*doc, m_pObjectLists);
 }
 
 BOOL DlgCtrlMaintenanceEntries::OnInitDialog()
@@ -255,12 +249,7 @@ void DlgCtrlMaintenanceEntries::OnSelect()
     selector.m_pEntries = m_pEntries;
     BOOL groupsChanged = FALSE;
     const BOOL ok = selector.RunForManager(m_pGroups, m_pReports, m_pValues, m_pSetup, &groupsChanged);
-    if (groupsChanged)
-        SetModified();
-    if (!ok)
-        return;
-    FillList();
-    UpdateButtons();
+    SelectorDone(ok, groupsChanged);
 }
 
 // ---- the steps

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/VDate.h"
+#include "manage/equipment/MaintObjectLists.h"
 #include "ui/CKiroManageDialog.h"
 
 class CKiroDoc;
@@ -30,7 +31,7 @@ class VSelectList;
 class DlgCtrlMaintenanceEntries : public CKiroManageDialog {
 public:
     // The maintenance object kinds, 0 (General) to 7.
-    static constexpr int kKinds = 8;
+    static constexpr int kKinds = kMaintObjectKinds;
 
     explicit DlgCtrlMaintenanceEntries(CWnd* parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include "log/VAccount.h"
 #include "manage/equipment/DlgEditMaintenanceType.h"
 #include "manage/equipment/EquipmentRows.h"
+#include "manage/equipment/MaintObjectLists.h"
 #include "manage/equipment/MaintTypeIds.h"
 #include "manage/equipment/MonitorIds.h"
 #include "ui/UiStringIds.h"
@@ -76,14 +77,7 @@ void DlgCtrlMaintenanceTypes::SetDocument(CKiroDoc* doc)
     m_pAccountClasses = &doc->GetAccountClassList();
     m_pValues = &doc->GetValueList();
     m_pSetup = &doc->GetSetup();
-    m_pObjectLists[MaintKindGeneral] = nullptr;
-    m_pObjectLists[MaintKindBike] = &doc->GetBikeList();
-    m_pObjectLists[MaintKindWheel] = &doc->GetWheelList();
-    m_pObjectLists[MaintKindTire] = &doc->GetTireList();
-    m_pObjectLists[MaintKindComputer] = &doc->GetComputerList();
-    m_pObjectLists[MaintKindMonitor] = &doc->GetMonitorList();
-    m_pObjectLists[MaintKindSki] = &doc->GetSkiList();
-    m_pObjectLists[MaintKindEquipment] = &doc->GetEquipmentList();
+    GetMaintObjectLists(*doc, m_pObjectLists);
 }
 
 void DlgCtrlMaintenanceTypes::DoDataExchange(CDataExchange* pDX)

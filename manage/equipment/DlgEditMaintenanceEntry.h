@@ -16,6 +16,7 @@
 
 #include "amsedit/AMSEdit.h"
 #include "core/VDate.h"
+#include "manage/equipment/MaintObjectLists.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroHelpButton.h"
 #include "ui/CKiroListCtrl.h"
@@ -39,7 +40,7 @@ class VValueList;
 
 class DlgEditMaintenanceEntry : public CKiroDialog {
 public:
-    static constexpr int kKinds = 8;
+    static constexpr int kKinds = kMaintObjectKinds;
 
     explicit DlgEditMaintenanceEntry(CWnd* parent = nullptr);
     ~DlgEditMaintenanceEntry() override;

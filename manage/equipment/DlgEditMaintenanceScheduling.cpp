@@ -24,6 +24,7 @@
 #include "manage/equipment/DlgEditMaintenanceType.h"
 #include "manage/equipment/DlgSchedulingIntervals.h"
 #include "manage/equipment/EquipmentRows.h"
+#include "manage/equipment/MaintObjectLists.h"
 #include "manage/equipment/ScheduleEditorIds.h"
 #include "select/DlgCtrlEntryRules.h"
 #include "select/RuleEditorIds.h"
@@ -100,14 +101,7 @@ void DlgEditMaintenanceScheduling::SetDocument(CKiroDoc* doc)
     m_pDocument = doc;
     m_pAccountClasses = &doc->GetAccountClassList();
     m_pMaintTypes = &doc->GetMaintTypeList();
-    m_pObjectLists[MaintKindGeneral] = nullptr;
-    m_pObjectLists[MaintKindBike] = &doc->GetBikeList();
-    m_pObjectLists[MaintKindWheel] = &doc->GetWheelList();
-    m_pObjectLists[MaintKindTire] = &doc->GetTireList();
-    m_pObjectLists[MaintKindComputer] = &doc->GetComputerList();
-    m_pObjectLists[MaintKindMonitor] = &doc->GetMonitorList();
-    m_pObjectLists[MaintKindSki] = &doc->GetSkiList();
-    m_pObjectLists[MaintKindEquipment] = &doc->GetEquipmentList();
+    GetMaintObjectLists(*doc, m_pObjectLists);
     m_setup = doc->GetSetup();
 }
 
