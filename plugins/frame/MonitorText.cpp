@@ -66,7 +66,9 @@ auto ReadField(std::string_view value, Parse parse)
     char text[64];
     if (value.size() >= sizeof text)
         return parse(CString(value));
-    std::memcpy(text, value.data(), value.size());
+    // An empty field may have no data pointer at all, and memcpy must never see a null one.
+    if (!value.empty())
+        std::memcpy(text, value.data(), value.size());
     text[value.size()] = '\0';
     return parse(text);
 }
