@@ -62,6 +62,7 @@ BEGIN_MESSAGE_MAP(CKiroDoc, CDocument)
     ON_COMMAND(ID_MANAGE_USER_VALUES, OnManageUserValues)
     ON_COMMAND(ID_MANAGE_MAINT_TYPES, OnManageMaintTypes)
     ON_COMMAND(ID_DATA_MAINT_ENTRIES, OnDataMaintEntries)
+    ON_COMMAND(ID_DATA_MAINT_SCHEDULING, OnDataMaintScheduling)
     ON_COMMAND(ID_MANAGE_WHEELS, OnManageWheels)
     ON_COMMAND(ID_MANAGE_TIRES, OnManageTires)
     ON_COMMAND(ID_MANAGE_BIKE_ATTACHMENTS, OnManageBikeAttachments)
@@ -348,6 +349,10 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     if (m_pDocInfo)
         m_pDocInfo->UpdateOpenPeriod();
     CountCommand(ID_FILE_SAVE);
+    // A minimised program is not to pop a dialog up on a save.
+    CWnd* mainWindow = AfxGetMainWnd();
+    if (m_setup.IsOption(VSetup::OptCheckScheduleOnSave) && !(mainWindow && mainWindow->IsIconic()))
+        CheckMaintenanceList(this, 0, nullptr, FALSE, nullptr, 0);
 
     // The database folder moves only with a complete file.
     XFileFolder folder(*this, lpszPathName);

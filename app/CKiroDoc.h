@@ -909,6 +909,7 @@ public:
     // marked before and kept after OK, a changed cost written into its account record. TRUE when
     // the database changed.
     BOOL EditMaintenanceEntry(WORD entryId);
+    afx_msg void OnDataMaintScheduling();
     afx_msg void OnManageWheels();
     afx_msg void OnManageTires();
     afx_msg void OnManageBikeAttachments();

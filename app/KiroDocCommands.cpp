@@ -90,6 +90,8 @@ const Row kCommandRows[] = {
     // Types deleted through "&Types..." are gone even when the log is cancelled.
     {ID_DATA_MAINT_ENTRIES, Row::stepDeletionAlways | Row::stepRedraw | Row::stepCheck,
      {{XDeletion::targetObjects, kMaintTypeObjects, 0}}},
+    // The calendar marks a new date schedule at once.
+    {ID_DATA_MAINT_SCHEDULING, Row::stepRedraw | Row::stepCheck, {}},
     {ID_MANAGE_WHEELS, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,
      {{XDeletion::targetRecords, kDeletedWheels, kWheelObjectCode}}},
     {ID_MANAGE_TIRES, Row::stepKeepBikingSelection | Row::stepRules | Row::stepCheck,

@@ -6,6 +6,7 @@
 #include "manage/equipment/DlgAttachEquipment.h"
 #include "manage/equipment/DlgCtrlEquipment.h"
 #include "manage/equipment/DlgCtrlMaintenanceEntries.h"
+#include "manage/equipment/DlgCtrlMaintenanceScheduling.h"
 #include "manage/equipment/DlgCtrlMaintenanceTypes.h"
 #include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlWheel.h"
@@ -56,6 +57,17 @@ void CKiroDoc::OnDataMaintEntries()
     RunCommand(ID_DATA_MAINT_ENTRIES, run, [&] {
         dialog.SetDocument(this);
         dialog.m_pDeletedTypeIds = &run.deleted[0];
+        run.result = dialog.DoModal();
+        run.bModified = dialog.IsModified();
+    });
+}
+
+void CKiroDoc::OnDataMaintScheduling()
+{
+    DlgCtrlMaintenanceScheduling dialog;
+    XCommandRun run;
+    RunCommand(ID_DATA_MAINT_SCHEDULING, run, [&] {
+        dialog.SetDocument(this);
         run.result = dialog.DoModal();
         run.bModified = dialog.IsModified();
     });

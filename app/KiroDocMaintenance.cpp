@@ -12,6 +12,7 @@
 #include "app/DocOpsStringIds.h"
 #include "core/KiroServices.h"
 #include "gui/afxdlg.h"
+#include "manage/equipment/DlgViewScheduleMaintenance.h"
 
 namespace kirodocmaint_detail {
 
@@ -57,6 +58,14 @@ CString YearCode(char kind, const VDate& first, const VDate& last, LPCTSTR code,
     case 'l': return FormatInt(last.GetYear());
     default: return CodeError(code, character);
     }
+}
+
+// Today at the program clock's time of day, to the second.
+VDateTime MaintNow()
+{
+    CTime now = CTime::GetCurrentTime();
+    float seconds = (float)(now.GetHour() * kSecondsPerHour + now.GetMinute() * kSecondsPerMinute + now.GetSecond());
+    return VDateTime(VDate::Today(), seconds);
 }
 
 } // namespace kirodocmaint_detail
@@ -249,9 +258,7 @@ void CKiroDoc::OnAutomaticEvents(CDocument* document, int event, VBase* object, 
     auto entry = std::make_unique<VMaintEntry>();
     entry->SetTypeID(typeId, 0);
     entry->SetObjectKind(objectKind != 0 ? objectKind : type ? type->GetObjectKind() : MaintKindGeneral);
-    CTime now = CTime::GetCurrentTime();
-    float seconds = (float)(now.GetHour() * kSecondsPerHour + now.GetMinute() * kSecondsPerMinute + now.GetSecond());
-    entry->SetDateTime(VDateTime(VDate::Today(), seconds));
+    entry->SetDateTime(MaintNow());
     entry->SetObjectID(object ? object->GetID() : 0);
     entry->SetDescription(text ? text : "Auto-generated maintenance entry");
 
@@ -340,13 +347,27 @@ void CKiroDoc::CheckMaintenanceList(CDocument* document, int count, const XMaint
     }
 }
 
+// A schedule restarts from the moment its maintenance was logged, else from now.
 BOOL CKiroDoc::OfferDueSchedules(const VDateTime*)
 {
     m_maintSchedules.ClearMarks();
-    // The scheduled-maintenance viewer, in which the user marks the schedules to log, and the
-    // maintenance-entry manager that logs them come with the equipment dialogs; until they are
-    // part of the program no schedule is handled here.
-    return FALSE;
+    DlgViewScheduleMaintenance viewer;
+    viewer.SetDocument(this);
+    if (viewer.DoModal() != IDOK)
+        return FALSE;
+    VDateTime done = MaintNow();
+    BOOL handled = FALSE;
+    for (POSITION pos = m_maintSchedules.GetHeadPosition(); pos;) {
+        VMaintSchedule* schedule = VMaintScheduleList::ScheduleAt(m_maintSchedules.GetNext(pos));
+        if (!schedule->IsDue() || !schedule->IsMarked())
+            continue;
+        schedule->MarkDone();
+        schedule->Restart(done);
+        handled = TRUE;
+    }
+    // Recorded: the marks have served.
+    m_maintSchedules.ClearMarks();
+    return handled;
 }
 
 void CKiroDoc::RunStartupChecks()

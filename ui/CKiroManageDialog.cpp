@@ -380,7 +380,7 @@ BOOL CKiroManageDialog::EditOne(VBase& record)
     } else if (!RunEditor(record, FALSE)) {
         return FALSE;
     }
-    if (m_setup.touchEdited || !m_setup.editCopy)
+    if (m_setup.touchEdited)
         record.Touch();
     RepositionRecord(record);
     m_bModified = TRUE;

@@ -113,7 +113,7 @@ struct ManageSetup {
     // ("View only active ..." is checked while the flag is clear).
     BOOL viewAllDefault = TRUE;
     BOOL viewAllBoxInverted = FALSE;
-    // FALSE: a record edited on a working copy keeps its revision stamp.
+    // FALSE: an edited record keeps its revision stamp.
     BOOL touchEdited = TRUE;
     // TRUE: a record shows as the rows RowParts gives, each naming a part of its own.
     BOOL partRows = FALSE;

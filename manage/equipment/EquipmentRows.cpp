@@ -7,6 +7,7 @@
 #include "core/VStringTblIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VEquipment.h"
+#include "equipment/VMaintenance.h"
 #include "equipment/VTire.h"
 #include "equipment/VWheel.h"
 #include "core/VTimeParser.h"
@@ -34,6 +35,14 @@ int CompareKinds(const VEquipmentType* first, const VEquipmentType* second)
     if (!first || !second || first->GetObjectKind() == second->GetObjectKind())
         return 0;
     return CompareNames(KindText(first->GetObjectKind()), KindText(second->GetObjectKind()));
+}
+
+CString SchedulingTypeText(int type) { return VStringTbl::ItemText(IDS_TBL_MAINT_INTERVAL_KINDS, type, ""); }
+
+const VBaseName* MaintObjectOf(VBaseList* const* listsByKind, int kind, WORD id)
+{
+    const VBaseList* list = kind > MaintKindGeneral && kind <= MaintKindEquipment ? listsByKind[kind] : nullptr;
+    return list ? dynamic_cast<const VBaseName*>(list->FindByID(id)) : nullptr;
 }
 
 VBaseList* ObjectsOfKind(int kind, VBikeList* bikes, VWheelList* wheels, VTireList* tires)

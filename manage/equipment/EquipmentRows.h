@@ -29,6 +29,13 @@ int CompareKinds(const VEquipmentType* first, const VEquipmentType* second);
 // The list of the objects of the kind; null for another kind.
 VBaseList* ObjectsOfKind(int kind, VBikeList* bikes, VWheelList* wheels, VTireList* tires);
 
+// ---- maintenance schedules
+// The text of a scheduling type ("At distance, repeat"); empty for a type the table lacks.
+CString SchedulingTypeText(int type);
+// The object of the maintenance object kind (1 bikes ... 7 equipment) with the id, in the lists
+// by kind; null for general maintenance or an object that is gone.
+const VBaseName* MaintObjectOf(VBaseList* const* listsByKind, int kind, WORD id);
+
 // ---- list and combo boxes of named records
 // Fills the box with the names of the list's records that shown(VBaseName&) lets pass,
 // in the list's order, each item carrying its record. Returns how many.

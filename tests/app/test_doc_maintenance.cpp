@@ -4,7 +4,11 @@
 #include <functional>
 
 #include "core/KiroServices.h"
+#include "gui/afxtestdriver.h"
 #include "log/VEntryBiking.h"
+#include "manage/equipment/DlgViewScheduleMaintenance.h"
+#include "manage/equipment/SchedulingIds.h"
+#include "tests/support/list_test_support.h"
 #include "tests/app/docops_test_support.h"
 #include "win/CProfileStore.h"
 
@@ -271,12 +275,46 @@ TEST_F(DocMaintenanceTest, PendingMaintenanceIsReportedOnlyWhenAskedAndNoneIsDue
     EXPECT_EQ(ShownBoxes()[0].text, "No pending schedule maintenances records found.");
     EXPECT_EQ(ShownBoxes()[0].type, (UINT)MB_ICONWARNING);
 
+    // Due, it is offered instead; cancelled, nothing is recorded.
     later->SetStart(VDateTime(VDate(20, 6, 2018), 0));
     ShownBoxes().clear();
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_VIEW_SCHEDULE_MAINTENANCE).Click(IDCANCEL);
     CKiroDoc::CheckMaintenanceList(&doc, 0, nullptr, TRUE, nullptr, 0);
+    EXPECT_EQ(driver.DialogsRun(), std::vector<UINT>{IDD_VIEW_SCHEDULE_MAINTENANCE});
     EXPECT_TRUE(later->IsDue());
     EXPECT_TRUE(ShownBoxes().empty());
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocMaintenanceTest, TheMarkedDueSchedulesAreDoneAndRestartFromNow)
+{
+    AfxClockSetFake(core_test::LocalMoment(2018, 6, 21, 9, 30));
+    AddEntry<VEntryBiking>(doc.GetBikingEntryList(), VDate(1, 6, 2018));
+    VMaintSchedule* monthly = AddDateSchedule(MaintKindBike, 5, VDate(10, 6, 2018));
+    monthly->SetType(VMaintSchedule::typeAtDateRepeat);
+    monthly->SetIntervalDays(30);
+    VMaintSchedule* once = AddDateSchedule(MaintKindBike, 5, VDate(12, 6, 2018));
+    VMaintSchedule* unmarked = AddDateSchedule(MaintKindBike, 6, VDate(15, 6, 2018));
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_VIEW_SCHEDULE_MAINTENANCE)
+        .Do([&driver](AfxDialogView& v) {
+            ASSERT_EQ(v.RowCount(IDC_VIEW_SCHEDULE_LIST), 3);
+            for (int row : {0, 1})
+                list_test::ClickCell(driver, v, IDC_VIEW_SCHEDULE_LIST, row, DlgViewScheduleMaintenance::kStatusColumn);
+        })
+        .Click(IDOK);
+    CKiroDoc::CheckMaintenanceList(&doc, 0, nullptr, FALSE, nullptr, 0);
+
+    EXPECT_EQ(monthly->GetTimesDone(), 1);
+    EXPECT_FALSE(monthly->TestFlag(VMaintSchedule::flagDone));
+    EXPECT_EQ(monthly->GetStart().GetDate(), VDate(21, 7, 2018));
+    EXPECT_EQ(once->GetTimesDone(), 1);
+    EXPECT_TRUE(once->TestFlag(VMaintSchedule::flagDone));
+    EXPECT_EQ(unmarked->GetTimesDone(), 0);
+    for (const VMaintSchedule* schedule : {monthly, once, unmarked})
+        EXPECT_FALSE(schedule->IsMarked());
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(DocMaintenanceTest, ReferencesCountOnlyTheDueSchedulesOfTheirObjects)

@@ -1,0 +1,131 @@
+// "Maintenance s&cheduling..." from the Data entries menu and its keys, and the offer of the due
+// schedules: from "Chec&k!", on a save with the check on save (not while the program is
+// minimised), and after a new ride with the check on add, only for the ride's objects.
+#include "app/CKiroDoc.h"
+#include "equipment/VMaintSchedule.h"
+#include "manage/equipment/DlgViewScheduleMaintenance.h"
+#include "manage/equipment/SchedulingIds.h"
+#include "tests/app/new_database_support.h"
+#include "tests/support/list_test_support.h"
+#include "ui/CKiroManageDialog.h"
+
+namespace {
+
+class MaintSchedulingCommandTest : public new_database_test::NewDatabaseTest {
+protected:
+    VBike* AddBike(LPCTSTR name)
+    {
+        auto* bike = new VBike(name);
+        m_doc->GetBikeList().Insert(bike);
+        return bike;
+    }
+    VMaintSchedule* AddSchedule(LPCTSTR name, int type, const VDate& start, const VBike* bike)
+    {
+        auto* schedule = new VMaintSchedule;
+        schedule->SetName(name);
+        schedule->SetType(type);
+        schedule->SetObjectID(bike->GetID());
+        schedule->SetStart(VDateTime(start, 0));
+        m_doc->GetMaintScheduleList().Insert(schedule);
+        return schedule;
+    }
+    void AddRide(const VBike* bike, int day, float km)
+    {
+        auto* ride = new VEntryBiking;
+        ride->SetDateTime(VDateTime(VDate(day, 6, 2018), 10 * 3600.0f));
+        ride->SetBlank(FALSE);
+        ride->SetBikeID(bike->GetID());
+        ride->SetDistance(km);
+        m_doc->GetBikingEntryList().AddEntry(ride);
+    }
+    // The viewer's next run: its schedule names, then the rows' marks clicked and OK, or Cancel
+    // without marks.
+    void ExpectViewer(std::vector<CString> names, std::vector<int> marked = {})
+    {
+        m_driver->OnDialog(IDD_VIEW_SCHEDULE_MAINTENANCE)
+            .Do([this, names, marked](AfxDialogView& v) {
+                EXPECT_EQ(ScheduleNames(v), names);
+                for (int row : marked)
+                    list_test::ClickCell(*m_driver, v, IDC_VIEW_SCHEDULE_LIST, row,
+                                         DlgViewScheduleMaintenance::kStatusColumn);
+            })
+            .Click(marked.empty() ? IDCANCEL : IDOK);
+    }
+    static std::vector<CString> ScheduleNames(AfxDialogView& v)
+    {
+        std::vector<CString> names;
+        for (int row = 0; row < v.RowCount(IDC_VIEW_SCHEDULE_LIST); ++row)
+            names.push_back(v.RowText(IDC_VIEW_SCHEDULE_LIST, row, 1));
+        return names;
+    }
+};
+
+TEST_F(MaintSchedulingCommandTest, CheckAndTheSaveOfferTheDueSchedulesWhichRestartWhenMarked)
+{
+    const AfxMenuItemState item = m_driver->MenuItem(Frame(), ID_DATA_MAINT_SCHEDULING);
+    EXPECT_TRUE(item.enabled);
+    EXPECT_EQ(item.text, "Maintenance s&cheduling...\tAlt+Ctrl+C");
+    VBike* trek = AddBike("Trek");
+    AddRide(trek, 1, 300);
+    AddRide(trek, 10, 220);
+    VMaintSchedule* chain = AddSchedule("Chain every 500", VMaintSchedule::typeAtDistanceRepeat, VDate(1, 5, 2018), trek);
+    chain->SetIntervalDistance(500);
+
+    m_driver->OnDialog(IDD_MAINT_SCHEDULING).Click(IDC_SCHEDULING_CHECK).Click(IDOK);
+    ExpectViewer({"Chain every 500"});
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "Maintenance s&cheduling..."});
+    m_driver->OnDialog(IDD_MAINT_SCHEDULING).Click(IDOK);
+    m_driver->PressKeys(Frame(), "Ctrl+Alt+C");
+    const std::vector<UINT> run = m_driver->DialogsRun();
+    ASSERT_GE(run.size(), 3u);
+    EXPECT_EQ(std::vector<UINT>(run.end() - 3, run.end()),
+              (std::vector<UINT>{IDD_MAINT_SCHEDULING, IDD_VIEW_SCHEDULE_MAINTENANCE, IDD_MAINT_SCHEDULING}));
+    EXPECT_EQ(chain->GetTimesDone(), 0);
+
+    // Saved while the program is minimised, nothing is offered; else the marked schedule is done
+    // and starts again now.
+    m_doc->GetSetup().SetOption(VSetup::OptCheckScheduleOnSave, TRUE);
+    const CString path = Path("schedules.kdb");
+    Frame()->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(Frame()->IsIconic());
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    Frame()->ShowWindow(SW_RESTORE);
+    ExpectViewer({"Chain every 500"}, {0});
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    EXPECT_EQ(chain->GetTimesDone(), 1);
+    EXPECT_EQ(chain->GetStart().GetDate(), VDate::Today());
+    {
+        CKiroDoc reopened;
+        ASSERT_TRUE(reopened.OnOpenDocument(path));
+        const auto* stored = static_cast<const VMaintSchedule*>(reopened.GetMaintScheduleList().FindByName("Chain every 500"));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->GetTimesDone(), 1);
+        EXPECT_FALSE(stored->TestFlag(VMaintSchedule::flagDone));
+    }
+    // Nothing is due any more: the save asks nothing.
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+}
+
+TEST_F(MaintSchedulingCommandTest, ANewRideOffersOnlyTheDueSchedulesOfItsObjects)
+{
+    AddTrail("Lake");
+    VBike* trek = AddBike("Trek");
+    VBike* cube = AddBike("Cube");
+    AddBike("BMC");
+    AddSchedule("Trek service", VMaintSchedule::typeAtDate, VDate(1, 6, 2018), trek);
+    AddSchedule("Cube service", VMaintSchedule::typeAtDate, VDate(1, 6, 2018), cube);
+    ASSERT_TRUE(m_doc->GetSetup().IsOption(VSetup::OptCheckScheduleOnAdd));
+
+    ExpectViewer({"Trek service"});
+    RideThroughTheEntryManager("Trek", "Lake");
+    // No schedule of this bike is due: nothing is offered.
+    RideThroughTheEntryManager("BMC", "Lake");
+    const std::vector<UINT> expected = {IDD_ENTRY_MANAGER, IDD_VIEW_SCHEDULE_MAINTENANCE, IDD_ENTRY_MANAGER};
+    std::vector<UINT> run;
+    for (UINT id : m_driver->DialogsRun())
+        if (id == IDD_ENTRY_MANAGER || id == IDD_VIEW_SCHEDULE_MAINTENANCE)
+            run.push_back(id);
+    EXPECT_EQ(run, expected);
+}
+
+} // namespace
