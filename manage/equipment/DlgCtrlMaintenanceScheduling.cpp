@@ -5,6 +5,7 @@
 #include "equipment/VComputer.h"
 #include "equipment/VMaintSchedule.h"
 #include "equipment/VWheel.h"
+#include "manage/equipment/DlgEditMaintenanceScheduling.h"
 #include "manage/equipment/EquipmentRows.h"
 #include "manage/equipment/MaintObjectLists.h"
 #include "manage/equipment/MonitorIds.h"
@@ -132,8 +133,7 @@ CString DlgCtrlMaintenanceScheduling::CountText() const
 void DlgCtrlMaintenanceScheduling::UpdateButtons()
 {
     CKiroManageDialog::UpdateButtons();
-    // The schedule editor is not part of the program yet: nothing to create, copy or edit with.
-    const BOOL single = FALSE && GetSelected() && GetList().GetSelectedCount() <= 1;
+    const BOOL single = GetSelected() && GetList().GetSelectedCount() <= 1;
     GetDlgItem(IDC_MANAGE_COPY)->EnableWindow(single);
     GetDlgItem(IDC_MANAGE_EDIT)->EnableWindow(single);
     const BOOL any = GetRecordCount() > 0;
@@ -176,10 +176,26 @@ void DlgCtrlMaintenanceScheduling::ComputeDue(VMaintSchedule& schedule)
 BOOL DlgCtrlMaintenanceScheduling::RunEditor(VBase& record, BOOL)
 {
     auto& schedule = static_cast<VMaintSchedule&>(record);
+    DlgEditMaintenanceScheduling editor(this);
+    if (m_pDoc)
+        editor.SetDocument(m_pDoc);
     // The editor shows the schedule's "Next at" and "Missing" from its state.
     ComputeDue(schedule);
-    // The schedule editor joins here.
-    return FALSE;
+    editor.LoadSchedule(&schedule);
+    if (editor.DoModal() != IDOK) {
+        // A maintenance type made from the editor stays.
+        if (editor.AreTypesChanged())
+            SetModified();
+        return FALSE;
+    }
+    editor.StoreSchedule();
+    SetModified();
+    if (schedule.GetID() && schedule.TestFlag(VMaintSchedule::flagDone) &&
+        KiroApp().MessageBox1(IDS_SCHEDULE_MARK_UNDONE, "", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        schedule.SetFlag(VMaintSchedule::flagDone, FALSE);
+    // What the calendar and the offer read follows the edit at once.
+    ComputeDue(schedule);
+    return TRUE;
 }
 
 void DlgCtrlMaintenanceScheduling::OnInserted(VBase&)

@@ -52,7 +52,6 @@ protected:
     void OnInserted(VBase& record) override;
     // No key creates or deletes a schedule here.
     void OnListKey(WORD) override {}
-    BOOL CanCreate() const override { return FALSE; }
     CString CountText() const override;
     void UpdateButtons() override;
     void OnOK() override;

@@ -4,6 +4,7 @@
 #include "app/CKiroDoc.h"
 #include "equipment/VMaintSchedule.h"
 #include "manage/equipment/DlgViewScheduleMaintenance.h"
+#include "manage/equipment/ScheduleEditorIds.h"
 #include "manage/equipment/SchedulingIds.h"
 #include "tests/app/new_database_support.h"
 #include "tests/support/list_test_support.h"
@@ -60,32 +61,72 @@ protected:
     }
 };
 
-TEST_F(MaintSchedulingCommandTest, CheckAndTheSaveOfferTheDueSchedulesWhichRestartWhenMarked)
+TEST_F(MaintSchedulingCommandTest, ASchedulePastItsDistanceIsOfferedOnOpenFromCheckAndOnSave)
 {
     const AfxMenuItemState item = m_driver->MenuItem(Frame(), ID_DATA_MAINT_SCHEDULING);
     EXPECT_TRUE(item.enabled);
     EXPECT_EQ(item.text, "Maintenance s&cheduling...\tAlt+Ctrl+C");
     VBike* trek = AddBike("Trek");
+    auto* chainType = new VMaintType("Chain", FALSE, MaintKindBike);
+    m_doc->GetMaintTypeList().Insert(chainType);
+    m_doc->GetSetup().SetOption(VSetup::OptCheckScheduleOnAdd, FALSE);
+
+    // Made from the menu while no check is on: told so when made and when closing.
+    const char* const checkingOff = "Note: Automatic checking of scheduled maintenances is not enabled.\nIf you want "
+                                    "Kirovane to do this for you, you have to\nturn this function on in the General "
+                                    "options, Maintenance scheduling tab..";
+    m_driver->OnDialog(IDD_MAINT_SCHEDULING).Click(IDC_MANAGE_CREATE).Click(IDOK);
+    m_driver->OnDialog(IDD_EDIT_MAINT_SCHEDULE)
+        .SetText(IDC_SCHEDULE_EDIT_NAME, "Chain every 500")
+        .Select(IDC_SCHEDULE_EDIT_OBJECT, "Trek")
+        .Select(IDC_SCHEDULE_EDIT_MAINT_TYPE, "Chain")
+        .Select(IDC_SCHEDULE_EDIT_SCHEDULING, "At distance, repeat")
+        .SetText(IDC_SCHEDULE_EDIT_DISTANCE, "500")
+        .SetDate(IDC_SCHEDULE_EDIT_DATE, 2018, 5, 1)
+        .Click(IDOK);
+    m_driver->OnMessageBox("Date is in the past.\nDo you want to continue?").Answer(IDYES);
+    m_driver->OnMessageBox(checkingOff);
+    m_driver->OnMessageBox(checkingOff);
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "Maintenance s&cheduling..."});
+    auto* chain = static_cast<VMaintSchedule*>(m_doc->GetMaintScheduleList().FindByName("Chain every 500"));
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->GetType(), VMaintSchedule::typeAtDistanceRepeat);
+    EXPECT_TRUE(m_doc->IsModified());
     AddRide(trek, 1, 300);
     AddRide(trek, 10, 220);
-    VMaintSchedule* chain = AddSchedule("Chain every 500", VMaintSchedule::typeAtDistanceRepeat, VDate(1, 5, 2018), trek);
-    chain->SetIntervalDistance(500);
 
+    // Opened with the check on load, it is offered with its distance.
+    m_doc->GetSetup().SetOption(VSetup::OptCheckScheduleOnLoad, TRUE);
+    const CString path = Path("schedules.kdb");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    m_app->m_bRecordOpens = false;
+    m_driver->OnDialog(IDD_VIEW_SCHEDULE_MAINTENANCE)
+        .Do([](AfxDialogView& v) {
+            ASSERT_EQ(v.RowCount(IDC_VIEW_SCHEDULE_LIST), 1);
+            EXPECT_EQ(v.RowText(IDC_VIEW_SCHEDULE_LIST, 0, 5), "520 km");
+            EXPECT_EQ(v.RowText(IDC_VIEW_SCHEDULE_LIST, 0, 6), "Not done");
+        })
+        .Click(IDCANCEL);
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    AfxPumpPostedMessages();
+    EXPECT_EQ(m_driver->DialogsRun().back(), (UINT)IDD_VIEW_SCHEDULE_MAINTENANCE);
+    m_doc = dynamic_cast<CKiroDoc*>(Frame()->MDIGetActive()->GetActiveDocument());
+    ASSERT_NE(m_doc, nullptr);
+    chain = static_cast<VMaintSchedule*>(m_doc->GetMaintScheduleList().FindByName("Chain every 500"));
+    ASSERT_NE(chain, nullptr);
+    m_doc->GetSetup().SetOption(VSetup::OptCheckScheduleOnLoad, FALSE);
+
+    // "Chec&k!" offers it too; by the keys.
     m_driver->OnDialog(IDD_MAINT_SCHEDULING).Click(IDC_SCHEDULING_CHECK).Click(IDOK);
     ExpectViewer({"Chain every 500"});
-    m_driver->ChooseMenu(Frame(), {"&Data entries", "Maintenance s&cheduling..."});
-    m_driver->OnDialog(IDD_MAINT_SCHEDULING).Click(IDOK);
+    m_driver->OnMessageBox(checkingOff);
     m_driver->PressKeys(Frame(), "Ctrl+Alt+C");
-    const std::vector<UINT> run = m_driver->DialogsRun();
-    ASSERT_GE(run.size(), 3u);
-    EXPECT_EQ(std::vector<UINT>(run.end() - 3, run.end()),
-              (std::vector<UINT>{IDD_MAINT_SCHEDULING, IDD_VIEW_SCHEDULE_MAINTENANCE, IDD_MAINT_SCHEDULING}));
+    EXPECT_EQ(m_driver->DialogsRun().back(), (UINT)IDD_VIEW_SCHEDULE_MAINTENANCE);
     EXPECT_EQ(chain->GetTimesDone(), 0);
 
     // Saved while the program is minimised, nothing is offered; else the marked schedule is done
     // and starts again now.
     m_doc->GetSetup().SetOption(VSetup::OptCheckScheduleOnSave, TRUE);
-    const CString path = Path("schedules.kdb");
     Frame()->ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(Frame()->IsIconic());
     ASSERT_TRUE(m_doc->OnSaveDocument(path));

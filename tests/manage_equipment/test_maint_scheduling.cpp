@@ -5,6 +5,7 @@
 #include "equipment/VShoe.h"
 #include "manage/equipment/DlgCtrlMaintenanceScheduling.h"
 #include "manage/equipment/DlgViewScheduleMaintenance.h"
+#include "manage/equipment/ScheduleEditorIds.h"
 #include "manage/equipment/SchedulingIds.h"
 #include "tests/manage_equipment/equipment_test_support.h"
 #include "ui/DlgViewTextStrings.h"
@@ -280,6 +281,65 @@ TEST_F(SchedulingManagerTest, PurgeDeletesOnlyOldCompletedSchedulesAndClosingNot
         });
     });
     EXPECT_EQ(m_driver.MessageBoxes().size(), 2u);
+}
+
+TEST_F(SchedulingManagerTest, OnlyTheFirstNewScheduleNotesThatCheckingIsOffAndNewOnesStartOnTheCalendarDay)
+{
+    for (int bit : {VSetup::OptCheckScheduleOnLoad, VSetup::OptCheckScheduleOnAdd, VSetup::OptCheckScheduleOnSave})
+        m_doc.GetSetup().SetOption(bit, FALSE);
+    m_doc.GetSetup().SetOption(VSetup::OptDateSchedules, TRUE);
+    m_doc.SetCurrentDate(VDate(30, 6, 2018));
+    const auto editor = [this](const char* name) {
+        m_driver.OnDialog(IDD_EDIT_MAINT_SCHEDULE)
+            .SetText(IDC_SCHEDULE_EDIT_NAME, name)
+            .Select(IDC_SCHEDULE_EDIT_OBJECT, "Trek")
+            .Select(IDC_SCHEDULE_EDIT_MAINT_TYPE, "Chain")
+            .Click(IDOK);
+    };
+    editor("Service");
+    m_driver.OnMessageBox(kCheckingOff);
+    editor("Wash");
+    m_driver.OnDialog(IDD_EDIT_MAINT_SCHEDULE).Click(IDCANCEL);
+    editor("Service again");
+    m_driver.OnMessageBox(kCheckingOff);
+    DlgCtrlMaintenanceScheduling manager;
+    Run(manager, [](AfxDialogScript& s) {
+        s.Click(IDC_MANAGE_CREATE).Click(IDC_MANAGE_CREATE).Click(IDC_MANAGE_CREATE);
+        s.Select(IDC_SCHEDULING_LIST, "Service").Click(IDC_MANAGE_COPY);
+    });
+    ASSERT_EQ(m_driver.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_driver.MessageBoxes()[0].type, (UINT)(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(m_driver.MessageBoxes()[1].type, (UINT)MB_OK);
+    VMaintScheduleList& schedules = m_doc.GetMaintScheduleList();
+    ASSERT_EQ(schedules.GetCount(), 3);
+    for (POSITION pos = schedules.GetHeadPosition(); pos;) {
+        const VMaintSchedule* schedule = VMaintScheduleList::ScheduleAt(schedules.GetNext(pos));
+        EXPECT_EQ(schedule->GetStart(), VDateTime(VDate(30, 6, 2018), 0)) << schedule->GetName().GetString();
+        EXPECT_EQ(schedule->GetObjectID(), m_trek->GetID());
+    }
+    EXPECT_TRUE(manager.IsModified());
+}
+
+// A done schedule may be made undone; either way its due state is computed afresh.
+TEST_F(SchedulingManagerTest, AnEditedDoneScheduleIsAskedToBeUndone)
+{
+    VMaintSchedule* service = AddSchedule("Service", VMaintSchedule::typeAtDate, VDate(11, 6, 2018), m_trek->GetID());
+    const CString question = "Do you want to mark this scheduled maintenance\nevent as undone?";
+    for (int answer : {IDNO, IDYES}) {
+        service->MarkDone();
+        m_driver.OnDialog(IDD_EDIT_MAINT_SCHEDULE).Click(IDOK);
+        m_driver.OnMessageBox(question).Answer(answer);
+        DlgCtrlMaintenanceScheduling manager;
+        Run(manager, [](AfxDialogScript& s) { s.Select(IDC_SCHEDULING_LIST, "Service").Click(IDC_MANAGE_EDIT); });
+        EXPECT_TRUE(manager.IsModified());
+        EXPECT_EQ(service->TestFlag(VMaintSchedule::flagDone), answer == IDNO) << answer;
+        EXPECT_EQ(service->IsDue(), answer == IDYES) << answer;
+    }
+    // Cancelled, nothing changes and nothing is asked.
+    m_driver.OnDialog(IDD_EDIT_MAINT_SCHEDULE).Click(IDCANCEL);
+    DlgCtrlMaintenanceScheduling manager;
+    Run(manager, [](AfxDialogScript& s) { s.Select(IDC_SCHEDULING_LIST, "Service").Click(IDC_MANAGE_EDIT); });
+    EXPECT_FALSE(manager.IsModified());
 }
 
 } // namespace
