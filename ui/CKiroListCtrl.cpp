@@ -298,6 +298,16 @@ BOOL CKiroListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CListCtrl::OnNotify(wParam, lParam, pResult);
 }
 
+BOOL CKiroListCtrl::IsHeaderClick(const NMHDR* notification, int* leftClicked) const
+{
+    if (!GetSafeHwnd() || notification->hwndFrom != GetHeaderWnd() ||
+        (notification->code != HDN_ITEMCLICKA && notification->code != HDN_ITEMCLICKW))
+        return FALSE;
+    const auto* click = reinterpret_cast<const NMHEADER*>(notification);
+    *leftClicked = click->iButton == 0 ? click->iItem : -1;
+    return TRUE;
+}
+
 int CKiroListCtrl::HitTestEx(CPoint point, int* column) const
 {
     if (column)

@@ -119,6 +119,9 @@ public:
     CKiroHeaderCtrl& GetSortHeader() { return m_header; }
     // To tell which list a header notification comes from.
     HWND GetHeaderWnd() const { return m_header.GetSafeHwnd(); }
+    // Whether the owner's notification is a click on an item of this list's header; the column
+    // goes to leftClicked for the left button, -1 for another one.
+    BOOL IsHeaderClick(const NMHDR* notification, int* leftClicked) const;
 
     // While FALSE the user cannot resize column 0.
     BOOL m_bFirstColumnResizable = TRUE;

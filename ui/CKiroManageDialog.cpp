@@ -230,11 +230,10 @@ void CKiroManageDialog::UpdateButtons()
 BOOL CKiroManageDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (m_list.GetSafeHwnd() && header->hwndFrom == m_list.GetHeaderWnd() &&
-        (header->code == HDN_ITEMCLICKA || header->code == HDN_ITEMCLICKW)) {
-        auto* click = reinterpret_cast<NMHEADER*>(header);
-        if (click->iButton == 0)
-            OnHeaderClick(click->iItem);
+    int sortColumn = -1;
+    if (m_list.IsHeaderClick(header, &sortColumn)) {
+        if (sortColumn >= 0)
+            OnHeaderClick(sortColumn);
         *pResult = 0;
         return TRUE;
     }

@@ -266,11 +266,10 @@ void DlgCtrlExternalReferences::ShowChange()
 BOOL DlgCtrlExternalReferences::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (m_list.GetSafeHwnd() && header->hwndFrom == m_list.GetHeaderWnd() &&
-        (header->code == HDN_ITEMCLICKA || header->code == HDN_ITEMCLICKW)) {
-        auto* click = reinterpret_cast<NMHEADER*>(header);
-        if (click->iButton == 0) {
-            m_sort.Click(click->iItem);
+    int sortColumn = -1;
+    if (m_list.IsHeaderClick(header, &sortColumn)) {
+        if (sortColumn >= 0) {
+            m_sort.Click(sortColumn);
             SortRows();
         }
         *pResult = 0;
