@@ -12,6 +12,7 @@
 #include "app/DocOpsStringIds.h"
 #include "core/KiroServices.h"
 #include "gui/afxdlg.h"
+#include "manage/equipment/DlgCtrlMaintenanceEntries.h"
 #include "manage/equipment/DlgViewScheduleMaintenance.h"
 
 namespace kirodocmaint_detail {
@@ -347,9 +348,13 @@ void CKiroDoc::CheckMaintenanceList(CDocument* document, int count, const XMaint
     }
 }
 
-// A schedule restarts from the moment its maintenance was logged, else from now.
-BOOL CKiroDoc::OfferDueSchedules(const VDateTime*)
+// A schedule restarts from the moment its maintenance was logged, else from now. It is marked
+// done here once: the entry logged for it leaves the schedules alone.
+BOOL CKiroDoc::OfferDueSchedules(const VDateTime* time)
 {
+    // The log is not shown: it lends its entry editor and its accounting to each schedule.
+    DlgCtrlMaintenanceEntries entries;
+    entries.SetDocument(this);
     m_maintSchedules.ClearMarks();
     DlgViewScheduleMaintenance viewer;
     viewer.SetDocument(this);
@@ -361,6 +366,9 @@ BOOL CKiroDoc::OfferDueSchedules(const VDateTime*)
         VMaintSchedule* schedule = VMaintScheduleList::ScheduleAt(m_maintSchedules.GetNext(pos));
         if (!schedule->IsDue() || !schedule->IsMarked())
             continue;
+        if (viewer.IsAddingRecords())
+            if (const VMaintEntry* entry = entries.AddFromSchedule(*schedule, time))
+                done = entry->GetDateTime();
         schedule->MarkDone();
         schedule->Restart(done);
         handled = TRUE;

@@ -4,6 +4,7 @@
 #include "app/CKiroDoc.h"
 #include "equipment/VMaintSchedule.h"
 #include "manage/equipment/DlgViewScheduleMaintenance.h"
+#include "manage/equipment/MaintEntryIds.h"
 #include "manage/equipment/ScheduleEditorIds.h"
 #include "manage/equipment/SchedulingIds.h"
 #include "tests/app/new_database_support.h"
@@ -41,16 +42,17 @@ protected:
     }
     // The viewer's next run: its schedule names, then the rows' marks clicked and OK, or Cancel
     // without marks.
-    void ExpectViewer(std::vector<CString> names, std::vector<int> marked = {})
+    void ExpectViewer(std::vector<CString> names, std::vector<int> marked = {}, bool addRecords = false)
     {
-        m_driver->OnDialog(IDD_VIEW_SCHEDULE_MAINTENANCE)
-            .Do([this, names, marked](AfxDialogView& v) {
-                EXPECT_EQ(ScheduleNames(v), names);
-                for (int row : marked)
-                    list_test::ClickCell(*m_driver, v, IDC_VIEW_SCHEDULE_LIST, row,
-                                         DlgViewScheduleMaintenance::kStatusColumn);
-            })
-            .Click(marked.empty() ? IDCANCEL : IDOK);
+        AfxDialogScript& viewer = m_driver->OnDialog(IDD_VIEW_SCHEDULE_MAINTENANCE);
+        viewer.Do([this, names, marked](AfxDialogView& v) {
+            EXPECT_EQ(ScheduleNames(v), names);
+            for (int row : marked)
+                list_test::ClickCell(*m_driver, v, IDC_VIEW_SCHEDULE_LIST, row, DlgViewScheduleMaintenance::kStatusColumn);
+        });
+        if (addRecords)
+            viewer.Check(IDC_VIEW_SCHEDULE_ADD_RECORDS);
+        viewer.Click(marked.empty() ? IDCANCEL : IDOK);
     }
     static std::vector<CString> ScheduleNames(AfxDialogView& v)
     {
@@ -69,6 +71,9 @@ TEST_F(MaintSchedulingCommandTest, ASchedulePastItsDistanceIsOfferedOnOpenFromCh
     VBike* trek = AddBike("Trek");
     auto* chainType = new VMaintType("Chain", FALSE, MaintKindBike);
     m_doc->GetMaintTypeList().Insert(chainType);
+    // The database is opened again below: its records are looked up by these.
+    const WORD trekId = trek->GetID();
+    const WORD chainTypeId = chainType->GetID();
     m_doc->GetSetup().SetOption(VSetup::OptCheckScheduleOnAdd, FALSE);
 
     // Made from the menu while no check is on: told so when made and when closing.
@@ -131,10 +136,19 @@ TEST_F(MaintSchedulingCommandTest, ASchedulePastItsDistanceIsOfferedOnOpenFromCh
     ASSERT_TRUE(Frame()->IsIconic());
     ASSERT_TRUE(m_doc->OnSaveDocument(path));
     Frame()->ShowWindow(SW_RESTORE);
-    ExpectViewer({"Chain every 500"}, {0});
+    ExpectViewer({"Chain every 500"}, {0}, true);
+    m_driver->OnDialog(IDD_EDIT_MAINT_ENTRY)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_MAINT_ENTRY_OBJECT), "Trek"); })
+        .SetText(IDC_MAINT_ENTRY_DESCRIPTION, "New chain")
+        .Click(IDOK);
     ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    ASSERT_EQ(m_doc->GetMaintEntryList().GetCount(), 1);
+    const VMaintEntry* logged = VMaintEntryList::EntryAt(m_doc->GetMaintEntryList().GetHead());
+    EXPECT_EQ(logged->GetObjectID(), trekId);
+    EXPECT_TRUE(logged->HasType(chainTypeId));
+    // Done once, restarted at the logged moment.
     EXPECT_EQ(chain->GetTimesDone(), 1);
-    EXPECT_EQ(chain->GetStart().GetDate(), VDate::Today());
+    EXPECT_EQ(chain->GetStart(), logged->GetDateTime());
     {
         CKiroDoc reopened;
         ASSERT_TRUE(reopened.OnOpenDocument(path));
