@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "core/KiroStringIds.h"
 #include "core/VStringTbl.h"
 

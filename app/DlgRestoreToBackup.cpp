@@ -4,8 +4,8 @@
 
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
-#include "app/CKiroDoc.h"
-#include "app/DocFileIds.h"
+#include "document/CKiroDoc.h"
+#include "document/DocFileIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 
@@ -31,7 +31,7 @@ bool HasSameIdentity(const CKiroDoc& a, const CKiroDoc& b)
     return true;
 }
 
-CString Number(int value)
+CString DecimalText(int value)
 {
     CString text;
     text.Format("%d", value);
@@ -133,10 +133,10 @@ void DlgRestoreToBackup::OnGetDispInfo(NMHDR* header, LRESULT* result)
     VRevision& stamp = backup->GetRevisionStamp();
     CString text;
     switch (info->item.iSubItem) {
-    case 0: text = Number(info->item.iItem + 1); break;
+    case 0: text = DecimalText(info->item.iItem + 1); break;
     case 1: text = stamp.GetUpdated().Format(KiroApp().GetSetup()->GetDateFormatString()); break;
-    case 2: text = Number(stamp.GetRevisionCount()); break;
-    case 3: text = Number(backup->GetFileRevision()); break;
+    case 2: text = DecimalText(stamp.GetRevisionCount()); break;
+    case 3: text = DecimalText(backup->GetFileRevision()); break;
     default: return;
     }
     info->item.pszText = m_list.KeepDisplayText(text);

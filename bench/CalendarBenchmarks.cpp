@@ -10,8 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/CCalendarPage.h"
-#include "app/CalendarFill.h"
+#include "calendar/CCalendarPage.h"
+#include "calendar/CalendarFill.h"
 #include "bench/BenchSupport.h"
 
 using namespace kiro_bench;

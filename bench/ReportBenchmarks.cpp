@@ -5,7 +5,7 @@
 
 #include "afx/CFile.h"
 #include "bench/BenchSupport.h"
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "report/engine/VReportList.h"
 #include "report/engine/report_ostream.h"
 #include "report/other/VGroupReport.h"

@@ -2,7 +2,7 @@
 // and the pop-up menu of one entry.
 #include "entryedit/DlgCtrlEntries.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"
@@ -20,8 +20,8 @@
 #include "log/VSelectList.h"
 #include "log/VUserSport.h"
 #include "log/VUserValue.h"
-#include "app/CalendarIds.h"
-#include "app/DocFileIds.h"
+#include "calendar/CalendarIds.h"
+#include "document/DocFileIds.h"
 
 IMPLEMENT_DYNAMIC(DlgCtrlEntries, CKiroDialog)
 

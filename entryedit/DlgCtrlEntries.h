@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VDate.h"
 #include "core/VTimeParser.h"
 #include "entryedit/DlgPageEntryPuncture.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <typeinfo>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VFormat.h"

@@ -1,6 +1,6 @@
 #include "entryedit/DlgMonitorData.h"
 
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "entryedit/DlgHrmDialogs.h"

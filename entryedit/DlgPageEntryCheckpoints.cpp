@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VTimeParser.h"

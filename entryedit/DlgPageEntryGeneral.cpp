@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"

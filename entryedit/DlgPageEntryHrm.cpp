@@ -1,6 +1,6 @@
 #include "entryedit/DlgPageEntryHrm.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VSetup.h"

@@ -1,6 +1,6 @@
 // The entry sheet and the manager in the dialog gallery: a new ride of a small database, and the
 // manager over a ride and a rowing session, with their sports' pictures.
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VRating.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/EntryEditIds.h"

@@ -15,8 +15,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 fuzz=$top/tools/fuzz
 
 if [ "${1:-}" = --seeds ]; then
-  KIRO_FUZZ_SEED_DIR=$fuzz/corpus "$top/build/bin/test_app" \
-    --gtest_filter='DocumentFileTest.EveryListRoundTripsToTheSameBytes:DocumentFileTest.ARevision105*:Import3xTest.AHandMadeDatabase*:TemplateFileTest.AMergeReIds*'
+  export KIRO_FUZZ_SEED_DIR=$fuzz/corpus
+  "$top/build/bin/test_program" \
+    --gtest_filter='DocumentFileTest.EveryListRoundTripsToTheSameBytes:DocumentFileTest.ARevision105*:Import3xTest.AHandMadeDatabase*'
+  "$top/build/bin/test_report_edit" --gtest_filter='TemplateFileTest.AMergeReIds*'
   exit 0
 fi
 

@@ -1,6 +1,6 @@
 #include "select/DlgCtrlEntryRules.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VStringTbl.h"

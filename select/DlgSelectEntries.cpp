@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"

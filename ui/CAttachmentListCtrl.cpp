@@ -5,7 +5,7 @@
 
 #include "afx/CFile.h"
 #include "app/CKiroApp.h"
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VObjectAttachment.h"

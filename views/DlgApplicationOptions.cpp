@@ -1,6 +1,6 @@
 #include "views/DlgApplicationOptions.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "views/AppOptionsIds.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/VViewOption.h"
+#include "document/VViewOption.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "gui/afxdlgs.h"

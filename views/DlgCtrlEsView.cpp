@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/CKiroDoc.h"
-#include "app/VEntryView.h"
+#include "document/CKiroDoc.h"
+#include "document/VEntryView.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "core/VStringTbl.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/VViewOption.h"
+#include "document/VViewOption.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "views/ViewOptionIds.h"

@@ -2,7 +2,7 @@
 // of the yearly, monthly, weekly and weekday views.
 #include <iterator>
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"

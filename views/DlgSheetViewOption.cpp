@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/VViewOption.h"
+#include "document/VViewOption.h"
 #include "core/KiroServices.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"

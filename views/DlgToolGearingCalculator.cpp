@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "equipment/VBike.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
 #include "log/VEntryOptions.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "log/VEntryList.h"
 #include "log/VSelectGroup.h"
 #include "ui/CLabel.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "core/VTimeParser.h"

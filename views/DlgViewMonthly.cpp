@@ -1,6 +1,6 @@
 #include "views/DlgViewMonthly.h"
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"

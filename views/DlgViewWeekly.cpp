@@ -1,7 +1,7 @@
 #include "views/DlgViewWeekly.h"
 
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"

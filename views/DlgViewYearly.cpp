@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "core/VValueList.h"
 #include "select/DlgSelectOnDate.h"
 #include "views/EntryViewIds.h"

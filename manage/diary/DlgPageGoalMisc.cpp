@@ -1,6 +1,6 @@
 #include "manage/diary/DlgPageGoalMisc.h"
 
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "log/VGoal.h"

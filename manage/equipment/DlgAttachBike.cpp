@@ -1,6 +1,6 @@
 #include "manage/equipment/DlgAttachBike.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"

@@ -1,6 +1,6 @@
 #include "manage/equipment/DlgCtrlCycloComputers.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"

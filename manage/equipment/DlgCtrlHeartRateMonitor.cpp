@@ -1,6 +1,6 @@
 #include "manage/equipment/DlgCtrlHeartRateMonitor.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "equipment/VComputer.h"

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "ui/CKiroManageDialog.h"
 
 class VMaintSchedule;

@@ -1,6 +1,6 @@
 #include "manage/equipment/DlgCtrlTire.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VSetup.h"
 #include "equipment/VBike.h"
 #include "equipment/VMaintenance.h"

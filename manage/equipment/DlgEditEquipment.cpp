@@ -1,6 +1,6 @@
 #include "manage/equipment/DlgEditEquipment.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "equipment/VEquipment.h"
 #include "manage/equipment/EquipmentIds.h"

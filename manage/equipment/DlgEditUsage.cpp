@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "core/KiroServices.h"
 #include "core/VBitArray.h"
 #include "core/VSetup.h"

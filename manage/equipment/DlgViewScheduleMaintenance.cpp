@@ -1,6 +1,6 @@
 #include "manage/equipment/DlgViewScheduleMaintenance.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"

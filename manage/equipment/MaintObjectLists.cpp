@@ -1,6 +1,6 @@
 #include "manage/equipment/MaintObjectLists.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "equipment/VMaintenance.h"
 
 void GetMaintObjectLists(CKiroDoc& doc, VBaseList* (&lists)[kMaintObjectKinds])

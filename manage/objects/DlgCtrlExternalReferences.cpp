@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VKiroObject.h"

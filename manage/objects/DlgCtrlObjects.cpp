@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
 #include "core/VRating.h"

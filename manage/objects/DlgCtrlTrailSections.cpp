@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "equipment/VTrailSection.h"

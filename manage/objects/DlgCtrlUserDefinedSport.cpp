@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VDate.h"
 #include "core/VKiroObject.h"

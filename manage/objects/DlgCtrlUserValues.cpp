@@ -1,6 +1,6 @@
 #include "manage/objects/DlgCtrlUserValues.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VValueList.h"
 #include "entryedit/EntryEditIds.h"

@@ -1,6 +1,6 @@
 #include "manage/objects/DlgDeleteObject.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VKiroObjectList.h"
 #include "core/VSetup.h"

@@ -4,8 +4,8 @@
 
 #include "afx/CFile.h"
 #include "app/CKiroApp.h"
-#include "app/CKiroDoc.h"
-#include "app/DocFileIds.h"
+#include "document/CKiroDoc.h"
+#include "document/DocFileIds.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "equipment/TrailSectionStringIds.h"

@@ -1,5 +1,5 @@
 // The object sheet in the dialog gallery: a new bicycling trail of a small database.
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "equipment/VTrail.h"
 #include "equipment/VWeather.h"
 #include "log/VEntry.h"

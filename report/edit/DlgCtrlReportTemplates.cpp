@@ -1,6 +1,6 @@
 #include "report/edit/DlgCtrlReportTemplates.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "app/OptionsIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "app/DlgMeasuring.h"
 #include "core/KiroServices.h"
 #include "gui/afxcmn.h"

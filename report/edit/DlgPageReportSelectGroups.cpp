@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VStringTblIds.h"
 #include "log/VRuleSet.h"

@@ -1,6 +1,6 @@
 // The "Create report" sheet in the dialog gallery, once on each page: a short biking report of a
 // small database with two rides and a select group.
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "log/VEntryBiking.h"
 #include "log/VSelectGroup.h"
 #include "report/edit/DlgSheetReportCreate.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VFormat.h"

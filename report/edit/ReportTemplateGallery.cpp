@@ -1,6 +1,6 @@
 // The template editor sheet in the dialog gallery, for a table report, a full report and a
 // sub-report's own sheet of a small database.
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "report/edit/DlgCtrlReportTemplates.h"
 #include "report/edit/DlgSelectSubreport.h"
 #include "report/engine/VColumn.h"

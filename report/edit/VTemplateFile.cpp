@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "afx/CFile.h"
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VRevisionLevel.h"

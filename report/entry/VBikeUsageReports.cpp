@@ -1,6 +1,6 @@
 #include "report/entry/VBikeUsageReports.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "log/VRuleSet.h"

@@ -1,6 +1,6 @@
 #include "report/entry/VFitnessColumnReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "report/engine/VEntryColumnReport.h"
 #include "report/engine/VReportFactory.h"

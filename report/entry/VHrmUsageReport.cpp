@@ -1,6 +1,6 @@
 #include "report/entry/VHrmUsageReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VRevisionLevel.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"

@@ -1,6 +1,6 @@
 #include "report/entry/VPeriodReports.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "report/engine/VReportFactory.h"
 
 IMPLEMENT_DYNAMIC(VPeriodReport, VEntrySummaryReport)

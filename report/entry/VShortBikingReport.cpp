@@ -1,6 +1,6 @@
 #include "report/entry/VShortBikingReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VTimeParser.h"
 #include "report/engine/VReportFactory.h"
 #include "report/entry/EntryReportSupport.h"

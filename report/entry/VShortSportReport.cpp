@@ -1,6 +1,6 @@
 #include "report/entry/VShortSportReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "report/entry/EntryReportSupport.h"
 
 IMPLEMENT_DYNAMIC(VShortSportReport, VEntryColumnReport)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VRevisionLevel.h"
 #include "core/VStringTblIds.h"
 #include "log/VSelectList.h"

@@ -1,6 +1,6 @@
 #include "report/entry/VShortUserReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "log/VUserSport.h"
 #include "report/engine/VReportFactory.h"

@@ -1,6 +1,6 @@
 #include "report/entry/VSummaryReports.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "report/engine/VReportFactory.h"
 #include "report/entry/EntryReportSupport.h"
 

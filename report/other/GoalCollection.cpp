@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "log/VGoal.h"
 #include "log/VGoalCollect.h"

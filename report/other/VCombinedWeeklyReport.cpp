@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "log/VGoal.h"
 #include "log/VGoalCollect.h"
 #include "report/engine/VReportFactory.h"

@@ -1,6 +1,6 @@
 #include "report/other/VDatabaseReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "log/VDocInfo.h"
 #include "log/VPersonal.h"
 #include "log/VSelectGroup.h"

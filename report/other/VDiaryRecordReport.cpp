@@ -1,6 +1,6 @@
 #include "report/other/VDiaryRecordReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "report/engine/report_scope.h"
 
 IMPLEMENT_DYNAMIC(VDiaryRecordReport, VFullReport)

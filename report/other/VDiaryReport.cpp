@@ -1,6 +1,6 @@
 #include "report/other/VDiaryReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VRevisionLevel.h"
 #include "log/VDailyFeeling.h"
 #include "report/engine/VReportException.h"

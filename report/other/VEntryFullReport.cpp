@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VTimeParser.h"
 #include "equipment/VCheckPointStat.h"

@@ -1,6 +1,6 @@
 #include "report/other/VFullSportReports.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "equipment/VEquipment.h"
 #include "equipment/VTire.h"

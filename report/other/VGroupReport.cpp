@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/CKiroApp.h"
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "app/DlgWait.h"
 #include "core/KiroServices.h"
 #include "core/VRevisionLevel.h"

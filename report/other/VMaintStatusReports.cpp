@@ -1,7 +1,7 @@
 // The last maintenance report and the scheduled maintenance report.
 #include <algorithm>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VKiroObject.h"
 #include "core/VRevisionLevel.h"

@@ -1,6 +1,6 @@
 #include "report/other/VPathfinderReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "equipment/VTrail.h"
 #include "report/engine/VReportFactory.h"

@@ -1,6 +1,6 @@
 #include "report/other/VShortRuleReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VStringTbl.h"
 #include "log/VRule.h"
 #include "log/VRuleSet.h"

@@ -1,6 +1,6 @@
 #include "report/other/VTrailSectionReport.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "equipment/VTrailSection.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/report_ids.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "equipment/VTraining.h"
 #include "report/engine/VReportFactory.h"
 #include "report/sub/VSubReportHrmZones.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "report/engine/VReportFactory.h"
 #include "report/sub/VSubReportUserValEntries.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "log/VSelectList.h"
 #include "report/engine/VSubreport.h"
 #include "report/engine/report_scope.h"

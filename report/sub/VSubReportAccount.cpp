@@ -1,6 +1,6 @@
 #include "report/sub/VSubReportAccount.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "log/VSelectList.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/report_scope.h"

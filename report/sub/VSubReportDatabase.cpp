@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VStringTblIds.h"
 #include "report/engine/VFullReport.h"

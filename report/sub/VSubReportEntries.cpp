@@ -1,6 +1,6 @@
 #include "report/sub/VSubReportEntries.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VKiroObject.h"
 #include "log/VEntryWeight.h"

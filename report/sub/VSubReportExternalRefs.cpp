@@ -1,6 +1,6 @@
 #include "report/sub/VSubReportExternalRefs.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"

@@ -1,6 +1,6 @@
 #include "report/sub/VSubReportFiles.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "report/entry/EntryReportSupport.h"
 #include "win/win_folders.h"
 

@@ -1,6 +1,6 @@
 #include "report/sub/VSubReportTrailSection.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "equipment/TrailUnits.h"
 #include "report/engine/VReportFactory.h"

@@ -1,6 +1,6 @@
 #include "report/sub/VSubReportWeightlifts.h"
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "core/VKiroObject.h"
 #include "report/engine/VReportFactory.h"

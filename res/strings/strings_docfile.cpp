@@ -1,5 +1,5 @@
 // The texts of a new database, opening, backups, autosave, purge and restore.
-#include "app/DocFileIds.h"
+#include "document/DocFileIds.h"
 #include "res/strings/KiroStrings.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The texts of the document's maintenance, selection and export operations.
-#include "app/DocOpsStringIds.h"
+#include "document/DocOpsStringIds.h"
 #include "res/strings/KiroStrings.h"
 
 namespace {

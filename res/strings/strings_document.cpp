@@ -1,5 +1,5 @@
 // The texts of the document: database-file messages and the log texts of its life cycle.
-#include "app/DocumentStringIds.h"
+#include "document/DocumentStringIds.h"
 #include "res/strings/KiroStrings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The texts of the report launchers: the question and the log line of a report without entries,
 // and what a run that failed or succeeded says.
-#include "app/ReportLaunchStringIds.h"
+#include "document/ReportLaunchStringIds.h"
 #include "res/strings/KiroStrings.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The dialog that lists the database's backups for going back to one.
-#include "app/DocFileIds.h"
+#include "document/DocFileIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
 

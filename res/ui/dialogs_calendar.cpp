@@ -1,5 +1,5 @@
 // The calendar's dialog: "Print database", which months to print.
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
 

@@ -1,6 +1,6 @@
 // The calendar's picture strips, drawn for it (res/images/draw_calendar_images.py): the sports,
 // the marks of a day and the goal markers, on white, which the page makes transparent.
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
 #include "res_images/calendar_goals.png.h"

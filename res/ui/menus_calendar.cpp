@@ -1,6 +1,6 @@
 // The calendar view's pop-up menus: 422 on a right click (the records of the clicked day and the
 // recent report templates are added when it opens) and 423 on a double click of a day.
-#include "app/CalendarIds.h"
+#include "calendar/CalendarIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroResourceIds.h"
 #include "res/ui/KiroUiResources.h"

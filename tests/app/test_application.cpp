@@ -1,6 +1,6 @@
 // The application object: start-up and exit with the profile, the single-instance lock, the
 // data files and the command line, and the services the program calls through it.
-#include "tests/app/app_test_support.h"
+#include "tests/support/app_test_support.h"
 
 #include <filesystem>
 #include <fstream>

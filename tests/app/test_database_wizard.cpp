@@ -2,11 +2,11 @@
 // by step, and what Cancel, Back and a missing report folder do on the way.
 #include <cstdlib>
 
-#include "app/CKiroDoc.h"
-#include "app/DocFileIds.h"
+#include "document/CKiroDoc.h"
+#include "document/DocFileIds.h"
 #include "app/OptionsIds.h"
 #include "gui/afxsheet.h"
-#include "tests/app/app_test_support.h"
+#include "tests/support/app_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "Training entry data options..." of the Options menu: one tab per sport that has options, named
 // after its sport, with the options the sport can use.
 #include "app/DlgSheetEntryOptions.h"
-#include "tests/app/options_test_support.h"
+#include "tests/support/options_test_support.h"
 
 using namespace options_test;
 

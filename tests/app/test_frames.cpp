@@ -1,6 +1,6 @@
 // The main frame and the child frame: menus, tool bar, status-bar panes and clock, the prompts,
 // the About box and the help commands, and the resources they are built from.
-#include "tests/app/app_test_support.h"
+#include "tests/support/app_test_support.h"
 
 #include <QPixmap>
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/DlgPageGenopt.h"
-#include "tests/app/options_test_support.h"
+#include "tests/support/options_test_support.h"
 #include "ui/CKiroHelpButton.h"
 
 using namespace options_test;

@@ -2,7 +2,7 @@
 // only for OK, and the questions about empty texts.
 #include "app/DlgInfo.h"
 #include "core/KiroStringIds.h"
-#include "tests/app/options_test_support.h"
+#include "tests/support/options_test_support.h"
 
 using namespace options_test;
 

@@ -1,7 +1,7 @@
 // "Measuring..." of the Options menu: the seven units, and the conversion of the goals, trails,
 // fitness records and weight-training types that are stored in the units being left.
 #include "app/DlgMeasuring.h"
-#include "tests/app/options_test_support.h"
+#include "tests/support/options_test_support.h"
 
 using namespace options_test;
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/CKiroView.h"
+#include "calendar/CKiroView.h"
 #include "gui/afximpl.h"
 #include "res/strings/KiroStrings.h"
 #include "res/ui/KiroUiResources.h"
@@ -21,11 +21,11 @@
 #include "report/edit/ReportCreateIds.h"
 #include "views/EntryViewIds.h"
 #include "manage/objects/ObjectSheetIds.h"
-#include "app/DocumentStringIds.h"
+#include "document/DocumentStringIds.h"
 #include "app/OptionsIds.h"
 #include "res/ui/KiroResourceIds.h"
-#include "tests/app/app_test_support.h"
-#include "tests/app/calendar_test_support.h"
+#include "tests/support/app_test_support.h"
+#include "tests/support/calendar_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "tests/support/driver_failures.h"
 

@@ -2,14 +2,14 @@
 // with the program's label and sorting list, and the calendar while a backup is read into it.
 #include <filesystem>
 
-#include "app/CKiroDoc.h"
-#include "app/DocFileIds.h"
+#include "document/CKiroDoc.h"
+#include "document/DocFileIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VTrailSection.h"
 #include "gui/afxdocview.h"
 #include "res/ui/KiroResourceIds.h"
-#include "tests/app/app_test_support.h"
-#include "tests/app/calendar_test_support.h"
+#include "tests/support/app_test_support.h"
+#include "tests/support/calendar_test_support.h"
 #include "ui/CKiroListCtrl.h"
 #include "ui/CheckMessageBox.h"
 #include "ui/CLabel.h"

@@ -1,6 +1,6 @@
 // The version check against a web server on the loopback address: the number of the reply's first
 // line counts only when it is larger than the program's; every failure is silent.
-#include "tests/app/app_test_support.h"
+#include "tests/support/app_test_support.h"
 
 #include <QHostAddress>
 #include <QTcpServer>

@@ -1,5 +1,5 @@
 // The wait window: caption, its three lines and the steps of a string list.
-#include "tests/app/app_test_support.h"
+#include "tests/support/app_test_support.h"
 
 #include "afx/afx_clock.h"
 #include "app/DlgWait.h"

@@ -1,6 +1,6 @@
 // The event reminder as the document's event check runs it: which events are due, the choices
 // that wait for OK, Cancel's question, the editor's changes, and the manager's "Chec&k!".
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "manage/diary/DlgCtrlEvent.h"
 #include "manage/diary/EventIds.h"
 #include "tests/manage_diary/diary_test_support.h"

@@ -1,7 +1,7 @@
 // "Cyclo-computers", "Cyclo-computer information", "Computer sizes" and "Cyclo-computer
 // correction": a row per bike, the state kept, attaching and deleting, the editor's checks and
 // the automatic maintenance text, and the size list's modes.
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "manage/equipment/ComputerIds.h"
 #include "manage/equipment/DlgComputerSizes.h"
 #include "manage/equipment/DlgCtrlCycloComputers.h"

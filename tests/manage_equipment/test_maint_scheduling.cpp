@@ -1,7 +1,7 @@
 // "Maintenance scheduling" and "Schedule maintenance viewer": the rows and their counts, several
 // selected rows, Purge and Check, the note about checking that is off; in the viewer the due
 // and pre-warned schedules, marking them done, Cancel, and the lines "View..." shows.
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "equipment/VShoe.h"
 #include "manage/equipment/DlgCtrlMaintenanceScheduling.h"
 #include "manage/equipment/DlgViewScheduleMaintenance.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "equipment/VTrail.h"
 #include "manage/objects/DlgCtrlObjects.h"
 #include "manage/objects/ObjectSheetIds.h"

@@ -2,7 +2,7 @@
 // new sport in a used slot starts with.
 #include <initializer_list>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "equipment/VUserObject.h"
 #include "log/VEntryOptions.h"
 #include "log/VUserSport.h"

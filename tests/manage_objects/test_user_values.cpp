@@ -1,6 +1,6 @@
 // The user-defined values manager and the value editors: uses, where used, filter, sort and kept
 // state; defaults, limits against recorded values and the conversion between percent and numbers.
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VValueList.h"
 #include "log/VEntryBiking.h"
 #include "log/VUserValue.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "gui/afxtestdriver.h"
 #include "res/strings/KiroStrings.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "gui/afxsheet.h"

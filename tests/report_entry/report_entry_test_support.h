@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "report/engine/VColumnReport.h"
-#include "tests/app/document_test_support.h"
+#include "tests/support/document_test_support.h"
 #include "tests/report_engine/report_run_test_support.h"
 
 namespace report_entry_test {

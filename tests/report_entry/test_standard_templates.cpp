@@ -2,7 +2,7 @@
 // files, and each of them runs on the database.
 #include <set>
 
-#include "tests/app/docfile_test_support.h"
+#include "tests/support/docfile_test_support.h"
 #include "tests/report_entry/report_entry_test_support.h"
 
 using namespace report_entry_test;

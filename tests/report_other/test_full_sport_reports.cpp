@@ -13,7 +13,7 @@
 #include "equipment/VTraining.h"
 #include "equipment/VWheel.h"
 #include "log/VEntrySortedList.h"
-#include "tests/app/docfile_test_support.h"
+#include "tests/support/docfile_test_support.h"
 #include "tests/report_other/full_report_test_support.h"
 #include "win/win_shell.h"
 

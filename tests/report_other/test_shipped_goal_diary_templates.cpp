@@ -1,6 +1,6 @@
 // The daily, weekly and goal analysis templates that a new database takes from the standard
 // templates: each names every sub-report of its kind and runs over a small diary.
-#include "tests/app/docfile_test_support.h"
+#include "tests/support/docfile_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "core/KiroServices.h"
 #include "log/VGoal.h"

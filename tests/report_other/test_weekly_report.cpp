@@ -1,7 +1,7 @@
 // The weekly report: the walk over the Monday weeks of its ranges (today from the program's clock),
 // the week's range and year, the weekly goals collected before the first week, the failures, and
 // the template kept in the database file.
-#include "tests/app/docfile_test_support.h"
+#include "tests/support/docfile_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "core/KiroServices.h"
 #include "log/VGeneralNote.h"

@@ -1,7 +1,7 @@
 // Goals of the goal report tests.
 #pragma once
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/VKiroObject.h"
 #include "log/VGoal.h"
 

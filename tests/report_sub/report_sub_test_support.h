@@ -14,7 +14,7 @@
 #include "report/sub/VSubReportHrmZones.h"
 #include "report/sub/VSubReportSelectGroup.h"
 #include "report/sub/VSubReportWeightlifts.h"
-#include "tests/app/docops_test_support.h"
+#include "tests/support/docops_test_support.h"
 #include "tests/report_engine/report_run_test_support.h"
 
 namespace report_sub_test {

@@ -1,7 +1,7 @@
 // Definitions of user-defined values in a test's document, and the values entries give them.
 #pragma once
 
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 
 namespace user_value_test {
 

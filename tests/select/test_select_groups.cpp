@@ -1,7 +1,7 @@
 // The select group commands of the training entry selection: creating, editing, converting,
 // deleting and flagging groups, the rules of rule-driven groups (edit on a copy, run, copy as a
 // new group), the group list's pop-up, what survives saving, and what a deleted group leaves.
-#include "app/VViewOption.h"
+#include "document/VViewOption.h"
 #include "equipment/VEquipment.h"
 #include "equipment/VTraining.h"
 #include "log/VEntryBiking.h"
@@ -17,7 +17,7 @@
 #include "select/RuleEditorIds.h"
 #include "select/SelectEntriesIds.h"
 #include "select/SelectGroupIds.h"
-#include "tests/app/document_test_support.h"
+#include "tests/support/document_test_support.h"
 #include "tests/select/rules_test_support.h"
 
 using namespace rules_test;

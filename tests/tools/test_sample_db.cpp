@@ -6,7 +6,7 @@
 
 #include "afx/CFile.h"
 #include "report/engine/VReportList.h"
-#include "tests/app/document_test_support.h"
+#include "tests/support/document_test_support.h"
 #include "win/win_folders.h"
 #include "tools/sample-db/SampleDatabase.h"
 

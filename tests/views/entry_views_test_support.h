@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "afx/afx_clock.h"
-#include "app/CKiroDoc.h"
-#include "app/VEntryView.h"
+#include "document/CKiroDoc.h"
+#include "document/VEntryView.h"
 #include "core/KiroServices.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/VEntryView.h"
+#include "document/VEntryView.h"
 #include "core/VValueList.h"
 #include "log/VSelectList.h"
 #include "log/VUserSport.h"

@@ -10,7 +10,7 @@
 #include "afx/afx_exceptions.h"
 #include "afx/afx_msgbox.h"
 #include "afx/afx_text.h"
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/VFileDataList.h"
 #include "core/VSetup.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "afx/CString.h"
-#include "app/CKiroDoc.h"
+#include "document/CKiroDoc.h"
 
 struct XSampleSpec {
     int years = 20;

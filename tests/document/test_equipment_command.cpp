@@ -1,0 +1,239 @@
+// "&Equipment..." and "Equipment &attachments..." from the Manage menu in a new database with a
+// bike: types and items made there, attached plainly and conditionally, a new ride that confirms
+// the conditional item (or, cancelled, does not), the override rules an item keeps, and what a
+// deleted item leaves; all after the file is saved and opened again.
+#include "document/CKiroDoc.h"
+#include "entryedit/ConditionalEquipmentIds.h"
+#include "equipment/VBike.h"
+#include "equipment/VEquipment.h"
+#include "log/VSelectGroup.h"
+#include "manage/equipment/EquipmentIds.h"
+#include "report/entry/VBikeUsageReports.h"
+#include "res/ui/KiroResourceIds.h"
+#include "select/RuleEditorIds.h"
+#include "tests/support/new_database_support.h"
+#include "tests/support/override_rule_support.h"
+#include "tests/report_entry/report_entry_test_support.h"
+#include "ui/CKiroManageDialog.h"
+#include "ui/DlgViewTextStrings.h"
+
+namespace {
+
+std::vector<CString> Column(AfxDialogView& v, UINT id, int column)
+{
+    std::vector<CString> texts;
+    for (int row = 0; row < v.RowCount(id); ++row)
+        texts.push_back(v.RowText(id, row, column));
+    return texts;
+}
+
+class EquipmentCommandTest : public new_database_test::NewDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        NewDatabaseTest::SetUp();
+        m_doc->GetSetup().SetWarning(IDD_EDIT_EQUIPMENT, (int)MB_DONT_TELL_AGAIN);
+        m_bike = new VBike("Racer");
+        m_doc->GetBikeList().Insert(m_bike);
+        AddTrail("Loop");
+    }
+    VEquipment* Item(CKiroDoc& doc, const char* name)
+    {
+        return static_cast<VEquipment*>(doc.GetEquipmentList().FindByName(name));
+    }
+    // The equipment usage report of the document's items: a line per ride, its date and distance.
+    std::string UsageReport(CKiroDoc& doc, const char* file)
+    {
+        VEquipmentUsageReport report;
+        report_entry_test::SetUpTemplate(report, report_entry_test::kText,
+                                         {{23, "Date", 10}, {140, "Dist.", 6, VColumn::alignRight}}, "Equipment");
+        report.SetOption(VEquipmentUsageReport::optionNoOverrides, FALSE);
+        return report_run_test::RunReport(report, doc, Path(file).GetString());
+    }
+    void MakeType(const char* name, int maxCount)
+    {
+        m_driver->OnDialog(IDD_EDIT_EQUIPMENT_TYPE)
+            .SetText(IDC_EQUIPMENT_NAME, name)
+            .Select(IDC_EQUIPMENT_KIND, "bike")
+            .SetText(IDC_EQUIPMENT_MAX_COUNT, std::to_string(maxCount).c_str())
+            .Click(IDOK);
+    }
+    void MakeItem(const char* name, const char* type)
+    {
+        m_driver->OnDialog(IDD_EDIT_EQUIPMENT).SetText(IDC_EQUIPMENT_NAME, name).Select(IDC_EQUIPMENT_TYPE, type).Click(IDOK);
+    }
+    void Attach(AfxDialogScript& s, const char* item, BOOL conditional)
+    {
+        s.Select(IDC_EQUIPMENT_ITEMS, item).Select(IDC_ATTACH_EQ_OBJECTS, "Racer");
+        if (conditional)
+            s.Check(IDC_ATTACH_EQ_CONDITIONAL).Check(IDC_ATTACH_EQ_DEFAULT_ON);
+        s.Click(IDC_ATTACH_EQ_ATTACH);
+    }
+
+    VBike* m_bike = nullptr;
+};
+
+TEST_F(EquipmentCommandTest, AConditionalItemCountsForARideOnceConfirmed)
+{
+    EXPECT_EQ(m_driver->MenuItem(Frame(), ID_MANAGE_EQUIPMENT).text, "&Equipment...\tCtrl+Shift+E");
+    EXPECT_FALSE(m_driver->MenuItem(Frame(), ID_MANAGE_EQUIPMENT_ATTACHMENTS).enabled);
+
+    MakeType("Lights", 2);
+    MakeType("Bottle cage", 1);
+    m_driver->OnDialog(IDD_EQUIPMENT_TYPES)
+        .Click(IDC_MANAGE_CREATE)
+        .Click(IDC_MANAGE_CREATE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "2 equipment types"); })
+        .Click(IDOK);
+    MakeItem("Front light", "Lights");
+    MakeItem("Rear light", "Lights");
+    MakeItem("Cage", "Bottle cage");
+    m_driver->OnDialog(IDD_EQUIPMENT)
+        .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_MANAGE_CREATE)); })
+        .Click(IDC_EQUIPMENT_TYPES)
+        .Click(IDC_MANAGE_CREATE)
+        .Click(IDC_MANAGE_CREATE)
+        .Click(IDC_MANAGE_CREATE)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "3 equipment"); })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+    ASSERT_EQ(m_doc->GetEquipmentList().GetCount(), 3);
+
+    AfxDialogScript& attach = m_driver->OnDialog(IDD_ATTACH_EQUIPMENT);
+    Attach(attach, "Front light", FALSE);
+    Attach(attach, "Cage", FALSE);
+    Attach(attach, "Rear light", TRUE);
+    attach.Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Equipment &attachments...\tCtrl+Shift+Q"});
+    EXPECT_EQ(Item(*m_doc, "Rear light")->FindObject(m_bike->GetID()), 0);
+
+    // The first ride confirms the proposed rear light, after a look at the count it leaves.
+    m_doc->GetEntryOptionList().GetByID(VEntry::SportBiking)->SetFlag(VEntryOptions::FlagShowEquipmentUsage, TRUE);
+    m_driver->OnDialog(IDD_CONDITIONAL_EQUIPMENT)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(Column(v, IDC_CONDITIONAL_LIST, 0), std::vector<CString>{"Rear light"}); })
+        .ClickRow(IDC_CONDITIONAL_LIST, 0)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_CONDITIONAL_COUNT), "Max. attachment count is 2, 1 free"); })
+        .ClickRow(IDC_CONDITIONAL_LIST, 0)
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_VIEW_TEXT_STRINGS)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Items(IDC_VIEW_TEXT_LIST), (std::vector<CString>{"Cage", "Front light", "Rear light"}));
+        })
+        .Click(IDOK);
+    RideThroughTheEntryManager("Racer", "Loop");
+    // The second, cancelled with the novice's question, counts only the plain ones.
+    m_doc->GetSetup().SetOption(VSetup::OptNoviceUser, TRUE);
+    m_driver->OnDialog(IDD_CONDITIONAL_EQUIPMENT).Click(IDCANCEL);
+    m_driver->OnMessageBox("Note: By canceling this operation, non of the conditional attached equipment will be "
+                           "used.\nDo you want to cancel this operation?")
+        .Answer(IDYES);
+    m_driver->OnDialog(IDD_VIEW_TEXT_STRINGS)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Items(IDC_VIEW_TEXT_LIST), (std::vector<CString>{"Cage", "Front light"})); })
+        .Click(IDOK);
+    RideThroughTheEntryManager("Racer", "Loop");
+    ASSERT_EQ(m_doc->GetBikingEntryList().GetCount(), 2);
+
+    m_driver->OnDialog(IDD_EQUIPMENT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Cage", "Front light", "Rear light"}));
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 5), (std::vector<CString>{"2", "2", "1"}));
+        })
+        .Click(IDOK);
+    m_driver->PressKeys(Frame(), "Ctrl+Shift+E");
+
+    // The second ride moved to a bike that carries the rear light conditionally: its equipment
+    // is marked anew, and the rear light is asked about again.
+    auto* tourer = new VBike("Tourer");
+    m_doc->GetBikeList().Insert(tourer);
+    VEquipment* rearLight = Item(*m_doc, "Rear light");
+    const int onTourer = rearLight->AttachObject(tourer->GetID());
+    rearLight->SetObjectFlag(onTourer, VEquipment::attachConditional, TRUE);
+    rearLight->SetObjectFlag(onTourer, VEquipment::attachDefaultOn, TRUE);
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).ClickRow(IDC_ENTRIES_LIST, 1).Click(IDC_ENTRIES_EDIT).Click(IDOK);
+    m_driver->OnSheet("Edit bicycling training").Select(IDC_GENERAL_OBJECT, "Tourer").Click(IDOK);
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX).Answer(IDYES);   // the training type without target zones
+    m_driver->OnDialog(IDD_CONDITIONAL_EQUIPMENT)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(Column(v, IDC_CONDITIONAL_LIST, 0), std::vector<CString>{"Rear light"}); })
+        .Click(IDOK);
+    m_driver->SendCommand(Frame(), ID_DATA_TRAINING_ENTRIES);
+    EXPECT_EQ(rearLight->GetUsage().GetCount(), 2);
+    EXPECT_EQ(Item(*m_doc, "Cage")->GetUsage().GetCount(), 1);
+
+    const CString path = Path("equipment.kdb");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    const VEquipment* rear = Item(reopened, "Rear light");
+    ASSERT_NE(rear, nullptr);
+    EXPECT_EQ(rear->GetUsage().GetCount(), 2);
+    EXPECT_TRUE(rear->TestObjectFlag(0, VEquipment::attachConditional));
+    EXPECT_TRUE(rear->TestObjectFlag(0, VEquipment::attachDefaultOn));
+    EXPECT_EQ(Item(reopened, "Cage")->GetUsage().GetCount(), 1);
+    EXPECT_EQ(reopened.GetEquipmentTypeList().GetCount(), 2);
+    const std::string report = UsageReport(reopened, "usage.txt");
+    EXPECT_EQ(report.find("never been used"), std::string::npos) << report;
+    EXPECT_NE(report.find("Equipment   : Rear light"), std::string::npos) << report;
+}
+
+// Rules made through "&Edit override rules" are the item's after OK, survive the file and change
+// the distance the usage report counts; a deleted item leaves the templates and the groups.
+TEST_F(EquipmentCommandTest, OverrideRulesAreKeptAndADeletedItemLeavesTemplatesAndGroups)
+{
+    auto* type = new VEquipmentType("Lights");
+    m_doc->GetEquipmentTypeList().Insert(type);
+    auto* lamp = new VEquipment("Lamp");
+    lamp->SetType(type->GetID());
+    lamp->AttachObject(m_bike->GetID());
+    VRuleSetList before(VRuleSetList::kindOverride);
+    before.AddRuleSet(new VRuleSet(VRuleSetList::kindOverride, VEntry::SportBiking));
+    lamp->SetRuleSetList(&before);
+    m_doc->GetEquipmentList().Insert(lamp);
+    RideThroughTheEntryManager("Racer", "Loop");
+    ASSERT_TRUE(lamp->IsUsedBy(VEntryList::EntryAt(m_doc->GetBikingEntryList().GetHead())->GetID()));
+
+    // Its old rules deleted and new ones made, every ride of the bike counts 7 km for the lamp.
+    override_rule_test::ScriptBikeDistanceOverride(*m_driver, "7").Click(IDC_RULE_CREATE).Click(IDOK);
+    m_driver->OnDialog(IDD_EDIT_EQUIPMENT)
+        .Click(IDC_EQUIPMENT_DELETE_RULES)
+        .Click(IDC_EQUIPMENT_EDIT_RULES)
+        .Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDC_EQUIPMENT_DELETE_RULES)); })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_ITEMS, "Lamp").Click(IDC_MANAGE_EDIT).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+    ASSERT_NE(lamp->GetRuleSetList(), nullptr);
+    EXPECT_EQ(lamp->GetRuleSetList()->GetCount(), 1);
+
+    const CString path = Path("rules.kdb");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    const VEquipment* stored = Item(reopened, "Lamp");
+    ASSERT_NE(stored->GetRuleSetList(), nullptr);
+    EXPECT_EQ(stored->GetRuleSetList()->GetCount(), 1);
+    const std::string report = UsageReport(reopened, "rules.txt");
+    EXPECT_NE(report.find("Overrides   : Defined"), std::string::npos) << report;
+    EXPECT_NE(report.find("     7.00"), std::string::npos) << report;
+    EXPECT_EQ(report.find("25.00"), std::string::npos) << report;
+
+    // Deleted, the lamp leaves an equipment usage template and a group's rules.
+    const WORD lampId = lamp->GetID();
+    auto* usage = new VEquipmentUsageReport;
+    usage->SetName("Lamp usage");
+    usage->GetChosenIds().Add(lampId);
+    m_doc->GetReportTemplateList().Insert(usage);
+    auto* group = new VSelectGroup(VRuleSetList::kindSelection);
+    group->SetName("Lamp rides");
+    group->GetRuleList()->AddRuleSet(RulesNaming(VRule::critEquipment, lampId));
+    m_doc->GetSelectList().Insert(group);
+    m_doc->GetSetup().SetOption(VSetup::OptEnforceIntegrity, FALSE);
+    m_driver->OnMessageBox("The equipment is attached to object 'Racer'\nThis attachment will be cleared if you "
+                           "delete the equipment.\nDo you want to delete the equipment?")
+        .Answer(IDYES);
+    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_ITEMS, "Lamp").Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->SendCommand(Frame(), ID_MANAGE_EQUIPMENT);
+    EXPECT_TRUE(m_doc->GetEquipmentList().IsEmpty());
+    EXPECT_EQ(usage->GetChosenIds().GetSize(), 0);
+    EXPECT_FALSE(Names(group->GetRuleList(), lampId));
+}
+
+}   // namespace

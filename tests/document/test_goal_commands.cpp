@@ -1,0 +1,252 @@
+// "&Goals..." in the running program: a goal limited to a bike and analysed over a select group,
+// made through the manager and its sheet, kept in the file with the manager's open branches and
+// printed by the goal analysis report; a weekly goal whose table, made through "&Edit table...",
+// puts its marker in the calendar and its targets into the report's weekly block.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "document/CKiroDoc.h"
+#include "equipment/VBike.h"
+#include "log/VGoal.h"
+#include "log/VSelectGroup.h"
+#include "log/VSelectList.h"
+#include "manage/diary/GoalIds.h"
+#include "report/edit/ReportChoicePageIds.h"
+#include "report/engine/VColumnCatalogue.h"
+#include "report/engine/VReportData.h"
+#include "report/engine/VReportFactory.h"
+#include "report/other/VGoalAnalyseReport.h"
+#include "report/sub/VSubReportGoals.h"
+#include "res/ui/KiroResourceIds.h"
+#include "tests/support/calendar_test_support.h"
+
+using namespace calendar_test;
+
+namespace {
+
+constexpr const char* kBikeDistance = "Bicycling goals/Minimum distance/bikes/period";
+
+class GoalCommandsTest : public CalendarViewTest {
+protected:
+    void SetUp() override
+    {
+        CalendarViewTest::SetUp();
+        OpenWindow();
+        m_doc->GetSetup().SetWeekStartAt(1);
+        m_doc->GetSetup().SetUnit(VSetup::UnitDistance, 1);
+        m_doc->GetBikeList().Insert(new VBike("Racer"));
+        m_tourer = m_doc->GetBikeList().Insert(new VBike("Tourer"));
+    }
+
+    VEntryBiking* BikeRide(int day, float km, WORD bike)
+    {
+        VEntryBiking* ride = Ride(VDate(day, 11, 2018), 3600, km);
+        ride->SetBikeID(bike);
+        return ride;
+    }
+    // Saves the database and opens it again in a window of its own.
+    void SaveAndOpen(const char* name)
+    {
+        const CString path = Path(name);
+        ASSERT_TRUE(m_doc->OnSaveDocument(path));
+        m_app->m_bRecordOpens = false;
+        ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+        AfxPumpPostedMessages();
+        m_child = Frame()->MDIGetActive();
+        m_view = dynamic_cast<CKiroView*>(m_child->GetActiveView());
+        ASSERT_NE(m_view, nullptr);
+        ASSERT_NE(m_view->GetDocument(), m_doc);
+        m_doc = m_view->GetDocument();
+    }
+    // A sub-report template of the class with catalogue columns.
+    template <class Subreport>
+    Subreport& AddSubreport(std::initializer_list<WORD> columnIds)
+    {
+        auto* subreport = new Subreport;
+        subreport->SetName("Sub");
+        const VCatalogueColumn* catalogue = VReportFactory::GetColumnCatalogue(subreport->GetReportType());
+        for (WORD id : columnIds)
+            for (const VCatalogueColumn* row = catalogue; row && row->id; ++row)
+                if (row->id == id)
+                    subreport->AddColumn(CreateCatalogueColumn(*row));
+        m_doc->GetReportTemplateList().Insert(subreport);
+        return *subreport;
+    }
+    // The goal analysis over every goal, one labelled field a line, as continuous text.
+    std::string Analyse(std::initializer_list<std::pair<WORD, const char*>> fields, WORD subreportId = 0)
+    {
+        auto* report = new VGoalAnalyseReport;
+        report->SetName("Goals");
+        for (int flag : {VReport::flagAppend, VReport::flagContinuous, VReport::flagAscending})
+            report->SetFlag(flag, TRUE);
+        for (auto [id, label] : fields) {
+            auto* field = new VReportData(id, label);
+            field->SetTextWidth(16);
+            field->SetFlag(VReportData::flagColon, TRUE);
+            field->SetFlag(VReportData::flagNewLine, TRUE);
+            if (id >= 1006 && id <= 1008)
+                field->SetSubreportId(subreportId);
+            if (id == 314)
+                field->SetFlag(VReportData::flagUnit, TRUE);
+            report->AddField(field);
+        }
+        m_doc->GetReportTemplateList().Insert(report);
+        const CString path = Path("goals.txt");
+        EXPECT_TRUE(m_doc->WriteReport(report, path, FALSE));
+        std::ifstream file(path.GetString());
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string lines = text.str();
+        lines.erase(std::remove(lines.begin(), lines.end(), '\r'), lines.end());
+        return lines;
+    }
+
+    WORD m_tourer = 0;
+};
+
+TEST_F(GoalCommandsTest, ABikeGoalIsMadeKeptAndAnalysed)
+{
+    BikeRide(5, 40, m_tourer);
+    BikeRide(6, 25, m_tourer - 1);
+    BikeRide(7, 30, m_tourer);
+    auto* hills = new VSelectGroup;
+    hills->SetName("Hills");
+    hills->SetSportType(1);
+    m_doc->GetSelectList().Insert(hills);
+    for (POSITION pos = m_doc->GetBikingEntryList().GetHeadPosition(); pos;)
+        hills->SetMember(TRUE, VEntryList::EntryAt(m_doc->GetBikingEntryList().GetNext(pos))->GetID());
+    Refresh();
+    m_doc->SetModifiedFlag(FALSE);
+
+    m_driver->OnDialog(IDD_GOALS)
+        .Select(IDC_GOALS_TREE, kBikeDistance)
+        .Click(IDC_GOALS_CREATE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_GOALS_COUNT), "1 goal(s), \"Autumn\" selected");
+            CTreeCtrl& tree = *static_cast<CTreeCtrl*>(v.Control(IDC_GOALS_TREE));
+            const std::vector<CString> items = v.TreeItems(IDC_GOALS_TREE);
+            EXPECT_EQ(items[1], "  Minimum distance/bikes/period");
+            EXPECT_EQ(items[2], "    Autumn (active)");
+            HTREEITEM goal = tree.GetSelectedItem();
+            ASSERT_NE(goal, nullptr);
+            EXPECT_TRUE(tree.GetItemState(goal, TVIS_BOLD) & TVIS_BOLD);
+            tree.Expand(tree.GetRootItem(), TVE_EXPAND);
+        })
+        .Click(IDOK);
+    m_driver->OnSheet()
+        .SetText(IDC_GOAL_NAME, "Autumn")
+        .SetText(IDC_GOAL_VALUE, "1000")
+        .SetDate(IDC_GOAL_FROM, 2018, 11, 1)
+        .SetDate(IDC_GOAL_TO, 2018, 12, 31)
+        .SelectPage(1)
+        .ClickRow(IDC_OBJPAGE_LIST, 1)
+        .SelectPage(2)
+        .Select(IDC_GOALMISC_GROUP, "Hills")
+        .Check(IDC_GOALMISC_ANALYSE)
+        .SetText(IDC_GOALMISC_DESCRIPTION, "Long rides")
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+    EXPECT_TRUE(m_doc->IsModified());
+    ASSERT_EQ(m_doc->GetGoalList().GetCount(), 1);
+
+    SaveAndOpen("goals.kro");
+    auto& objects = AddSubreport<VSubReportGoalReferences>({300});
+    const std::string text = Analyse(
+        {{300, "Goal"}, {208, "Type"}, {20, "Period"}, {314, "Target"}, {200, "About"}, {140, "Distance"},
+         {1008, "Bikes"}},
+        objects.GetID());
+    EXPECT_NE(text.find("Goal          : Autumn\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Type          : Minimum distance/bikes/period\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Period        : 1 11 18 - 31 12 18\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Target        : 1000.0 km\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Long rides"), std::string::npos) << text;
+    EXPECT_NE(text.find("Distance      : 70.0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Tourer"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Racer"), std::string::npos) << text;
+
+    // The branch opened before Close is open again, and with no bike ticked every ride counts.
+    m_driver->OnDialog(IDD_GOALS)
+        .Do([](AfxDialogView& v) {
+            CTreeCtrl& tree = *static_cast<CTreeCtrl*>(v.Control(IDC_GOALS_TREE));
+            EXPECT_TRUE(tree.GetItemState(tree.GetRootItem(), TVIS_EXPANDED) & TVIS_EXPANDED);
+            EXPECT_EQ(v.Text(IDC_GOALS_COUNT), "1 goal(s), \"Autumn\" selected");
+        })
+        .Click(IDC_GOALS_EDIT)
+        .Click(IDOK);
+    m_driver->OnSheet().SelectPage(1).Click(IDC_OBJPAGE_CLEAR).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."}, AfxMenuInput::Keys);
+    EXPECT_NE(Analyse({{140, "Distance"}}).find("Distance      : 95.0\n"), std::string::npos);
+}
+
+TEST_F(GoalCommandsTest, AWeeklyTableMarksTheCalendarAndFillsTheWeeklyBlock)
+{
+    // The weekly block stops at the clock's week, the one of the 14th.
+    BikeRide(6, 30, m_tourer);
+    BikeRide(8, 30, m_tourer);
+    BikeRide(13, 25, m_tourer);
+    Refresh();
+    Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
+
+    m_driver->OnDialog(IDD_GOALS)
+        .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period")
+        .Click(IDC_GOALS_CREATE)
+        .Click(IDOK);
+    m_driver->OnSheet()
+        .SetText(IDC_GOAL_NAME, "Base weeks")
+        .SetText(IDC_GOAL_VALUE, "100")
+        .SetDate(IDC_GOAL_FROM, 2018, 11, 5)
+        .SetDate(IDC_GOAL_TO, 2018, 11, 18)
+        .Check(IDC_GOAL_USE_TABLE)
+        .Click(IDC_GOAL_EDIT_TABLE)
+        .SelectPage(1)
+        .ClickRow(IDC_OBJPAGE_LIST, 1)
+        .SelectPage(2)
+        .SelectIndex(IDC_GOALMISC_MARKERS, 5)
+        .SetText(IDC_GOALMISC_DESCRIPTION, "Two weeks")
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_GOAL_DATA)
+        .Click(IDC_GOALDATA_CREATE)
+        .Click(IDC_GOALDATA_CREATE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_GOALDATA_COUNT), "2 entries");
+            EXPECT_EQ(v.Row(IDC_GOALDATA_LIST, 1), (std::vector<CString>{"2", "12 11 18", "18 11 18", "20.00"}));
+        })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_EDIT_GOAL_DATA)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GOALDATA_UNIT), "km"); })
+        .SetDate(IDC_GOALDATA_TO, 2018, 11, 11)
+        .SetText(IDC_GOALDATA_VALUE, "50")
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_EDIT_GOAL_DATA)
+        .SetDate(IDC_GOALDATA_FROM, 2018, 11, 12)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GOALDATA_TO_DAY), "Sunday"); })
+        .SetText(IDC_GOALDATA_VALUE, "20")
+        .Click(IDOK);
+    m_driver->KeyClick("Ctrl+Shift+G");
+
+    ASSERT_EQ(m_doc->GetGoalList().GetCount(), 1);
+    const VGoal& goal = *VGoalList::GoalAt(m_doc->GetGoalList().GetHead());
+    EXPECT_TRUE(goal.TestFlag(VGoal::flagPeriodValues));
+    EXPECT_EQ(goal.GetIcon(), 5);
+    for (int day = 5; day <= 18; ++day)
+        EXPECT_EQ(Cell(day).IsGoalMarker(5), day == 8 || day == 13) << day;
+
+    auto& weeks = AddSubreport<VSubReportGoalWeekly>({25, 314});
+    const std::string text = Analyse({{300, "Goal"}, {1006, "Weeks"}}, weeks.GetID());
+    EXPECT_NE(text.find("    45   50.00   \n    46   20.00   \n"), std::string::npos) << text;
+
+    // Deleted, the goal leaves the calendar at once and the templates that chose it.
+    auto* chosen = new VGoalAnalyseReport;
+    chosen->SetName("Chosen");
+    chosen->GetGoalIds().Add(goal.GetID());
+    m_doc->GetReportTemplateList().Insert(chosen);
+    m_driver->OnDialog(IDD_GOALS).Click(IDC_GOALS_DELETE).Click(IDOK);
+    m_driver->OnMessageBox("Do you want to delete\nthe selected goal?").Answer(IDYES);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+    EXPECT_EQ(m_doc->GetGoalList().GetCount(), 0);
+    EXPECT_EQ(chosen->GetGoalIds().GetSize(), 0);
+    EXPECT_FALSE(Cell(8).IsGoalMarker(5));
+}
+
+} // namespace

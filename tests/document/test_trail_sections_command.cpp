@@ -1,0 +1,88 @@
+// "Trail &sections..." from the Manage menu: a section typed in the editor joins the database,
+// the composed trail that uses it keeps it from being deleted, and its profile comes back from
+// its side file when the database is opened again.
+#include <filesystem>
+
+#include "document/CKiroDoc.h"
+#include "core/KiroServices.h"
+#include "equipment/VTrail.h"
+#include "manage/objects/TrailSectionIds.h"
+#include "res/ui/KiroResourceIds.h"
+#include "tests/support/calendar_test_support.h"
+
+using namespace calendar_test;
+
+namespace {
+
+class TrailSectionsCommandTest : public CalendarViewTest {};
+
+TEST_F(TrailSectionsCommandTest, ASectionTypedInTheEditorIsKeptInItsSideFile)
+{
+    OpenWindow();
+    EXPECT_TRUE(m_driver->MenuItem(Frame(), ID_MANAGE_TRAIL_SECTIONS).enabled);
+    EXPECT_EQ(m_driver->MenuItem(Frame(), ID_MANAGE_TRAIL_SECTIONS).text, "Trail &sections...");
+
+    // The database lives in a folder of its own; the side file goes beside it.
+    const CString folder = Path("db");
+    std::filesystem::create_directories(folder.GetString());
+    const CString path = folder + "/trails.kdb";
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+
+    m_driver->OnDialog(IDD_TRAIL_SECTIONS)
+        .Click(IDC_SECTIONS_CREATE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowText(IDC_SECTIONS_LIST, 0, 0), "Ridge");
+            EXPECT_EQ(v.RowText(IDC_SECTIONS_LIST, 0, 3), "2");
+            EXPECT_EQ(v.Text(IDC_SECTIONS_COUNT), "1 trail section(s)");
+        })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_EDIT_TRAIL_SECTION)
+        .SetText(IDC_SECTION_NAME, "Ridge")
+        .SetText(IDC_SECTION_START, "Village")
+        .SetText(IDC_SECTION_END, "Pass")
+        .SetText(IDC_SECTION_FILE, "ridge")
+        .SetText(IDC_SECTION_DISTANCE, "0")
+        .SetText(IDC_SECTION_ALTITUDE, "410")
+        .Click(IDC_SECTION_ADD_POINT)
+        .SetText(IDC_SECTION_DISTANCE, "2.5")
+        .SetText(IDC_SECTION_ALTITUDE, "780.5")
+        .Click(IDC_SECTION_ADD_POINT)
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Trail &sections..."});
+    EXPECT_TRUE(m_doc->IsModified());
+    ASSERT_EQ(m_doc->GetTrailSectionList().GetCount(), 1);
+    VTrailSection* ridge = VTrailSectionList::SectionAt(m_doc->GetTrailSectionList().GetHead());
+    EXPECT_EQ(ridge->GetSideFileName(), "ridge.tsd");
+
+    // A trail composed of it (as the trail composer leaves it): in use, so it stays.
+    auto* trail = new VTrail("Over the pass");
+    trail->GetTopography().AddSection(ridge->GetID(), 1, -1);
+    m_doc->GetTrailList().Insert(trail);
+    m_doc->GetTrailSectionList().AdjustUseCounts(trail->GetTopography(), TRUE);
+    m_driver->OnMessageBox("I'm sorry, I'm afraid I can't do this.\nThe trail section 'Ridge' is in use in the "
+                           "database.");
+    m_driver->OnDialog(IDD_TRAIL_SECTIONS)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_SECTIONS_LIST, 0, 5), "1"); })
+        .ClickRow(IDC_SECTIONS_LIST, 0)
+        .Click(IDC_SECTIONS_DELETE)
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Trail &sections..."}, AfxMenuInput::Keys);
+    EXPECT_EQ(m_doc->GetTrailSectionList().GetCount(), 1);
+
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    EXPECT_TRUE(std::filesystem::exists((folder + "/ridge.tsd").GetString()));
+    // Opened with no database current, the side file is still found beside the database.
+    KiroApp().SetSetup(nullptr);
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    ASSERT_EQ(reopened.GetTrailSectionList().GetCount(), 1);
+    const VTrailSection* back = VTrailSectionList::SectionAt(reopened.GetTrailSectionList().GetHead());
+    EXPECT_EQ(back->GetStartLocation(), "Village");
+    EXPECT_EQ(back->GetUseCount(), 1);
+    ASSERT_EQ(back->GetPointCount(), 2);
+    EXPECT_FLOAT_EQ(back->GetPoints()[1].GetDistance(), 2.5f);
+    EXPECT_FLOAT_EQ(back->GetPoints()[1].GetAltitude(), 780.5f);
+    EXPECT_EQ(back->GetSideFileError(), 0);
+}
+
+} // namespace
