@@ -4,17 +4,11 @@
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
 #include "core/VSetup.h"
+#include "core/VFormat.h"
 
 namespace info_dialog_detail {
 
 const UINT kValueLabels[] = {IDC_DOCINFO_CREATED, IDC_DOCINFO_CHANGED, IDC_DOCINFO_REVISIONS, IDC_DOCINFO_LAYOUT};
-
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 // TRUE when the field holds text or the user lets it stay empty; otherwise the field has the
 // focus for the text.
@@ -48,8 +42,8 @@ BOOL DlgDocumentInfo::OnInitDialog()
     const CString& format = KiroApp().GetSetup()->GetDisplayDateFormat();
     m_values[0].SetText(m_pRevision->GetCreated().Format(format));
     m_values[1].SetText(m_pRevision->GetUpdated().Format(format));
-    m_values[2].SetText(Number(m_pRevision->GetRevisionCount()));
-    m_values[3].SetText(Number(m_wFileRevision));
+    m_values[2].SetText(IntegerText(m_pRevision->GetRevisionCount()));
+    m_values[3].SetText(IntegerText(m_wFileRevision));
     return TRUE;
 }
 

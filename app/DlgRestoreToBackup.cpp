@@ -8,6 +8,7 @@
 #include "document/DocFileIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
+#include "core/VFormat.h"
 
 namespace restore_detail {
 
@@ -29,13 +30,6 @@ bool HasSameIdentity(const CKiroDoc& a, const CKiroDoc& b)
         if (a.GetIdentity()[i] != b.GetIdentity()[i])
             return false;
     return true;
-}
-
-CString DecimalText(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
 }
 
 } // namespace restore_detail
@@ -133,10 +127,10 @@ void DlgRestoreToBackup::OnGetDispInfo(NMHDR* header, LRESULT* result)
     VRevision& stamp = backup->GetRevisionStamp();
     CString text;
     switch (info->item.iSubItem) {
-    case 0: text = DecimalText(info->item.iItem + 1); break;
+    case 0: text = IntegerText(info->item.iItem + 1); break;
     case 1: text = stamp.GetUpdated().Format(KiroApp().GetSetup()->GetDateFormatString()); break;
-    case 2: text = DecimalText(stamp.GetRevisionCount()); break;
-    case 3: text = DecimalText(backup->GetFileRevision()); break;
+    case 2: text = IntegerText(stamp.GetRevisionCount()); break;
+    case 3: text = IntegerText(backup->GetFileRevision()); break;
     default: return;
     }
     info->item.pszText = m_list.KeepDisplayText(text);

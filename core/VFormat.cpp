@@ -196,6 +196,13 @@ const CString& FormatTime(float seconds, BOOL forceHours, BOOL hours24)
     return text;
 }
 
+CString IntegerText(int value)
+{
+    CString text;
+    AppendDigits(text, value, 1);
+    return text;
+}
+
 void AppendDigits(CString& text, int value, int minDigits)
 {
     char digits[12];

@@ -34,6 +34,8 @@ const CString& FormatNumber(float value, int decimals, BOOL plusSign);
 // least minDigits digits (1 to 10). Reports write tens of thousands of times and counts; the
 // printf engine would take most of their time.
 void AppendDigits(CString& text, int value, int minDigits);
+// The integer as "%d" writes it.
+CString IntegerText(int value);
 // 1st, 2nd, 3rd, 4th, 11th ... Shared buffer as above.
 const CString& OrdinalSuffix(int n);
 

@@ -11,6 +11,7 @@
 #include "document/CKiroDoc.h"
 #include "document/DocOpsStringIds.h"
 #include "core/KiroServices.h"
+#include "core/VFormat.h"
 #include "gui/afxdlg.h"
 #include "manage/equipment/DlgCtrlMaintenanceEntries.h"
 #include "manage/equipment/DlgViewScheduleMaintenance.h"
@@ -36,13 +37,6 @@ std::string_view CharacterAt(std::string_view text, size_t pos)
     return text.substr(pos, length);
 }
 
-CString FormatInt(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
 CString CodeError(LPCTSTR code, std::string_view character)
 {
     CString text;
@@ -54,9 +48,9 @@ CString CodeError(LPCTSTR code, std::string_view character)
 CString YearCode(char kind, const VDate& first, const VDate& last, LPCTSTR code, std::string_view character)
 {
     switch (kind) {
-    case 'd': return FormatInt(last.GetYear() - first.GetYear() + 1);
-    case 'f': return FormatInt(first.GetYear());
-    case 'l': return FormatInt(last.GetYear());
+    case 'd': return IntegerText(last.GetYear() - first.GetYear() + 1);
+    case 'f': return IntegerText(first.GetYear());
+    case 'l': return IntegerText(last.GetYear());
     default: return CodeError(code, character);
     }
 }
@@ -102,7 +96,7 @@ const CString& CKiroDoc::ExpandPattern(const CString& pattern)
         case 'P': result += m_pPersonal ? m_pPersonal->GetName() : CString(); break;
         case 'R':
             if (kind == 'c')
-                result += FormatInt(m_revision.GetRevisionCount());
+                result += IntegerText(m_revision.GetRevisionCount());
             else if (kind == 'm')
                 result += m_revision.IsModified() ? "M" : " ";
             else
@@ -114,7 +108,7 @@ const CString& CKiroDoc::ExpandPattern(const CString& pattern)
             break;
         case 'Y': result += YearCode(kind, m_dateFirstEntry, m_dateLastEntry, "$Y", character); break;
         case 'y': result += YearCode(kind, m_dateFirstSelected, m_dateLastSelected, "$y", character); break;
-        case 'a': result += FormatInt(m_pPersonal ? m_pPersonal->GetAge() : -1); break;
+        case 'a': result += IntegerText(m_pPersonal ? m_pPersonal->GetAge() : -1); break;
         default: result += CodeError("$", character); break;
         }
         pos += (longCode ? 2 : 1) + character.size();

@@ -40,13 +40,6 @@ constexpr float kGearMilesPerKm = 0.6213712f;
 constexpr short kGearSettingShow = 63;
 constexpr int kGearShowHighLow = 2;
 
-CString GearNumber(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
 } // namespace gearing_calculator_detail
 
 using namespace gearing_calculator_detail;
@@ -193,7 +186,7 @@ void DlgToolGearingCalculator::FillHubGearList()
     if (!gears)
         return;
     for (int gear = 0; gear < wheel->GetHubRatioCount(); ++gear) {
-        const int item = m_hubGears.AddRow(GearNumber(gear + 1), FormatNumber(wheel->GetHubRatio(gear), -4, FALSE));
+        const int item = m_hubGears.AddRow(IntegerText(gear + 1), FormatNumber(wheel->GetHubRatio(gear), -4, FALSE));
         m_hubGears.SetItemData(item, (DWORD_PTR)gear);
     }
     m_hubGears.SetCurSel(0);
@@ -218,7 +211,7 @@ void DlgToolGearingCalculator::SetUpChartColumns()
         ;
     m_table.InsertColumn(0, "Cog", LVCFMT_LEFT, kGearCogColumnWidth);
     for (int i = 0; i < m_pBikeInUse->GetChainwheelCount(); ++i) {
-        m_table.InsertColumn(i + 1, GearNumber(m_pBikeInUse->GetChainwheel(i)), LVCFMT_RIGHT, kGearChainwheelColumnWidth);
+        m_table.InsertColumn(i + 1, IntegerText(m_pBikeInUse->GetChainwheel(i)), LVCFMT_RIGHT, kGearChainwheelColumnWidth);
         m_table.AddHeaderTip(i + 1, "Chainwheel size");
     }
 }
@@ -258,7 +251,7 @@ void DlgToolGearingCalculator::DrawGraph()
     m_graph.SetCurrentSeries(1);
     m_graph.SetCurrentPoint(1);
     for (int g = 0; g < cogs; ++g)
-        m_graph.SetPointLabel(GearNumber(m_pWheelInUse->GetCog(g)));
+        m_graph.SetPointLabel(IntegerText(m_pWheelInUse->GetCog(g)));
     m_graph.SetAction(CHART_DRAW);
 }
 
@@ -286,11 +279,11 @@ CString DlgToolGearingCalculator::BikeText(const XBikeData& row, int column) con
     const VWheel* wheel = row.pWheel;
     switch (column) {
     case gearColBike: return row.pBike->GetName();
-    case gearColChainwheels: return GearNumber(row.pBike->GetChainwheelCount());
+    case gearColChainwheels: return IntegerText(row.pBike->GetChainwheelCount());
     case gearColWheel: return wheel ? wheel->GetName() : CString();
-    case gearColCogs: return wheel ? GearNumber(wheel->GetCogCount()) : CString();
+    case gearColCogs: return wheel ? IntegerText(wheel->GetCogCount()) : CString();
     case gearColSize: return wheel ? CString(FormatNumber(wheel->GetGearingWheelSize(), -1, FALSE)) : CString();
-    case gearColHub: return wheel ? GearNumber(wheel->GetHubRatioCount()) : CString();
+    case gearColHub: return wheel ? IntegerText(wheel->GetHubRatioCount()) : CString();
     default: return CString();
     }
 }
@@ -309,7 +302,7 @@ void DlgToolGearingCalculator::OnGetDispInfo(NMHDR* header, LRESULT* result)
     if (!m_pBikeInUse || !m_pWheelInUse)
         return;
     const int cog = (int)info->item.lParam;
-    const CString text = column == 0 ? GearNumber(m_pWheelInUse->GetCog(cog)) : FormatGearValue(m_nMode, ValueAt(column - 1, cog));
+    const CString text = column == 0 ? IntegerText(m_pWheelInUse->GetCog(cog)) : FormatGearValue(m_nMode, ValueAt(column - 1, cog));
     info->item.pszText = m_table.KeepDisplayText(text);
 }
 

@@ -13,6 +13,7 @@
 #include "report/engine/report_ids.h"
 #include "report/sub/VSubReportDatabase.h"
 #include "report/sub/VSubReportExternalRefs.h"
+#include "core/VFormat.h"
 
 IMPLEMENT_SERIAL(VDatabaseReport, VFullReport, 1)
 IMPLEMENT_SERIAL(VReportReport, VFullReport, 1)
@@ -30,13 +31,6 @@ int RemoveTemplateHook(VReport& report, WORD templateId)
 const VReportListHooks kTemplateReportHooks = {RemoveTemplateHook, nullptr};
 const VReportTypeRegistration g_database(VDatabaseReport::kType, RUNTIME_CLASS(VDatabaseReport));
 const VReportTypeRegistration g_templates(VReportReport::kType, RUNTIME_CLASS(VReportReport), &kTemplateReportHooks);
-
-CString Decimal(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 } // namespace database_report_detail
 
@@ -83,8 +77,8 @@ BOOL VDatabaseReport::WriteDatabaseField(int index)
         break;
     case 21: text = stamp.GetCreated().Format(dateFormat); code = 20004; break;
     case 22: text = stamp.GetUpdated().Format(dateFormat); code = 20005; break;
-    case 301: text = drd::Decimal(stamp.GetRevisionCount()); code = 20006; break;
-    case 901: text = drd::Decimal(document.GetFileRevision()); code = 20007; break;
+    case 301: text = IntegerText(stamp.GetRevisionCount()); code = 20006; break;
+    case 901: text = IntegerText(document.GetFileRevision()); code = 20007; break;
     case 900: text = document.GetDatabasePath(); code = 20008; break;
     case 902:
         text = document.GetPersonalInfo() ? document.GetPersonalInfo()->GetName() : drd::kNotAvailable;
@@ -250,15 +244,15 @@ BOOL VReportReport::WriteTemplateField(const VReport& report, int index)
         break;
     case 931: text = report.IsFlagSet(flagAppend) ? "Append" : "Create"; code = 15909; break;
     case 932:
-        text = report.IsFlagSet(flagPageNumbers) ? drd::Decimal(report.GetLinesPerPage()) : drd::kNotAvailable;
+        text = report.IsFlagSet(flagPageNumbers) ? IntegerText(report.GetLinesPerPage()) : drd::kNotAvailable;
         code = 15910;
         break;
     case 933:
-        text = report.IsFlagSet(flagPageNumbers) ? drd::Decimal(report.GetTopMargin()) : drd::kNotAvailable;
+        text = report.IsFlagSet(flagPageNumbers) ? IntegerText(report.GetTopMargin()) : drd::kNotAvailable;
         code = 15911;
         break;
-    case 934: text = drd::Decimal(report.GetLineLength()); code = 15912; break;
-    case 935: text = drd::Decimal(report.GetLeftMargin()); code = 15913; break;
+    case 934: text = IntegerText(report.GetLineLength()); code = 15912; break;
+    case 935: text = IntegerText(report.GetLeftMargin()); code = 15913; break;
     case 200:
         if (!WriteLeadingText(field))
             throw VReportException(15920, index);

@@ -1,6 +1,7 @@
 #include "report/other/VShortRuleReport.h"
 
 #include "document/CKiroDoc.h"
+#include "core/VFormat.h"
 #include "core/VStringTbl.h"
 #include "log/VRule.h"
 #include "log/VRuleSet.h"
@@ -26,13 +27,6 @@ constexpr WORD kDefaultTextColor = 15;
 constexpr WORD kDefaultBackColor = 9;
 
 bool IsRangeCriterion(int code) { return code >= 200 && code <= 222; }
-
-CString Decimal(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 } // namespace rule_report_detail
 
@@ -120,7 +114,7 @@ void VShortRuleReport::WriteGroupHeader(const VSelectGroup& group, BOOL first)
     const CString& format = m_setup.GetDisplayDateFormat();
     const CString created = group.GetCreated().Format(format);
     const CString modified = group.GetUpdated().Format(format);
-    const CString count = rrd::Decimal(group.GetRevisionCount());
+    const CString count = IntegerText(group.GetRevisionCount());
     if (IsHtmlOutput()) {
         BeginTable(0, 2, 50);
         SetTableColumnWidths(30, 70);

@@ -64,13 +64,6 @@ CString Time(float seconds) { return FormatTime(seconds, TRUE, TRUE); }
 
 CString Number(float value, int decimals) { return FormatNumber(value, -decimals, FALSE); }
 
-CString Integer(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
 // A positive difference shows its sign.
 CString Signed(const CString& difference, float value) { return value > 0 ? "+" + difference : difference; }
 
@@ -131,7 +124,7 @@ void VSubReportGoalReferences::Run(VReport& parent, const VGoal& goal)
                         return {kStates[state >= 0 && state <= 2 ? state : 2], 10153};
                     }
                     case 200: return {object->GetDescription(), 10154};
-                    case 355: return {gsd::Integer(GetRowCount()), 10155};
+                    case 355: return {IntegerText(GetRowCount()), 10155};
                     default: return {};
                     }
                 });
@@ -192,7 +185,7 @@ void VSubReportGoalWeekly::WriteRow(const VEntrySummary& week, const VGoal& goal
             throw VReportException(VReportException::codeMissingObject, missingColumn, i);
     WriteRowCells(codeUnknownColumn, [&](int id) -> VSubreportCell {
         switch (id) {
-        case 25: return {gsd::Integer(GetWeekNumber(date)), 10201};
+        case 25: return {IntegerText(GetWeekNumber(date)), 10201};
         case 26:
             return {report_weeks::WeekRangeText(m_setup, report_weeks::WeekStart(m_setup, date), 0), 10202};
         case 140: return {gsd::Number(distance, 2), 10203};
@@ -209,7 +202,7 @@ void VSubReportGoalWeekly::WriteRow(const VEntrySummary& week, const VGoal& goal
             const float difference = time - required;
             return {gsd::Signed(gsd::Time(difference), difference), 10206};
         }
-        case 203: return {gsd::Integer(week.GetCount()), 10207};
+        case 203: return {IntegerText(week.GetCount()), 10207};
         case 23: {
             // A week that reached its target by the collector's measure has a day to show.
             const bool reached = overOwnValue >= 0 && collector.IsWeekReached(date);
@@ -321,9 +314,9 @@ void VSubReportWeeklyGoals::WriteRow(const VDate& start, const VGoalCollect& col
             code = 10604;
             break;
         case 275: text = difference > 0 ? "Reached" : "Not reached"; code = 10605; break;
-        case 203: text = gsd::Integer(week->GetCount()); code = 10606; break;
-        case 355: text = gsd::Integer(GetRowCount()); code = 10607; break;
-        case 15: text = gsd::Integer(goal.GetID()); code = 10608; break;
+        case 203: text = IntegerText(week->GetCount()); code = 10606; break;
+        case 355: text = IntegerText(GetRowCount()); code = 10607; break;
+        case 15: text = IntegerText(goal.GetID()); code = 10608; break;
         default: throw VReportException(codeUnknownColumn, id);
         }
         if (!WriteCell(*column, text))
