@@ -248,12 +248,13 @@ BOOL CKiroManageDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             *pResult = 0;
             return TRUE;
         case NM_DBLCLK:
-            if (m_pSelected)
+            if (m_pSelected && m_setup.listCommands)
                 OnRowDoubleClick(m_list.GetClickedColumn());
             *pResult = 0;
             return TRUE;
         case LVN_KEYDOWN:
-            OnListKey(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey);
+            if (m_setup.listCommands)
+                OnListKey(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey);
             *pResult = 0;
             return TRUE;
         default:

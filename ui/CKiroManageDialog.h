@@ -30,6 +30,8 @@
 //     selection (SetEntriesChanged); the opener then restores the biking entries' marks.
 //   - several rows per record (partRows): one per part RowParts names (a cyclo-computer on
 //     each bike that carries it); the selection is then a record with one of its parts.
+//   - a chooser (listCommands off): the Insert and Delete keys and the double click, which
+//     would manage the records behind the chooser's back, do nothing.
 //
 // A new record or a copy belongs to the dialog until its list takes it: Cancel in the editor
 // deletes it. Record changes stay in the lists however the dialog ends; the modified flag tells
@@ -128,6 +130,9 @@ struct ManageSetup {
     BOOL selectionFollowsFocus = FALSE;
     // The Insert key creates a record even while CanCreate says no.
     BOOL insertAlwaysCreates = FALSE;
+    // FALSE for a chooser on this base, which picks a record rather than managing the list: the
+    // list's keys and double click run nothing there (its buttons are its own resource's).
+    BOOL listCommands = TRUE;
 };
 
 // One row of a manager whose records show as several rows (ManageSetup::partRows): the record,

@@ -55,6 +55,15 @@ protected:
         m_monitors.Insert(monitor);
         return monitor;
     }
+    // A cyclo-computer "Sigma" linked to the monitor.
+    VComputer* AddComputerOn(WORD monitorId)
+    {
+        auto* computer = new VComputer;
+        computer->SetName("Sigma");
+        computer->SetMonitorID(monitorId);
+        m_computers.Insert(computer);
+        return computer;
+    }
     // The editor's next run with a name, brand and description filled in.
     AfxDialogScript& NamedEditor(const char* name)
     {
@@ -113,10 +122,7 @@ TEST_F(MonitorManagerTest, DeletingTheDefaultLeavesNoneAndALinkedMonitorIsRefuse
     const WORD id = polar->GetID();
     AddMonitor("RS400");
     m_monitors.SetDefaultMonitor(id);
-    auto* computer = new VComputer;
-    computer->SetName("Sigma");
-    computer->SetMonitorID(id);
-    m_computers.Insert(computer);
+    VComputer* computer = AddComputerOn(id);
 
     m_setup.SetOption(VSetup::OptEnforceIntegrity, TRUE);
     m_driver.OnMessageBox("Unable to delete the selected heart rate monitor 'RS800'\ndue to enforced database integrity.");
@@ -194,6 +200,36 @@ TEST_F(MonitorManagerTest, TheChooserReturnsTheFocusedMonitorOrNoneAndMakesOneRo
     ASSERT_EQ(chosen.DoModal(), IDOK);
     EXPECT_EQ(chosen.GetChosenID(), m_monitors.FindByName("RS800")->GetID());
     EXPECT_FALSE(chosen.IsCreated());
+}
+
+// The chooser only picks or makes a monitor: its list takes neither the manager's keys nor its
+// double click (the manager's own Delete key is tested with the default above).
+TEST_F(MonitorManagerTest, TheChoosersListNeitherDeletesNorEditsNorCreates)
+{
+    VMonitor* polar = AddMonitor("RS800");
+    const WORD id = polar->GetID();
+    m_monitors.SetDefaultMonitor(id);
+    VComputer* computer = AddComputerOn(id);
+    m_setup.SetOption(VSetup::OptEnforceIntegrity, TRUE);
+
+    DlgSelectHrm chooser;
+    chooser.m_pMonitors = &m_monitors;
+    chooser.m_pBikes = &m_bikes;
+    chooser.m_pSetup = &m_setup;
+    m_driver.OnDialog(IDD_SELECT_HRM)
+        .Select(IDC_SELECT_HRM_LIST, "RS800")
+        .Key(IDC_SELECT_HRM_LIST, VK_DELETE)
+        .Key(IDC_SELECT_HRM_LIST, VK_INSERT)
+        .DoubleClickRow(IDC_SELECT_HRM_LIST, 0)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 monitor, \"RS800\" selected"); })
+        .Click(IDOK);
+    ASSERT_EQ(chooser.DoModal(), IDOK);
+    EXPECT_EQ(chooser.GetChosenID(), id);
+    EXPECT_FALSE(chooser.IsCreated());
+    ASSERT_EQ(m_monitors.GetCount(), 1);
+    EXPECT_EQ(m_monitors.GetDefaultMonitor(), id);
+    EXPECT_EQ(computer->GetMonitorID(), id);
+    EXPECT_TRUE(m_driver.MessageBoxes().empty());
 }
 
 // The editor on a model list of its own, with the test plug-ins in a plug-in folder.
