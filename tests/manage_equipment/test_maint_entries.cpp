@@ -176,10 +176,10 @@ TEST_F(MaintEntriesTest, ANewEntrysCostBecomesOneAccountRecordAndNoCostNone)
     EXPECT_EQ(account->GetClassID(), m_parts->GetID());
     EXPECT_EQ(account->GetCurrency(), "EUR");
     EXPECT_EQ(account->GetDescription(), "new chain");
-    const VMaintEntry* trek = m_entries.FindLast(m_trek->GetID(), m_chain->GetID());
+    const VMaintEntry* trek = m_entries.FindLast(MaintKindBike, m_trek->GetID(), m_chain->GetID());
     ASSERT_NE(trek, nullptr);
     EXPECT_EQ(trek->GetAccountID(), account->GetID());
-    EXPECT_EQ(m_entries.FindLast(m_cube->GetID(), m_chain->GetID())->GetAccountID(), 0);
+    EXPECT_EQ(m_entries.FindLast(MaintKindBike, m_cube->GetID(), m_chain->GetID())->GetAccountID(), 0);
     EXPECT_TRUE(manager.IsModified());
 }
 
@@ -330,6 +330,30 @@ TEST_F(MaintEntriesTest, TheEditorRefusesInOrderAndKeepsTheEntryOpen)
     EXPECT_EQ(focus, (std::vector<UINT>{IDC_MAINT_ENTRY_DATE, IDC_MAINT_ENTRY_TIME, IDC_MAINT_ENTRY_USED_TIME,
                                         IDC_MAINT_ENTRY_OBJECT, IDC_MAINT_ENTRY_TYPES}));
     EXPECT_TRUE(m_entries.IsEmpty());
+}
+
+// A wheel with the bike's id is another object: its entry of a type leaves the bike's distance
+// since that type was last done on the bike.
+TEST_F(MaintEntriesTest, TheDistanceSinceTheLastServiceIsTheBikesOwn)
+{
+    VWheel* rear = AddWheel("Rear", VWheel::positionBack);
+    ASSERT_EQ(rear->GetID(), m_trek->GetID());
+    VMaintType* check = AddType("Check", MaintKindGeneral);
+    AddEntry(MaintKindBike, m_trek->GetID(), VDateTime(5, 6, 2018), {check});
+    AddEntry(MaintKindWheel, rear->GetID(), VDateTime(12, 6, 2018), {check});
+    AddRide(10, m_trek)->SetDistance(20);
+    AddRide(14, m_trek)->SetDistance(30);
+    // With the associations on, choosing the bike fills the types again with its distances.
+    m_setup.SetOption(VSetup::OptTypeAssociations, TRUE);
+    m_driver.OnDialog(IDD_EDIT_MAINT_ENTRY)
+        .Select(IDC_MAINT_ENTRY_OBJECT, "Trek")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_MAINT_ENTRY_TYPES, 1), (std::vector<CString>{"Chain", "Check"}));
+            EXPECT_EQ(Column(v, IDC_MAINT_ENTRY_TYPES, 3), (std::vector<CString>{"", "50.0"}));
+        })
+        .Click(IDCANCEL);
+    DlgCtrlMaintenanceEntries manager;
+    Run(manager, [](AfxDialogScript& s) { s.Click(IDC_MANAGE_CREATE); });
 }
 
 TEST_F(MaintEntriesTest, TheOdometerIsOfferedFromTheBikesLastRideBeforeTheEntry)
