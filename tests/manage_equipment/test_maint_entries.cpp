@@ -247,6 +247,42 @@ TEST_F(MaintEntriesTest, TypesOfTwoClassesAskForTheClassAndCancelGivesNone)
     EXPECT_FALSE(m_parts->IsSelected());
 }
 
+// A type without class, or of a class that is gone, names none: the one class the others name is
+// the record's, and an id no class has never is.
+TEST_F(MaintEntriesTest, TheRecordsClassIsTheOneAnExistingClassTheTypesName)
+{
+    VMaintType* wash = AddType("Wash", MaintKindBike);
+    VAccountClass* gone = AddClass("Gone");
+    VMaintType* tyre = AddType("Tyre", MaintKindBike, gone);
+    m_classes.Delete(gone);
+    DlgCtrlMaintenanceEntries manager;
+    Prepare(manager);
+    struct Case {
+        std::vector<const VMaintType*> types;
+        WORD expected;
+    };
+    const WORD parts = m_parts->GetID();
+    for (const Case& c : {Case{{m_chain, wash}, parts}, Case{{wash, m_chain}, parts}, Case{{m_chain, tyre}, parts},
+                          Case{{tyre}, 0}, Case{{wash}, 0}}) {
+        VMaintEntry entry;
+        for (size_t i = 0; i < c.types.size(); ++i)
+            entry.SetTypeID(c.types[i]->GetID(), (int)i);
+        SCOPED_TRACE(c.types.back()->GetName().GetString());
+        EXPECT_EQ(manager.ChooseAccountClass(entry, 0), c.expected);
+    }
+
+    // A new entry's record, through the account editor.
+    Editor("Trek", {0, 2}, "12.50").Click(IDOK);   // Chain and Wash
+    m_driver.OnDialog(IDD_EDIT_ACCOUNT)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_EDIT_ACCOUNT_CLASS), "Parts"); })
+        .Click(IDOK);
+    m_driver.OnMessageBox("A new accounting record has been added.");
+    DlgCtrlMaintenanceEntries creating;
+    Run(creating, [](AfxDialogScript& s) { s.Click(IDC_MANAGE_CREATE); });
+    ASSERT_EQ(m_accounts.GetCount(), 1);
+    EXPECT_EQ(VAccountList::AccountAt(m_accounts.GetHead())->GetClassID(), parts);
+}
+
 TEST_F(MaintEntriesTest, AssociationsNarrowTheTypesToTheChosenObjectsAndGeneralStays)
 {
     m_setup.SetOption(VSetup::OptTypeAssociations, TRUE);
