@@ -262,8 +262,9 @@ void CKiroDoc::OnAutomaticEvents(CDocument* document, int event, VBase* object, 
         bool duplicate = false;
         for (POSITION pos = doc->m_maintEntries.GetHeadPosition(); pos && !duplicate;) {
             const VMaintEntry* other = VMaintEntryList::EntryAt(doc->m_maintEntries.GetNext(pos));
-            duplicate = other->GetTypeID(0) == typeId && other->GetObjectID() == entry->GetObjectID() &&
-                        other->GetDateTime() == entry->GetDateTime();
+            // A bike and a wheel may share an id: the kind tells the objects apart.
+            duplicate = other->GetTypeID(0) == typeId && other->GetObjectKind() == entry->GetObjectKind() &&
+                        other->GetObjectID() == entry->GetObjectID() && other->GetDateTime() == entry->GetDateTime();
         }
         if (duplicate && (checking == kAutoEventsDrop ||
                           KiroApp().MessageBox1(IDS_DUPLICATE_MAINT_ENTRY, "",

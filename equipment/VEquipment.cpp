@@ -299,6 +299,20 @@ int VEquipmentList::RemoveRuleReferences(WORD objectId, int kind)
     return removed;
 }
 
+int VEquipmentList::DetachDeletedObject(int kind, WORD objectId, const VEquipmentTypeList& types)
+{
+    int detached = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VEquipment* item = EquipmentAt(GetNext(pos));
+        const VEquipmentType* type = types.GetByID(item->GetType());
+        if (type && type->GetObjectKind() == kind && item->DetachObject(objectId))
+            ++detached;
+    }
+    if (detached > 0)
+        Touch();
+    return detached;
+}
+
 void VEquipmentList::ExportXml(VXmlWriter& writer, CWaitProgress* wait) const
 {
     writer.BeginElement("equipment-list");

@@ -170,6 +170,10 @@ public:
 
     // A deleted object (of a reference kind) leaves the items' rules. Returns the rules changed.
     int RemoveRuleReferences(WORD objectId, int kind);
+    // A deleted bike, wheel or tire (an object kind of the types) leaves the items attached to
+    // it through a type of that kind; an object of another kind may have the same id. Returns
+    // the items detached.
+    int DetachDeletedObject(int kind, WORD objectId, const VEquipmentTypeList& types);
 
 private:
     VEquipmentTypeList* m_pTypeList = nullptr;   // not owned

@@ -287,11 +287,11 @@ int VMaintEntryList::CountByType(const VMaintType& type) const
     return count;
 }
 
-VMaintEntry* VMaintEntryList::FindLast(WORD objectId, WORD typeId) const
+VMaintEntry* VMaintEntryList::FindLast(int objectKind, WORD objectId, WORD typeId) const
 {
     for (POSITION pos = GetTailPosition(); pos;) {
         VMaintEntry* entry = EntryAt(GetPrev(pos));
-        if (entry->GetObjectID() == objectId && entry->HasType(typeId))
+        if (entry->GetObjectKind() == objectKind && entry->GetObjectID() == objectId && entry->HasType(typeId))
             return entry;
     }
     return nullptr;
@@ -299,7 +299,7 @@ VMaintEntry* VMaintEntryList::FindLast(WORD objectId, WORD typeId) const
 
 float VMaintEntryList::GetDistanceSince(WORD bikeId, WORD typeId, const VEntryBikingList& rides, BOOL km) const
 {
-    const VMaintEntry* last = FindLast(bikeId, typeId);
+    const VMaintEntry* last = FindLast(MaintKindBike, bikeId, typeId);
     if (!last)
         return 0;
     VEntryBiking sum;
@@ -319,7 +319,8 @@ VMaintEntry* VMaintEntryList::FindPrevious(const VMaintEntry& entry, int typeInd
         VMaintEntry* other = EntryAt(GetPrev(pos));
         if (!passedEntry)
             passedEntry = other->GetID() == entry.GetID();
-        else if (other->GetObjectID() == entry.GetObjectID() && other->HasType(typeId))
+        else if (other->GetObjectKind() == entry.GetObjectKind() && other->GetObjectID() == entry.GetObjectID() &&
+                 other->HasType(typeId))
             return other;
     }
     return nullptr;

@@ -168,11 +168,11 @@ public:
 
     // The entries that include the type.
     int CountByType(const VMaintType& type) const;
-    // The latest entry of the object that includes the type; null when none. Object kinds are not
-    // compared.
-    VMaintEntry* FindLast(WORD objectId, WORD typeId) const;
-    // The entry before the given one of the same object that includes the given entry's type at
-    // the index; null when none.
+    // The latest entry of the object (of its kind: a wheel may have a bike's id) that includes
+    // the type; null when none.
+    VMaintEntry* FindLast(int objectKind, WORD objectId, WORD typeId) const;
+    // The entry before the given one of the same object (kind and id) that includes the given
+    // entry's type at the index; null when none.
     VMaintEntry* FindPrevious(const VMaintEntry& entry, int typeIndex) const;
     // How far the bike was ridden since the type was last logged on it: the rides of the bike
     // that start at or after that entry, in km (TRUE) or miles; 0 when it never was.

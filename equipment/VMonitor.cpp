@@ -15,8 +15,10 @@ namespace monitor_detail {
 // Files up to 114 have no interface type; files before 120 no sizes.
 constexpr WORD kRevisionWithoutInterface = 114;
 constexpr WORD kRevisionSizes = 120;
-// The 3.x form holds flag bits 0 to 4 as one byte each.
+// The 3.x form holds flag bits 0 to 4 as one byte each, and no lap count: its monitors come in
+// with the one lap they always did.
 constexpr int kFlagBytes3x = 5;
+constexpr WORD kLapCount3x = 1;
 
 const char* const kTimeFormats[VMonitor::TimeFormatCount] = {"hh:mm:ss", "hh:mm", "mmm", "hh:mm:s0"};
 
@@ -165,6 +167,7 @@ void VMonitor::ImportObject3x(CFile& file)
     Read3xText(file, m_strSerial);
     for (int bit = 0; bit < monitor_detail::kFlagBytes3x; ++bit)
         SetFlag(bit, Read3xValue<BYTE>(file) != 0);
+    m_wLapCount = monitor_detail::kLapCount3x;
     Read3x(file, m_wZoneCount);
     Read3x(file, m_wMaxHeartRate);
     Read3x(file, m_wMinHeartRate);

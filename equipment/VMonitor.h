@@ -96,8 +96,9 @@ private:
     CString m_strDescription;
     int m_nFlags = 1 << flagSwitchableZones;
     int m_nInterfaceType = 0;
-    WORD m_wLapCount = 1;
-    WORD m_wZoneCount = 0;
+    // A new monitor keeps no lap times and has one target zone, as its editor offers.
+    WORD m_wLapCount = 0;
+    WORD m_wZoneCount = 1;
     WORD m_wMaxHeartRate = 300;
     WORD m_wMinHeartRate = 0;
     WORD m_wMaxRecovery = 300;

@@ -59,19 +59,6 @@ int VObjectDeletion::ReplaceInEntries(VEntryList& entries, int objectType, WORD 
     return changed;
 }
 
-void VObjectDeletion::DetachBike(WORD bikeId)
-{
-    if (!m_pEquipment || !m_pEquipmentTypes)
-        return;
-    for (POSITION pos = m_pEquipment->GetHeadPosition(); pos;) {
-        VEquipment* item = VEquipmentList::EquipmentAt(m_pEquipment->GetNext(pos));
-        // Wheels and tires have ids of their own, which may equal the bike's.
-        const VEquipmentType* type = m_pEquipmentTypes->GetByID(item->GetType());
-        if (type && type->GetObjectKind() == VEquipmentType::kindBike && item->DetachObject(bikeId))
-            m_pEquipment->Touch();
-    }
-}
-
 int VObjectDeletion::RepairReferences(int objectType, const VKiroObject& object, WORD replacement)
 {
     const WORD id = object.GetID();
@@ -108,7 +95,8 @@ int VObjectDeletion::RepairReferences(int objectType, const VKiroObject& object,
             m_pMonitors->RemoveBikeCorrections(id);
         if (m_pAccounts)
             m_pAccounts->ClearBike(id);
-        DetachBike(id);
+        if (m_pEquipment && m_pEquipmentTypes)
+            m_pEquipment->DetachDeletedObject(VEquipmentType::kindBike, id, *m_pEquipmentTypes);
     }
     return changed;
 }

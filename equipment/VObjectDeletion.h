@@ -62,5 +62,4 @@ public:
 private:
     // Replaces the id in every entry of the list, whatever its flag; returns the entries changed.
     static int ReplaceInEntries(VEntryList& entries, int objectType, WORD oldId, WORD newId);
-    void DetachBike(WORD bikeId);
 };

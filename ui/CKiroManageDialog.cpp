@@ -7,6 +7,7 @@
 #include "core/VBaseList.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
+#include "equipment/VEquipment.h"
 #include "equipment/VMaintenance.h"
 #include "ui/UiStringIds.h"
 
@@ -248,12 +249,13 @@ BOOL CKiroManageDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             *pResult = 0;
             return TRUE;
         case NM_DBLCLK:
-            if (m_pSelected)
+            if (m_pSelected && m_setup.listCommands)
                 OnRowDoubleClick(m_list.GetClickedColumn());
             *pResult = 0;
             return TRUE;
         case LVN_KEYDOWN:
-            OnListKey(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey);
+            if (m_setup.listCommands)
+                OnListKey(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey);
             *pResult = 0;
             return TRUE;
         default:
@@ -398,6 +400,10 @@ void CKiroManageDialog::Delete()
         const WORD id = gone->GetID();
         if (m_pMaintTypes && m_setup.maintObjectKind >= 0)
             m_pMaintTypes->RemoveObjectAll(id, m_setup.maintObjectKind);
+        // An item left on a gone object would count it forever and, under enforced integrity,
+        // could never be deleted.
+        if (m_pEquipment && m_pEquipmentTypes && m_setup.equipmentKind >= 0)
+            m_pEquipment->DetachDeletedObject(m_setup.equipmentKind, id, *m_pEquipmentTypes);
         if (m_pDeletedIds)
             m_pDeletedIds->Add(id);
         DeleteRecord(*gone);

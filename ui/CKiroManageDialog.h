@@ -25,11 +25,14 @@
 //   - attachable records (attachable): deleting one that is attached is refused under enforced
 //     integrity (20063), else asks DetachQuestion and, on Yes, Detach clears the attachment; a
 //     free one asks 20005. Every deleted record leaves the maintenance types of maintObjectKind
-//     (m_pMaintTypes) and its id goes to the opener's m_pDeletedIds.
+//     (m_pMaintTypes) and the equipment attached to it through equipmentKind (m_pEquipment),
+//     and its id goes to the opener's m_pDeletedIds.
 //   - the entries-changed flag, which managers set when their usage editors ran the entry
 //     selection (SetEntriesChanged); the opener then restores the biking entries' marks.
 //   - several rows per record (partRows): one per part RowParts names (a cyclo-computer on
 //     each bike that carries it); the selection is then a record with one of its parts.
+//   - a chooser (listCommands off): the Insert and Delete keys and the double click, which
+//     would manage the records behind the chooser's back, do nothing.
 //
 // A new record or a copy belongs to the dialog until its list takes it: Cancel in the editor
 // deletes it. Record changes stay in the lists however the dialog ends; the modified flag tells
@@ -47,6 +50,8 @@ class CObject;
 class CWordArray;
 class VBase;
 class VBaseList;
+class VEquipmentList;
+class VEquipmentTypeList;
 class VMaintTypeList;
 class VSetup;
 class VValueList;
@@ -109,6 +114,8 @@ struct ManageSetup {
     BOOL attachable = FALSE;
     // The object kind under which the maintenance types name the records (-1: none).
     int maintObjectKind = -1;
+    // The object kind under which equipment attaches to the records (-1: none).
+    int equipmentKind = -1;
     // The view-all flag before anything is stored; TRUE: the box reads the other way round
     // ("View only active ..." is checked while the flag is clear).
     BOOL viewAllDefault = TRUE;
@@ -128,6 +135,9 @@ struct ManageSetup {
     BOOL selectionFollowsFocus = FALSE;
     // The Insert key creates a record even while CanCreate says no.
     BOOL insertAlwaysCreates = FALSE;
+    // FALSE for a chooser on this base, which picks a record rather than managing the list: the
+    // list's keys and double click run nothing there (its buttons are its own resource's).
+    BOOL listCommands = TRUE;
 };
 
 // One row of a manager whose records show as several rows (ManageSetup::partRows): the record,
@@ -151,6 +161,9 @@ public:
     VSetup* m_pSetup = nullptr;
     // Where deleted records are taken out of the maintenance types (with maintObjectKind).
     VMaintTypeList* m_pMaintTypes = nullptr;
+    // Where deleted records are taken off the equipment attached to them (with equipmentKind).
+    VEquipmentList* m_pEquipment = nullptr;
+    VEquipmentTypeList* m_pEquipmentTypes = nullptr;
     // The opener's array that receives the ids of the deleted records (may be absent).
     CWordArray* m_pDeletedIds = nullptr;
 

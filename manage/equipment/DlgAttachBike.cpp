@@ -63,6 +63,8 @@ void DlgAttachBike::SetDocument(CKiroDoc* doc)
     m_pSetup = &doc->GetSetup();
     m_pComputers = &doc->GetComputerList();
     m_pMaintTypes = &doc->GetMaintTypeList();
+    m_pEquipment = &doc->GetEquipmentList();
+    m_pEquipmentTypes = &doc->GetEquipmentTypeList();
     m_pfnSelectEntries = &CKiroDoc::SelectEntries;
     m_pfnAutomaticEvents = &CKiroDoc::OnAutomaticEvents;
     m_pDocument = doc;
@@ -428,6 +430,8 @@ void DlgAttachBike::OnManageWheels()
     manager.m_pTires = m_pTires;
     manager.m_pWheels = m_pWheels;
     manager.m_pMaintTypes = m_pMaintTypes;
+    manager.m_pEquipment = m_pEquipment;
+    manager.m_pEquipmentTypes = m_pEquipmentTypes;
     manager.m_pMonitors = m_pMonitors;
     manager.m_pValues = m_pValues;
     manager.m_pSetup = m_pSetup;
@@ -459,6 +463,8 @@ void DlgAttachBike::OnManageTires()
     manager.m_pTrails = m_pTrails;
     manager.m_pBikingEntries = m_pBikingEntries;
     manager.m_pMaintTypes = m_pMaintTypes;
+    manager.m_pEquipment = m_pEquipment;
+    manager.m_pEquipmentTypes = m_pEquipmentTypes;
     manager.m_pValues = m_pValues;
     manager.m_pSetup = m_pSetup;
     manager.m_pDeletedIds = m_pDeletedTires;

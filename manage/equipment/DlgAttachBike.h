@@ -19,6 +19,8 @@ class VBike;
 class VBikeList;
 class VComputerList;
 class VEntryBikingList;
+class VEquipmentList;
+class VEquipmentTypeList;
 class VMaintTypeList;
 class VMonitorList;
 class VSetup;
@@ -46,6 +48,8 @@ public:
     VSetup* m_pSetup = nullptr;
     VComputerList* m_pComputers = nullptr;
     VMaintTypeList* m_pMaintTypes = nullptr;
+    VEquipmentList* m_pEquipment = nullptr;
+    VEquipmentTypeList* m_pEquipmentTypes = nullptr;
     CWordArray* m_pDeletedWheels = nullptr;
     CWordArray* m_pDeletedTires = nullptr;
     SelectEntriesFn m_pfnSelectEntries = nullptr;

@@ -367,7 +367,7 @@ void DlgAttachEquipment::UpdateButtons()
     BOOL attach = FALSE;
     if (m_pItem && m_pObject) {
         if (m_pItem->IsSingleAttach())
-            attach = m_pItem->GetObjectCount() == 0 || BoxesDiffer();
+            attach = m_pItem->GetObjectCount() == 0 || (m_nIndex >= 0 && BoxesDiffer());
         else if (m_nIndex < 0)
             attach = m_pType && m_pItem->GetObjectCount() < m_pType->GetMaxCount();
         else
@@ -395,6 +395,9 @@ void DlgAttachEquipment::OnDefaultOn()
 void DlgAttachEquipment::OnAttach()
 {
     if (!m_pItem || !m_pObject || !m_pType)
+        return;
+    // An item that goes on one object only is attached to a second one by no box.
+    if (m_nIndex < 0 && m_pItem->IsSingleAttach() && m_pItem->GetObjectCount() > 0)
         return;
     if (m_nIndex < 0) {
         const int attached = m_pEquipment ? m_pEquipment->CountAttached(m_pItem->GetType(), m_pObject->GetID(), FALSE) : 0;

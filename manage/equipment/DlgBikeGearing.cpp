@@ -135,6 +135,9 @@ void DlgBikeGearing::OnSizeChanged()
 void DlgBikeGearing::OnUpdate()
 {
     int selectedSize = m_nSelected >= 0 ? m_sizes[(size_t)m_nSelected] : -1;
+    // A new order is a change like any other: OK stores it and Cancel asks first.
+    if (!std::is_sorted(m_sizes.begin(), m_sizes.begin() + m_nShown, std::greater<WORD>()))
+        m_bChanged = TRUE;
     std::stable_sort(m_sizes.begin(), m_sizes.begin() + m_nShown, std::greater<WORD>());
     if (selectedSize >= 0) {
         auto first = std::find(m_sizes.begin(), m_sizes.begin() + m_nShown, (WORD)selectedSize);

@@ -32,7 +32,8 @@ const ListColumnInfo kColumns[] = {
 };
 
 constexpr WORD kStoreKey = 1001;
-// The bike of the focused row (the base keeps the computer under item 1).
+// The computer and the bike of the focused row.
+constexpr WORD kItemComputer = 1;
 constexpr WORD kItemBike = 2;
 // Every bike may be offered, whatever its attributes.
 constexpr int kAnyAttribute = 99;
@@ -44,7 +45,8 @@ const ManageSetup& ComputerSetup()
         s.listId = IDC_COMPUTERS_LIST;
         s.columns = kColumns;
         s.storeKey = kStoreKey;
-        s.items.selectedItem = 1;
+        // The focused row is a computer with its bike: the manager keeps both itself.
+        s.items.selectedItem = 0;
         s.items.viewAllItem = 3;
         s.items.ascendingItem = 10;
         s.items.columnItem = 11;
@@ -94,18 +96,19 @@ void DlgCtrlCycloComputers::SetDocument(CKiroDoc* doc)
     m_pDocument = doc;
 }
 
-// The focused row is a computer and its bike: the bike comes from the store before the rows.
+// The focused row is a computer and its bike, both from the store before the rows. Opening
+// writes nothing: the store changes when "Close" saves the state.
 BOOL DlgCtrlCycloComputers::OnInitDialog()
 {
-    if (m_pValues && m_pBikes) {
-        const WORD computerId = m_pValues->GetWord(ctrl_computer_detail::kStoreKey, 1, 0);
-        const WORD bikeId = m_pValues->GetWord(ctrl_computer_detail::kStoreKey, ctrl_computer_detail::kItemBike, 0);
-        VComputer* computer = m_pComputers && computerId ? m_pComputers->GetByID(computerId) : nullptr;
+    if (m_pValues && m_pBikes && m_pComputers) {
+        using namespace ctrl_computer_detail;
+        const WORD computerId = m_pValues->GetWord(kStoreKey, kItemComputer, 0);
+        const WORD bikeId = m_pValues->GetWord(kStoreKey, kItemBike, 0);
+        VComputer* computer = computerId ? m_pComputers->GetByID(computerId) : nullptr;
         VBike* bike = bikeId ? m_pBikes->GetByID(bikeId) : nullptr;
         // A bike that is gone leaves the computer without a row to focus.
-        SetSelected(computer, bike);
-        if (bikeId && !bike)
-            m_pValues->SetWord(ctrl_computer_detail::kStoreKey, 1, 0);
+        if (computer && (bikeId == 0 || bike))
+            SetSelected(computer, bike);
     }
     CKiroManageDialog::OnInitDialog();
     return TRUE;
@@ -115,8 +118,10 @@ void DlgCtrlCycloComputers::SaveState()
 {
     CKiroManageDialog::SaveState();
     if (m_pValues) {
+        using namespace ctrl_computer_detail;
         const VBike* bike = SelectedBike();
-        m_pValues->SetWord(ctrl_computer_detail::kStoreKey, ctrl_computer_detail::kItemBike, GetSelected() && bike ? bike->GetID() : 0);
+        m_pValues->SetWord(kStoreKey, kItemComputer, GetSelected() ? GetSelected()->GetID() : 0);
+        m_pValues->SetWord(kStoreKey, kItemBike, GetSelected() && bike ? bike->GetID() : 0);
     }
 }
 

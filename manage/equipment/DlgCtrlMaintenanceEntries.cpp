@@ -337,16 +337,19 @@ WORD DlgCtrlMaintenanceEntries::ChooseAccountClass(const VMaintEntry& entry, WOR
         return 0;
     CWordArray saved;
     m_pAccountClasses->GetSelectedIDs(saved, TRUE, 0);
+    // Only a class that exists counts: a type without class, or of a class deleted since, names
+    // none, and the record never takes an id no class has.
     WORD candidate = 0;
     int marked = 0;
     for (int i = 0; i < entry.GetTypeCount(); ++i) {
         const WORD typeId = entry.GetTypeID(i);
         const VMaintType* type = typeId ? m_pMaintTypes->GetByID(typeId) : nullptr;
-        if (!type)
+        const WORD classId = type ? type->GetAccountClassID() : 0;
+        VBase* accountClass = classId ? m_pAccountClasses->FindByID(classId) : nullptr;
+        if (!accountClass)
             continue;
-        candidate = type->GetAccountClassID();
-        VBase* accountClass = candidate ? m_pAccountClasses->FindByID(candidate) : nullptr;
-        if (accountClass && !accountClass->IsSelected()) {
+        candidate = classId;
+        if (!accountClass->IsSelected()) {
             accountClass->SetSelected(TRUE);
             ++marked;
         }

@@ -3,6 +3,7 @@
 #include "document/CKiroDoc.h"
 #include "core/VSetup.h"
 #include "equipment/VBike.h"
+#include "equipment/VEquipment.h"
 #include "equipment/VMaintenance.h"
 #include "equipment/VTire.h"
 #include "equipment/VWheel.h"
@@ -44,6 +45,7 @@ const ManageSetup& TireSetup()
         s.statusColumn = kStatusColumn;
         s.attachable = TRUE;
         s.maintObjectKind = MaintKindTire;
+        s.equipmentKind = VEquipmentType::kindTire;
         return s;
     }();
     return setup;
@@ -69,6 +71,8 @@ void DlgCtrlTire::SetDocument(CKiroDoc* doc)
     m_pTrails = &doc->GetTrailList();
     m_pBikingEntries = &doc->GetBikingEntryList();
     m_pMaintTypes = &doc->GetMaintTypeList();
+    m_pEquipment = &doc->GetEquipmentList();
+    m_pEquipmentTypes = &doc->GetEquipmentTypeList();
     m_pValues = &doc->GetValueList();
     m_pSetup = &doc->GetSetup();
     m_pfnSelectEntries = &CKiroDoc::SelectEntries;

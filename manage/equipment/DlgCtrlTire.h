@@ -25,8 +25,8 @@ class DlgCtrlTire : public CKiroManageDialog {
 public:
     explicit DlgCtrlTire(CWnd* parent = nullptr);
 
-    // ---- inputs, borrowed for the run (the value store, settings, maintenance types and
-    // deleted ids are the base's)
+    // ---- inputs, borrowed for the run (the value store, settings, maintenance types,
+    // equipment with its types and deleted ids are the base's)
     VTireTypeList* m_pTireTypes = nullptr;
     VTireList* m_pTires = nullptr;
     VWheelList* m_pWheels = nullptr;

@@ -8,6 +8,7 @@
 #include "core/VSetup.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
+#include "equipment/VEquipment.h"
 #include "equipment/VMaintenance.h"
 #include "equipment/VMonitor.h"
 #include "equipment/VTire.h"
@@ -58,6 +59,7 @@ const ManageSetup& WheelSetup()
         s.statusColumn = kStatusColumn;
         s.attachable = TRUE;
         s.maintObjectKind = MaintKindWheel;
+        s.equipmentKind = VEquipmentType::kindWheel;
         return s;
     }();
     return setup;
@@ -86,6 +88,8 @@ void DlgCtrlWheel::SetDocument(CKiroDoc* doc)
     m_pWheels = &doc->GetWheelList();
     m_pMonitors = &doc->GetMonitorList();
     m_pMaintTypes = &doc->GetMaintTypeList();
+    m_pEquipment = &doc->GetEquipmentList();
+    m_pEquipmentTypes = &doc->GetEquipmentTypeList();
     m_pValues = &doc->GetValueList();
     m_pSetup = &doc->GetSetup();
     m_pfnSelectEntries = &CKiroDoc::SelectEntries;

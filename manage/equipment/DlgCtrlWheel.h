@@ -27,8 +27,8 @@ class DlgCtrlWheel : public CKiroManageDialog {
 public:
     explicit DlgCtrlWheel(CWnd* parent = nullptr);
 
-    // ---- inputs, borrowed for the run (the value store, settings, maintenance types and
-    // deleted ids are the base's)
+    // ---- inputs, borrowed for the run (the value store, settings, maintenance types,
+    // equipment with its types and deleted ids are the base's)
     VBikeList* m_pBikes = nullptr;
     VComputerList* m_pComputers = nullptr;
     VTrailList* m_pTrails = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "core/KiroServices.h"
 #include "core/VFileDataList.h"
@@ -37,6 +38,8 @@ const UINT kLapControls[] = {IDC_MONITOR_LAPS_LABEL, IDC_MONITOR_LAPS, IDC_MONIT
                              IDC_MONITOR_LAP_FORMAT, IDC_MONITOR_STOP_AT_LAP};
 
 constexpr int kMaxZones = 50;
+// The largest heart rate or recovery time a monitor holds.
+constexpr int kLargestLimit = 0xFFFF;
 constexpr int kMaxLaps = 500;
 // Fields of a line of the model list.
 constexpr int kFieldId = 0;
@@ -123,10 +126,15 @@ void DlgEditHeartRateMonitor::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_MONITOR_SERIAL, m_strSerial);
     for (const edit_monitor_detail::FlagBox& box : edit_monitor_detail::kFlagBoxes)
         DDX_Check(pDX, box.id, m_flags[box.bit]);
-    DDX_Text(pDX, IDC_MONITOR_HR_MAX, m_nMaxRate);
-    DDX_Text(pDX, IDC_MONITOR_HR_MIN, m_nMinRate);
-    DDX_Text(pDX, IDC_MONITOR_REC_MAX, m_nMaxRecovery);
-    DDX_Text(pDX, IDC_MONITOR_REC_MIN, m_nMinRecovery);
+    // The limits are stored in 16 bits: a number beyond them is refused, not stored cut short.
+    const std::pair<UINT, int*> limits[] = {{IDC_MONITOR_HR_MAX, &m_nMaxRate},
+                                            {IDC_MONITOR_HR_MIN, &m_nMinRate},
+                                            {IDC_MONITOR_REC_MAX, &m_nMaxRecovery},
+                                            {IDC_MONITOR_REC_MIN, &m_nMinRecovery}};
+    for (const auto& [id, value] : limits) {
+        DDX_Text(pDX, id, *value);
+        DDV_MinMaxInt(pDX, *value, 0, edit_monitor_detail::kLargestLimit);
+    }
 }
 
 BOOL DlgEditHeartRateMonitor::OnInitDialog()

@@ -132,9 +132,11 @@ BOOL DlgEditUsage::OnInitDialog()
         }
         m_bSelectionsSaved = TRUE;
     } else if (VEntryList* list = ListOf(VEntry::SportBiking)) {
-        m_flags[VEntry::SportBiking].assign((size_t)list->GetLastID() + 1, 0);
-        for (WORD id = 1; id <= list->GetLastID(); ++id)
-            FlagOf(VEntry::SportBiking, id) = m_pUsage && m_pUsage->IsSet(id) ? 1 : 0;
+        std::vector<int>& flags = m_flags[VEntry::SportBiking];
+        flags.assign((size_t)list->GetLastID() + 1, 0);
+        // A wider counter: a 16-bit one never passes a last id of 65535.
+        for (size_t id = 1; id < flags.size(); ++id)
+            flags[id] = m_pUsage && m_pUsage->IsSet((WORD)id) ? 1 : 0;
     }
     m_list.SetupColumns(IsMonitorMode() ? edit_usage_detail::kMonitorColumns : edit_usage_detail::kObjectColumns, nullptr, 0, LIST_WIDTH_KEY);
     FillList();

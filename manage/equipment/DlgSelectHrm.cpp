@@ -21,6 +21,8 @@ const ManageSetup& SelectSetup()
         s.countFormat = "%d monitor%s";
         s.countNamesSelection = TRUE;
         s.saveOn = ManageSaveOn::Never;
+        // The monitors are the manager's to delete and edit, with the steps it takes.
+        s.listCommands = FALSE;
         return s;
     }();
     return setup;

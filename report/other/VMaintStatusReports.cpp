@@ -129,7 +129,7 @@ void VLastMaintenanceReport::WriteBike(VBaseName& bike)
             continue;
         VEntrySummary summary;
         summary.Clear();
-        const VMaintEntry* last = m_pEntries->FindLast(bike.GetID(), type->GetID());
+        const VMaintEntry* last = m_pEntries->FindLast(MaintKindBike, bike.GetID(), type->GetID());
         if (last)
             SumRidesSince(*last, bike.GetID(), summary);
         WriteRow(*type, last, summary);

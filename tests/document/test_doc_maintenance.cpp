@@ -5,6 +5,8 @@
 
 #include "core/KiroServices.h"
 #include "gui/afxtestdriver.h"
+#include "equipment/VBike.h"
+#include "equipment/VWheel.h"
 #include "log/VEntryBiking.h"
 #include "manage/equipment/DlgViewScheduleMaintenance.h"
 #include "manage/equipment/SchedulingIds.h"
@@ -250,6 +252,20 @@ TEST_F(AutomaticEventTest, ADuplicateInTheSameSecondIsAskedForDroppedOrAddedByTh
             EXPECT_EQ(ShownBoxes()[0].type, (UINT)(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
         }
     }
+}
+
+// A bike and a wheel are two objects whatever their ids: changed in one second, neither is a
+// duplicate of the other.
+TEST_F(AutomaticEventTest, ABikeAndAWheelOfOneIdChangedInOneSecondAreNoDuplicates)
+{
+    VBike bike;
+    bike.SetID(4);
+    VWheel wheel;
+    wheel.SetID(4);
+    CKiroDoc::OnAutomaticEvents(&doc, CKiroDoc::eventGearingData, &bike, MaintKindBike, "New chainrings");
+    CKiroDoc::OnAutomaticEvents(&doc, CKiroDoc::eventGearingData, &wheel, MaintKindWheel, "New cassette");
+    EXPECT_EQ(Entries(), 2);
+    EXPECT_TRUE(ShownBoxes().empty());
 }
 
 TEST_F(AutomaticEventTest, NothingIsLoggedWithoutTheOptionOrForAnotherDocument)

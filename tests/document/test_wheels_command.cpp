@@ -10,6 +10,9 @@
 #include "log/VRule.h"
 #include "log/VRuleSet.h"
 #include "log/VSelectGroup.h"
+#include "equipment/VTire.h"
+#include "manage/equipment/EquipmentIds.h"
+#include "manage/equipment/TireIds.h"
 #include "manage/equipment/WheelIds.h"
 #include "report/entry/VBikeUsageReports.h"
 #include "res/ui/KiroResourceIds.h"
@@ -133,6 +136,69 @@ TEST_F(WheelsCommandTest, AWheelMadeThereCountsItsBikesRidesAndLeavesTemplatesAn
     EXPECT_EQ(usage->GetChosenIds().GetSize(), 0);
     EXPECT_FALSE(Names(item->GetRuleSetList(), wheelId));
     EXPECT_FALSE(Names(group->GetRuleList(), wheelId));
+}
+
+// A deleted wheel or tire takes the equipment attached to it along: under enforced integrity
+// the item is no longer held by the gone object, and the file keeps no attachment to it.
+TEST_F(WheelsCommandTest, ADeletedWheelOrTireLeavesNoEquipmentAttachedToIt)
+{
+    ASSERT_TRUE(m_doc->GetSetup().IsOption(VSetup::OptEnforceIntegrity));
+    auto* wheel = new VWheel("Spare");
+    m_doc->GetWheelList().Insert(wheel);
+    auto* tireType = new VTireType("Slick");
+    m_doc->GetTireTypeList().Insert(tireType);
+    auto* tire = new VTire("GP4000");
+    tire->SetTypeID(tireType->GetID());
+    m_doc->GetTireList().Insert(tire);
+    // The objects of every kind have ids of their own: the bike shares the wheel's.
+    auto* bike = new VBike("Racer");
+    m_doc->GetBikeList().Insert(bike);
+    ASSERT_EQ(bike->GetID(), wheel->GetID());
+    const auto addType = [this](const char* name, int kind) {
+        auto* type = new VEquipmentType(name);
+        type->SetObjectKind(kind);
+        m_doc->GetEquipmentTypeList().Insert(type);
+        return type->GetID();
+    };
+    const WORD onWheels = addType("Wheel parts", VEquipmentType::kindWheel);
+    const WORD onTires = addType("Tire parts", VEquipmentType::kindTire);
+    const WORD onBikes = addType("Bike parts", VEquipmentType::kindBike);
+    const auto addItem = [this](const char* name, WORD type, WORD objectId) {
+        auto* item = new VEquipment(name);
+        item->SetType(type);
+        item->AttachObject(objectId);
+        m_doc->GetEquipmentList().Insert(item);
+    };
+    addItem("Magnet", onWheels, wheel->GetID());
+    addItem("Reflector", onWheels, wheel->GetID());
+    addItem("Valve cap", onTires, tire->GetID());
+    addItem("Bell", onBikes, bike->GetID());
+
+    m_driver->OnMessageBox("Do you want to delete the wheel?").Answer(IDYES);
+    m_driver->OnDialog(IDD_WHEELS).Select(IDC_WHEELS_LIST, "Spare").Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->PressKeys(Frame(), "Ctrl+Shift+W");
+    m_driver->OnMessageBox("Do you want to delete the tire?").Answer(IDYES);
+    m_driver->OnDialog(IDD_TIRES).Select(IDC_TIRES_LIST, "GP4000").Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Tires...\tCtrl+Shift+T"});
+    ASSERT_TRUE(m_doc->GetWheelList().IsEmpty());
+    ASSERT_TRUE(m_doc->GetTireList().IsEmpty());
+
+    m_driver->OnMessageBox("Do you want to delete\nthe selected equipment?").Answer(IDYES);
+    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_ITEMS, "Magnet").Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->PressKeys(Frame(), "Ctrl+Shift+E");
+    EXPECT_EQ(m_doc->GetEquipmentList().FindByName("Magnet"), nullptr);
+
+    const CString path = Path("detached.kdb");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    const auto attachments = [&reopened](const char* name) {
+        const auto* item = static_cast<const VEquipment*>(reopened.GetEquipmentList().FindByName(name));
+        return item ? item->GetObjectCount() : -1;
+    };
+    EXPECT_EQ(attachments("Reflector"), 0);
+    EXPECT_EQ(attachments("Valve cap"), 0);
+    EXPECT_EQ(attachments("Bell"), 1);
 }
 
 }   // namespace

@@ -14,9 +14,11 @@ protected:
             slots.push_back(entry.GetTypeID(i));
         return slots;
     }
-    static VMaintEntry* AddEntry(VMaintEntryList& list, WORD objectId, const VDate& date, std::vector<WORD> types)
+    static VMaintEntry* AddEntry(VMaintEntryList& list, WORD objectId, const VDate& date, std::vector<WORD> types,
+                                 int kind = MaintKindBike)
     {
         auto* entry = new VMaintEntry;
+        entry->SetObjectKind(kind);
         entry->SetObjectID(objectId);
         entry->SetDateTime(VDateTime(date, 0));
         for (size_t i = 0; i < types.size(); ++i)
@@ -221,14 +223,19 @@ TEST_F(MaintenanceTest, FindingTheLastAndThePreviousService)
     VMaintEntry* second = AddEntry(entries, 1, VDate(3, 3, 2018), {6, 5});
     AddEntry(entries, 1, VDate(4, 3, 2018), {6});
     VMaintEntry* last = AddEntry(entries, 1, VDate(5, 3, 2018), {5, 7});
+    // A wheel is another object than the bike of its id.
+    VMaintEntry* earlierWheel = AddEntry(entries, 1, VDate(4, 3, 2018), {5}, MaintKindWheel);
+    VMaintEntry* wheel = AddEntry(entries, 1, VDate(6, 3, 2018), {5}, MaintKindWheel);
 
     VMaintType chain;
     chain.SetID(5);
-    EXPECT_EQ(entries.CountByType(chain), 4);
-    EXPECT_EQ(entries.FindLast(1, 5), last);
-    EXPECT_EQ(entries.FindLast(1, 8), nullptr);
-    EXPECT_EQ(entries.FindLast(3, 5), nullptr);
+    EXPECT_EQ(entries.CountByType(chain), 6);
+    EXPECT_EQ(entries.FindLast(MaintKindBike, 1, 5), last);
+    EXPECT_EQ(entries.FindLast(MaintKindWheel, 1, 5), wheel);
+    EXPECT_EQ(entries.FindLast(MaintKindBike, 1, 8), nullptr);
+    EXPECT_EQ(entries.FindLast(MaintKindBike, 3, 5), nullptr);
     EXPECT_EQ(entries.FindPrevious(*last, 0), second);
+    EXPECT_EQ(entries.FindPrevious(*wheel, 0), earlierWheel);
     EXPECT_EQ(entries.FindPrevious(*second, 1), first);
     EXPECT_EQ(entries.FindPrevious(*last, 1), nullptr);   // type 7 was never done before
     EXPECT_EQ(entries.FindPrevious(*first, 0), nullptr);

@@ -112,7 +112,8 @@ TEST_F(MonitorTest, TimeFormatsAndFlags)
 
     VMonitor monitor;
     EXPECT_TRUE(monitor.TestFlag(VMonitor::flagSwitchableZones));
-    EXPECT_EQ(monitor.GetLapCount(), 1);
+    EXPECT_EQ(monitor.GetLapCount(), 0);
+    EXPECT_EQ(monitor.GetZoneCount(), 1);
     EXPECT_EQ(monitor.GetMaxHeartRate(), 300);
     monitor.SetFlag(VMonitor::flagEmbedded, TRUE);
     EXPECT_TRUE(monitor.TestFlag(VMonitor::flagEmbedded));

@@ -5,6 +5,7 @@
 #include "equipment/VBike.h"
 #include "manage/equipment/DlgBikeGearing.h"
 #include "manage/equipment/GearingIds.h"
+#include "tests/core/core_test_support.h"
 #include "tests/manage_objects/objects_test_support.h"
 
 namespace {
@@ -25,11 +26,12 @@ protected:
         for (size_t i = 0; i < sizes.size(); ++i)
             m_bike.SetChainwheel((int)i, sizes[i]);
     }
-    std::vector<WORD> Sizes() const
+    std::vector<WORD> Sizes() const { return SizesOf(m_bike); }
+    static std::vector<WORD> SizesOf(const VBike& bike)
     {
         std::vector<WORD> sizes;
-        for (int i = 0; i < m_bike.GetChainwheelCount(); ++i)
-            sizes.push_back(m_bike.GetChainwheel(i));
+        for (int i = 0; i < bike.GetChainwheelCount(); ++i)
+            sizes.push_back(bike.GetChainwheel(i));
         return sizes;
     }
     INT_PTR Run(const std::function<void(AfxDialogScript&)>& script)
@@ -91,8 +93,11 @@ TEST_F(BikeGearingTest, TheSizeFieldFollowsTheSelectedRowAndStoresAtOnce)
     EXPECT_EQ(Sizes(), (std::vector<WORD>{34, 52, 24}));
 }
 
-TEST_F(BikeGearingTest, UpdateSortsTheSizesDownwardsAndKeepsTheSelectedSize)
+// "&Update" sorts the sizes downwards and keeps the selected size; the new order is a change,
+// which Cancel asks about and OK stores. Sizes already in order change nothing.
+TEST_F(BikeGearingTest, UpdateSortsTheSizesDownwardsKeepsTheSelectedSizeAndIsAChange)
 {
+    m_driver.OnMessageBox(kChangedQuestion).Answer(IDNO);
     Run([](AfxDialogScript& s) {
         s.ClickRow(IDC_GEARING_LIST, 0)
             .Click(IDC_GEARING_UPDATE)
@@ -101,11 +106,21 @@ TEST_F(BikeGearingTest, UpdateSortsTheSizesDownwardsAndKeepsTheSelectedSize)
                 EXPECT_EQ(v.SelectedRows(IDC_GEARING_LIST), std::vector<int>{1});
                 EXPECT_EQ(v.Text(IDC_GEARING_SIZE), "34");
             })
-            // Sorting alone is no change: Cancel asks nothing.
-            .Click(IDCANCEL);
+            .Click(IDCANCEL)
+            .Click(IDOK);
     });
-    EXPECT_FALSE(m_dialog.IsModified());
-    EXPECT_EQ(Sizes(), (std::vector<WORD>{34, 50, 24}));
+    EXPECT_TRUE(m_dialog.IsModified());
+    EXPECT_EQ(Sizes(), (std::vector<WORD>{50, 34, 24}));
+    VBike stored;
+    core_test::LoadBytes(stored, core_test::StoreBytes(m_bike));
+    EXPECT_EQ(SizesOf(stored), (std::vector<WORD>{50, 34, 24}));
+
+    DlgBikeGearing inOrder;
+    inOrder.SetBike(&m_bike);
+    m_driver.OnDialog(IDD_BIKE_GEARING).Click(IDC_GEARING_UPDATE).Click(IDCANCEL);
+    EXPECT_EQ(inOrder.DoModal(), IDCANCEL);
+    EXPECT_FALSE(inOrder.IsModified());
+    EXPECT_EQ(m_driver.MessageBoxes().size(), 1u);
 }
 
 TEST_F(BikeGearingTest, CancelAfterAChangeAsksWithTheBikesNameAndNoStays)

@@ -22,7 +22,7 @@ protected:
         EquipmentTest::SetUp();
         s_events.clear();
     }
-    INT_PTR Run(DlgCtrlCycloComputers& manager, const std::function<void(AfxDialogScript&)>& steps)
+    INT_PTR Run(DlgCtrlCycloComputers& manager, const std::function<void(AfxDialogScript&)>& steps, BOOL escape = FALSE)
     {
         manager.m_pBikes = &m_bikes;
         manager.m_pTrails = &m_trails;
@@ -38,7 +38,10 @@ protected:
         manager.m_pfnAutomaticEvents = &LogEvent;
         AfxDialogScript& script = m_driver.OnDialog(IDD_CYCLO_COMPUTERS);
         steps(script);
-        script.Click(IDOK);
+        if (escape)
+            script.Escape();
+        else
+            script.Click(IDOK);
         return manager.DoModal();
     }
     VComputer* AddComputer(LPCTSTR name, std::initializer_list<VBike*> bikes = {})
@@ -119,6 +122,31 @@ TEST_F(ComputerManagerTest, AComputerShowsARowPerBikeAndTheActiveOnlyBoxHidesDis
     });
     EXPECT_EQ(cube->GetComputerID(), 0);
     EXPECT_TRUE(again.IsModified());
+}
+
+// A remembered bike that is gone leaves no row focused; the store changes only when "Close" is
+// pressed, never by opening the dialog and leaving it with Escape.
+TEST_F(ComputerManagerTest, ARememberedBikeThatIsGoneFocusesNoRowAndEscapeStoresNothing)
+{
+    VBike* trek = AddBike("Trek");
+    VComputer* sigma = AddComputer("Sigma", {trek});
+    const WORD goneBike = 77;
+    m_values.SetWord(kKey, 1, sigma->GetID());
+    m_values.SetWord(kKey, 2, goneBike);
+    const auto nothingFocused = [](AfxDialogView& v) {
+        EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 cyclo-computer");
+        EXPECT_TRUE(v.SelectedRows(IDC_COMPUTERS_LIST).empty());
+        EXPECT_FALSE(v.IsEnabled(IDC_MANAGE_EDIT));
+    };
+    DlgCtrlCycloComputers escaped;
+    Run(escaped, [&](AfxDialogScript& s) { s.Do(nothingFocused); }, TRUE);
+    EXPECT_EQ(m_values.GetWord(kKey, 1, 0), sigma->GetID());
+    EXPECT_EQ(m_values.GetWord(kKey, 2, 0), goneBike);
+
+    DlgCtrlCycloComputers closed;
+    Run(closed, [&](AfxDialogScript& s) { s.Do(nothingFocused); });
+    EXPECT_EQ(m_values.GetWord(kKey, 1, 0xFFFF), 0);
+    EXPECT_EQ(m_values.GetWord(kKey, 2, 0xFFFF), 0);
 }
 
 TEST_F(ComputerManagerTest, AttachingAsksForATakenBikeAndNamesBothCircumferences)

@@ -78,6 +78,31 @@ TEST_F(EquipmentAttachmentsTest, ASecondItemOfACountOneTypeGoesOnABikeOnlyCondit
     EXPECT_EQ(m_driver.MessageBoxes().size(), 1u);
 }
 
+// An item that goes on one object only stays on its bike: ticking "&Conditional attachment" on
+// another bike offers no second attachment, while its own bike's boxes stay changeable.
+TEST_F(EquipmentAttachmentsTest, ASingleItemOnOneBikeIsNotAttachedToAnother)
+{
+    const VBike* racer = AddBike("Racer");
+    AddBike("Tourer");
+    const VEquipmentType* pumps = AddType("Pump", VEquipmentType::kindBike, 2);
+    VEquipment* pump = AddItem("Pump", pumps, {racer});
+    ASSERT_TRUE(pump->IsSingleAttach());
+    DlgAttachEquipment dialog;
+    Run(dialog, [](AfxDialogScript& s) {
+        s.Select(IDC_EQUIPMENT_ITEMS, "Pump")
+            .Select(IDC_ATTACH_EQ_OBJECTS, "Tourer")
+            .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_ATTACH_EQ_ATTACH)); })
+            .Check(IDC_ATTACH_EQ_CONDITIONAL)
+            .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDC_ATTACH_EQ_ATTACH)); })
+            .Select(IDC_ATTACH_EQ_OBJECTS, "Racer")
+            .Check(IDC_ATTACH_EQ_CONDITIONAL)
+            .Click(IDC_ATTACH_EQ_ATTACH);
+    });
+    ASSERT_EQ(pump->GetObjectCount(), 1);
+    EXPECT_EQ(pump->GetObjectID(0), racer->GetID());
+    EXPECT_TRUE(pump->TestObjectFlag(0, VEquipment::attachConditional));
+}
+
 // The attached holder shows even while disabled and hidden otherwise; clearing asks, and No
 // keeps the attachment. What the dialog showed comes back the next time.
 TEST_F(EquipmentAttachmentsTest, ADisabledHolderIsListedAndTheStateComesBack)

@@ -176,10 +176,10 @@ TEST_F(MaintEntriesTest, ANewEntrysCostBecomesOneAccountRecordAndNoCostNone)
     EXPECT_EQ(account->GetClassID(), m_parts->GetID());
     EXPECT_EQ(account->GetCurrency(), "EUR");
     EXPECT_EQ(account->GetDescription(), "new chain");
-    const VMaintEntry* trek = m_entries.FindLast(m_trek->GetID(), m_chain->GetID());
+    const VMaintEntry* trek = m_entries.FindLast(MaintKindBike, m_trek->GetID(), m_chain->GetID());
     ASSERT_NE(trek, nullptr);
     EXPECT_EQ(trek->GetAccountID(), account->GetID());
-    EXPECT_EQ(m_entries.FindLast(m_cube->GetID(), m_chain->GetID())->GetAccountID(), 0);
+    EXPECT_EQ(m_entries.FindLast(MaintKindBike, m_cube->GetID(), m_chain->GetID())->GetAccountID(), 0);
     EXPECT_TRUE(manager.IsModified());
 }
 
@@ -245,6 +245,42 @@ TEST_F(MaintEntriesTest, TypesOfTwoClassesAskForTheClassAndCancelGivesNone)
     // The classes' own flags (their active state) are as they were.
     EXPECT_TRUE(m_labour->IsSelected());
     EXPECT_FALSE(m_parts->IsSelected());
+}
+
+// A type without class, or of a class that is gone, names none: the one class the others name is
+// the record's, and an id no class has never is.
+TEST_F(MaintEntriesTest, TheRecordsClassIsTheOneAnExistingClassTheTypesName)
+{
+    VMaintType* wash = AddType("Wash", MaintKindBike);
+    VAccountClass* gone = AddClass("Gone");
+    VMaintType* tyre = AddType("Tyre", MaintKindBike, gone);
+    m_classes.Delete(gone);
+    DlgCtrlMaintenanceEntries manager;
+    Prepare(manager);
+    struct Case {
+        std::vector<const VMaintType*> types;
+        WORD expected;
+    };
+    const WORD parts = m_parts->GetID();
+    for (const Case& c : {Case{{m_chain, wash}, parts}, Case{{wash, m_chain}, parts}, Case{{m_chain, tyre}, parts},
+                          Case{{tyre}, 0}, Case{{wash}, 0}}) {
+        VMaintEntry entry;
+        for (size_t i = 0; i < c.types.size(); ++i)
+            entry.SetTypeID(c.types[i]->GetID(), (int)i);
+        SCOPED_TRACE(c.types.back()->GetName().GetString());
+        EXPECT_EQ(manager.ChooseAccountClass(entry, 0), c.expected);
+    }
+
+    // A new entry's record, through the account editor.
+    Editor("Trek", {0, 2}, "12.50").Click(IDOK);   // Chain and Wash
+    m_driver.OnDialog(IDD_EDIT_ACCOUNT)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_EDIT_ACCOUNT_CLASS), "Parts"); })
+        .Click(IDOK);
+    m_driver.OnMessageBox("A new accounting record has been added.");
+    DlgCtrlMaintenanceEntries creating;
+    Run(creating, [](AfxDialogScript& s) { s.Click(IDC_MANAGE_CREATE); });
+    ASSERT_EQ(m_accounts.GetCount(), 1);
+    EXPECT_EQ(VAccountList::AccountAt(m_accounts.GetHead())->GetClassID(), parts);
 }
 
 TEST_F(MaintEntriesTest, AssociationsNarrowTheTypesToTheChosenObjectsAndGeneralStays)
@@ -330,6 +366,30 @@ TEST_F(MaintEntriesTest, TheEditorRefusesInOrderAndKeepsTheEntryOpen)
     EXPECT_EQ(focus, (std::vector<UINT>{IDC_MAINT_ENTRY_DATE, IDC_MAINT_ENTRY_TIME, IDC_MAINT_ENTRY_USED_TIME,
                                         IDC_MAINT_ENTRY_OBJECT, IDC_MAINT_ENTRY_TYPES}));
     EXPECT_TRUE(m_entries.IsEmpty());
+}
+
+// A wheel with the bike's id is another object: its entry of a type leaves the bike's distance
+// since that type was last done on the bike.
+TEST_F(MaintEntriesTest, TheDistanceSinceTheLastServiceIsTheBikesOwn)
+{
+    VWheel* rear = AddWheel("Rear", VWheel::positionBack);
+    ASSERT_EQ(rear->GetID(), m_trek->GetID());
+    VMaintType* check = AddType("Check", MaintKindGeneral);
+    AddEntry(MaintKindBike, m_trek->GetID(), VDateTime(5, 6, 2018), {check});
+    AddEntry(MaintKindWheel, rear->GetID(), VDateTime(12, 6, 2018), {check});
+    AddRide(10, m_trek)->SetDistance(20);
+    AddRide(14, m_trek)->SetDistance(30);
+    // With the associations on, choosing the bike fills the types again with its distances.
+    m_setup.SetOption(VSetup::OptTypeAssociations, TRUE);
+    m_driver.OnDialog(IDD_EDIT_MAINT_ENTRY)
+        .Select(IDC_MAINT_ENTRY_OBJECT, "Trek")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_MAINT_ENTRY_TYPES, 1), (std::vector<CString>{"Chain", "Check"}));
+            EXPECT_EQ(Column(v, IDC_MAINT_ENTRY_TYPES, 3), (std::vector<CString>{"", "50.0"}));
+        })
+        .Click(IDCANCEL);
+    DlgCtrlMaintenanceEntries manager;
+    Run(manager, [](AfxDialogScript& s) { s.Click(IDC_MANAGE_CREATE); });
 }
 
 TEST_F(MaintEntriesTest, TheOdometerIsOfferedFromTheBikesLastRideBeforeTheEntry)

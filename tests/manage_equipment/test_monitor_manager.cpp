@@ -13,6 +13,7 @@
 #include "manage/equipment/DlgSelectHrm.h"
 #include "manage/equipment/MonitorIds.h"
 #include "manage/equipment/UsageIds.h"
+#include "tests/core/core_test_support.h"
 #include "tests/manage_equipment/equipment_test_support.h"
 #include "win/win_folders.h"
 
@@ -54,6 +55,15 @@ protected:
         monitor->SetDescription("Chest strap");
         m_monitors.Insert(monitor);
         return monitor;
+    }
+    // A cyclo-computer "Sigma" linked to the monitor.
+    VComputer* AddComputerOn(WORD monitorId)
+    {
+        auto* computer = new VComputer;
+        computer->SetName("Sigma");
+        computer->SetMonitorID(monitorId);
+        m_computers.Insert(computer);
+        return computer;
     }
     // The editor's next run with a name, brand and description filled in.
     AfxDialogScript& NamedEditor(const char* name)
@@ -113,10 +123,7 @@ TEST_F(MonitorManagerTest, DeletingTheDefaultLeavesNoneAndALinkedMonitorIsRefuse
     const WORD id = polar->GetID();
     AddMonitor("RS400");
     m_monitors.SetDefaultMonitor(id);
-    auto* computer = new VComputer;
-    computer->SetName("Sigma");
-    computer->SetMonitorID(id);
-    m_computers.Insert(computer);
+    VComputer* computer = AddComputerOn(id);
 
     m_setup.SetOption(VSetup::OptEnforceIntegrity, TRUE);
     m_driver.OnMessageBox("Unable to delete the selected heart rate monitor 'RS800'\ndue to enforced database integrity.");
@@ -194,6 +201,59 @@ TEST_F(MonitorManagerTest, TheChooserReturnsTheFocusedMonitorOrNoneAndMakesOneRo
     ASSERT_EQ(chosen.DoModal(), IDOK);
     EXPECT_EQ(chosen.GetChosenID(), m_monitors.FindByName("RS800")->GetID());
     EXPECT_FALSE(chosen.IsCreated());
+}
+
+// A new monitor has one target zone and no lap times, in the editor, after its OK and in the file.
+TEST_F(MonitorManagerTest, ANewMonitorHasOneZoneAndNoLaps)
+{
+    DlgCtrlHeartRateMonitor manager;
+    Run(manager, [this](AfxDialogScript& s) {
+        s.Click(IDC_MANAGE_CREATE);
+        NamedEditor("RS800")
+            .Do([](AfxDialogView& v) {
+                EXPECT_EQ(v.Text(IDC_MONITOR_ZONES), "1");
+                EXPECT_EQ(v.Text(IDC_MONITOR_LAPS), "0");
+            })
+            .Click(IDOK);
+    });
+    auto* made = static_cast<VMonitor*>(m_monitors.FindByName("RS800"));
+    ASSERT_NE(made, nullptr);
+    VMonitor stored;
+    core_test::LoadBytes(stored, core_test::StoreBytes(*made));
+    for (const VMonitor* monitor : {made, &stored}) {
+        EXPECT_EQ(monitor->GetZoneCount(), 1);
+        EXPECT_EQ(monitor->GetLapCount(), 0);
+    }
+}
+
+// The chooser only picks or makes a monitor: its list takes neither the manager's keys nor its
+// double click (the manager's own Delete key is tested with the default above).
+TEST_F(MonitorManagerTest, TheChoosersListNeitherDeletesNorEditsNorCreates)
+{
+    VMonitor* polar = AddMonitor("RS800");
+    const WORD id = polar->GetID();
+    m_monitors.SetDefaultMonitor(id);
+    VComputer* computer = AddComputerOn(id);
+    m_setup.SetOption(VSetup::OptEnforceIntegrity, TRUE);
+
+    DlgSelectHrm chooser;
+    chooser.m_pMonitors = &m_monitors;
+    chooser.m_pBikes = &m_bikes;
+    chooser.m_pSetup = &m_setup;
+    m_driver.OnDialog(IDD_SELECT_HRM)
+        .Select(IDC_SELECT_HRM_LIST, "RS800")
+        .Key(IDC_SELECT_HRM_LIST, VK_DELETE)
+        .Key(IDC_SELECT_HRM_LIST, VK_INSERT)
+        .DoubleClickRow(IDC_SELECT_HRM_LIST, 0)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_MANAGE_COUNT), "1 monitor, \"RS800\" selected"); })
+        .Click(IDOK);
+    ASSERT_EQ(chooser.DoModal(), IDOK);
+    EXPECT_EQ(chooser.GetChosenID(), id);
+    EXPECT_FALSE(chooser.IsCreated());
+    ASSERT_EQ(m_monitors.GetCount(), 1);
+    EXPECT_EQ(m_monitors.GetDefaultMonitor(), id);
+    EXPECT_EQ(computer->GetMonitorID(), id);
+    EXPECT_TRUE(m_driver.MessageBoxes().empty());
 }
 
 // The editor on a model list of its own, with the test plug-ins in a plug-in folder.
@@ -290,6 +350,40 @@ TEST_F(MonitorEditorTest, ANewMonitorsDefaultsWithoutModelsAndTheChecksOfOk)
     EXPECT_EQ(monitor.GetMinHeartRate(), 60);
     EXPECT_EQ(monitor.GetMinRecovery(), 5);
     EXPECT_EQ(monitor.GetInterfaceType(), 0);
+}
+
+// The limits are 16-bit fields: a number beyond them is refused rather than stored cut short;
+// the highest they hold is kept, in the monitor and in the file.
+TEST_F(MonitorEditorTest, LimitsBeyondTheirFieldAreRefused)
+{
+    LoadModels("");
+    struct Case {
+        UINT box;
+        UINT edit;
+        WORD (VMonitor::*get)() const;
+    };
+    for (Case c : {Case{IDC_MONITOR_TARGET_ZONES, IDC_MONITOR_HR_MAX, &VMonitor::GetMaxHeartRate},
+                   Case{IDC_MONITOR_RECOVERY, IDC_MONITOR_REC_MAX, &VMonitor::GetMaxRecovery}}) {
+        SCOPED_TRACE(c.edit);
+        VMonitor monitor("RS800");
+        monitor.SetBrand("Polar");
+        monitor.SetDescription("Chest strap");
+        m_driver.OnMessageBox("Please enter an integer between 0 and 65535.");
+        UINT focused = 0;
+        m_driver.OnDialog(IDD_EDIT_HEART_RATE_MONITOR)
+            .Check(c.box)
+            .SetText(c.edit, "70000")
+            .Click(IDOK)
+            .Do([&focused](AfxDialogView&) { focused = FocusedId(); })
+            .SetText(c.edit, "65535")
+            .Click(IDOK);
+        ASSERT_EQ(RunEditor(monitor), IDOK);
+        EXPECT_EQ(focused, c.edit);
+        VMonitor stored;
+        core_test::LoadBytes(stored, core_test::StoreBytes(monitor));
+        EXPECT_EQ((monitor.*c.get)(), 65535);
+        EXPECT_EQ((stored.*c.get)(), 65535);
+    }
 }
 
 TEST_F(MonitorEditorTest, TheModelsPluginIsAskedForItsRevisionBeforeTheCorrectionsOpen)

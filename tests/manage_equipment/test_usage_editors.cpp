@@ -7,6 +7,7 @@
 #include "manage/equipment/UsageIds.h"
 #include "manage/equipment/WheelIds.h"
 #include "tests/manage_equipment/equipment_test_support.h"
+#include "tests/support/hang_guard.h"
 
 using namespace equipment_test;
 
@@ -89,6 +90,41 @@ TEST_F(UsageEditorTest, AWheelsRidesAreAddedThroughTheLockedBikingSelectionAndRe
     EXPECT_EQ(rear->GetRevisionCount(), revision + 2);
     EXPECT_TRUE(manager.IsModified());
     EXPECT_TRUE(manager.AreEntriesChanged());
+}
+
+// The last id a list can give: the editor's walk over the ids must end there.
+TEST_F(UsageEditorTest, AWheelsUsageOpensAndClosesWhenTheRidesLastIdIsTheHighest)
+{
+    auto* last = new VEntryBiking;
+    last->SetID(0xFFFF);
+    last->SetDateTime(VDateTime(VDate(4, 6, 2018), 10 * 3600.0f));
+    last->SetBlank(FALSE);
+    last->SetFlag(VEntry::FlagNoStartTime, FALSE);
+    last->SetBikeID(m_bike->GetID());
+    ASSERT_EQ(m_rides.AddEntry(last), 0xFFFF);
+    ASSERT_EQ(m_rides.GetLastID(), 0xFFFF);
+    VWheel* rear = AddWheel("Rear", VWheel::positionBack);
+    rear->SetUsage(0xFFFF, TRUE);
+    rear->SetUsage(m_ride[0]->GetID(), TRUE);
+
+    DlgCtrlWheel manager;
+    manager.m_pWheels = &m_wheels;
+    manager.m_pBikes = &m_bikes;
+    manager.m_pBikingEntries = &m_rides;
+    manager.m_pSetup = &m_setup;
+    m_driver.OnDialog(IDD_EDIT_USAGE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_USAGE_LIST, 0), (std::vector<CString>{"4.06.18  10:00", "1.06.18  10:00"}));
+        })
+        .Click(IDOK);
+    m_driver.OnDialog(IDD_WHEELS).Select(IDC_WHEELS_LIST, "Rear").Click(IDC_WHEELS_USAGE).Click(IDOK);
+    {
+        test_support::HangGuard guard("\"Edit usage...\" over a ride with the id 65535");
+        manager.DoModal();
+    }
+    EXPECT_TRUE(rear->IsUsedBy(0xFFFF));
+    EXPECT_TRUE(rear->IsUsedBy(m_ride[0]->GetID()));
+    EXPECT_EQ(rear->GetUsage().GetCount(), 2);
 }
 
 TEST_F(UsageEditorTest, AMonitorsEntriesOfEverySportAndTheMarksKeptWhateverTheEnd)
