@@ -97,7 +97,9 @@ TEST_F(HrmSubreportTest, TotalRowOnlyForMoreThanOneZoneAndNeverForTargetZones)
     EXPECT_EQ(RunField(1016, target, ride).size(), 6u) << "no total for target zones";
 }
 
-TEST_F(HrmSubreportTest, ZoneTimesFollowTheLastFormatSet)
+// The format given with a run holds for that run only; without one the times are in hours,
+// minutes and seconds.
+TEST_F(HrmSubreportTest, ZoneTimesFollowTheFormatOfTheRun)
 {
     VEntryBiking& ride = AddRide(12);
     ride.GetZones().AddZone(NewZone(120, 150, 3725, 59, 7200));
@@ -109,7 +111,7 @@ TEST_F(HrmSubreportTest, ZoneTimesFollowTheLastFormatSet)
     minutes.SubreportField(1001, zones);
     minutes.entries = {&ride};
     EXPECT_EQ(SplitLines(Run(minutes, "minutes.txt"))[3], "    62         00         120       ");
-    EXPECT_EQ(RunField(1001, zones, ride)[3], "    62         00         120       ") << "kept by the next run";
+    EXPECT_EQ(RunField(1001, zones, ride)[3], "    01:02:05   00:00:59   02:00:00  ") << "not kept by the next run";
 }
 
 TEST_F(HrmSubreportTest, SampleTableInTextAndHtml)
