@@ -130,6 +130,21 @@ TEST_F(HrmSubreportTest, SampleTableInTextAndHtml)
     ExpectFiles("sub_samples", 1020, samples, ride, 76);
 }
 
+// Time and climb come from the sample's place in the recording: the climb from the second sample
+// on, and a second "Time" or "Climb" column shows the same as the first.
+TEST_F(HrmSubreportTest, TimeAndClimbOfEachSample)
+{
+    VEntryBiking& ride = AddRide(12);
+    Record(ride, {100, 110, 120, 125}, {}, {100, 110, 110, 105});
+    VSubReportHrmSamples& samples = AddTemplate<VSubReportHrmSamples>({355, 380, 148, 380, 148}, "Samples");
+    const std::vector<std::string> lines = RunField(1020, samples, ride);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3], "    1     00:00:00 0      00:00:00 0     ");
+    EXPECT_EQ(lines[4], "    2     00:00:05 10     00:00:05 10    ");
+    EXPECT_EQ(lines[5], "    3     00:00:10 10     00:00:10 10    ");
+    EXPECT_EQ(lines[6], "    4     00:00:15 10     00:00:15 10    ");
+}
+
 TEST_F(HrmSubreportTest, MissingChannelsIntervalAndFiles)
 {
     VEntryBiking& ride = AddRide(12);
