@@ -112,10 +112,13 @@ public:
     // The document's lists that the colouring rules look objects up in; empty outside a run.
     XRuleContext GetRuleContext() const;
 
-    // One cell: aligned and cut to the width in text output, a table cell in HTML, a field in
-    // delimited output. FALSE when the column cannot be written (no data id; in text and HTML no
-    // width).
+    // One cell: aligned and cut to the width in text output (free text in one line, see
+    // OneLine), a table cell in HTML, a field in delimited output. FALSE when the column cannot
+    // be written (no data id; in text and HTML no width).
     BOOL WriteCell(const VColumn& column, const CString& text);
+    // Free text in one line, for a cell: each line end (CR LF, LF or CR) becomes one blank, or
+    // nothing right after a blank.
+    static CString OneLine(const CString& text);
     // The cell of a date column (short and long date, week number, weekday); a date before 1900
     // is blank. FALSE for a column of another data id. Throws when the cell is refused.
     BOOL WriteDateCell(const VDate& date, int index);

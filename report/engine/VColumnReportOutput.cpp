@@ -138,8 +138,30 @@ BOOL VColumnReport::WriteDelimitedCell(const VColumn& column, const CString& tex
     return TRUE;
 }
 
-void VColumnReport::WriteTextCell(const VColumn& column, const CString& text)
+CString VColumnReport::OneLine(const CString& text)
 {
+    if (text.FindOneOf("\r\n") < 0)
+        return text;
+    CString line;
+    const int length = text.GetLength();
+    for (int i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < length && text[i + 1] == '\n')
+            ++i;
+        if (line.IsEmpty() || line[line.GetLength() - 1] != ' ')
+            line += ' ';
+    }
+    return line;
+}
+
+void VColumnReport::WriteTextCell(const VColumn& column, const CString& cellText)
+{
+    // A line end would end the row in the middle, past the page's line count.
+    const CString text = OneLine(cellText);
     const int width = column.GetWidth();
     const int length = text.CharCount();
     CString cell;

@@ -288,9 +288,10 @@ public:
     // Opens the output file (appending with flag 0) and writes the HTML head, the header and
     // the notes that stand before the body. Throws on a failure.
     virtual BOOL Open();
-    // Writes the end of the file (not when aborting: the notes after the body), closes the file
-    // and deletes the stream. A stream that failed (a full disk) gives code 6 after the file is
-    // closed. With the abort switch it never throws. A borrowed stream stays open.
+    // Writes the end of the file (not when aborting: the notes after the body; in a data file
+    // neither notes nor the generator time), closes the file and deletes the stream. A stream
+    // that failed (a full disk) gives code 6 after the file is closed. With the abort switch it
+    // never throws. A borrowed stream stays open.
     virtual BOOL Close(BOOL abort);
     // The framed header: program, report type, database, time, author and template lines as the
     // flags ask.

@@ -50,9 +50,45 @@ bool IsValueCharacter(char c)
     return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '<' && c != '>' && c != '"' && c != '\'';
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = IsAsciiLetter(a[i]) ? (char)(a[i] | 0x20) : a[i];
+        if (x != b[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether a browser would follow the link target to a page, a file or a mail and run nothing:
+// a web, mail or file address, or a link relative to the page. A scheme ends at the first ':'
+// before any '/', '?' or '#'; a browser reads entities, drops control characters and leading
+// blanks before it looks for one, so a target with any of them there is no link either.
+bool IsPlainLinkTarget(std::string_view target)
+{
+    const size_t end = target.find_first_of(":/?#");
+    const std::string_view head = target.substr(0, end);
+    if (head.starts_with(' '))
+        return false;
+    for (const char c : head)
+        if ((unsigned char)c < ' ' || c == '&' || c == 0x7F)
+            return false;
+    if (end == std::string_view::npos || target[end] != ':')
+        return true;
+    for (const char* scheme : {"http", "https", "mailto", "file"})
+        if (EqualsIgnoringCase(head, scheme))
+            return true;
+    return false;
+}
+
 // The length of the link that starts at pos: "<A", blanks, "HREF=", one value (quoted, or
-// without blanks), ">", a text, "</A>", with no other attribute and no "<" or ">" inside. 0 when
-// none starts there: only such links, which the program writes itself, are copied unchanged.
+// without blanks) with a plain target, ">", a text, "</A>", with no other attribute and no "<"
+// or ">" inside. 0 when none starts there: only such links, which the program writes itself, are
+// copied unchanged.
 size_t LinkLengthAt(std::string_view text, size_t pos)
 {
     size_t i = pos;
@@ -64,22 +100,28 @@ size_t LinkLengthAt(std::string_view text, size_t pos)
     if (!TextAt(text, i, "HREF="))
         return 0;
     i += 5;
+    std::string_view target;
     if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
         const char quote = text[i++];
+        const size_t value = i;
         while (i < text.size() && text[i] != quote) {
             if (text[i] == '<' || text[i] == '>')
                 return 0;
             ++i;
         }
-        if (i++ >= text.size())
+        if (i >= text.size())
             return 0;
+        target = text.substr(value, i++ - value);
     } else {
         const size_t value = i;
         while (i < text.size() && IsValueCharacter(text[i]))
             ++i;
         if (i == value)
             return 0;
+        target = text.substr(value, i - value);
     }
+    if (!IsPlainLinkTarget(target))
+        return 0;
     if (!TextAt(text, i, ">"))
         return 0;
     const size_t linkText = ++i;

@@ -195,9 +195,11 @@ BOOL VReport::Close(BOOL abort)
             return TRUE;
         throw VReportException(failed ? VReportException::codeWriteFailed : VReportException::codeNotOpen, 0);
     }
-    if (!abort && IsFlagSet(flagNotes) && !IsFlagSet(flagNotesBefore))
+    // A data file holds its heading line and rows only, as its header and notes before show.
+    const BOOL data = GetOutputKind() == outputDelimited;
+    if (!abort && !data && IsFlagSet(flagNotes) && !IsFlagSet(flagNotesBefore))
         WriteNotes();
-    if (IsFlagSet(flagGenerationTime))
+    if (!data && IsFlagSet(flagGenerationTime))
         WriteGenerationTime();
     if (IsHtmlOutput())
         WriteHtmlEnd();

@@ -134,6 +134,9 @@ void VReportEntrySort::WriteSortCriteria(VReport& report)
 {
     if (!report.IsFlagSet(VReport::flagSortCriteria) || !report.IsFlagSet(VReport::flagSortInfo) || !m_pSorted)
         return;
+    // The section's rule lines and headings have no place among a data file's rows.
+    if (report.GetOutputKind() == VReport::outputDelimited)
+        return;
     VReportSortCriteria section;
     section.Run(report, *m_pSorted);
 }

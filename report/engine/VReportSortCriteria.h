@@ -67,7 +67,8 @@ public:
         return m_pSorted || report.IsFlagSet(VReport::flagAscending);
     }
     void DeleteSortedList() { m_pSorted.reset(); }
-    // With flags 17 and 18 and a sorted list: the "Sort criteria" section in the report's file.
+    // With flags 17 and 18 and a sorted list: the "Sort criteria" section in the report's file;
+    // never in a data file.
     void WriteSortCriteria(VReport& report);
 
     // The criteria: a count, then key, priority and direction of each. A count larger than the

@@ -111,6 +111,10 @@ CString MakeLink(const CString& indexPath, const CString& target, BOOL relative)
         if (IsSeparator(index[i]))
             link += index[i] == '/' ? "../" : "..\\";
     link += file.substr(start);
+    // A colon in the first part would make that part the link's scheme ("javascript:").
+    const size_t colon = link.find(':');
+    if (colon != std::string::npos && link.find_first_of("/\\") > colon)
+        link.insert(0, "./");
     return CString(link.c_str());
 }
 

@@ -26,8 +26,8 @@ inline BOOL IsValidPattern(const CString& pattern)
 CString FolderOf(const CString& indexPath);
 
 // The link of the index file to the report file. With relative links and a first character in
-// common, the path from the index file's folder ("a/r1.htm", "../rep2/y.htm"); otherwise the
-// target as it stands.
+// common, the path from the index file's folder ("a/r1.htm", "../rep2/y.htm"; "./" before a
+// first part with a colon, which would read as a scheme); otherwise the target as it stands.
 CString MakeLink(const CString& indexPath, const CString& target, BOOL relative);
 
 } // namespace group_report_files

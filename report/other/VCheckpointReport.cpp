@@ -82,7 +82,7 @@ BOOL VCheckpointReport::Run(LPCTSTR fileName)
     if (!VFullReport::Run(fileName))
         return FALSE;
     m_bKilometres = m_setup.GetUnit(VSetup::UnitDistance) ? TRUE : FALSE;
-    m_nLabelWidth = std::max(VDate(26, 2, 2000).Format(m_setup.GetDateFormatString()).GetLength() + 1, 9);
+    m_nLabelWidth = std::max(VDate(26, 2, 2000).Format(m_setup.GetDateFormatString()).CharCount() + 1, 9);
     {
         VKeptSelection biking(document.GetBikingEntryList());
         VKeptSelection running(document.GetRunningEntryList());
@@ -202,9 +202,7 @@ void VCheckpointReport::ForEachMatrixEntry(int wrongClassId, VEntrySummary& summ
 
 void VCheckpointReport::WritePadded(const CString& text, int width, BOOL right)
 {
-    CString cell = text.GetLength() > width ? text.Left(width) : text;
-    const CString fill(' ', width - cell.GetLength());
-    Write(right ? fill + cell : cell + fill);
+    Write(text.CharFit(width, right != FALSE));
     m_wColumn = (WORD)(m_wColumn + width);
 }
 
@@ -224,7 +222,7 @@ void VCheckpointReport::WriteMatrixText()
     NewLine(1);
     WritePadded("Date", m_nLabelWidth, FALSE);
     ForEachCandidate(notACandidateTextNames, [&](const VCheckPoint& candidate) {
-        WritePadded(candidate.GetName().Left(width - 1), width, TRUE);
+        WritePadded(candidate.GetName().CharLeft(width - 1), width, TRUE);
     });
     WritePadded("EOT", width, TRUE);
     NewLine(1);

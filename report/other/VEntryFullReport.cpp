@@ -392,9 +392,7 @@ BOOL VEntryFullReport::WriteSubreportField(VEntry& entry, const VReportData& fie
         const VMonitor* monitor = m_pDocument->GetMonitorList().GetByID(entry.GetMonitorId());
         const int lines = std::min((int)zones.GetSize() + 3, kMaxLinesNeeded);
         RunSubreport<VSubReportHrmZones>(field, lines, notAZoneSubreport, [&](VSubReportHrmZones& sub) {
-            if (monitor)
-                sub.SetTimeFormat(monitor->GetTimeFormat(FALSE));
-            sub.Run(*this, zones);
+            sub.Run(*this, zones, monitor ? monitor->GetTimeFormat(FALSE) : VSubReportHrmZones::kDefaultTimeFormat);
         });
         return TRUE;
     }

@@ -280,9 +280,10 @@ void VGroupReport::WriteIndexRow(const VReport& report, int number, const CStrin
     text.Format("%s ALIGN=CENTER>%d</TD>", (LPCTSTR)open, number);
     Write("<TR>\n" + text);
     if (ok)
-        Write(open + "><A HREF=\"" + HtmlEscape(MakeLink(file)) + "\">" + HtmlEscape(report.GetName()) + "</A>");
+        Write(open + "><A HREF=\"" + HtmlAttributeText(MakeLink(file)) + "\">" + HtmlEscape(report.GetName()) + "</A>");
     else
         Write(open + ">" + HtmlEscape(file));
     Write("</TD>\n" + open + " ALIGN=CENTER>" + (ok ? "OK" : "Failed") + "</TD>\n");
-    Write(open + " ALIGN=RIGHT>" + report.GetNotes() + "</TD>\n</TR>\n");
+    // Notes come with imported templates too: their markup is text, only plain links stay.
+    Write(open + " ALIGN=RIGHT>" + HtmlEscape(report.GetNotes()) + "</TD>\n</TR>\n");
 }

@@ -372,7 +372,9 @@ BOOL VTrailCompareReport::SelectEntries(CWordArray& savedIds, VEntryList& entrie
         return FALSE;
     entries.GetSelectedIDs(savedIds, FALSE, 0);
     if (mode == modeNone) {
+        // Only the selected entries count, and none is: the list shows none either.
         entries.SelectAll(0);
+        m_nGroupSelected = 1;
         return TRUE;
     }
     auto* document = dynamic_cast<CKiroDoc*>(m_pDocument);

@@ -152,7 +152,7 @@ public:
 protected:
     BOOL WriteObjectField(VKiroObject& object, int index) override;
     // Mode 0 keeps every entry; mode 1 deselects them all; mode 2 selects exactly the members of
-    // the sport's select group.
+    // the sport's select group. Modes 1 and 2 list only the selected entries.
     BOOL SelectEntries(CWordArray& savedIds, VEntryList& entries) override;
 
 private:
@@ -162,6 +162,6 @@ private:
     int m_modes[kSportCount];
     WORD m_groups[kSportCount];
 
-    // ---- the state of one run: the current trail's entries were restricted by a select group
+    // ---- the state of one run: only the current trail's selected entries count (modes 1 and 2)
     int m_nGroupSelected = 0;
 };

@@ -1,5 +1,5 @@
 // What the sub-reports of the weekly and daily reports share: the period a run covers, decided by
-// the parent's type, and the text of a diary note in one table cell.
+// the parent's type.
 #pragma once
 
 #include "core/VDate.h"
@@ -23,8 +23,5 @@ inline VDate PeriodEnd(int parentType, const VDate& start, int wrongParentId)
         return start;
     throw VReportException(codeWrongParent, wrongParentId);
 }
-
-// Free text in one line: each CR LF pair becomes one blank, or nothing after a blank.
-CString OneLine(const CString& text);
 
 } // namespace period_subreport

@@ -67,18 +67,22 @@ void VSubReportCheckpoints::WriteBody()
 {
     m_fPreviousDistance = 0;
     m_fPreviousTime = 0;
+    m_fPreviousTimedDistance = 0;
     WriteTable([&] {
         for (POSITION pos = m_pCheckPoints->GetHeadPosition(); pos;) {
             const auto* checkPoint = DYNAMIC_DOWNCAST(VTrailCheckPoint, m_pCheckPoints->GetNext(pos));
             if (!checkPoint)
                 throw VReportException(VReportException::codeMissingObject, missingCheckPoint);
             WriteRow(*checkPoint);
-            // A checkpoint without a distance or a time leaves the step to the next one open.
+            // A checkpoint without a distance or a time leaves the step to the next one open. The
+            // speed covers the distance and the time since the same timed checkpoint.
             const float distance = checkPoint->GetDistance(m_nDistanceUnit);
             if (distance > 0)
                 m_fPreviousDistance = distance;
-            if (checkPoint->GetTime() > 0)
+            if (checkPoint->GetTime() > 0) {
                 m_fPreviousTime = checkPoint->GetTime();
+                m_fPreviousTimedDistance = distance;
+            }
         }
     });
 }
@@ -109,9 +113,12 @@ VSubreportCell VSubReportCheckpoints::CellOf(int id, const VTrailCheckPoint& che
         return {time > 0 ? FormatTime(time, TRUE, TRUE) : cpd::kNotAvailable, codeTimeCell};
     case 206:
         return {timeStep > 0 ? FormatTime(timeStep, FALSE, TRUE) : cpd::kNotAvailable, codeTimeStepCell};
-    case 145:
-        return {timeStep > 0 ? cpd::OneDecimal(cpd::kSecondsPerHour / timeStep * distanceStep) : cpd::kNotAvailable,
+    case 145: {
+        const float timedDistanceStep = distance - m_fPreviousTimedDistance;
+        return {timeStep > 0 ? cpd::OneDecimal(cpd::kSecondsPerHour / timeStep * timedDistanceStep)
+                             : cpd::kNotAvailable,
                 codeSpeedCell};
+    }
     case 300:
         return {checkPoint.GetName(), codeNameCell};
     case 355:

@@ -58,7 +58,8 @@ private:
     const VCheckPointStatList* m_pStatistics = nullptr;
     int m_nDistanceUnit = 1;   // 1 kilometres, 0 miles
     int m_nHeightUnit = 1;     // 1 metres, 0 feet
-    float m_fPreviousDistance = 0;
-    float m_fPreviousTime = 0;
+    float m_fPreviousDistance = 0;       // of the last checkpoint with a distance
+    float m_fPreviousTime = 0;           // of the last checkpoint with a time
+    float m_fPreviousTimedDistance = 0;  // the distance at that time: the speed's start
     BOOL m_bTrailMode = FALSE;
 };

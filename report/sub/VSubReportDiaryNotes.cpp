@@ -86,7 +86,7 @@ VSubreportCell VSubReportGeneralNotes::CellOf(const VGeneralNote& note, int id) 
     case dnd::idNoteType:
         return {VStringTbl::ItemText(IDS_TBL_NOTE_TYPES, note.GetType(), ""), codeTypeCell};
     case dnd::idText:
-        return {period_subreport::OneLine(note.GetText()), codeTextCell};
+        return {OneLine(note.GetText()), codeTextCell};
     case dnd::idCounter:
         return {FormatInt(GetRowCount()), codeCounterCell};
     case dnd::idRecordId:
@@ -120,7 +120,7 @@ VSubreportCell VSubReportWeeklyEvents::CellOf(const VEvent& event, int id) const
     case dnd::idStatus:
         return {VStringTbl::ItemText(IDS_TBL_EVENT_STATUS, event.GetStatus(), ""), codeStatusCell};
     case dnd::idText:
-        return {period_subreport::OneLine(event.GetNotes()), codeNotesCell};
+        return {OneLine(event.GetNotes()), codeNotesCell};
     case dnd::idCounter:
         return {FormatInt(GetRowCount()), codeCounterCell};
     case dnd::idRecordId:

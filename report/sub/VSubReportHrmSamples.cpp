@@ -1,5 +1,7 @@
 #include "report/sub/VSubReportHrmSamples.h"
 
+#include <algorithm>
+
 #include "core/VFormat.h"
 #include "log/VHrAnalysis.h"
 #include "log/VHrExtMonitorData.h"
@@ -46,11 +48,15 @@ void VSubReportHrmSamples::Run(VReport& parent, VEntry& entry)
     RunInParent(parent, [&] {
         m_pData = data;
         m_nDistanceUnit = m_setup.GetUnit(VSetup::UnitDistance);
-        m_fElapsed = 0;
         m_nClimb = 0;
+        const BOOL altitude = m_pData->TestFlag(VHrMonitorData::flagAltitude);
         WriteTable([&] {
-            for (int i = 0; i < m_pData->GetSampleCount(); ++i)
+            for (int i = 0; i < m_pData->GetSampleCount(); ++i) {
+                // The climb of the row, whatever its columns: every rise from the sample before.
+                if (altitude && i > 0)
+                    m_nClimb += std::max(m_pData->GetAltitude(i) - m_pData->GetAltitude(i - 1), 0);
                 WriteRowCells(codeUnknownColumn, [&](int id) { return CellOf(id, i); });
+            }
         });
     });
 }
@@ -65,7 +71,7 @@ float VSubReportHrmSamples::DistanceStep(int sample) const
     return sample > 0 ? DistanceAt(sample) - DistanceAt(sample - 1) : DistanceAt(sample);
 }
 
-VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample)
+VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample) const
 {
     const float interval = m_pData->GetSampleInterval();
     const BOOL distance = m_pData->TestFlag(VHrMonitorData::flagDistance);
@@ -74,11 +80,8 @@ VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample)
     switch (id) {
     case 355:
         return {FormatInt(sample + 1), codeIndexCell};
-    case 380: {
-        const CString elapsed = FormatTime(m_fElapsed, TRUE, TRUE);
-        m_fElapsed += interval;
-        return {elapsed, codeTimeCell};
-    }
+    case 380:
+        return {FormatTime(sample * interval, TRUE, TRUE), codeTimeCell};
     case 381:
         return {FormatInt(m_pData->GetHeartRate(sample)), codeHeartRateCell};
     case 140:
@@ -93,17 +96,8 @@ VSubreportCell VSubReportHrmSamples::CellOf(int id, int sample)
     }
     case 382:
         return {altitude ? FormatInt(m_pData->GetAltitude(sample)) : none, codeAltitudeCell};
-    case 148: {
-        if (!altitude)
-            return {none, codeClimbCell};
-        // The climb counts from the third sample on.
-        if (sample >= 2) {
-            const int rise = m_pData->GetAltitude(sample) - m_pData->GetAltitude(sample - 1);
-            if (rise > 0)
-                m_nClimb += rise;
-        }
-        return {FormatInt(m_nClimb), codeClimbCell};
-    }
+    case 148:
+        return {altitude ? FormatInt(m_nClimb) : none, codeClimbCell};
     case 383:
         return {m_pData->TestFlag(VHrMonitorData::flagCadence) ? FormatInt(m_pData->GetCadence(sample)) : none,
                 codeCadenceCell};

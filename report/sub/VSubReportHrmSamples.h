@@ -35,7 +35,7 @@ public:
     void Run(VReport& parent, VEntry& entry);
 
 private:
-    VSubreportCell CellOf(int id, int sample);
+    VSubreportCell CellOf(int id, int sample) const;
     // Distance of the sample in the run's unit, and its step from the sample before.
     float DistanceAt(int sample) const;
     float DistanceStep(int sample) const;
@@ -43,6 +43,5 @@ private:
     // ---- the state of one run
     const VHrExtMonitorData* m_pData = nullptr;
     int m_nDistanceUnit = 1;   // 1 kilometres, 0 miles
-    float m_fElapsed = 0;      // seconds; each "Time" cell moves it on by the sample interval
-    int m_nClimb = 0;
+    int m_nClimb = 0;          // up to the row being written
 };

@@ -42,9 +42,11 @@ namespace hzd = hrm_zones_detail;
 
 VSubReportHrmZones::VSubReportHrmZones() : VSubreport(kType) {}
 
-void VSubReportHrmZones::Run(VReport& parent, const VHrmArray& zones)
+void VSubReportHrmZones::Run(VReport& parent, const VHrmArray& zones, LPCTSTR timeFormat)
 {
     RunInParent(parent, [&] {
+        if (!m_timeFormat.SetFormat(timeFormat))
+            m_timeFormat.Init();
         m_pZones = &zones;
         m_total.Reset();
         m_total.SetCount(0);

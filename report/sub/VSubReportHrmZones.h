@@ -29,15 +29,16 @@ public:
     // Id of VReportException::codeMissingObject: the set holds something else than a zone.
     enum MissingObject : int { missingZone = 10250 };
 
+    // The zone times of a run without a format of its own.
+    static constexpr LPCTSTR kDefaultTimeFormat = "hh:mm:ss";
+
     VSubReportHrmZones();
-    // The time format starts as hours, minutes and seconds.
     VSubReportHrmZones(const VSubReportHrmZones& other) : VSubreport(other) {}
     ~VSubReportHrmZones() override = default;
 
-    void Run(VReport& parent, const VHrmArray& zones);
-    // The format of the zone times ("hh:mm:ss", "hh:mm", "mmm", "hh:mm:s0"); it stays for the
-    // following runs.
-    void SetTimeFormat(LPCTSTR format) { m_timeFormat.SetFormat(format); }
+    // The zone times in the format ("hh:mm:ss", "hh:mm", "mmm", "hh:mm:s0"; a monitor's zone
+    // format) for this run only.
+    void Run(VReport& parent, const VHrmArray& zones, LPCTSTR timeFormat = kDefaultTimeFormat);
 
 protected:
     explicit VSubReportHrmZones(int type) : VSubreport(type) {}
@@ -49,7 +50,7 @@ private:
 
     const VHrmArray* m_pZones = nullptr;   // for a run
     VHrmData m_total;                      // the zones written in a run
-    VTimeParser m_timeFormat;
+    VTimeParser m_timeFormat;              // for a run
 };
 
 // The target zones of a training type (type 516): the zone table without its total row.

@@ -344,7 +344,7 @@ VSubreportCell VSubReportWeeklyMaintenance::CellOf(const VMaintEntry& entry, int
     case msd::idTypes:
         return {TypeNames(entry, GetColumn(FindById(id))->GetWidth()), codeTypesCell};
     case msd::idDescription:
-        return {period_subreport::OneLine(entry.GetDescription()), codeNotesCell};
+        return {OneLine(entry.GetDescription()), codeNotesCell};
     case msd::idCounter:
         return {FormatInt(GetRowCount()), codeCounterCell};
     case msd::idRecordId:

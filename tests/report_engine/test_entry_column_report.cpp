@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "log/VRuleSet.h"
+#include "tests/report_engine/column_report_test_support.h"
 #include "tests/report_engine/entry_report_test_support.h"
 #include "tests/report_engine/report_test_support.h"
 
@@ -262,6 +263,27 @@ TEST_F(EntryColumnReportTest, CustomSortWritesSortedRowsAndItsSectionWhenAsked)
     html.Column(kDistance, "Distance", 50);
     html.AddCriterion(VSortCriteria::keyDistance, 100, 0);
     EXPECT_EQ(HtmlBodyOf(Run(html)), ExpectedReport("entry_sort_section.htm"));
+}
+
+// A data file holds its heading line and its rows only, each with a field for every column: no
+// sort criteria section, no notes and no generator time among them.
+TEST_F(EntryColumnReportTest, ADataFileHoldsOnlyItsHeadingAndRows)
+{
+    m_zoned->SetDescription("Hills; \"steep\"\r\nthen flat");
+    EntryTable& data = Table({VReport::flagDelimited, VReport::flagAscending, VReport::flagSortCriteria,
+                              VReport::flagSortInfo, VReport::flagGenerationTime, VReport::flagNotes});
+    data.SetNotes("Ridden in June");
+    data.Column(kShortDate, "Date", 10);
+    data.Column(kDistance, "Distance", 8);
+    data.Column(kDescription, "Notes", 20);
+    data.AddCriterion(VSortCriteria::keyDistance, 1, 1);
+    const std::vector<std::vector<std::string>> expected{
+        {"Date", "Distance", "Notes"},
+        {"2018-06-06", "8,50", ""},
+        {"2018-06-04", "10,00", "Evening round"},
+        {"2018-06-05", "11,50", "Hills; \"steep\"\nthen flat"},
+    };
+    EXPECT_EQ(column_report_test::ReadDelimited(Run(data), ';'), expected);
 }
 
 // Key 0, or the same criterion twice, stops the run before its file is opened.

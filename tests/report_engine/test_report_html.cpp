@@ -56,6 +56,22 @@ TEST_F(ReportHtmlTest, EscapingKeepsOnlyPlainLinks)
         {"<A HREF=x>y", "&lt;A HREF=x&gt;y"},
         {"<a href=x>y</a>", "&lt;a href=x&gt;y&lt;/a&gt;"},
         {"<AHREF=x>y</A>", "&lt;AHREF=x&gt;y&lt;/A&gt;"},
+        // Links that go to the web, mail or a file, or lead to another page beside it, stay links.
+        {"<A HREF=\"https://example.org/a?b=c:d\">site</A>", "<A HREF=\"https://example.org/a?b=c:d\">site</A>"},
+        {"<A HREF=HTTP://example.org>x</A>", "<A HREF=HTTP://example.org>x</A>"},
+        {"<A HREF='mailto:ann@example.org'>Ann</A>", "<A HREF='mailto:ann@example.org'>Ann</A>"},
+        {"<A HREF=\"file:///home/ann/r.htm\">r</A>", "<A HREF=\"file:///home/ann/r.htm\">r</A>"},
+        {"<A HREF=\"sub/page.htm#top\">p</A>", "<A HREF=\"sub/page.htm#top\">p</A>"},
+        {"<A HREF=\"page.htm?at=8:30\">p</A>", "<A HREF=\"page.htm?at=8:30\">p</A>"},
+        // A link that runs or carries something is text.
+        {"<A HREF=\"javascript:alert(1)\">x</A>", "&lt;A HREF=\"javascript:alert(1)\"&gt;x&lt;/A&gt;"},
+        {"<A HREF=JavaScript:alert(1)>x</A>", "&lt;A HREF=JavaScript:alert(1)&gt;x&lt;/A&gt;"},
+        {"<A HREF='vbscript:x'>x</A>", "&lt;A HREF='vbscript:x'&gt;x&lt;/A&gt;"},
+        {"<A HREF=\"data:text/html,x\">x</A>", "&lt;A HREF=\"data:text/html,x\"&gt;x&lt;/A&gt;"},
+        {"<A HREF=\" javascript:x\">x</A>", "&lt;A HREF=\" javascript:x\"&gt;x&lt;/A&gt;"},
+        {"<A HREF=\"java\tscript:x\">x</A>", "&lt;A HREF=\"java\tscript:x\"&gt;x&lt;/A&gt;"},
+        {"<A HREF=\"&#106;avascript:x\">x</A>", "&lt;A HREF=\"&amp;#106;avascript:x\"&gt;x&lt;/A&gt;"},
+        {"<A HREF=\"javascript&colon;x\">x</A>", "&lt;A HREF=\"javascript&amp;colon;x\"&gt;x&lt;/A&gt;"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(report.HtmlEscape(c.text), c.escaped) << c.text;

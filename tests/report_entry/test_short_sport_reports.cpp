@@ -137,6 +137,35 @@ TEST_F(ShortBikingTest, StatisticsOverNoValueAreZeroButTheMinimum)
                                                          "Maximum       12.50 00:00:00   0.00"}));
 }
 
+// A description of several lines stays in its ride's row, each line end one blank, so the pages
+// hold the lines they count and the page header comes where the count says.
+TEST_F(ShortBikingTest, AMultiLineDescriptionStaysInItsRowOnPagedText)
+{
+    VEntryBikingList& rides = m_doc.GetBikingEntryList();
+    VEntryList::EntryAt(rides.GetHead())->SetDescription("Windy\r\nrain later");
+    VEntryList::EntryAt(rides.GetTail())->SetSelected(1);
+    VEntryList::EntryAt(rides.GetTail())->SetDescription("Short\nspin\r");
+    VShortBikingReport report;
+    SetUpTemplate(report, {VReport::flagAppend, VReport::flagAscending, VReport::flagPageNumbers},
+                  {{23, "Date", 10}, {140, "Distance", 8, VColumn::alignRight}, {200, "Notes", 20}}, "Rides");
+    report.SetLineLength(40);
+    report.SetLinesPerPage(5);
+    const std::vector<std::string> expected{
+        "Date       Distance Notes               ",
+        "----------------------------------------",
+        "04.06.2018    12.50 Windy rain later    ",
+        "05.06.2018    12.50                     ",
+        // The page is full: its escape sequence and the next page's header follow the row.
+        "06.06.2018     8.00 Short spin          \x06Rides                             Page 1",
+        "",
+        "Date       Distance Notes               ",
+        "----------------------------------------",
+    };
+    const std::vector<std::string> lines = SplitLines(Output(report));
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + (long)expected.size()), expected);
+}
+
 TEST_F(ShortBikingTest, AColumnNoWriterKnowsStopsTheRun)
 {
     AddColumns(m_report, {{308, "Sets", 4}});

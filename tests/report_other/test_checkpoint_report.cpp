@@ -111,6 +111,29 @@ TEST_F(CheckpointReportTest, OnlyTheChosenEntriesNewestFirstWithoutFlag7)
     EXPECT_TRUE(VEntryList::EntryAt(rides.GetTail())->IsSelected());
 }
 
+// Names outside ASCII are padded and cut by characters: the columns stay in place and a cut
+// name ends on a whole character.
+TEST_F(CheckpointReportTest, NamesArePaddedAndCutByCharacters)
+{
+    VTrail& fjell = AddTrail("Fjell", VEntry::SportBiking);
+    Ran(m_doc.GetBikingEntryList(), AddEntry<VEntryBiking>(12, fjell), 3000,
+        {{"Høgkløfta", 600}, {"Øvre Ålesundsvegen", 1200}});
+    VCheckpointReport& report = AddCheckpointReport({VReport::flagContinuous, VReport::flagAppend});
+    report.GetObjectIds(ObjectTypeTrail).Add(fjell.GetID());
+    const std::vector<std::string> lines = Lines(report);
+    // Two checkpoints and the end in columns of 15 after the date's 11.
+    const std::vector<std::string> matrix{
+        "Dst.:                  2.5            5.0",
+        "Date             Høgkløfta Øvre Ålesundsv            EOT",
+        std::string(56, '-'),
+        "12.06.2021           10:00          20:00          50:00",
+    };
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.starts_with("Dst.:"); });
+    ASSERT_GE(lines.end() - first, 4);
+    EXPECT_EQ(std::vector<std::string>(first, first + 4), matrix);
+}
+
 TEST_F(CheckpointReportTest, EntryListsRoundTripAndADamagedCountIsRefused)
 {
     VCheckpointReport& report = AddCheckpointReport();

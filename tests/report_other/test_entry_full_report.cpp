@@ -1,6 +1,9 @@
 // The fields every entry of a full sport report has: the checkpoint table with its end-of-trail
 // row, the heart-rate zone table, the heart-rate fields and the description.
+#include "equipment/VMonitor.h"
 #include "equipment/VTrail.h"
+#include "equipment/VTraining.h"
+#include "report/other/VTrainingTypeReport.h"
 #include "report/sub/VSubReportCheckpoints.h"
 #include "tests/report_other/full_report_test_support.h"
 
@@ -141,6 +144,42 @@ TEST_F(EntryFullReportTest, HeartRateFieldsAndZones)
     lines = Lines(report);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines[i].substr(16), "n/a") << lines[i];
+}
+
+// Each entry's zone times come in its own monitor's format, and in hours, minutes and seconds
+// without a monitor; a training type report after them has no format left over from them.
+TEST_F(EntryFullReportTest, ZoneTimesInTheFormatOfEachRun)
+{
+    auto* monitor = new VMonitor("Pulse");
+    monitor->SetZoneFormat(2);   // "mmm"
+    const WORD monitorId = m_doc.GetMonitorList().Insert(monitor);
+    auto* type = new VTraining;
+    type->SetName("Tempo");
+    type->SetSport(VEntry::SportRunning);
+    const WORD typeId = m_doc.GetTrainingList().Insert(type);
+    for (int day : {3, 4}) {
+        VEntryRunning& run = RunEntry(day, 10);
+        run.SetFlag(VEntry::FlagNoHrmData, FALSE);
+        run.SetMonitorId(day == 3 ? monitorId : 0);
+        run.SetObjectId(ObjectTypeTraining, typeId);
+        auto* zone = new VHrmData;
+        zone->SetLimits(160, 120);
+        zone->SetTimeIn(3725);
+        run.GetZones().AddZone(zone);
+    }
+    auto& zones = AddTemplate<VSubReportHrmZones>({108});
+    auto& entries = AddReport<VFullRunningReport>({{1001, "", zones.GetID()}});
+    auto& types = AddReport<VTrainingTypeReport>({{VTrainingTypeReport::idZoneData, "", zones.GetID()}});
+    const auto timesIn = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> times;
+        for (size_t i = 1; i < lines.size(); ++i)
+            if (lines[i - 1].find("-----") != std::string::npos && lines[i].starts_with("    "))
+                times.push_back(lines[i].substr(0, lines[i].find_last_not_of(' ') + 1));
+        return times;
+    };
+    EXPECT_EQ(timesIn(Lines(entries)), (std::vector<std::string>{"    62", "    01:02:05"}));
+    // The type's entries share one zone, whose count of 2 gives the total row.
+    EXPECT_EQ(timesIn(Lines(types)), (std::vector<std::string>{"    02:04:10", "    02:04:10"}));
 }
 
 TEST_F(EntryFullReportTest, TheDescriptionKeepsItsLabel)

@@ -63,6 +63,31 @@ TEST_F(FitnessReportTest, ValuesAndDifferencesInTextAndHtml)
     ExpectFixture(Write(report, "fitness.html"), "fitness_report.html");
 }
 
+// Notes of several lines, as the notes editor stores them, stay in their record's row on paged
+// text: the page header comes after the lines the page counts.
+TEST_F(FitnessReportTest, MultiLineNotesStayInTheirRow)
+{
+    VFitnessList::FitnessAt(m_doc.GetFitnessList().GetHead())->SetNotes("Felt tired\r\nslept badly");
+    VFitnessColumnReport& report = AddReport<VFitnessColumnReport>(
+        {VReport::flagAppend, VReport::flagAscending, VReport::flagPageNumbers}, "Fitness");
+    AddCatalogueColumns(report, {23, 200});
+    report.SetLineLength(40);
+    report.SetLinesPerPage(5);
+    const std::vector<std::string> lines = Lines(report);
+    const std::vector<std::string> expected{
+        "Date       Description             ",
+        "-----------------------------------",
+        "01.06.2021 Felt tired slept badly  ",
+        "02.06.2021                         ",
+        "03.06.2021                         \x06" "Fitness                           Page 1",
+        "",
+        "Date       Description             ",
+        "-----------------------------------",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + (long)expected.size()), expected);
+}
+
 TEST_F(FitnessReportTest, DateRangesChooseEachRecordOnceAndSetTheAverage)
 {
     VFitnessColumnReport& report = AddFitnessReport();

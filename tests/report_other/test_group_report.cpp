@@ -131,7 +131,7 @@ TEST_F(GroupReportTest, TheIndexListsEveryRunWithItsStatus)
     const std::string rows = "<TR>\n<TD BGCOLOR=\"#ccffcc\" ALIGN=CENTER>1</TD>"
                              "<TD BGCOLOR=\"#ccffcc\"><A HREF=\"report-1.txt\">A &amp; B</A></TD>\n"
                              "<TD BGCOLOR=\"#ccffcc\" ALIGN=CENTER>OK</TD>\n"
-                             "<TD BGCOLOR=\"#ccffcc\" ALIGN=RIGHT><I>first</I></TD>\n</TR>\n"
+                             "<TD BGCOLOR=\"#ccffcc\" ALIGN=RIGHT>&lt;I&gt;first&lt;/I&gt;</TD>\n</TR>\n"
                              "<TR>\n<TD BGCOLOR=\"#80c080\" ALIGN=CENTER>2</TD>"
                              "<TD BGCOLOR=\"#80c080\">" + m_reportFolder + "/report-2.txt</TD>\n"
                              "<TD BGCOLOR=\"#80c080\" ALIGN=CENTER>Failed</TD>\n"
@@ -150,6 +150,37 @@ TEST_F(GroupReportTest, TheIndexListsEveryRunWithItsStatus)
     EXPECT_EQ(stopped.find(">2</TD>"), std::string::npos);
     EXPECT_NE(stopped.find(">1</TD>"), std::string::npos);
     EXPECT_NE(stopped.find("</TABLE>\n"), std::string::npos);
+}
+
+// A generated name or notes with markup in them stay text in the index: no attribute added to the
+// link, no script, no link that runs something; a web link in the notes is still a link.
+TEST_F(GroupReportTest, TheIndexRunsNothingFromNamesOrNotes)
+{
+    VReport& a = Member("A", "<SCRIPT>alert(1)</SCRIPT> <A HREF=\"javascript:alert(2)\">x</A> "
+                             "<A HREF=\"https://example.org\">site</A>");
+    auto& group = Group({&a}, {VReport::flagViewFile, VReport::flagHtml});
+    group.SetUseLastFilename(FALSE);
+    group.SetMasterDirectory(TRUE);
+    group.SetRelativeLinks(TRUE);
+    const std::string index = m_reportFolder + "/index.htm";
+    const struct {
+        const char* pattern;
+        const char* link;
+    } cases[] = {
+        {"r\" onmouseover=\"x-%d", "<A HREF=\"r&quot; onmouseover=&quot;x-1.txt\">A</A>"},
+        {"javascript:alert(1)-%d", "<A HREF=\"./javascript:alert(1)-1.txt\">A</A>"},
+    };
+    for (const auto& c : cases) {
+        group.SetFilePattern(c.pattern);
+        EXPECT_TRUE(RunGroup(group, index)) << c.pattern;
+        const std::string html = ReadReport(index);
+        EXPECT_NE(html.find(c.link), std::string::npos) << html;
+        EXPECT_NE(html.find("ALIGN=RIGHT>&lt;SCRIPT&gt;alert(1)&lt;/SCRIPT&gt; "
+                            "&lt;A HREF=\"javascript:alert(2)\"&gt;x&lt;/A&gt; "
+                            "<A HREF=\"https://example.org\">site</A></TD>"),
+                  std::string::npos)
+            << html;
+    }
 }
 
 TEST_F(GroupReportTest, RememberedFilesAndGroupsThatNameThemselves)

@@ -57,6 +57,10 @@ TEST(GroupReportFilesTest, TheIndexFoldersAndLinks)
         {"C:\\rep\\index.htm", "C:\\rep\\a\\r1.htm", "a\\r1.htm"},
         {"C:\\reports\\x.htm", "C:\\rep2\\y.htm", "..\\rep2\\y.htm"},
         {"C:\\rep\\index.htm", "D:\\rep\\r1.htm", "D:\\rep\\r1.htm"},
+        // A first part with a colon would read as the link's scheme.
+        {"/rep/index.htm", "/rep/javascript:x-1.htm", "./javascript:x-1.htm"},
+        {"/rep/index.htm", "/rep/a:b/r1.htm", "./a:b/r1.htm"},
+        {"/rep/index.htm", "/rep/a/b:c.htm", "a/b:c.htm"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(grf::MakeLink(c.index, c.target, TRUE), c.link) << c.index << " " << c.target;

@@ -209,8 +209,11 @@ TEST_F(TrailCompareReportTest, TheModesDecideWhichEntriesCountAndAreListed)
     m_rides[0]->SetSelected(0);
     ExpectFixture(Write(report, "compare_all.txt"), "trail_compare_all.txt");
 
+    // No entry counts: none in the statistics, none in the list.
     report.SetEntryMode(VEntry::SportBiking, VTrailCompareReport::modeNone);
-    ExpectFixture(Write(report, "compare_none.txt"), "trail_compare_none.txt");
+    const std::string none = Write(report, "compare_none.txt");
+    EXPECT_EQ(none.find(".2021"), std::string::npos) << none;
+    ExpectFixture(none, "trail_compare_none.txt");
     EXPECT_FALSE(m_rides[0]->IsSelected());
     EXPECT_TRUE(m_rides[1]->IsSelected());
 

@@ -64,9 +64,10 @@ void EntryReport::WriteSubreportField(CKiroDoc& document, VEntry& entry, const V
             return;
         const int lines = std::min((int)zones.GetSize() + 3, 7);
         RunSubreport<VSubReportHrmZones>(field, lines, kWrongClass, [&](VSubReportHrmZones& sub) {
-            if (!zoneTimeFormat.IsEmpty())
-                sub.SetTimeFormat(zoneTimeFormat);
-            sub.Run(*this, zones);
+            if (zoneTimeFormat.IsEmpty())
+                sub.Run(*this, zones);
+            else
+                sub.Run(*this, zones, zoneTimeFormat);
         });
         return;
     }

@@ -39,7 +39,7 @@ public:
     BOOL Run(LPCTSTR fileName) override;
 
     std::vector<VEntry*> entries;   // the entries of a run, borrowed
-    CString zoneTimeFormat;         // set on the zone sub-report before each run when not empty
+    CString zoneTimeFormat;         // of the zone sub-report's runs when not empty
 
 private:
     void WriteSubreportField(CKiroDoc& document, VEntry& entry, const VReportData& field);

@@ -81,11 +81,25 @@ TEST_F(CheckpointSubreportTest, StepsSpanCheckpointsWithoutTime)
     ASSERT_EQ(lines.size(), 8u);
     // The first row steps from 0; its speed is 3600 x 5 km / 900 s.
     EXPECT_EQ(lines[3], "    Bridge          5.0   5.0   00:15:00 15:00    120.0   20.0");
-    // Without time: no time, step or speed; the distance still moves on.
+    // Without time: no time, step or speed; the distance step still moves on.
     EXPECT_EQ(lines[4], "    Chapel          12.0  7.0   n/a      n/a      n/a     n/a");
-    // 8 km over the 45 minutes since the last time.
-    EXPECT_EQ(lines[5], "    Summit          20.0  8.0   01:00:00 45:00    450.0   10.7");
+    // The speed takes the 15 km and the 45 minutes since the last timed checkpoint.
+    EXPECT_EQ(lines[5], "    Summit          20.0  8.0   01:00:00 45:00    450.0   20.0");
     EXPECT_EQ(lines[6], "    End of trail    25.0  5.0   01:15:00 15:00    n/a     20.0");
+
+    // 5 km at 10 minutes, 10 km without a time, 15 km at 30 minutes: 10 km in 20 minutes.
+    CObList passage;
+    passage.AddTail(NewCheckPoint("A", 5, 0, 600));
+    passage.AddTail(NewCheckPoint("B", 10, 0, 0));
+    passage.AddTail(NewCheckPoint("C", 15, 0, 1800));
+    VSubReportCheckpoints& speeds = AddTemplate<VSubReportCheckpoints>({300, 145});
+    const std::vector<std::string> rows = RunField(1000, speeds, Pass{&passage}, kEntryReportType);
+    while (!passage.IsEmpty())
+        delete passage.RemoveHead();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[3], "    A               30.0");
+    EXPECT_EQ(rows[4], "    B               n/a");
+    EXPECT_EQ(rows[5], "    C               30.0");
 }
 
 TEST_F(CheckpointSubreportTest, EntryPassagesShowDifferencesTheTrailReportTheStatistics)
@@ -140,7 +154,7 @@ TEST_F(CheckpointSubreportTest, MilesAndFeetOfTheSettings)
     ASSERT_EQ(lines.size(), 8u);
     // 5 km, 120 m and 3600 x 3.1 miles / 900 s.
     EXPECT_EQ(lines[3], "    Bridge          3.1   3.1   393.7   12.4");
-    EXPECT_EQ(lines[5], "    Summit          12.4  5.0   1476.4  6.6");
+    EXPECT_EQ(lines[5], "    Summit          12.4  5.0   1476.4  12.4");
 }
 
 TEST_F(CheckpointSubreportTest, ForeignElementAndUnknownColumn)

@@ -97,7 +97,9 @@ TEST_F(HrmSubreportTest, TotalRowOnlyForMoreThanOneZoneAndNeverForTargetZones)
     EXPECT_EQ(RunField(1016, target, ride).size(), 6u) << "no total for target zones";
 }
 
-TEST_F(HrmSubreportTest, ZoneTimesFollowTheLastFormatSet)
+// The format given with a run holds for that run only; without one the times are in hours,
+// minutes and seconds.
+TEST_F(HrmSubreportTest, ZoneTimesFollowTheFormatOfTheRun)
 {
     VEntryBiking& ride = AddRide(12);
     ride.GetZones().AddZone(NewZone(120, 150, 3725, 59, 7200));
@@ -109,7 +111,7 @@ TEST_F(HrmSubreportTest, ZoneTimesFollowTheLastFormatSet)
     minutes.SubreportField(1001, zones);
     minutes.entries = {&ride};
     EXPECT_EQ(SplitLines(Run(minutes, "minutes.txt"))[3], "    62         00         120       ");
-    EXPECT_EQ(RunField(1001, zones, ride)[3], "    62         00         120       ") << "kept by the next run";
+    EXPECT_EQ(RunField(1001, zones, ride)[3], "    01:02:05   00:00:59   02:00:00  ") << "not kept by the next run";
 }
 
 TEST_F(HrmSubreportTest, SampleTableInTextAndHtml)
@@ -126,6 +128,21 @@ TEST_F(HrmSubreportTest, SampleTableInTextAndHtml)
     placement.SetFlag(VReportSubdata::flagHeaderGap, TRUE);
     placement.SetFlag(VReportSubdata::flagBlankAfter, TRUE);
     ExpectFiles("sub_samples", 1020, samples, ride, 76);
+}
+
+// Time and climb come from the sample's place in the recording: the climb from the second sample
+// on, and a second "Time" or "Climb" column shows the same as the first.
+TEST_F(HrmSubreportTest, TimeAndClimbOfEachSample)
+{
+    VEntryBiking& ride = AddRide(12);
+    Record(ride, {100, 110, 120, 125}, {}, {100, 110, 110, 105});
+    VSubReportHrmSamples& samples = AddTemplate<VSubReportHrmSamples>({355, 380, 148, 380, 148}, "Samples");
+    const std::vector<std::string> lines = RunField(1020, samples, ride);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3], "    1     00:00:00 0      00:00:00 0     ");
+    EXPECT_EQ(lines[4], "    2     00:00:05 10     00:00:05 10    ");
+    EXPECT_EQ(lines[5], "    3     00:00:10 10     00:00:10 10    ");
+    EXPECT_EQ(lines[6], "    4     00:00:15 10     00:00:15 10    ");
 }
 
 TEST_F(HrmSubreportTest, MissingChannelsIntervalAndFiles)
