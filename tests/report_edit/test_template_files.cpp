@@ -232,6 +232,36 @@ TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
     EXPECT_EQ(groupsOf(m_database), (std::vector<WORD>{3, 5, 5}));
 }
 
+// Page layout words outside the editor's ranges, as a damaged or hand-made file may hold them, are
+// brought into those ranges when read: the template is listed and runs to a file of its size.
+TEST_F(TemplateFileTest, ALayoutOutsideTheEditorsRangesIsBroughtIntoThem)
+{
+    m_monthly->SetLinesPerPage(0xFFFF);
+    m_monthly->SetTopMargin(0xFFFF);
+    m_monthly->SetLineLength(0xFFFF);
+    m_monthly->SetLeftMargin(0xFFFF);
+    auto* small = Add(5, "Small");
+    small->SetLinesPerPage(3);
+    small->SetLineLength(10);
+    Mark({m_monthly, small});
+    const CString path = Path("layout.ktp");
+    ASSERT_EQ(VTemplateFile::Export(m_database, path), 2);
+    OwnedList file;
+    ASSERT_EQ(VTemplateFile::Import(path, file), 2);
+    const VReport* wide = Named(file, 0, "Monthly");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->GetLinesPerPage(), 999);
+    EXPECT_EQ(wide->GetTopMargin(), 9);
+    EXPECT_EQ(wide->GetLineLength(), 256);
+    EXPECT_EQ(wide->GetLeftMargin(), 20);
+    const VReport* narrow = Named(file, 5, "Small");
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(narrow->GetLinesPerPage(), 40);
+    EXPECT_EQ(narrow->GetLineLength(), 40);
+    EXPECT_EQ(narrow->GetTopMargin(), 0);
+    EXPECT_EQ(narrow->GetLeftMargin(), 0);
+}
+
 TEST_F(TemplateFileTest, AMergeReIdsTheSubreportsRewritesTheFieldsAndCountsThemOnce)
 {
     // A second report shares the checkpoints; one field names a template the file lacks.
