@@ -12,16 +12,24 @@
 #include "document/DocumentStringIds.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
+#include "equipment/VTrail.h"
+#include "log/VAccount.h"
+#include "log/VEntryBiking.h"
 #include "report/edit/DlgFileTemplates.h"
 #include "report/edit/ReportFileIds.h"
 #include "report/edit/VTemplateFile.h"
 #include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/VReportList.h"
+#include "report/engine/VReportStatistics.h"
+#include "report/entry/VAccountColumnReport.h"
 #include "report/entry/VShortTrainingReport.h"
 #include "report/other/VDiaryReport.h"
+#include "report/other/VMaintenanceReports.h"
 #include "report/other/VObjectReport.h"
+#include "report/other/VTrailReport.h"
 #include "tests/support/app_test_support.h"
+#include "tests/support/docops_test_support.h"
 #include "tests/support/document_test_support.h"
 #include "tests/support/file_size_limit.h"
 #include "ui/CheckMessageBox.h"
@@ -230,6 +238,70 @@ TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
     ExportAndRead(m_database, Path("training.ktp"), exported);
     EXPECT_EQ(groupsOf(exported), none);
     EXPECT_EQ(groupsOf(m_database), (std::vector<WORD>{3, 5, 5}));
+}
+
+// The per-sport groups of the statistics and trail compare reports, the maintenance types of the
+// last maintenance report and the account classes of the accounting report are ids of the
+// database a template comes from: in another database, whose ids name nothing or something else,
+// none of them is left and each template runs (a sport that counted a group counts every entry).
+TEST_F(TemplateFileTest, NoIdOfTheOtherDatabaseIsLeftAndTheTemplatesRun)
+{
+    auto* compare = static_cast<VTrailCompareReport*>(Add(VTrailCompareReport::kType, "Compare"));
+    compare->AddField(new VReportData(300, "Trail"));
+    compare->SetEntryMode(VEntry::SportBiking, VTrailCompareReport::modeGroup);
+    compare->SetSelectGroup(VEntry::SportBiking, 7);
+    auto* statistics = static_cast<VReportStatistics*>(Add(VReportStatistics::kReportType, "Statistics"));
+    statistics->SetSportMode(VEntry::SportBiking, VReportStatistics::modeGroup);
+    statistics->SetSportGroup(VEntry::SportBiking, 7);
+    auto* last = static_cast<VLastMaintenanceReport*>(Add(VLastMaintenanceReport::kType, "Last"));
+    last->AddColumn(new VColumn(VLastMaintenanceReport::idType, "Type", 20));
+    last->GetTypeIds().Add(4);
+    auto* accounts = static_cast<VAccountColumnReport*>(Add(VAccountColumnReport::kType, "Accounts"));
+    accounts->AddColumn(new VColumn(VAccountColumnReport::idClass, "Class", 20));
+    accounts->GetClassIds().Add(2);
+    Mark({compare, statistics, last, accounts});
+    const CString path = Path("foreign.ktp");
+    OwnedList written;
+    ExportAndRead(m_database, path, written);
+    EXPECT_EQ(dynamic_cast<VTrailCompareReport&>(*Named(written, VTrailCompareReport::kType, "Compare"))
+                  .GetSelectGroup(VEntry::SportBiking), 0);
+    EXPECT_EQ(dynamic_cast<VReportStatistics&>(*Named(written, VReportStatistics::kReportType, "Statistics"))
+                  .GetSportGroup(VEntry::SportBiking), 0);
+    EXPECT_EQ(compare->GetSelectGroup(VEntry::SportBiking), 7);
+
+    // Another database: a ride on a trail, maintenance types and account classes of its own.
+    CKiroDoc target;
+    auto* trail = new VTrail("Ridge");
+    trail->SetSport(VEntry::SportBiking);
+    const WORD trailId = target.GetTrailList().Insert(trail);
+    docops_test::AddEntry<VEntryBiking>(target.GetBikingEntryList(), VDate(3, 6, 2021), trailId, 20);
+    target.GetAccountClassList().Insert(new VAccountClass("Parts"));
+    OwnedList file;
+    ASSERT_EQ(VTemplateFile::Import(path, file), 4);
+    file.SelectAll(1);
+    VTemplateFile::SubreportIds merged;
+    ASSERT_EQ(VTemplateFile::Merge(file, target.GetReportTemplateList(), merged), 4);
+    const VReportList& imported = target.GetReportTemplateList();
+
+    auto& importedCompare = dynamic_cast<VTrailCompareReport&>(*Named(imported, VTrailCompareReport::kType, "Compare"));
+    auto& importedStatistics =
+        dynamic_cast<VReportStatistics&>(*Named(imported, VReportStatistics::kReportType, "Statistics"));
+    for (int sport = 1; sport <= VTrailCompareReport::kSportCount; ++sport) {
+        EXPECT_EQ(importedCompare.GetSelectGroup(sport), 0) << sport;
+        EXPECT_EQ(importedStatistics.GetSportGroup(sport), 0) << sport;
+    }
+    EXPECT_EQ(importedCompare.GetEntryMode(VEntry::SportBiking), VTrailCompareReport::modeAll);
+    EXPECT_EQ(importedStatistics.GetSportMode(VEntry::SportBiking), VReportStatistics::modeAll);
+    EXPECT_EQ(dynamic_cast<VLastMaintenanceReport&>(*Named(imported, VLastMaintenanceReport::kType, "Last"))
+                  .GetTypeIds().GetSize(), 0);
+    EXPECT_EQ(dynamic_cast<VAccountColumnReport&>(*Named(imported, VAccountColumnReport::kType, "Accounts"))
+                  .GetClassIds().GetSize(), 0);
+    for (POSITION pos = imported.GetHeadPosition(); pos;) {
+        VReport* report = VReportList::ReportAt(imported.GetNext(pos));
+        VReportException failure;
+        EXPECT_EQ(report->RunToFile(&target, Path("run.txt"), failure), VReport::runDone)
+            << report->GetName() << ": " << failure.GetCode() << "/" << failure.GetId();
+    }
 }
 
 // Page layout words outside the editor's ranges, as a damaged or hand-made file may hold them, are
