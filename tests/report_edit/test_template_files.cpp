@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/VRevisionLevel.h"
 #include "document/CKiroDoc.h"
 #include "document/DocumentStringIds.h"
 #include "core/VSetup.h"
@@ -51,15 +52,7 @@ void WriteBytes(const CString& path, const std::vector<BYTE>& bytes)
     std::ofstream(path.GetString(), std::ios::binary).write((const char*)bytes.data(), (std::streamsize)bytes.size());
 }
 
-VReport* Named(const VReportList& list, int type, const char* name)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        VReport* report = VReportList::ReportAt(list.GetNext(pos));
-        if (report->GetReportType() == type && report->GetName() == name)
-            return report;
-    }
-    return nullptr;
-}
+VReport* Named(const VReportList& list, int type, const char* name) { return doc_test::TemplateOf(list, type, name); }
 
 // The template ids the sub-report fields of a full report name.
 std::vector<WORD> SubreportIdsOf(const VReport* report)
@@ -223,7 +216,7 @@ TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
 
     OwnedList handMadeList;
     addTemplates(&handMadeList);
-    std::vector<BYTE> bytes = {155, 0};
+    std::vector<BYTE> bytes = {VRevisionLevel::CurrentRevision, 0};
     const std::vector<BYTE> stored = doc_test::Stored(handMadeList);
     bytes.insert(bytes.end(), stored.begin(), stored.end());
     const CString handMade = Path("hand-made.ktp");
@@ -421,7 +414,7 @@ TEST_F(TemplateFileTest, ADamagedOrForeignFileIsRefusedWithTheDatabasesMessage)
     ASSERT_EQ(VTemplateFile::Export(m_database, path), 1);
     const std::vector<BYTE> good = FileBytes(path);
     std::vector<BYTE> newer = good;
-    newer[0] = 156;
+    newer[0] = VRevisionLevel::CurrentRevision + 1;
     std::vector<BYTE> older = good;
     older[0] = 20;
     const std::vector<BYTE> cut(good.begin(), good.begin() + (std::ptrdiff_t)good.size() / 2);
@@ -599,7 +592,7 @@ TEST_F(FileTemplatesDialogTest, AnImportedNameTheDatabaseHasCannotBeMarkedTheRes
 TEST_F(FileTemplatesDialogTest, AFileThatCannotBeReadLeavesTheListShown)
 {
     CString path = Path("broken.ktp");
-    WriteBytes(path, {155, 0, 5});
+    WriteBytes(path, {VRevisionLevel::CurrentRevision, 0, 5});
     m_driver->OnDialog(IDD_FILE_TEMPLATES)
         .Click(IDC_FILE_TEMPLATES_IMPORT)
         .Do([](AfxDialogView& v) {
