@@ -10,7 +10,7 @@ class VRevisionLevel : public CObject {
     DECLARE_DYNAMIC(VRevisionLevel)
 public:
     // The revision every file is written in.
-    static constexpr WORD CurrentRevision = 155;
+    static constexpr WORD CurrentRevision = 156;
 
     explicit VRevisionLevel(WORD revision = 0) : m_wRevision(revision) {}
     ~VRevisionLevel() override = default;

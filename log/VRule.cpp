@@ -4,6 +4,7 @@
 
 #include "core/VFormat.h"
 #include "core/VSetup.h"
+#include "log/VEntry.h"
 
 IMPLEMENT_SERIAL(VRule, CObject, 1)
 IMPLEMENT_SERIAL(VRuleEntry, VRule, 1)
@@ -214,7 +215,9 @@ CString VRule::GetBoundText(int index, BOOL low, const VSetup& setup) const
     case familyValues: break;
     default: return CString();
     }
-    const float value = GetValue(index, low);
+    // Bounds are shown in the user's units, whichever the rule keeps them in.
+    const int unitKind = GetUnitKind(m_nCriterion);
+    const float value = unitKind >= 0 ? GetValueIn(index, low, setup.GetUnit(unitKind)) : GetValue(index, low);
     switch (m_nCriterion) {
     case critStartTimes: return rule_detail::ClockText(value, setup.IsOption(VSetup::Opt24HourClock));
     case critExerciseTimes:
@@ -352,6 +355,66 @@ BOOL VRule::InValueRange(float x) const
         if (m_lowValues[i] <= x && x <= m_highValues[i])
             return TRUE;
     return FALSE;
+}
+
+// ---- units of the value ranges
+
+int VRule::GetUnitKind(int criterion)
+{
+    switch (criterion) {
+    case critDistances:
+    case critOdoDistances: return VSetup::UnitDistance;
+    // Heart rate per speed counts beats per hour-and-distance: it changes with the speed's unit.
+    case critAverageSpeeds:
+    case critHeartRatePerSpeed: return VSetup::UnitSpeed;
+    case critAltitudes: return VSetup::UnitHeight;
+    case critTemperatures:
+    case critTemperatureDiff: return VSetup::UnitTemperature;
+    case critCalories: return VSetup::UnitCalories;
+    default: return -1;
+    }
+}
+
+float VRule::ConvertBound(int criterion, float value, BOOL fromMetric, BOOL toMetric)
+{
+    if ((fromMetric != FALSE) == (toMetric != FALSE))
+        return value;
+    const bool toImperial = !toMetric;
+    switch (criterion) {
+    case critDistances:
+    case critOdoDistances:
+    case critAverageSpeeds:
+        return (float)(value * (toImperial ? VEntry::MilesPerKm : VEntry::KmPerMile));
+    case critHeartRatePerSpeed:
+        // Per mile is more beats than per kilometre.
+        return (float)(value * (toImperial ? VEntry::KmPerMile : VEntry::MilesPerKm));
+    case critAltitudes:
+        return (float)(value * (toImperial ? VEntry::FeetPerMetre : VEntry::MetresPerFoot));
+    case critTemperatures:
+        return (float)(toImperial ? value * 1.8 + 32 : (value - 32) / 1.8);
+    // A difference of temperatures has no zero point to move.
+    case critTemperatureDiff:
+        return (float)(toImperial ? value * 1.8 : value / 1.8);
+    // The metric calorie unit is the joule, the other the kilocalorie.
+    case critCalories:
+        return (float)(toImperial ? value / VEntry::JoulePerKcal : value * VEntry::JoulePerKcal);
+    default:
+        return value;
+    }
+}
+
+float VRule::GetValueIn(int index, BOOL low, BOOL metric) const
+{
+    return ConvertBound(m_nCriterion, GetValue(index, low), m_nMetricOrState, metric);
+}
+
+BOOL VRule::StoreValueRange(float low, float high, int index, BOOL metric)
+{
+    if (GetUnitKind(m_nCriterion) >= 0 && GetItemCount() == 0)
+        m_nMetricOrState = metric ? 1 : 0;
+    low = ConvertBound(m_nCriterion, low, metric, m_nMetricOrState);
+    high = ConvertBound(m_nCriterion, high, metric, m_nMetricOrState);
+    return index >= 0 ? SetValueRange(low, high, index) : AddValueRange(low, high);
 }
 
 // ---- texts

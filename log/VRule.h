@@ -144,7 +144,8 @@ public:
     CString GetTypeText() const;
     // One bound of range (or text) item index as rule lists and the rule report show it: dates in
     // the settings' date format, start times on the settings' clock, durations, percentages,
-    // counts and numbers by criterion; the text of a text item. Empty for codes without items.
+    // counts and numbers by criterion (measures in the settings' units); the text of a text item.
+    // Empty for codes without items.
     CString GetBoundText(int index, BOOL low, const VSetup& setup) const;
     // Ids, date ranges, value ranges or texts of the criterion's family; 0 for the others.
     int GetItemCount() const;
@@ -169,6 +170,20 @@ public:
     BOOL AddValueRange(float low, float high);
     BOOL SetValueRange(float low, float high, int index);
     BOOL InValueRange(float x) const;
+
+    // ---- units of the value ranges: distances, speeds, altitudes, temperatures, calories and heart
+    // rate per speed are kept in the unit system of the metric-or-state member, whatever the
+    // settings say when the rule is matched
+    // The unit kind of VSetup the criterion's bounds are measured in; -1 for criteria without one.
+    static int GetUnitKind(int criterion);
+    // A bound of the criterion moved between the unit systems (TRUE: metric).
+    static float ConvertBound(int criterion, float value, BOOL fromMetric, BOOL toMetric);
+    // A bound of value range index in the unit system given; 0 as GetValue.
+    float GetValueIn(int index, BOOL low, BOOL metric) const;
+    // A value range entered in the unit system given: added (index -1) or replacing range index,
+    // kept in the rule's own system. A rule without ranges takes the system given as its own, so
+    // that a new rule is in the user's units and a rule that has ranges keeps matching as it did.
+    BOOL StoreValueRange(float low, float high, int index, BOOL metric);
 
     // ---- regular expressions
     BOOL AddText(const CString& text);

@@ -240,10 +240,14 @@ BOOL DlgRuleRange::EditDate(int item, int source)
 
 void DlgRuleRange::StoreValues(int item, float low, float high)
 {
-    if (item >= 0)
-        m_pRule->SetValueRange(low, high, item);
-    else
-        m_pRule->AddValueRange(low, high);
+    m_pRule->StoreValueRange(low, high, item, UserMetric());
+}
+
+// The bounds are entered and shown in the settings' unit of the criterion.
+BOOL DlgRuleRange::UserMetric() const
+{
+    const int unitKind = VRule::GetUnitKind(m_pRule->GetCriterion());
+    return unitKind < 0 || !m_pSetup || m_pSetup->GetUnit(unitKind);
 }
 
 BOOL DlgRuleRange::EditTime(int item, int source, const CString& title)
@@ -276,8 +280,8 @@ BOOL DlgRuleRange::EditValue(int item, int source, const CString& title)
     dialog.m_fLimitHigh = parameters.high;
     dialog.m_nDecimals = parameters.decimals;
     if (source >= 0) {
-        dialog.m_fMin = m_pRule->GetValue(source, TRUE);
-        dialog.m_fMax = m_pRule->GetValue(source, FALSE);
+        dialog.m_fMin = m_pRule->GetValueIn(source, TRUE, UserMetric());
+        dialog.m_fMax = m_pRule->GetValueIn(source, FALSE, UserMetric());
     }
     if (dialog.DoModal() != IDOK)
         return FALSE;

@@ -49,6 +49,7 @@ private:
     BOOL EditValue(int item, int source, const CString& title);
     BOOL EditText(int item, int source);
     void StoreValues(int item, float low, float high);
+    BOOL UserMetric() const;
 
     CKiroListCtrl m_list;
     CLabel m_status;

@@ -1,6 +1,8 @@
 #include "report/edit/DlgCtrlReportTemplates.h"
 
 #include "document/CKiroDoc.h"
+#include "document/DocFileIds.h"
+#include "app/CKiroApp.h"
 #include "app/OptionsIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
@@ -146,6 +148,9 @@ BOOL DlgCtrlReportTemplates::OnInitDialog()
         !m_pValues->GetBool(rtd::kFlagsKey, rtd::kNoDirectoryNoted, FALSE))
         KiroApp().MessageBoxCaptioned(CString(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_NO_REPORT_DIRECTORY)),
                                       MB_ICONINFORMATION);
+    // A folder that was set and is gone; an unset one is the note's business.
+    if (m_pSetup && !m_pSetup->GetReportDirectory().IsEmpty() && !CKiroApp::IsDirectory(m_pSetup->GetReportDirectory()))
+        KiroApp().MessageBox1(IDS_REPORT_DIR_MISSING, m_pSetup->GetReportDirectory(), MB_ICONWARNING);
     return TRUE;
 }
 
@@ -542,6 +547,9 @@ void DlgCtrlReportTemplates::OnDelete()
     if (!m_pCurrent || !m_pReports)
         return;
     VReport* report = m_pCurrent;
+    HTREEITEM item = m_tree.GetSelectedItem();
+    if (item && reinterpret_cast<const XReportRef*>(m_tree.GetItemData(item))->pReport != report)
+        item = nullptr;
     m_pSetup->SetAutosaveSuspended(TRUE);
     BOOL removed = FALSE;
     if (m_bCurrentIsFolder) {
@@ -560,10 +568,36 @@ void DlgCtrlReportTemplates::OnDelete()
         m_pCurrent = nullptr;
         m_bCurrentIsFolder = FALSE;
         m_bModified = 1;
-        RebuildTree(TRUE);
+        RemoveItem(item);
         UpdateStatus();
+        UpdateButtons();
     }
     m_pSetup->SetAutosaveSuspended(FALSE);
+}
+
+// The removed entry's item goes and its parent (its type or sub-folder) becomes the current
+// entry, so that the next template can be created at once; without an item the tree is built anew.
+void DlgCtrlReportTemplates::RemoveItem(HTREEITEM item)
+{
+    if (!item) {
+        RebuildTree(TRUE);
+        return;
+    }
+    const auto* node = reinterpret_cast<const XReportRef*>(m_tree.GetItemData(item));
+    const HTREEITEM parent = m_tree.GetParentItem(item);
+    m_bBusy = 1;
+    m_tree.DeleteItem(item);
+    std::erase_if(m_templateNodes, [node](const std::unique_ptr<XReportRef>& kept) { return kept.get() == node; });
+    m_bBusy = 0;
+    const auto* parentNode = parent ? reinterpret_cast<const XReportRef*>(m_tree.GetItemData(parent)) : nullptr;
+    if (!parentNode)
+        return;
+    m_bBusy = 1;
+    m_tree.SelectItem(parent);
+    m_bBusy = 0;
+    m_pCurrent = parentNode->pReport;
+    m_bCurrentIsFolder = parentNode->bFolder;
+    m_nCurType = parentNode->nType;
 }
 
 void DlgCtrlReportTemplates::OnCreateReport()

@@ -96,6 +96,7 @@ private:
     void CreateSubFolder();
     void InsertAndShow(VReport* report);
     void ToggleMark();
+    void RemoveItem(HTREEITEM item);
 
     VReportList* m_pReports = nullptr;
     VSetup* m_pSetup = nullptr;

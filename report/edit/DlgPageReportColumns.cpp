@@ -1,6 +1,8 @@
 #include "report/edit/DlgPageReportColumns.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/KiroServices.h"
 #include "core/VStringTbl.h"
@@ -101,19 +103,35 @@ void DlgPageReportColumns::AdjustWidthsTo100(VColumnReport& report)
     const double step = (rcd::kHtmlWidth - widths) / (double)count;
     double carry = 0;
     int total = 0;
+    std::vector<int> adjusted(count);
     for (int i = 0; i < count - 1; ++i) {
-        VColumn* column = report.GetColumn(i);
-        double x = column->GetWidth() + step;
+        double x = report.GetColumn(i)->GetWidth() + step;
         carry += x - std::trunc(x);
         while (carry >= 1) {
             x += 1;
             carry -= 1;
         }
-        column->SetWidth((WORD)std::trunc(x));
-        total += column->GetWidth();
+        adjusted[i] = (int)std::trunc(x);
+        total += adjusted[i];
     }
-    VColumn* last = report.GetColumn(count - 1);
-    last->SetWidth((WORD)(rcd::kHtmlWidth - total));
+    adjusted[count - 1] = rcd::kHtmlWidth - total;
+    // Narrow columns can come out at no width or less, which no cell takes: each keeps at least
+    // one percent, paid for by the widest columns.
+    int excess = 0;
+    for (int& width : adjusted)
+        if (width < 1) {
+            excess += 1 - width;
+            width = 1;
+        }
+    while (excess > 0) {
+        int& widest = *std::max_element(adjusted.begin(), adjusted.end());
+        if (widest <= 1)
+            break;   // more columns than percents
+        --widest;
+        --excess;
+    }
+    for (int i = 0; i < count; ++i)
+        report.GetColumn(i)->SetWidth((WORD)adjusted[i]);
 }
 
 const VCatalogueColumn* DlgPageReportColumns::FindDefinition(WORD id) const

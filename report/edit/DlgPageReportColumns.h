@@ -33,7 +33,8 @@ public:
     // The widths of the columns with one blank between columns outside HTML.
     int GetTotalWidth() const;
     // HTML widths are percentages: spreads the difference to 100 over the columns, carrying the
-    // fractions, so that the total is exactly 100.
+    // fractions, so that the total is exactly 100 and every column keeps at least 1 (up to 100
+    // columns).
     static void AdjustWidthsTo100(VColumnReport& report);
 
     BOOL OnInitDialog() override;

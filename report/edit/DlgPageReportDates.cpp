@@ -101,11 +101,12 @@ void DlgPageReportDates::Fill()
 
 void DlgPageReportDates::UpdateButtons()
 {
-    SetDlgItemText(IDC_DATES_ADD, m_bEditing ? "&Update" : "&Add new");
-    SetDlgItemText(IDC_DATES_EDIT, m_bEditing ? "Cancel &edit" : "&Edit");
+    const BOOL editing = m_nEditing >= 0;
+    SetDlgItemText(IDC_DATES_ADD, editing ? "&Update" : "&Add new");
+    SetDlgItemText(IDC_DATES_EDIT, editing ? "Cancel &edit" : "&Edit");
     GetDlgItem(IDC_DATES_ADD)->EnableWindow(m_dateFrom <= m_dateTo);
-    GetDlgItem(IDC_DATES_EDIT)->EnableWindow(m_nSelected >= 0);
-    GetDlgItem(IDC_DATES_DELETE)->EnableWindow(m_nSelected >= 0 && !m_bEditing);
+    GetDlgItem(IDC_DATES_EDIT)->EnableWindow(editing || m_nSelected >= 0);
+    GetDlgItem(IDC_DATES_DELETE)->EnableWindow(m_nSelected >= 0 && !editing);
 }
 
 void DlgPageReportDates::OnFromChanged(NMHDR*, LRESULT* result)
@@ -176,38 +177,39 @@ void DlgPageReportDates::OnAdd()
 {
     if (!m_pFromDates || !m_pToDates || m_dateFrom > m_dateTo)
         return;
-    const BOOL updating = m_bEditing && m_nSelected >= 0 && m_nSelected < Count();
+    // The range in edit is replaced, whichever row is selected now.
+    const int edited = m_nEditing < Count() ? m_nEditing : -1;
     VDate oldFrom;
     VDate oldTo;
-    if (updating) {
-        oldFrom = (*m_pFromDates)[m_nSelected];
-        oldTo = (*m_pToDates)[m_nSelected];
-        RemoveRange(m_nSelected);
+    if (edited >= 0) {
+        oldFrom = (*m_pFromDates)[edited];
+        oldTo = (*m_pToDates)[edited];
+        RemoveRange(edited);
     }
     if (InsertRange(*m_pFromDates, *m_pToDates, m_dateFrom, m_dateTo) < 0) {
         // The edited range goes back where it was and stays in edit.
-        if (updating) {
-            m_pFromDates->InsertAt(m_nSelected, oldFrom);
-            m_pToDates->InsertAt(m_nSelected, oldTo);
+        if (edited >= 0) {
+            m_pFromDates->InsertAt(edited, oldFrom);
+            m_pToDates->InsertAt(edited, oldTo);
         }
         KiroApp().MessageBox1(IDS_OVERLAPPING_RANGE, "", MB_OK | MB_ICONWARNING);
         return;
     }
-    m_bEditing = FALSE;
+    m_nEditing = -1;
     Fill();
     UpdateButtons();
 }
 
 void DlgPageReportDates::OnEdit()
 {
-    if (m_bEditing) {
-        m_bEditing = FALSE;
+    if (m_nEditing >= 0) {
+        m_nEditing = -1;
     } else if (m_nSelected >= 0 && m_nSelected < Count()) {
         m_dateFrom = (*m_pFromDates)[m_nSelected];
         m_dateTo = (*m_pToDates)[m_nSelected];
         m_from.SetDate(m_dateFrom);
         m_to.SetDate(m_dateTo);
-        m_bEditing = TRUE;
+        m_nEditing = m_nSelected;
     }
     UpdateButtons();
 }

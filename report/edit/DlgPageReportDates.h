@@ -49,7 +49,7 @@ private:
 
     VDate m_dateFrom;
     VDate m_dateTo;
-    BOOL m_bEditing = FALSE;
+    int m_nEditing = -1;   // the range whose edit is open; the selection may move meanwhile
     int m_nSelected = -1;
     KiroDateTimeCtrl m_from;
     KiroDateTimeCtrl m_to;

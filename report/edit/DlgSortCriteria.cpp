@@ -100,9 +100,9 @@ int CALLBACK DlgSortCriteria::Compare(LPARAM left, LPARAM right, LPARAM info)
 
 void DlgSortCriteria::UpdateButtons()
 {
-    SetDlgItemText(IDC_SORT_ADD, m_bEditing ? "&Update" : "&Add");
+    SetDlgItemText(IDC_SORT_ADD, m_nEditing >= 0 ? "&Update" : "&Add");
     GetDlgItem(IDC_SORT_ADD)->EnableWindow(m_bCanAdd);
-    const BOOL canChange = m_nSelected >= 0 && !m_bEditing;
+    const BOOL canChange = m_nSelected >= 0 && m_nEditing < 0;
     GetDlgItem(IDC_SORT_EDIT)->EnableWindow(canChange);
     GetDlgItem(IDC_SORT_DELETE)->EnableWindow(canChange);
 }
@@ -153,14 +153,14 @@ void DlgSortCriteria::OnHeaderClick(NMHDR* header, LRESULT* result)
 void DlgSortCriteria::OnDoubleClick(NMHDR*, LRESULT* result)
 {
     *result = 0;
-    if (m_nSelected >= 0 && !m_bEditing)
+    if (m_nSelected >= 0 && m_nEditing < 0)
         OnEdit();
 }
 
 void DlgSortCriteria::OnListKey(NMHDR* header, LRESULT* result)
 {
     *result = 0;
-    if (reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == VK_DELETE && m_nSelected >= 0 && !m_bEditing)
+    if (reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == VK_DELETE && m_nSelected >= 0 && m_nEditing < 0)
         OnDelete();
 }
 
@@ -174,16 +174,17 @@ void DlgSortCriteria::OnAdd()
     }
     const int key = (int)m_keys.GetItemData(item);
     for (int i = 0; i < (int)m_aCriteria.GetSize(); ++i) {
-        if (m_aCriteria[i].GetKey() == key && !(m_bEditing && i == m_nSelected)) {
+        if (m_aCriteria[i].GetKey() == key && i != m_nEditing) {
             KiroApp().MessageBox1(IDS_DUPLICATE_SORT, "", MB_OK | MB_ICONWARNING);
             m_keys.SetFocus();
             return;
         }
     }
     const VSortCriteria criterion(key, m_priority.GetValue(), IsDlgButtonChecked(IDC_SORT_ASCENDING) ? 1 : 0);
-    if (m_bEditing && m_nSelected >= 0 && m_nSelected < m_aCriteria.GetSize()) {
-        m_aCriteria[m_nSelected] = criterion;
-        m_bEditing = FALSE;
+    // The criterion in edit is replaced, whichever row is selected now.
+    if (m_nEditing >= 0 && m_nEditing < m_aCriteria.GetSize()) {
+        m_aCriteria[m_nEditing] = criterion;
+        m_nEditing = -1;
     } else {
         m_aCriteria.Add(criterion);
     }
@@ -203,7 +204,7 @@ void DlgSortCriteria::OnEdit()
     CheckRadioButton(IDC_SORT_ASCENDING, IDC_SORT_DESCENDING,
                      criterion.IsAscending() ? IDC_SORT_ASCENDING : IDC_SORT_DESCENDING);
     m_priority.SetValue(criterion.GetPriority());
-    m_bEditing = TRUE;
+    m_nEditing = m_nSelected;
     m_bCanAdd = TRUE;
     UpdateButtons();
 }
@@ -236,8 +237,8 @@ void DlgSortCriteria::OnOK()
 void DlgSortCriteria::OnCancel()
 {
     // The first Cancel only ends an edit in progress.
-    if (m_bEditing) {
-        m_bEditing = FALSE;
+    if (m_nEditing >= 0) {
+        m_nEditing = -1;
         m_bCanAdd = FALSE;
         UpdateButtons();
         return;

@@ -57,7 +57,7 @@ private:
 
     SortInfo m_sort;
     int m_nSelected = -1;
-    BOOL m_bEditing = FALSE;
+    int m_nEditing = -1;   // the criterion whose edit is open; the selection may move meanwhile
     BOOL m_bCanAdd = FALSE;
     CKiroListCtrl m_list;
     CComboBox m_keys;

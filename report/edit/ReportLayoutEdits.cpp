@@ -30,15 +30,14 @@ void ReportLayoutEdits::SetUp(CWnd* dialog)
     const struct {
         CRangeEdit& edit;
         UINT spin;
-        int minimum;
-        int maximum;
-    } ranges[] = {{m_lines, IDC_TEMPLATE_LINES_SPIN, 40, 999},
-                  {m_top, IDC_TEMPLATE_TOP_SPIN, 0, 9},
-                  {m_length, IDC_TEMPLATE_LENGTH_SPIN, 40, 256},
-                  {m_left, IDC_TEMPLATE_LEFT_SPIN, 0, 20}};
-    for (const auto& range : ranges) {
-        static_cast<CSpinButtonCtrl*>(dialog->GetDlgItem(range.spin))->SetRange(range.minimum, range.maximum);
-        range.edit.SetRange(range.minimum, range.maximum, TRUE);
+        VReport::XLayoutRange range;
+    } edits[] = {{m_lines, IDC_TEMPLATE_LINES_SPIN, VReport::kLinesPerPageRange},
+                 {m_top, IDC_TEMPLATE_TOP_SPIN, VReport::kTopMarginRange},
+                 {m_length, IDC_TEMPLATE_LENGTH_SPIN, VReport::kLineLengthRange},
+                 {m_left, IDC_TEMPLATE_LEFT_SPIN, VReport::kLeftMarginRange}};
+    for (const auto& edit : edits) {
+        static_cast<CSpinButtonCtrl*>(dialog->GetDlgItem(edit.spin))->SetRange(edit.range.minimum, edit.range.maximum);
+        edit.edit.SetRange(edit.range.minimum, edit.range.maximum, TRUE);
     }
 }
 

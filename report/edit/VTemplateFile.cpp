@@ -10,7 +10,9 @@
 #include "core/VRevisionLevel.h"
 #include "report/engine/VFullReport.h"
 #include "report/engine/VReportList.h"
+#include "report/engine/VReportStatistics.h"
 #include "report/other/VDiaryReport.h"
+#include "report/other/VTrailReport.h"
 
 namespace templatefile_detail {
 
@@ -53,15 +55,21 @@ public:
     ~XBorrowedList() override { RemoveAll(); }
 };
 
-// The select groups a report template names: its group word, a short training report's
-// per-sport groups and a diary report's group of each record kind. Their ids belong to one
-// database.
+// The select groups a report template names: its group word, the per-sport groups of the short
+// training, statistics and trail compare reports and a diary report's group of each record kind.
+// Their ids belong to one database.
 std::vector<WORD> SelectGroupsOf(VReport& report)
 {
     std::vector<WORD> groups{report.GetSelectGroup()};
     int count = 0;
     if (const WORD* sportGroups = VReportList::GetSportSelectGroups(report, count))
         groups.insert(groups.end(), sportGroups, sportGroups + count);
+    if (const auto* statistics = dynamic_cast<const VReportStatistics*>(&report))
+        for (int sport = 1; sport <= VReportStatistics::kSports; ++sport)
+            groups.push_back(statistics->GetSportGroup(sport));
+    if (const auto* compare = dynamic_cast<const VTrailCompareReport*>(&report))
+        for (int sport = 1; sport <= VTrailCompareReport::kSportCount; ++sport)
+            groups.push_back(compare->GetSelectGroup(sport));
     if (const auto* diary = dynamic_cast<const VDiaryReport*>(&report))
         for (int kind = 0; kind < VDiaryReport::kGroupCount; ++kind)
             groups.push_back(diary->GetGroup(kind));
@@ -77,6 +85,12 @@ void SetSelectGroups(VReport& report, const std::vector<WORD>& groups)
     if (WORD* sportGroups = VReportList::GetSportSelectGroups(report, count))
         for (int i = 0; i < count; ++i)
             sportGroups[i] = *next++;
+    if (auto* statistics = dynamic_cast<VReportStatistics*>(&report))
+        for (int sport = 1; sport <= VReportStatistics::kSports; ++sport)
+            statistics->SetSportGroup(sport, *next++);
+    if (auto* compare = dynamic_cast<VTrailCompareReport*>(&report))
+        for (int sport = 1; sport <= VTrailCompareReport::kSportCount; ++sport)
+            compare->SetSelectGroup(sport, *next++);
     if (auto* diary = dynamic_cast<VDiaryReport*>(&report))
         for (int kind = 0; kind < VDiaryReport::kGroupCount; ++kind)
             diary->SetGroup(kind, *next++);

@@ -2,9 +2,9 @@
 // of the wizard's default templates: a revision word and a stored template list.
 //
 // Export writes the marked templates of a list after the sub-report templates their fields use,
-// and changes nothing in the list: the select groups (the group word, a short training report's
-// per-sport groups, a diary report's groups) are none in the file only (group ids belong to one
-// database). Import reads a file into a list of its own and makes its templates
+// and changes nothing in the list: the select groups (the group word, the per-sport groups of the
+// short training, statistics and trail compare reports, a diary report's groups) are none in the
+// file only (group ids belong to one database). Import reads a file into a list of its own and makes its templates
 // fit another database. Merge moves marked templates of a loaded file, with the sub-report
 // templates they use, into the database under new ids.
 #pragma once
@@ -34,8 +34,9 @@ public:
     // Reads the file into the list (new and empty) with the database's revision checks: -1 after
     // the file's message when it cannot be opened, read or is damaged. Otherwise the number of
     // report templates read, every template unmarked and cut loose from the database it came
-    // from: no object or record ids, no select groups, no remembered output files (the stack
-    // keeps its size), no tree folder, sub-report templates unreferenced.
+    // from: no object or record ids, no select groups (a sport that counted a group's members
+    // counts all its entries), no remembered output files (the stack keeps its size), no tree
+    // folder, sub-report templates unreferenced.
     static int Import(LPCTSTR path, VReportList& list);
 
     // Moves the marked templates of the file list into the database under new ids, with the

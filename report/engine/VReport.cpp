@@ -395,6 +395,12 @@ void VReport::SerializeGroupAndLayout(CArchive& ar)
 {
     for (WORD* word : {&m_wGroup, &m_wLinesPerPage, &m_wTopMargin, &m_wLineLength, &m_wLeftMargin})
         AfxExchange(ar, *word);
+    if (ar.IsLoading()) {
+        m_wLinesPerPage = kLinesPerPageRange.Clamp(m_wLinesPerPage);
+        m_wTopMargin = kTopMarginRange.Clamp(m_wTopMargin);
+        m_wLineLength = kLineLengthRange.Clamp(m_wLineLength);
+        m_wLeftMargin = kLeftMarginRange.Clamp(m_wLeftMargin);
+    }
 }
 
 void VReport::SerializePageFormat(CArchive& ar, BOOL hasEscape)

@@ -124,6 +124,17 @@ public:
     void SetSelectGroup(WORD group) { m_wGroup = group; }
     WORD GetFolderId() const { return m_wFolderId; }
     void SetFolderId(WORD id) { m_wFolderId = id; }
+    // The page layout the template editor offers; a stored layout outside it is brought into it
+    // when read, since a margin of thousands would pad every line of a run.
+    struct XLayoutRange {
+        WORD minimum;
+        WORD maximum;
+        WORD Clamp(WORD value) const { return value < minimum ? minimum : value > maximum ? maximum : value; }
+    };
+    static constexpr XLayoutRange kLinesPerPageRange{40, 999};
+    static constexpr XLayoutRange kTopMarginRange{0, 9};
+    static constexpr XLayoutRange kLineLengthRange{40, 256};
+    static constexpr XLayoutRange kLeftMarginRange{0, 20};
     WORD GetLinesPerPage() const { return m_wLinesPerPage; }
     void SetLinesPerPage(WORD lines) { m_wLinesPerPage = lines; }
     WORD GetTopMargin() const { return m_wTopMargin; }

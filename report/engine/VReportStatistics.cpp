@@ -86,6 +86,15 @@ BOOL VReportStatistics::OnDeleteRecords(int kind, WORD id)
     return changed;
 }
 
+void VReportStatistics::ClearObjectRefs()
+{
+    for (int i = 0; i < kSports; ++i) {
+        m_wGroups[i] = 0;
+        if (m_nModes[i] == modeGroup)
+            m_nModes[i] = modeAll;
+    }
+}
+
 void VReportStatistics::Serialize(CArchive& ar)
 {
     VReport::Serialize(ar);

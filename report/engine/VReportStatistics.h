@@ -72,6 +72,8 @@ public:
     // when one did.
     BOOL OnDeleteRecords(int kind, WORD id) override;
     int CountGroupRefs(int kind, WORD id) const override;
+    // The groups of another database: every sport in group mode takes all its entries again.
+    void ClearObjectRefs() override;
 
     // ---- the run
     // The four tables, each followed by a separator when it wrote anything, and the table of the

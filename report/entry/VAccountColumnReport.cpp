@@ -5,6 +5,7 @@
 #include "document/CKiroDoc.h"
 #include "core/VFormat.h"
 #include "report/engine/VReportFactory.h"
+#include "report/engine/report_ids.h"
 #include "report/engine/report_scope.h"
 #include "report/entry/EntryReportSupport.h"
 
@@ -66,6 +67,11 @@ void VAccountColumnReport::Serialize(CArchive& ar)
     else
         ar >> m_fromDate >> m_toDate >> m_fMinAmount >> m_fMaxAmount >> m_bAllDates >> m_bAllAmounts;
     m_classIds.Serialize(ar);
+}
+
+BOOL VAccountColumnReport::OnDeleteObject(int kind, WORD id)
+{
+    return kind == kDeletedClassKind && RemoveFirstId(m_classIds, id);
 }
 
 // ---- the run

@@ -30,6 +30,8 @@ public:
         codeCreatedCell = 15299,
     };
     enum MissingObject : int { missingDocument = 15200, missingSelectList = 15201 };
+    // The kind OnDeleteObject reports a deleted account class with.
+    static constexpr int kDeletedClassKind = 101;
     enum Column : int {
         idRecordId = 15,
         idRevisions = 16,
@@ -74,6 +76,10 @@ public:
     BOOL Run(LPCTSTR fileName) override;
     // The column report, the dates, the amounts, the two switches and the class ids.
     void Serialize(CArchive& ar) override;
+    // A deleted account class leaves the filter.
+    BOOL OnDeleteObject(int kind, WORD id) override;
+    // The classes of another database.
+    void ClearObjectRefs() override { m_classIds.RemoveAll(); }
 
     // ---- the body, for this report and its sub-report
     // Takes the document's account, class and bike lists for the run.

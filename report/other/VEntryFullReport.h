@@ -132,7 +132,7 @@ protected:
 
     // ---- stored with the template
     VReportEntryFilter m_filter;
-    VReportEntrySort m_sort;   // its criteria are stored by the biking report only
+    VReportEntrySort m_sort;   // its criteria are stored by the sport reports with custom sort
 
     // ---- the state of one run
     int m_nDistanceUnit = 1;

@@ -2,6 +2,7 @@
 
 #include "document/CKiroDoc.h"
 #include "core/VFormat.h"
+#include "core/VRevisionLevel.h"
 #include "equipment/VEquipment.h"
 #include "equipment/VTire.h"
 #include "equipment/VWheel.h"
@@ -58,6 +59,9 @@ enum UserFieldBit : int {
     bitWeather = 7,
 };
 
+// Before this revision only the biking report kept its custom sort criteria in the file.
+constexpr WORD kRevisionSortCriteria = 156;
+
 using XField = VFullSportReport::XField;
 using XSport = VFullSportReport::XSport;
 constexpr int V = VFullSportReport::kValueField;
@@ -93,31 +97,35 @@ const XField kWeightliftingFields[] = {{163, ObjectTypeRating, 15651}};
 
 using S = VFullSportReport;
 // In the order of XSport: type, sport, trail sport, entry class, run document, wrong class, entry
-// code, entry index, field document, field index, sorted, filtered, total lines, fields.
+// code, entry index, field document, field index, sorted, sort kept from, filtered, total lines,
+// fields.
 const XSport kBiking = {
     4, VEntry::SportBiking, VEntry::SportBiking, RUNTIME_CLASS(VEntryBiking), 2003, 2201, 2200, TRUE, 2202, TRUE,
-    TRUE, TRUE, S::totalDistance | S::totalOdometer | S::totalAltitude, kBikingFields, (int)std::size(kBikingFields),
+    TRUE, 0, TRUE,
+    S::totalDistance | S::totalOdometer | S::totalAltitude, kBikingFields, (int)std::size(kBikingFields),
 };
 const XSport kRunning = {
     7, VEntry::SportRunning, VEntry::SportRunning, RUNTIME_CLASS(VEntryRunning), 0, 15500, 15500, TRUE, 0, FALSE,
-    TRUE, TRUE, S::totalDistance | S::totalAltitude, kRunningFields, (int)std::size(kRunningFields),
+    TRUE, kRevisionSortCriteria, TRUE,
+    S::totalDistance | S::totalAltitude, kRunningFields, (int)std::size(kRunningFields),
 };
 const XSport kSkiing = {
     9, VEntry::SportSkiing, VEntry::SportSkiing, RUNTIME_CLASS(VEntrySkiing), 15552, 15550, 15550, TRUE, 15551, FALSE,
-    TRUE, TRUE, S::totalDistance | S::totalAltitude, kSkiingFields, (int)std::size(kSkiingFields),
+    TRUE, kRevisionSortCriteria, TRUE,
+    S::totalDistance | S::totalAltitude, kSkiingFields, (int)std::size(kSkiingFields),
 };
 const XSport kSwimming = {
     11, VEntry::SportSwimming, 0, RUNTIME_CLASS(VEntrySwimming), 15602, 15600, 15600, FALSE, 15601, FALSE,
-    TRUE, TRUE, S::totalDistance, kSwimmingFields, (int)std::size(kSwimmingFields),
+    TRUE, kRevisionSortCriteria, TRUE, S::totalDistance, kSwimmingFields, (int)std::size(kSwimmingFields),
 };
 // The user sport's lines depend on the fields its entries use.
 const XSport kUser = {
     33, 0, 0, RUNTIME_CLASS(VEntryUser), 2704, 2700, 2700, FALSE, 2701, FALSE,
-    FALSE, TRUE, 0, kUserFields, (int)std::size(kUserFields),
+    FALSE, 0, TRUE, 0, kUserFields, (int)std::size(kUserFields),
 };
 const XSport kWeightlifting = {
     13, VEntry::SportWeight, 0, RUNTIME_CLASS(VEntryWeight), 15653, 15651, 15650, TRUE, 15652, TRUE,
-    FALSE, FALSE, 0, kWeightliftingFields, (int)std::size(kWeightliftingFields),
+    FALSE, 0, FALSE, 0, kWeightliftingFields, (int)std::size(kWeightliftingFields),
 };
 
 const VReportTypeRegistration g_bikingType(kBiking.reportType, RUNTIME_CLASS(VFullBikingReport));
@@ -163,6 +171,18 @@ VFullSportReport::VFullSportReport(const XSport& sport) : m_sport(sport), m_tota
 VFullSportReport::VFullSportReport(const VFullSportReport& other)
     : VEntryFullReport(other), m_sport(other.m_sport), m_totals(other.m_sport.sportType)
 {
+}
+
+void VFullSportReport::Serialize(CArchive& ar)
+{
+    VEntryFullReport::Serialize(ar);
+    if (!m_sport.sorted)
+        return;
+    const BOOL kept = ar.IsStoring() || VRevisionLevel::GetRevision(ar) >= m_sport.sortKeptFrom;
+    if (kept && IsFlagSet(flagSortCriteria))
+        m_sort.Serialize(ar);
+    else if (ar.IsLoading())
+        m_sort.GetCriteria().RemoveAll();
 }
 
 BOOL VFullSportReport::Run(LPCTSTR fileName)
@@ -309,15 +329,6 @@ void VFullSportReport::AddSportSummaryLines()
 // ---- biking
 
 VFullBikingReport::VFullBikingReport() : VFullSportReport(fsd::kBiking) {}
-
-void VFullBikingReport::Serialize(CArchive& ar)
-{
-    VFullSportReport::Serialize(ar);
-    if (IsFlagSet(flagSortCriteria))
-        m_sort.Serialize(ar);
-    else if (ar.IsLoading())
-        m_sort.GetCriteria().RemoveAll();
-}
 
 VEntryList& VFullBikingReport::ChooseEntries(CKiroDoc& document)
 {

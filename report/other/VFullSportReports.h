@@ -48,6 +48,7 @@ public:
         int fieldDocumentId;    // 9/id: a sport field without the program's document (0: none)
         BOOL fieldIndexId;      // the sport fields' codes carry the field index (else 0)
         BOOL sorted;            // custom sort applies
+        WORD sortKeptFrom;      // the file revision from which the template keeps its criteria
         BOOL filtered;          // the entry filter applies
         int totalLines;
         const XField* fields;
@@ -57,6 +58,10 @@ public:
     ~VFullSportReport() override = default;
 
     int GetSportType() const override { return m_sport.sportType; }
+
+    // The entry base, then, with custom sort, its criteria while flag 17 is set (in files from
+    // the sport's revision on; an older file's template has none).
+    void Serialize(CArchive& ar) override;
 
     BOOL Run(LPCTSTR fileName) override;
     // The entry list and the totals go with the run.
@@ -110,9 +115,6 @@ public:
     int WriteSportField(VEntry& entry, int index) override;
     // The equipment table of the ride, when it used any equipment.
     void RunEquipmentSubreport(const VReportData& field, const VEntry& entry);
-
-    // The entry base, then the sort criteria while flag 17 is set.
-    void Serialize(CArchive& ar) override;
 
 protected:
     VEntryList& ChooseEntries(CKiroDoc& document) override;

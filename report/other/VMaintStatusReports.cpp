@@ -74,7 +74,11 @@ BOOL VLastMaintenanceReport::OnDeleteObject(int kind, WORD id)
     return kind == ObjectTypeBike && RemoveFirstId(m_bikeIds, id);
 }
 
-void VLastMaintenanceReport::ClearObjectRefs() { m_bikeIds.RemoveAll(); }
+void VLastMaintenanceReport::ClearObjectRefs()
+{
+    m_bikeIds.RemoveAll();
+    m_typeIds.RemoveAll();
+}
 
 BOOL VLastMaintenanceReport::Run(LPCTSTR fileName)
 {

@@ -175,8 +175,11 @@ void VGeneralMaintenanceReport::WriteBody()
     if (!m_pDoc)
         throw VReportException(VReportException::codeMissingObject, missingBodyDocument);
     const VSelectGroup* group = nullptr;
-    if (GetSelectGroup() != 0) {
-        group = dynamic_cast<const VSelectData*>(m_pDoc->GetSelectDataList().FindByID(GetSelectGroup()));
+    // A group an older file still names after its deletion restricts nothing, as in the other
+    // record reports.
+    const VBase* named = GetSelectGroup() != 0 ? m_pDoc->GetSelectDataList().FindByID(GetSelectGroup()) : nullptr;
+    if (named) {
+        group = dynamic_cast<const VSelectData*>(named);
         if (!group)
             throw VReportException(VReportException::codeMissingObject, missingGroup);
     }

@@ -346,12 +346,29 @@ BOOL VTrailCompareReport::OnDeleteObject(int kind, WORD id)
     if (kind != VRule::refSelectGroup)
         return VTrailReport::OnDeleteObject(kind, id);
     BOOL changed = FALSE;
-    for (WORD& group : m_groups)
-        if (group == id) {
-            group = 0;
+    for (int i = 0; i < kSportCount; ++i)
+        if (m_groups[i] == id) {
+            ReleaseGroup(i);
             changed = TRUE;
         }
     return changed;
+}
+
+void VTrailCompareReport::ClearObjectRefs()
+{
+    VTrailReport::ClearObjectRefs();
+    for (int i = 0; i < kSportCount; ++i)
+        if (m_modes[i] == modeGroup)
+            ReleaseGroup(i);
+}
+
+// A sport whose group is gone counts all its entries: the group mode without a group is a new
+// template's, which must not run before a group is chosen.
+void VTrailCompareReport::ReleaseGroup(int index)
+{
+    m_groups[index] = 0;
+    if (m_modes[index] == modeGroup)
+        m_modes[index] = modeAll;
 }
 
 int VTrailCompareReport::CountGroupRefs(int kind, WORD id) const
@@ -370,9 +387,9 @@ BOOL VTrailCompareReport::SelectEntries(CWordArray& savedIds, VEntryList& entrie
     const int mode = m_modes[sport - 1];
     if (mode == modeAll)
         return FALSE;
-    entries.GetSelectedIDs(savedIds, FALSE, 0);
     if (mode == modeNone) {
         // Only the selected entries count, and none is: the list shows none either.
+        entries.GetSelectedIDs(savedIds, FALSE, 0);
         entries.SelectAll(0);
         m_nGroupSelected = 1;
         return TRUE;
@@ -380,9 +397,15 @@ BOOL VTrailCompareReport::SelectEntries(CWordArray& savedIds, VEntryList& entrie
     auto* document = dynamic_cast<CKiroDoc*>(m_pDocument);
     if (!document)
         throw VReportException(VReportException::codeMissingObject, missingGroupDocument);
-    VSelectGroup* group = document->GetSelectList().GetByID(m_groups[sport - 1]);
-    if (!group)
-        throw VReportException(VReportException::codeMissingObject, missingSelectGroup);
+    const WORD groupId = m_groups[sport - 1];
+    VSelectGroup* group = document->GetSelectList().GetByID(groupId);
+    if (!group) {
+        if (groupId == 0)
+            throw VReportException(VReportException::codeMissingObject, missingSelectGroup);
+        // A group the database names but no longer has restricts nothing.
+        return FALSE;
+    }
+    entries.GetSelectedIDs(savedIds, FALSE, 0);
     group->SelectMembers(entries, FALSE);
     m_nGroupSelected = 1;
     return TRUE;

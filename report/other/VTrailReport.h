@@ -142,8 +142,12 @@ public:
     void SetSelectGroup(int sport, WORD groupId) { m_groups[sport - 1] = groupId; }
 
     void CopyFrom(const VReport& other) override;
-    // A deleted select group (kind 108) leaves every sport that used it, whose mode stays.
+    // A deleted select group (kind 108) leaves every sport that used it, which then counts all
+    // its entries.
     BOOL OnDeleteObject(int kind, WORD id) override;
+    // The trails, and the groups of another database: every sport in group mode counts all its
+    // entries.
+    void ClearObjectRefs() override;
     int CountGroupRefs(int kind, WORD id) const override;
     // The trail report, then the 14 modes and select groups. A count above 14 or below 0 is a
     // damaged file; before revision 114 every mode reads as 0.
@@ -152,11 +156,13 @@ public:
 protected:
     BOOL WriteObjectField(VKiroObject& object, int index) override;
     // Mode 0 keeps every entry; mode 1 deselects them all; mode 2 selects exactly the members of
-    // the sport's select group. Modes 1 and 2 list only the selected entries.
+    // the sport's select group (none chosen fails; one the database no longer has keeps every
+    // entry). Modes 1 and 2 list only the selected entries.
     BOOL SelectEntries(CWordArray& savedIds, VEntryList& entries) override;
 
 private:
     void WriteEntries(VKiroObject& object, const VReportData& field);
+    void ReleaseGroup(int index);
 
     // ---- stored
     int m_modes[kSportCount];

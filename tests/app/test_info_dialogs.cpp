@@ -1,7 +1,10 @@
 // "Database information..." and "Personal informaiton..." of the File menu: the records they make
 // only for OK, and the questions about empty texts.
+#include <string>
+
 #include "app/DlgInfo.h"
 #include "core/KiroStringIds.h"
+#include "core/VRevisionLevel.h"
 #include "tests/support/options_test_support.h"
 
 using namespace options_test;
@@ -26,7 +29,7 @@ TEST_F(InfoDialogsTest, DatabaseInformationShowsTheDatabaseAndCancelLeavesNoReco
         .Do([&](AfxDialogView& v) {
             EXPECT_EQ(v.Text(IDC_DOCINFO_CREATED), created);
             EXPECT_EQ(v.Text(IDC_DOCINFO_REVISIONS), "0");
-            EXPECT_EQ(v.Text(IDC_DOCINFO_LAYOUT), "155");
+            EXPECT_EQ(v.Text(IDC_DOCINFO_LAYOUT), std::to_string(VRevisionLevel::CurrentRevision).c_str());
             EXPECT_EQ(v.TextColor(IDC_DOCINFO_LAYOUT), GetSysColor(COLOR_HIGHLIGHTTEXT));
         })
         .SetText(IDC_DOCINFO_TITLE, "Season")

@@ -1,7 +1,9 @@
 // "Restore to backup..." of the database menu on a database with backups: the restore dialog
 // with the program's label and sorting list, and the calendar while a backup is read into it.
 #include <filesystem>
+#include <string>
 
+#include "core/VRevisionLevel.h"
 #include "document/CKiroDoc.h"
 #include "document/DocFileIds.h"
 #include "equipment/VBike.h"
@@ -52,7 +54,7 @@ TEST_F(RestoreCommandTest, TheMenuCommandOpensTheDialogWithTheProgramsLabelAndLi
             EXPECT_EQ(v.Columns(IDC_RESTORE_LIST), (std::vector<CString>{"#", "Saved", "Version", "Level"}));
             ASSERT_EQ(v.RowCount(IDC_RESTORE_LIST), 2);
             EXPECT_EQ(v.RowText(IDC_RESTORE_LIST, 1, 0), "2");
-            EXPECT_EQ(v.RowText(IDC_RESTORE_LIST, 1, 3), "155");
+            EXPECT_EQ(v.RowText(IDC_RESTORE_LIST, 1, 3), std::to_string(VRevisionLevel::CurrentRevision).c_str());
             CRect header;
             list->GetSortHeader().GetWindowRect(&header);
             list->ScreenToClient(&header);

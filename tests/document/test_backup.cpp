@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string>
 
+#include "core/VRevisionLevel.h"
 #include "document/DocFileIds.h"
 #include "document/DocumentStringIds.h"
 #include "core/KiroStringIds.h"
@@ -302,8 +304,8 @@ TEST_F(RestoreTest, TheDialogListsTheBackupsOfThisDatabaseAndTheChosenOneReplace
             EXPECT_EQ(view.Columns(IDC_RESTORE_LIST), (std::vector<CString>{"#", "Saved", "Version", "Level"}));
             ASSERT_EQ(view.RowCount(IDC_RESTORE_LIST), 2);
             CString saved = VDate(21, 6, 2018).Format(KiroApp().GetSetup()->GetDateFormatString());
-            EXPECT_EQ(view.Row(IDC_RESTORE_LIST, 0), (std::vector<CString>{"1", saved, "2", "155"}));
-            EXPECT_EQ(view.Row(IDC_RESTORE_LIST, 1), (std::vector<CString>{"2", saved, "1", "155"}));
+            EXPECT_EQ(view.Row(IDC_RESTORE_LIST, 0), (std::vector<CString>{"1", saved, "2", std::to_string(VRevisionLevel::CurrentRevision).c_str()}));
+            EXPECT_EQ(view.Row(IDC_RESTORE_LIST, 1), (std::vector<CString>{"2", saved, "1", std::to_string(VRevisionLevel::CurrentRevision).c_str()}));
             EXPECT_FALSE(view.IsEnabled(IDOK));
         })
         .ClickRow(IDC_RESTORE_LIST, 1)

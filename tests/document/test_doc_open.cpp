@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/VRevisionLevel.h"
 #include "document/DocFileIds.h"
 #include "gui/afxtestdriver.h"
 #include "log/VHrExtMonitorData.h"
@@ -113,7 +114,7 @@ TEST_F(OpenDatabaseTest, ARevision151FileGainsTheFeelingTextsAndShowsTheFeelings
         bool feelingsShown;
         bool modified;
     };
-    for (const Case& c : {Case{151, 11, true, true}, Case{155, 0, false, false}}) {
+    for (const Case& c : {Case{151, 11, true, true}, Case{VRevisionLevel::CurrentRevision, 0, false, false}}) {
         SCOPED_TRACE(c.revision);
         CKiroDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(WriteSource(c.revision, "Feelings.kro").c_str()));
@@ -150,7 +151,7 @@ TEST_F(OpenDatabaseTest, ARevision129FileDropsTheRetiredValueStoreKeys)
     values.SetInt(1024, 5, 11);
     values.SetInt(3002, 2, 12);
     values.SetInt(3000, 1, 42);
-    for (WORD revision : {(WORD)129, (WORD)155}) {
+    for (WORD revision : {(WORD)129, VRevisionLevel::CurrentRevision}) {
         SCOPED_TRACE(revision);
         CKiroDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(WriteSource(revision, "Values.kro").c_str()));
@@ -171,7 +172,7 @@ TEST_F(OpenDatabaseTest, ARevision119FileStartsTheChangeCountOfItsRuleGroupsAtOn
     for (int i = 0; i < 5; ++i)
         rules->Touch();
     Source().GetSelectList().Insert(rules);
-    for (WORD revision : {(WORD)119, (WORD)155}) {
+    for (WORD revision : {(WORD)119, VRevisionLevel::CurrentRevision}) {
         SCOPED_TRACE(revision);
         CKiroDoc doc;
         ASSERT_TRUE(doc.OnOpenDocument(WriteSource(revision, "Groups.kro").c_str()));
@@ -200,7 +201,7 @@ TEST_F(OpenDatabaseTest, AMissingReportFolderBecomesTheTemporaryFolderWhenTheDat
         Source().GetValueList().SetBool(2, 2, useTemporary);
         ShownBoxes().clear();
         CKiroDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(WriteSource(155, "Reports.kro").c_str()));
+        ASSERT_TRUE(doc.OnOpenDocument(WriteSource(VRevisionLevel::CurrentRevision, "Reports.kro").c_str()));
         CString outputFile;
         doc.GetReportTemplateList().GetByID(report->GetID())->GetOutputFile(0, outputFile);
         if (useTemporary) {
@@ -243,7 +244,7 @@ TEST_F(OpenDatabaseTest, OverdueUndecidedEventsAreRenouncedWhenTheDatabaseAsks)
     }
     Source().GetSetup().SetOption(VSetup::OptRenounceOldEvents, TRUE);
     CKiroDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(WriteSource(155, "Events.kro").c_str()));
+    ASSERT_TRUE(doc.OnOpenDocument(WriteSource(VRevisionLevel::CurrentRevision, "Events.kro").c_str()));
     int i = 0;
     for (POSITION pos = doc.GetEventList().GetHeadPosition(); pos; ++i)
         EXPECT_EQ(VEventList::EventAt(doc.GetEventList().GetNext(pos))->GetStatus(), events[i].after) << i;
@@ -260,7 +261,7 @@ TEST_F(OpenDatabaseTest, TheDefaultViewOptionMayKeepTheCalendarsDate)
     for (BOOL keep : {FALSE, TRUE}) {
         option->SetFlag(VViewOption::FlagSaveViewDate, keep);
         CKiroDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(WriteSource(155, "View.kro").c_str()));
+        ASSERT_TRUE(doc.OnOpenDocument(WriteSource(VRevisionLevel::CurrentRevision, "View.kro").c_str()));
         EXPECT_EQ(doc.GetCurrentDate(), keep ? VDate(3, 2, 2017) : VDate(21, 6, 2018));
     }
 }
@@ -283,7 +284,7 @@ TEST_F(OpenDatabaseTest, EachUserObjectKindCountsTheUserSportEntriesThatNameOne)
     addSport(1, 9, {2});
     addSport(2, 8, {7});
     CKiroDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(WriteSource(155, "Users.kro").c_str()));
+    ASSERT_TRUE(doc.OnOpenDocument(WriteSource(VRevisionLevel::CurrentRevision, "Users.kro").c_str()));
     const VUserObjectList& objects = doc.GetUserObjectList();
     EXPECT_EQ(objects.GetTypeRefCount(8), 3);
     EXPECT_EQ(objects.GetTypeRefCount(9), 1);
@@ -300,7 +301,7 @@ TEST_F(OpenDatabaseTest, MonitorFilesThatFailToLoadAreListedInTheTextViewer)
     recording->SetFlag(VHrMonitorData::flagSamplesInFilesOnly, TRUE);
     recording->AddFileName((m_folder + "/missing.hrm").c_str());
     Source().GetRunningEntryList().AddEntry(entry);
-    std::string path = WriteSource(155, "Monitor.kro");
+    std::string path = WriteSource(VRevisionLevel::CurrentRevision, "Monitor.kro");
 
     CKiroDoc doc;
     AfxTestDriver driver;

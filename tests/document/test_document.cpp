@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/VRevisionLevel.h"
 #include "document/DocumentStringIds.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
@@ -62,7 +63,7 @@ TEST_F(DocumentLifeTest, ANewDocumentIsEmptyAndUnmodified)
     CKiroDoc doc;
     for (int i = 0; i < 8; ++i)
         EXPECT_LT(doc.GetIdentity()[i], 32000);
-    EXPECT_EQ(doc.GetFileRevision(), 155);
+    EXPECT_EQ(doc.GetFileRevision(), VRevisionLevel::CurrentRevision);
     EXPECT_EQ(doc.GetLastSaveTime(), CTime(1970, 1, 1, 1, 1, 1));
     EXPECT_EQ(doc.GetLastChangeTime(), CTime::GetCurrentTime());
     EXPECT_EQ(doc.GetCurrentDate(), VDate(21, 6, 2018));
@@ -123,7 +124,7 @@ TEST_F(DocumentLifeTest, ASavedDatabaseOpensAgain)
 {
     std::string path = SavedDatabase("open");
     std::vector<BYTE> saved = ReadBytes(path);
-    EXPECT_EQ(saved[0] | saved[1] << 8, 155);
+    EXPECT_EQ(saved[0] | saved[1] << 8, VRevisionLevel::CurrentRevision);
 
     CKiroDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
@@ -153,7 +154,7 @@ TEST_F(DocumentLifeTest, FilesThatCannotBeReadOpenNothing)
     const std::string tooNew = Formatted(IDS_DB_PROGRAM_TOO_OLD, "new.kro");
     const std::string tooOld = Formatted(IDS_DB_FILE_TOO_OLD, "");
     const Case cases[] = {
-        {"new.kro", core_test::ByteWriter().Put<WORD>(156).Bytes(), tooNew},
+        {"new.kro", core_test::ByteWriter().Put<WORD>(VRevisionLevel::CurrentRevision + 1).Bytes(), tooNew},
         {"old.kro", core_test::ByteWriter().Put<WORD>(49).Bytes(), tooOld},
         {"missing.kro", {}, Formatted(IDS_FAILED_TO_OPEN_FILE, folder + "/missing.kro")},
         // A text file's first two characters would make a revision far above any there was.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/VRevisionLevel.h"
 #include "document/DocumentStringIds.h"
 #include "tests/support/document_test_support.h"
 
@@ -127,7 +128,7 @@ TEST_F(DocumentFileTest, EveryListRoundTripsToTheSameBytes)
     std::vector<BYTE> saved = SaveToBytes(original);
     WriteFuzzSeed("database", "every_list.kro", saved);
     ASSERT_GE(saved.size(), 2u);
-    EXPECT_EQ(saved[0] | saved[1] << 8, 155);
+    EXPECT_EQ(saved[0] | saved[1] << 8, VRevisionLevel::CurrentRevision);
     EXPECT_FALSE(original.IsModified());
 
     CKiroDoc reread;
@@ -135,7 +136,7 @@ TEST_F(DocumentFileTest, EveryListRoundTripsToTheSameBytes)
     LoadFromBytes(reread, saved);
     EXPECT_FALSE(reread.IsModified());
     EXPECT_FALSE(reread.GetRevisionStamp().IsModified());
-    EXPECT_EQ(reread.GetFileRevision(), 155);
+    EXPECT_EQ(reread.GetFileRevision(), VRevisionLevel::CurrentRevision);
     EXPECT_TRUE(std::equal(original.GetIdentity(), original.GetIdentity() + 8, reread.GetIdentity()));
     EXPECT_EQ(reread.GetRevisionStamp().GetCreated(), original.GetRevisionStamp().GetCreated());
     EXPECT_EQ(reread.GetBikeList().GetCount(), 1);
@@ -229,7 +230,7 @@ TEST_F(DocumentFileTest, ARevision105FileLoadsWithoutTheLaterListsAndIsModified)
 
     // Saved again, it is a current file.
     std::vector<BYTE> saved = SaveToBytes(doc);
-    EXPECT_EQ(saved[0], 155);
+    EXPECT_EQ(saved[0], VRevisionLevel::CurrentRevision);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -240,7 +241,7 @@ TEST_F(DocumentFileTest, RevisionsOutsideTheReadableRangeAreRefused)
         UINT message;
         bool help;
     };
-    for (const Case& c : {Case{156, IDS_DB_PROGRAM_TOO_OLD, false}, Case{49, IDS_DB_FILE_TOO_OLD, true}}) {
+    for (const Case& c : {Case{VRevisionLevel::CurrentRevision + 1, IDS_DB_PROGRAM_TOO_OLD, false}, Case{49, IDS_DB_FILE_TOO_OLD, true}}) {
         SCOPED_TRACE(c.revision);
         ShownBoxes().clear();
         m_help.clear();

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/KiroServices.h"
+#include "core/VRevisionLevel.h"
 #include "core/VSetup.h"
 #include "equipment/VTrail.h"
 #include "equipment/VTrailSection.h"
@@ -226,7 +227,7 @@ TEST_F(TrailSectionTest, ProfileInASideFile)
     EXPECT_FALSE(section->IsProfileModified());
     const std::string side = ReadFile(folder + "/pass.tsd");
     ASSERT_GE(side.size(), 2u);
-    EXPECT_EQ((BYTE)side[0], 155);
+    EXPECT_EQ((BYTE)side[0], VRevisionLevel::CurrentRevision);
     EXPECT_EQ((BYTE)side[1], 0);
     EXPECT_EQ(std::string(database.begin(), database.end()).find("Village"), std::string::npos);
 

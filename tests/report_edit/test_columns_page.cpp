@@ -14,15 +14,16 @@ namespace {
 class ColumnsPageTest : public TemplateDialogTest {
 protected:
     // The page as the template editor sets it up for the template's type.
-    void SetUpPage(VColumnReport& report)
+    void SetUpPage(VColumnReport& report) { SetUpPage(m_page, report); }
+    void SetUpPage(DlgPageReportColumns& page, VColumnReport& report)
     {
         const report_definitions::XColumnUse use = report_definitions::ColumnUseOf(report.GetReportType());
-        m_page.m_pReport = &report;
-        m_page.m_pColumnDefs = use.table;
-        m_page.m_wKinds = use.kinds;
-        m_page.m_wRequired = use.required;
-        m_page.m_pValueList = &m_doc.GetValueList();
-        m_page.m_pEmptyAccepted = &m_accepted;
+        page.m_pReport = &report;
+        page.m_pColumnDefs = use.table;
+        page.m_wKinds = use.kinds;
+        page.m_wRequired = use.required;
+        page.m_pValueList = &m_doc.GetValueList();
+        page.m_pEmptyAccepted = &m_accepted;
     }
     static VColumnReport& WithColumns(VColumnReport& report, std::initializer_list<WORD> widths)
     {
@@ -208,6 +209,40 @@ TEST_F(ColumnsPageTest, HtmlWidthsSpreadTo100PercentOnYes)
     m_driver.OnSheet().Click(IDOK);
     EXPECT_EQ(RunInSheet(emptyPage), IDOK);
     EXPECT_EQ(m_driver.MessageBoxes().size(), 1u);
+}
+
+TEST_F(ColumnsPageTest, SpreadHtmlWidthsStayBetween1And100AndTheTemplateRuns)
+{
+    const std::vector<std::vector<WORD>> cases = {
+        {40, 40, 30},
+        {18, 8, 8, 6, 4, 4, 6, 10, 60, 2},
+        {10, 3, 3, 60, 40, 2},
+    };
+    for (const std::vector<WORD>& widths : cases) {
+        SCOPED_TRACE(widths.size());
+        auto* report = Add<VColumnReport>(5, "Page");
+        report->SetFlag(VReport::flagHtml, TRUE);
+        report->SetFlag(VReport::flagContinuous, FALSE);
+        for (WORD width : widths)
+            report->AddColumn(new VColumn(140, "Dst.", width));
+        DlgPageReportColumns page;
+        SetUpPage(page, *report);
+        m_driver.OnSheet().Click(IDOK);
+        m_driver.OnMessageBox().Answer(IDYES);
+        EXPECT_EQ(RunInSheet(page), IDOK);
+        int total = 0;
+        for (int i = 0; i < report->GetColumnCount(); ++i) {
+            const int width = report->GetColumn(i)->GetWidth();
+            EXPECT_GE(width, 1) << i;
+            EXPECT_LE(width, 100) << i;
+            total += width;
+        }
+        EXPECT_EQ(total, 100);
+        VReportException failure;
+        EXPECT_EQ(report->RunToFile(&m_doc, (m_folder + "/page.html").c_str(), failure), VReport::runDone)
+            << failure.GetCode() << "/" << failure.GetId();
+        Templates().Delete(report);
+    }
 }
 
 TEST_F(ColumnsPageTest, AnEmptyTemplateIsConfirmedWithTheNoviceOption)

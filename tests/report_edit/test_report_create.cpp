@@ -25,6 +25,7 @@
 #include "select/SelectEntriesIds.h"
 #include "ui/CKiroManageDialog.h"
 #include "tests/support/app_test_support.h"
+#include "tests/support/document_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "win/win_shell.h"
 
@@ -85,13 +86,7 @@ protected:
     }
     VReport* Template(int type, const char* name = nullptr) const
     {
-        VReportList& reports = m_doc->GetReportTemplateList();
-        for (POSITION pos = reports.GetHeadPosition(); pos;) {
-            VReport* report = VReportList::ReportAt(reports.GetNext(pos));
-            if (report->GetReportType() == type && (!name || report->GetName() == name))
-                return report;
-        }
-        return nullptr;
+        return doc_test::TemplateOf(m_doc->GetReportTemplateList(), type, name);
     }
     VEntryBiking* Ride(int day, float km)
     {

@@ -129,4 +129,21 @@ TEST_F(DatesPageTest, AnOverlappingUpdateKeepsTheOldRangeAndTheEdit)
     EXPECT_EQ(Ranges(), (std::vector<std::pair<int, int>>{{105, 1005}, {1505, 2505}}));
 }
 
+// The update replaces the range in edit, whichever row was clicked meanwhile.
+TEST_F(DatesPageTest, AnUpdateReplacesTheRangeInEditNotTheClickedOne)
+{
+    RunPage(m_page, [](AfxDialogScript& s) {
+        s.ClickRow(IDC_DATES_LIST, 0).Click(IDC_DATES_EDIT);
+        Enter(s, 2, 5, 9, 5);
+        s.ClickRow(IDC_DATES_LIST, 1)
+            .Do([](AfxDialogView& v) {
+                EXPECT_EQ(v.Text(IDC_DATES_ADD), "&Update");
+                EXPECT_FALSE(v.IsEnabled(IDC_DATES_DELETE));
+            })
+            .Click(IDC_DATES_ADD)
+            .Click(IDOK);
+    });
+    EXPECT_EQ(Ranges(), (std::vector<std::pair<int, int>>{{205, 905}, {2005, 3105}}));
+}
+
 } // namespace

@@ -84,6 +84,14 @@ TEST_F(ReportDialogsTest, SortCriteriaAreAddedEditedAndRefusedAsATable)
          },
          {"Duplicate sorting defined."},
          {"Distance", "Exercise time"}},
+        // The update replaces the criterion in edit, whichever row was clicked meanwhile.
+        {"another row clicked while editing",
+         [](AfxDialogScript& s) {
+             s.ClickRow(IDC_SORT_LIST, 0).Click(IDC_SORT_EDIT).Select(IDC_SORT_KEY, "Date").ClickRow(IDC_SORT_LIST, 1)
+                 .Click(IDC_SORT_ADD);
+         },
+         {},
+         {"Date", "Exercise time"}},
         // The list shows the criteria by priority: the new one has the default, 1.
         {"a new key", addDate, {}, {"Distance", "Date", "Exercise time"}},
         {"no key", nullptr, {"No \"sort on\" selected, please select one from the list."}, {"Distance", "Exercise time"}},

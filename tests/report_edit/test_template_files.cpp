@@ -8,20 +8,29 @@
 #include <memory>
 #include <vector>
 
+#include "core/VRevisionLevel.h"
 #include "document/CKiroDoc.h"
 #include "document/DocumentStringIds.h"
 #include "core/VSetup.h"
 #include "core/VValueList.h"
+#include "equipment/VTrail.h"
+#include "log/VAccount.h"
+#include "log/VEntryBiking.h"
 #include "report/edit/DlgFileTemplates.h"
 #include "report/edit/ReportFileIds.h"
 #include "report/edit/VTemplateFile.h"
 #include "report/engine/VFullReport.h"
 #include "report/engine/VReportFactory.h"
 #include "report/engine/VReportList.h"
+#include "report/engine/VReportStatistics.h"
+#include "report/entry/VAccountColumnReport.h"
 #include "report/entry/VShortTrainingReport.h"
 #include "report/other/VDiaryReport.h"
+#include "report/other/VMaintenanceReports.h"
 #include "report/other/VObjectReport.h"
+#include "report/other/VTrailReport.h"
 #include "tests/support/app_test_support.h"
+#include "tests/support/docops_test_support.h"
 #include "tests/support/document_test_support.h"
 #include "tests/support/file_size_limit.h"
 #include "ui/CheckMessageBox.h"
@@ -43,15 +52,7 @@ void WriteBytes(const CString& path, const std::vector<BYTE>& bytes)
     std::ofstream(path.GetString(), std::ios::binary).write((const char*)bytes.data(), (std::streamsize)bytes.size());
 }
 
-VReport* Named(const VReportList& list, int type, const char* name)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        VReport* report = VReportList::ReportAt(list.GetNext(pos));
-        if (report->GetReportType() == type && report->GetName() == name)
-            return report;
-    }
-    return nullptr;
-}
+VReport* Named(const VReportList& list, int type, const char* name) { return doc_test::TemplateOf(list, type, name); }
 
 // The template ids the sub-report fields of a full report name.
 std::vector<WORD> SubreportIdsOf(const VReport* report)
@@ -215,7 +216,7 @@ TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
 
     OwnedList handMadeList;
     addTemplates(&handMadeList);
-    std::vector<BYTE> bytes = {155, 0};
+    std::vector<BYTE> bytes = {VRevisionLevel::CurrentRevision, 0};
     const std::vector<BYTE> stored = doc_test::Stored(handMadeList);
     bytes.insert(bytes.end(), stored.begin(), stored.end());
     const CString handMade = Path("hand-made.ktp");
@@ -230,6 +231,100 @@ TEST_F(TemplateFileTest, SelectGroupsStayInTheirDatabase)
     ExportAndRead(m_database, Path("training.ktp"), exported);
     EXPECT_EQ(groupsOf(exported), none);
     EXPECT_EQ(groupsOf(m_database), (std::vector<WORD>{3, 5, 5}));
+}
+
+// The per-sport groups of the statistics and trail compare reports, the maintenance types of the
+// last maintenance report and the account classes of the accounting report are ids of the
+// database a template comes from: in another database, whose ids name nothing or something else,
+// none of them is left and each template runs (a sport that counted a group counts every entry).
+TEST_F(TemplateFileTest, NoIdOfTheOtherDatabaseIsLeftAndTheTemplatesRun)
+{
+    auto* compare = static_cast<VTrailCompareReport*>(Add(VTrailCompareReport::kType, "Compare"));
+    compare->AddField(new VReportData(300, "Trail"));
+    compare->SetEntryMode(VEntry::SportBiking, VTrailCompareReport::modeGroup);
+    compare->SetSelectGroup(VEntry::SportBiking, 7);
+    auto* statistics = static_cast<VReportStatistics*>(Add(VReportStatistics::kReportType, "Statistics"));
+    statistics->SetSportMode(VEntry::SportBiking, VReportStatistics::modeGroup);
+    statistics->SetSportGroup(VEntry::SportBiking, 7);
+    auto* last = static_cast<VLastMaintenanceReport*>(Add(VLastMaintenanceReport::kType, "Last"));
+    last->AddColumn(new VColumn(VLastMaintenanceReport::idType, "Type", 20));
+    last->GetTypeIds().Add(4);
+    auto* accounts = static_cast<VAccountColumnReport*>(Add(VAccountColumnReport::kType, "Accounts"));
+    accounts->AddColumn(new VColumn(VAccountColumnReport::idClass, "Class", 20));
+    accounts->GetClassIds().Add(2);
+    Mark({compare, statistics, last, accounts});
+    const CString path = Path("foreign.ktp");
+    OwnedList written;
+    ExportAndRead(m_database, path, written);
+    EXPECT_EQ(dynamic_cast<VTrailCompareReport&>(*Named(written, VTrailCompareReport::kType, "Compare"))
+                  .GetSelectGroup(VEntry::SportBiking), 0);
+    EXPECT_EQ(dynamic_cast<VReportStatistics&>(*Named(written, VReportStatistics::kReportType, "Statistics"))
+                  .GetSportGroup(VEntry::SportBiking), 0);
+    EXPECT_EQ(compare->GetSelectGroup(VEntry::SportBiking), 7);
+
+    // Another database: a ride on a trail, maintenance types and account classes of its own.
+    CKiroDoc target;
+    auto* trail = new VTrail("Ridge");
+    trail->SetSport(VEntry::SportBiking);
+    const WORD trailId = target.GetTrailList().Insert(trail);
+    docops_test::AddEntry<VEntryBiking>(target.GetBikingEntryList(), VDate(3, 6, 2021), trailId, 20);
+    target.GetAccountClassList().Insert(new VAccountClass("Parts"));
+    OwnedList file;
+    ASSERT_EQ(VTemplateFile::Import(path, file), 4);
+    file.SelectAll(1);
+    VTemplateFile::SubreportIds merged;
+    ASSERT_EQ(VTemplateFile::Merge(file, target.GetReportTemplateList(), merged), 4);
+    const VReportList& imported = target.GetReportTemplateList();
+
+    auto& importedCompare = dynamic_cast<VTrailCompareReport&>(*Named(imported, VTrailCompareReport::kType, "Compare"));
+    auto& importedStatistics =
+        dynamic_cast<VReportStatistics&>(*Named(imported, VReportStatistics::kReportType, "Statistics"));
+    for (int sport = 1; sport <= VTrailCompareReport::kSportCount; ++sport) {
+        EXPECT_EQ(importedCompare.GetSelectGroup(sport), 0) << sport;
+        EXPECT_EQ(importedStatistics.GetSportGroup(sport), 0) << sport;
+    }
+    EXPECT_EQ(importedCompare.GetEntryMode(VEntry::SportBiking), VTrailCompareReport::modeAll);
+    EXPECT_EQ(importedStatistics.GetSportMode(VEntry::SportBiking), VReportStatistics::modeAll);
+    EXPECT_EQ(dynamic_cast<VLastMaintenanceReport&>(*Named(imported, VLastMaintenanceReport::kType, "Last"))
+                  .GetTypeIds().GetSize(), 0);
+    EXPECT_EQ(dynamic_cast<VAccountColumnReport&>(*Named(imported, VAccountColumnReport::kType, "Accounts"))
+                  .GetClassIds().GetSize(), 0);
+    for (POSITION pos = imported.GetHeadPosition(); pos;) {
+        VReport* report = VReportList::ReportAt(imported.GetNext(pos));
+        VReportException failure;
+        EXPECT_EQ(report->RunToFile(&target, Path("run.txt"), failure), VReport::runDone)
+            << report->GetName() << ": " << failure.GetCode() << "/" << failure.GetId();
+    }
+}
+
+// Page layout words outside the editor's ranges, as a damaged or hand-made file may hold them, are
+// brought into those ranges when read: the template is listed and runs to a file of its size.
+TEST_F(TemplateFileTest, ALayoutOutsideTheEditorsRangesIsBroughtIntoThem)
+{
+    m_monthly->SetLinesPerPage(0xFFFF);
+    m_monthly->SetTopMargin(0xFFFF);
+    m_monthly->SetLineLength(0xFFFF);
+    m_monthly->SetLeftMargin(0xFFFF);
+    auto* small = Add(5, "Small");
+    small->SetLinesPerPage(3);
+    small->SetLineLength(10);
+    Mark({m_monthly, small});
+    const CString path = Path("layout.ktp");
+    ASSERT_EQ(VTemplateFile::Export(m_database, path), 2);
+    OwnedList file;
+    ASSERT_EQ(VTemplateFile::Import(path, file), 2);
+    const VReport* wide = Named(file, 0, "Monthly");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->GetLinesPerPage(), 999);
+    EXPECT_EQ(wide->GetTopMargin(), 9);
+    EXPECT_EQ(wide->GetLineLength(), 256);
+    EXPECT_EQ(wide->GetLeftMargin(), 20);
+    const VReport* narrow = Named(file, 5, "Small");
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(narrow->GetLinesPerPage(), 40);
+    EXPECT_EQ(narrow->GetLineLength(), 40);
+    EXPECT_EQ(narrow->GetTopMargin(), 0);
+    EXPECT_EQ(narrow->GetLeftMargin(), 0);
 }
 
 TEST_F(TemplateFileTest, AMergeReIdsTheSubreportsRewritesTheFieldsAndCountsThemOnce)
@@ -319,7 +414,7 @@ TEST_F(TemplateFileTest, ADamagedOrForeignFileIsRefusedWithTheDatabasesMessage)
     ASSERT_EQ(VTemplateFile::Export(m_database, path), 1);
     const std::vector<BYTE> good = FileBytes(path);
     std::vector<BYTE> newer = good;
-    newer[0] = 156;
+    newer[0] = VRevisionLevel::CurrentRevision + 1;
     std::vector<BYTE> older = good;
     older[0] = 20;
     const std::vector<BYTE> cut(good.begin(), good.begin() + (std::ptrdiff_t)good.size() / 2);
@@ -497,7 +592,7 @@ TEST_F(FileTemplatesDialogTest, AnImportedNameTheDatabaseHasCannotBeMarkedTheRes
 TEST_F(FileTemplatesDialogTest, AFileThatCannotBeReadLeavesTheListShown)
 {
     CString path = Path("broken.ktp");
-    WriteBytes(path, {155, 0, 5});
+    WriteBytes(path, {VRevisionLevel::CurrentRevision, 0, 5});
     m_driver->OnDialog(IDD_FILE_TEMPLATES)
         .Click(IDC_FILE_TEMPLATES_IMPORT)
         .Do([](AfxDialogView& v) {

@@ -226,6 +226,38 @@ TEST_F(TemplatesManagerTest, DeleteAsksAndCancelOfACopyLeavesEveryCount)
     EXPECT_EQ(Templates().GetTypeCount(5), 0);
 }
 
+// A report folder that is set but gone is told when the manager opens; after a delete the
+// template's type stays chosen, so the next one can be created at once.
+TEST_F(TemplatesManagerTest, AMissingReportFolderIsToldAndDeleteLeavesTheTypeChosen)
+{
+    Add(5, "Rides");
+    Add(5, "Climbs");
+    const CString gone = (m_folder + "/gone").c_str();
+    m_doc.GetSetup().GetReportDirectory() = gone;
+    m_driver.OnMessageBox();
+    m_driver.OnDialog(IDD_REPORT_TEMPLATES)
+        .Select(IDC_TEMPLATES_TREE, (std::string(kBiking) + "Short biking report/Rides").c_str())
+        .Click(IDC_TEMPLATES_DELETE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_TEMPLATES_STATUS), "1 report template");
+            EXPECT_TRUE(v.IsEnabled(IDC_TEMPLATES_CREATE));
+            EXPECT_TRUE(v.IsEnabled(IDC_TEMPLATES_CREATE_REPORT));
+            EXPECT_FALSE(v.IsEnabled(IDC_TEMPLATES_DELETE));
+            const std::vector<CString> items = v.TreeItems(IDC_TEMPLATES_TREE);
+            EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const CString& item) { return item.Find("Rides") >= 0; }), 0);
+        })
+        .Click(IDC_TEMPLATES_CREATE)
+        .Click(IDCANCEL);
+    m_driver.OnMessageBox("Do you want to delete the report template?").Answer(IDYES);
+    m_driver.OnSheet("New: Short biking report template").Click(IDCANCEL);
+    RunManager();
+    EXPECT_EQ(Templates().GetTypeCount(5), 1);
+    ASSERT_EQ(m_driver.MessageBoxes().size(), 2u);
+    const CString warning = m_driver.MessageBoxes()[0].text;
+    EXPECT_EQ(warning.Find("Warning: The default report directory does not"), 0);
+    EXPECT_GE(warning.Find("(" + gone + ")"), 0);
+}
+
 TEST_F(TemplatesManagerTest, DefaultsAreMadeOnOkAppliedToMarkedTemplatesAndInformationShown)
 {
     Add(5, "Rides");

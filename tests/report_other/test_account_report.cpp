@@ -129,4 +129,22 @@ TEST_F(AccountReportTest, FilterRoundTripsAndSurvivesTheDeletionOfAnEntryGroup)
     reread.DeleteContents();
 }
 
+// A deleted class leaves the filter; a template of another database keeps no class of it.
+TEST_F(AccountReportTest, ADeletedClassLeavesTheFilter)
+{
+    VAccountColumnReport& report = AddAccountReport();
+    report.GetClassIds().Add(ClassId("Tools"));
+    report.GetClassIds().Add(ClassId("Fees"));
+    const WORD tools = ClassId("Tools");
+    VBaseList& classes = m_doc.GetAccountClassList();
+    classes.Delete(classes.FindByID(tools));
+    EXPECT_EQ(m_doc.GetReportTemplateList().OnDeleteObject(VAccountColumnReport::kDeletedClassKind, tools), 1);
+    ASSERT_EQ(report.GetClassIds().GetSize(), 1);
+    EXPECT_EQ(report.GetClassIds()[0], ClassId("Fees"));
+    EXPECT_EQ(Rows(report), (RowList{"Race entry"}));
+
+    m_doc.GetReportTemplateList().ClearObjectRefs();
+    EXPECT_EQ(report.GetClassIds().GetSize(), 0);
+}
+
 } // namespace

@@ -13,6 +13,8 @@
 #include "equipment/VTraining.h"
 #include "equipment/VWheel.h"
 #include "log/VEntrySortedList.h"
+#include "report/edit/VTemplateFile.h"
+#include "report/engine/VReportFactory.h"
 #include "tests/support/docfile_test_support.h"
 #include "tests/report_other/full_report_test_support.h"
 #include "win/win_shell.h"
@@ -318,7 +320,7 @@ TEST_F(FullSportReportTest, WeightliftingWithoutSelectedEntries)
 
 // ---- storage
 
-TEST_F(FullSportReportTest, TemplatesRoundTripAndOnlyBikingKeepsItsSortCriteria)
+TEST_F(FullSportReportTest, TemplatesRoundTripAndTheSortedSportsKeepTheirCriteria)
 {
     const auto roundTrip = [](VReport& report) {
         std::unique_ptr<VReport> copy(static_cast<VReport*>(report.GetRuntimeClass()->CreateObject()));
@@ -340,15 +342,78 @@ TEST_F(FullSportReportTest, TemplatesRoundTripAndOnlyBikingKeepsItsSortCriteria)
         report->SetFlag(VReport::flagSortCriteria, TRUE);
         report->GetSortCriteria()->Add(VSortCriteria(VSortCriteria::keyDistance, 1, TRUE));
     }
-    for (VReport* report : std::initializer_list<VReport*>{&running, &skiing, &swimming, &weightlifting})
-        roundTrip(*report);
-    const std::unique_ptr<VReport> bikingCopy = roundTrip(biking);
-    EXPECT_EQ(bikingCopy->GetSortCriteria()->GetSize(), 1);
-    EXPECT_EQ(static_cast<VEntryFullReport&>(*bikingCopy).GetFilter().GetCondition(VReportEntryFilter::condNotes), 1);
-    EXPECT_EQ(roundTrip(running)->GetSortCriteria()->GetSize(), 0);
+    roundTrip(weightlifting);
+    for (VReport* report : std::initializer_list<VReport*>{&biking, &running, &skiing, &swimming}) {
+        const std::unique_ptr<VReport> copy = roundTrip(*report);
+        ASSERT_EQ(copy->GetSortCriteria()->GetSize(), 1) << report->GetReportType();
+        EXPECT_EQ((*copy->GetSortCriteria())[0].GetKey(), VSortCriteria::keyDistance);
+        EXPECT_EQ(static_cast<VEntryFullReport&>(*copy).GetFilter().GetCondition(VReportEntryFilter::condNotes), 1);
+    }
     const std::unique_ptr<VReport> userCopy = roundTrip(user);
     EXPECT_EQ(userCopy->GetSportType(), 9);
     EXPECT_EQ(userCopy->GetReportType(), VFullUserReport::kType);
+
+    // A file of the revision before kept the biking report's criteria only: the others read
+    // without them, and nothing after the record is taken for them.
+    const WORD older = VRevisionLevel::CurrentRevision - 1;
+    std::vector<BYTE> bytes = core_test::StoreBytes(running);
+    const size_t criteriaBlock = sizeof(WORD) + sizeof(WORD) + 2 * sizeof(int);
+    bytes.resize(bytes.size() - criteriaBlock);
+    bytes.push_back(0x5A);
+    VFullRunningReport read;
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    VRevisionLevel level(older);
+    level.Attach(ar);
+    read.Serialize(ar);
+    BYTE next = 0;
+    ar >> next;
+    EXPECT_EQ(next, 0x5A);
+    EXPECT_TRUE(read.IsFlagSet(VReport::flagSortCriteria));
+    EXPECT_EQ(read.GetSortCriteria()->GetSize(), 0);
+    VFullBikingReport olderBiking;
+    core_test::LoadBytes(olderBiking, core_test::StoreBytes(biking), older);
+    EXPECT_EQ(olderBiking.GetSortCriteria()->GetSize(), 1);
+}
+
+// A custom order of the running, skiing and swimming reports is there after the database is
+// saved and opened again, and in another database after an export and import: the template
+// runs in that order and writes it.
+TEST_F(FullSportReportTest, CustomSortSurvivesSaveReopenExportAndImport)
+{
+    const int types[] = {VFullRunningReport::kType, VFullSkiingReport::kType, VFullSwimmingReport::kType};
+    for (int type : types) {
+        VReport* report = VReportFactory::CreateReport(type);
+        report->SetName("Sorted");
+        report->SetFlag(VReport::flagSortCriteria, TRUE);
+        report->SetFlag(VReport::flagSortInfo, TRUE);
+        report->GetSortCriteria()->Add(VSortCriteria(VSortCriteria::keyDistance, 1, FALSE));
+        AddField(dynamic_cast<VFullReport&>(*report), {140, "Distance"});
+        report->SetSelected(1);
+        m_doc.GetReportTemplateList().Insert(report);
+    }
+    const std::string saved = m_folder + "/sorted.kro";
+    ASSERT_TRUE(m_doc.OnSaveDocument(saved.c_str()));
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(saved.c_str()));
+    const CString file = (m_folder + "/sorted.ktp").c_str();
+    ASSERT_EQ(VTemplateFile::Export(reopened.GetReportTemplateList(), file), 3);
+    CKiroDoc other;
+    ASSERT_EQ(VTemplateFile::Import(file, other.GetReportTemplateList()), 3);
+    for (CKiroDoc* doc : {&reopened, &other}) {
+        for (int type : types) {
+            SCOPED_TRACE(type);
+            VReport* report = doc_test::TemplateOf(doc->GetReportTemplateList(), type, "Sorted");
+            ASSERT_NE(report, nullptr);
+            ASSERT_EQ(report->GetSortCriteria()->GetSize(), 1);
+            EXPECT_EQ((*report->GetSortCriteria())[0].GetKey(), VSortCriteria::keyDistance);
+            EXPECT_FALSE((*report->GetSortCriteria())[0].IsAscending());
+            const std::string path = m_folder + "/sorted.txt";
+            VReportException failure;
+            ASSERT_EQ(report->RunToFile(doc, path.c_str(), failure), VReport::runDone) << failure.GetId();
+            EXPECT_NE(ReadReport(path).find("Descending"), std::string::npos);
+        }
+    }
 }
 
 // ---- the report command path

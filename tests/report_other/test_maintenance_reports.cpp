@@ -5,6 +5,7 @@
 #include "equipment/VMaintSchedule.h"
 #include "equipment/VWheel.h"
 #include "log/VAccount.h"
+#include "log/VSelectGroup.h"
 #include "report/other/VMaintenanceReports.h"
 #include "tests/equipment/equipment_test_support.h"
 #include "tests/report_engine/report_test_support.h"
@@ -148,6 +149,22 @@ TEST_F(MaintenanceReportTest, GeneralReportChoosesByObjectTypeAndDate)
     EXPECT_EQ(Values(report, "Object"), (Texts{"W1", "W2"}));
     report.GetDateRanges().Add(VDate(3, 3, 2018), VDate(10, 3, 2018));
     EXPECT_EQ(Values(report, "Object"), (Texts{"W2"}));
+}
+
+// The group of a template gone since (an older file kept naming it) leaves the report over every
+// entry, as in the other record reports.
+TEST_F(MaintenanceReportTest, AGeneralReportWhoseGroupIsGoneWritesEveryEntry)
+{
+    VGeneralMaintenanceReport& report = AddGeneralReport();
+    const Texts every = Values(report, "Date");
+    auto* group = new VSelectData(VSelectData::kindMaintenance);
+    group->SetName("Chains");
+    const WORD groupId = m_doc.GetSelectDataList().Insert(group);
+    group->SetMember(TRUE, static_cast<VBase*>(m_doc.GetMaintEntryList().GetHead())->GetID());
+    report.SetSelectGroup(groupId);
+    EXPECT_EQ(Values(report, "Date").size(), 1u);
+    m_doc.GetSelectDataList().Delete(group);
+    EXPECT_EQ(Values(report, "Date"), every);
 }
 
 TEST_F(MaintenanceReportTest, TheViewedFileReachesTheDesktop)

@@ -5,6 +5,7 @@
 #include "equipment/VTrail.h"
 #include "equipment/VWeather.h"
 #include "log/VEntryRunning.h"
+#include "log/VRule.h"
 #include "log/VSelectGroup.h"
 #include "log/VUserSport.h"
 #include "report/other/VPathfinderReport.h"
@@ -234,6 +235,28 @@ TEST_F(TrailCompareReportTest, TheModesDecideWhichEntriesCountAndAreListed)
     EXPECT_NE(Fails(report), "");
     EXPECT_TRUE(m_rides[0]->IsSelected());
     EXPECT_FALSE(m_rides[1]->IsSelected());
+}
+
+// A deleted group, or one the database names but no longer has, leaves the sport counting every
+// entry instead of stopping the run.
+TEST_F(TrailCompareReportTest, AGroupThatIsGoneLeavesEveryEntryCounting)
+{
+    VTrailCompareReport& report = AddCompareReport();
+    const std::string every = Write(report, "compare_every.txt");
+    report.SetEntryMode(VEntry::SportBiking, VTrailCompareReport::modeGroup);
+    report.SetSelectGroup(VEntry::SportBiking, 9);
+    EXPECT_EQ(Write(report, "compare_named.txt"), every);
+
+    auto* group = new VSelectGroup((WORD)10);
+    group->SetName("Long");
+    group->SetMember(TRUE, m_rides[1]->GetID());
+    const WORD groupId = m_doc.GetSelectList().Insert(group);
+    report.SetSelectGroup(VEntry::SportBiking, groupId);
+    EXPECT_NE(Write(report, "compare_group.txt"), every);
+    EXPECT_EQ(m_doc.GetReportTemplateList().OnDeleteObject(VRule::refSelectGroup, groupId), 1);
+    EXPECT_EQ(report.GetEntryMode(VEntry::SportBiking), VTrailCompareReport::modeAll);
+    EXPECT_EQ(report.GetSelectGroup(VEntry::SportBiking), 0);
+    EXPECT_EQ(Write(report, "compare_deleted.txt"), every);
 }
 
 TEST_F(TrailCompareReportTest, ModesAndGroupsRoundTripAndOldFilesReadEveryMode0)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/VBaseList.h"
+#include "log/VEntryBiking.h"
 #include "log/VOverride.h"
 #include "log/VRule.h"
 #include "select/DlgRuleObject.h"
@@ -332,6 +333,73 @@ TEST_F(RangeRuleTest, ATextThatDoesNotCompileChangesNothing)
     m_driver.OnDialog(IDD_SELECT_ON_TEXT).SetText(IDC_TEXT_PATTERN, "hill.*climb").Click(IDOK);
     EXPECT_EQ(Run(rule), IDOK);
     EXPECT_EQ(rule.GetItemCount(), 1);
+}
+
+// A ride whose distance, gained altitude and temperatures are all the value, in one unit system.
+std::unique_ptr<VEntryBiking> RideOf(float value, BOOL metric)
+{
+    auto ride = std::make_unique<VEntryBiking>();
+    ride->SetID(1);
+    ride->SetBlank(FALSE);
+    for (int kind : {VSetup::UnitDistance, VSetup::UnitHeight, VSetup::UnitTemperature})
+        ride->SetMetric(kind, metric);
+    ride->SetDistance(value);
+    ride->SetAltitude(value);
+    ride->SetMaxTemperature(value);
+    ride->SetMinTemperature(value);
+    ride->SetFlag(VEntry::FlagNoTemperature, FALSE);
+    return ride;
+}
+
+// An imperial user's bounds stay in the units they were entered in, and a rule kept in metric
+// units matches the entries it did, shown and extended in the user's units.
+TEST_F(RangeRuleTest, BoundsKeepTheUnitsTheyWereEnteredIn)
+{
+    const struct {
+        int criterion;
+        int unitKind;
+        const char* unit;
+        const char* shownLow;   // 20 to 30 metric units in the imperial ones
+        const char* shownHigh;
+    } cases[] = {
+        {VRule::critDistances, VSetup::UnitDistance, "miles", "12.4", "18.6"},
+        {VRule::critAltitudes, VSetup::UnitHeight, "feet", "65.6", "98.4"},
+        {VRule::critTemperatures, VSetup::UnitTemperature, "deg. F", "68.0", "86.0"},
+    };
+    const XRuleContext context;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        m_doc.GetSetup().SetUnit(c.unitKind, 0);
+        VRuleEntry rule(VRule::kindSelection, c.criterion);
+        Editor().Click(IDC_RULE_CREATE).Click(IDOK);
+        m_driver.OnDialog(IDD_SELECT_ON_VALUE)
+            .Do([&](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_VALUE_MIN_UNIT), c.unit); })
+            .SetText(IDC_VALUE_MIN, "20")
+            .SetText(IDC_VALUE_MAX, "30")
+            .Click(IDOK);
+        ASSERT_EQ(Run(rule), IDOK);
+        EXPECT_TRUE(rule.Matches(*RideOf(25, FALSE), context, nullptr));
+        EXPECT_FALSE(rule.Matches(*RideOf(25, TRUE), context, nullptr));
+
+        // Stored before in metric units; a range added now is in the user's units.
+        VRuleEntry metricRule(VRule::kindSelection, c.criterion);
+        metricRule.AddValueRange(20, 30);
+        VRuleEntry stored;
+        core_test::LoadBytes(stored, core_test::StoreBytes(metricRule));
+        Editor()
+            .Do([&](AfxDialogView& v) {
+                EXPECT_EQ(v.Row(IDC_RULE_RANGE_LIST, 0), (std::vector<CString>{"1", c.shownLow, c.shownHigh}));
+            })
+            .Click(IDC_RULE_CREATE)
+            .Click(IDOK);
+        Value("100", "110");
+        ASSERT_EQ(Run(stored), IDOK);
+        EXPECT_EQ(stored.GetMetricOrState(), 1);
+        EXPECT_TRUE(stored.Matches(*RideOf(25, TRUE), context, nullptr));
+        EXPECT_FALSE(stored.Matches(*RideOf(25, FALSE), context, nullptr));
+        EXPECT_TRUE(stored.Matches(*RideOf(105, FALSE), context, nullptr));
+        m_doc.GetSetup().SetUnit(c.unitKind, 1);
+    }
 }
 
 TEST_F(RangeRuleTest, AFormattingRuleNeedsItsOwnAttributes)

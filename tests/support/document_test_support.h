@@ -108,6 +108,17 @@ inline std::vector<BYTE> ReadBytes(const std::string& path)
     return std::vector<BYTE>(text.begin(), text.end());
 }
 
+// The first template of the list of the type, and with the name when one is given.
+inline VReport* TemplateOf(const VReportList& list, int type, const char* name = nullptr)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        VReport* report = VReportList::ReportAt(list.GetNext(pos));
+        if (report->GetReportType() == type && (!name || report->GetName() == name))
+            return report;
+    }
+    return nullptr;
+}
+
 // Puts one record (or value) into every list and store of the document and the personal
 // information, so that every stored class but the document information appears in its file
 // (that one gains an open period each time it is read).
