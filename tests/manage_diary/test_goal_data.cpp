@@ -229,4 +229,26 @@ TEST_F(GoalDataTest, TheEditorWantsWholeWeeksAndAValidTime)
     }
 }
 
+// A goal shortened after its table was filled: its last week now reaches past the goal's end,
+// and opening and OKing the week keeps its dates.
+TEST_F(GoalDataTest, TheEditorKeepsAPeriodOutsideAShortenedGoal)
+{
+    DlgEditGoalData editor;
+    editor.m_period = Week(26, 3600);
+    editor.m_nValueKind = DlgEditGoalData::valueTime;
+    editor.m_dateFirst = VDate(5, 11, 2018);
+    editor.m_dateLast = VDate(25, 11, 2018);
+    editor.m_pSetup = &m_setup;
+    Editor()
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_GOALDATA_FROM_DAY), "Monday");
+            EXPECT_EQ(v.Text(IDC_GOALDATA_TO_DAY), "Sunday");
+        })
+        .Click(IDOK);
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(editor.m_period.GetFrom(), VDate(26, 11, 2018));
+    EXPECT_EQ(editor.m_period.GetTo(), VDate(2, 12, 2018));
+    EXPECT_EQ(editor.m_period.GetValue(), 3600);
+}
+
 } // namespace
