@@ -61,6 +61,54 @@ TEST_F(RangeEditTest, TypedAndPastedTextsKeepToTheRange)
     }
 }
 
+// A number below the minimum that more digits can still bring into the range waits; the range
+// is held to it when the field is left or Enter chooses OK.
+TEST_F(RangeEditTest, ANumberThatCanStillGrowIntoTheRangeWaitsForTheFieldToBeLeft)
+{
+    enum Then { Stay, Leave, PressEnter };
+    struct Case {
+        int minimum;
+        int maximum;
+        int shown;   // -1: the field starts empty
+        const char* typed;   // over the whole field
+        Then then;
+        const char* text;
+        int value;
+        size_t beeps;
+    };
+    const Case cases[] = {
+        {10, 200, 60, "90", Stay, "90", 90, 0},      // a cadence: its first digit is no longer refused
+        {10, 200, 60, "9", Stay, "9", 60, 0},        // on its way; the last valid number still counts
+        {10, 200, 60, "9", Leave, "60", 60, 1},      // left on its way: refused
+        {10, 200, 60, "9", PressEnter, "60", 60, 1},
+        {10, 200, 60, "250", Stay, "25", 25, 1},     // too large only grows
+        {100, 240, 190, "2", Stay, "2", 190, 0},     // 200 to 240 can still come
+        {100, 240, 190, "3", Stay, "190", 190, 1},   // 30s too small, 300s too large
+        {100, 240, 190, "205", Leave, "205", 205, 0},
+        {2, 30, -1, "1", Leave, "", -1, 1},          // nothing valid to go back to
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << ".." << c.maximum << " " << c.typed << " " << c.then);
+        m_dlg.ShowWindow(SW_SHOW);
+        m_dlg.m_range.SetRange(c.minimum, c.maximum);
+        m_dlg.m_range.SetWindowText("");
+        m_dlg.m_range.SetValue(c.shown);
+        Act().Focus(IDC_UI_RANGE);
+        m_dlg.m_range.SetSel(0, -1);
+        m_driver.ClearBeeps();
+        Act().Type(IDC_UI_RANGE, c.typed);
+        if (c.then == Leave)
+            Act().Focus(IDC_UI_TIME);
+        else if (c.then == PressEnter)
+            Act().Enter();
+        EXPECT_EQ(Text(m_dlg.m_range), c.text);
+        EXPECT_EQ(m_dlg.m_range.GetValue(), c.value);
+        EXPECT_EQ(m_driver.Beeps().size(), c.beeps);
+        // Enter went on to the dialog's OK.
+        EXPECT_EQ(m_dlg.IsWindowVisible(), c.then != PressEnter);
+    }
+}
+
 TEST_F(RangeEditTest, ATextBelowANewRangeEmptiesTheField)
 {
     m_dlg.m_range.SetRange(0, 100);
