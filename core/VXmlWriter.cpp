@@ -1,6 +1,7 @@
 #include "core/VXmlWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,17 +9,39 @@
 
 namespace xml_writer_detail {
 
-// Whether the text is written as it is: ASCII without (when asked) the three markup characters.
-bool IsPlainAscii(std::string_view text, bool escapeMarkup)
+// Characters that XML 1.0 allows nowhere, not even as references: the control characters below
+// the blank but tab, line feed and carriage return, and U+FFFE and U+FFFF. A note imported with
+// one would make the whole file unreadable; they are left out.
+bool IsForbidden(char32_t c)
 {
-    if (AfxAsciiPrefixLength(text) != text.size())
-        return false;
-    const auto absent = [text](char c) { return text.find(c) == std::string_view::npos; };
-    return !escapeMarkup || (absent('&') && absent('<') && absent('>'));
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF;
 }
 
-// The text with every character outside ASCII as "&#n;" and, when asked, the three markup
-// characters as entities.
+// What each byte asks of the writer: kRewritten for a byte outside ASCII and a control
+// character but tab and line feed, kMarkup for the three markup characters.
+enum : unsigned char { kAsIs = 0, kRewritten = 1, kMarkup = 2 };
+constexpr std::array<unsigned char, 256> kByteKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int byte = 0; byte < 256; ++byte)
+        kinds[byte] = byte >= 0x80 || (byte < 0x20 && byte != '\t' && byte != '\n') ? kRewritten : kAsIs;
+    kinds['&'] = kinds['<'] = kinds['>'] = kMarkup;
+    return kinds;
+}();
+
+// Whether the text is written as it is: ASCII without control characters but tab and line feed
+// and (when asked) without the three markup characters.
+bool IsPlainAscii(std::string_view text, bool escapeMarkup)
+{
+    const unsigned char refused = escapeMarkup ? kRewritten | kMarkup : kRewritten;
+    for (char c : text)
+        if (kByteKinds[(unsigned char)c] & refused)
+            return false;
+    return true;
+}
+
+// The text with every character outside ASCII as "&#n;", the characters XML forbids left out
+// and, when asked, the three markup characters as entities and a carriage return as "&#13;" (a
+// reader folds a bare one into the line end, so a note's CR LF would come back as two).
 CString ToAsciiXml(const CString& text, bool escapeMarkup)
 {
     if (IsPlainAscii(text.view(), escapeMarkup))
@@ -28,7 +51,9 @@ CString ToAsciiXml(const CString& text, bool escapeMarkup)
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) {
         char32_t c = AfxNextCodePoint(utf8, pos);
-        if (c >= 0x80) {
+        if (IsForbidden(c)) {
+            continue;
+        } else if (c >= 0x80) {
             out += "&#" + std::to_string((unsigned long)c) + ";";
         } else if (escapeMarkup && c == '&') {
             out += "&amp;";
@@ -36,6 +61,8 @@ CString ToAsciiXml(const CString& text, bool escapeMarkup)
             out += "&lt;";
         } else if (escapeMarkup && c == '>') {
             out += "&gt;";
+        } else if (escapeMarkup && c == '\r') {
+            out += "&#13;";
         } else {
             out += (char)c;
         }

@@ -41,7 +41,8 @@ public:
 
     int GetLevel() const { return (int)m_openElements.size(); }
 
-    // "&", "<" and ">" as entities; characters outside ASCII as numeric references.
+    // "&", "<" and ">" as entities; characters outside ASCII and carriage returns as numeric
+    // references; control characters that XML forbids left out.
     static CString EscapeText(const CString& text);
 
 private:

@@ -116,8 +116,8 @@ public:
     VRevision& GetRevisionStamp() { return m_revision; }
     // Reads only the revision, the identity and the stamp (the backup scan).
     void SetHeaderOnly(BOOL headerOnly) { m_bHeaderOnly = headerOnly; }
-    // An autosave writes: no progress, failures swallowed after their message, the modified
-    // state and the save times left alone.
+    // An autosave writes: no window, failures handed on to it without a message, the modified
+    // state and the save times left alone, no save and no second autosave meanwhile.
     void SetQuiet(BOOL quiet) { m_bQuiet = quiet; }
     BOOL IsQuiet() const { return m_bQuiet; }
     void SetRestoring(BOOL restoring) { m_bRestoring = restoring; }
@@ -962,8 +962,6 @@ private:
     void Import3xOtherLists(CFile& file);
     void DropWeightRoadConditions();
 
-    // The cause of the failure that a quiet write showed and went on from; 0 for none.
-    int m_nQuietFailure = 0;
     // The part of the file a read is in: the header, objects, training data, other data, the
     // personal and database information, in the order of the string table's list; before the
     // revision is read, none.

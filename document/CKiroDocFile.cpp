@@ -177,14 +177,16 @@ void CKiroDoc::Serialize(CArchive& ar)
             complete = true;
         }
     } catch (CException* e) {
-        if (!IsFileError(e))
+        if (m_bQuiet) {
+            // An autosave shows no window: the failure goes to it, which logs it and keeps its
+            // last good file.
+            if (stampModified)
+                m_revision.SetModified();
             throw;
-        ShowTransferError(e, ar);
-        if (!m_bQuiet)
-            throw;
-        // An autosave goes on; its caller logs the failure.
-        m_nQuietFailure = CauseOf(e);
-        e->Delete();
+        }
+        if (IsFileError(e))
+            ShowTransferError(e, ar);
+        throw;
     }
     if (complete)
         EndProgress(progress.get());

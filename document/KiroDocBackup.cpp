@@ -129,6 +129,10 @@ CString CKiroDoc::MakeAutosavePath(const CString& pathName)
 
 void CKiroDoc::Autosave()
 {
+    // The timer's next tick while an autosave writes waits for the next minute: a second write
+    // inside the first would end it as its own.
+    if (m_bQuiet)
+        return;
     // A database half read is no database to keep.
     if (m_setup.IsAutosaveSuspended() || m_bReading) {
         KiroApp().LogResource(LOG_INFORMATION, IDS_NOTE, "Autosaving disabled");
@@ -164,27 +168,18 @@ BOOL CKiroDoc::WriteAutosaveFile()
     CSafeFile file;
     if (!file.Open(m_strAutosavePath, CFile::modeCreate | CFile::modeWrite))
         return FALSE;
-    m_nQuietFailure = 0;
     XFileArchive ar(file, CArchive::store, kAutosaveBuffer);
-    bool failed = false;
     int cause = 0;
     try {
         Serialize(ar);
-        // Serialize has shown a failure of its own and gone on.
-        cause = m_nQuietFailure;
-        failed = cause != 0;
-        if (!failed) {
-            ar.Close();
-            // The autosave file is replaced only by a complete one.
-            file.Close();
-        }
+        ar.Close();
+        // The autosave file is replaced only by a complete one.
+        file.Close();
+        return TRUE;
     } catch (CException* e) {
-        failed = true;
         cause = CauseOf(e);
         e->Delete();
     }
-    if (!failed)
-        return TRUE;
     ar.Abort();
     file.Abort();
     KiroApp().LogResource(LOG_ERROR, IDS_ARCHIVE_EXCEPTION, cause);

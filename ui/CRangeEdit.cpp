@@ -5,6 +5,7 @@
 
 BEGIN_MESSAGE_MAP(CRangeEdit, CEdit)
     ON_CONTROL_REFLECT(EN_UPDATE, OnUpdate)
+    ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 namespace range_edit_detail {
@@ -24,6 +25,18 @@ bool ReadDigits(const CString& text, int& value)
     }
     value = (int)number;
     return true;
+}
+
+// Whether digits typed behind a number below the minimum can still bring it into the range: each
+// one makes it at least ten times larger. A lone 0 takes none (its leading zero would go).
+bool CanGrowIntoRange(int value, int minimum, int maximum)
+{
+    if (value <= 0)
+        return false;
+    for (long long low = value * 10LL, span = 10; low <= maximum; low *= 10, span *= 10)
+        if (low + span - 1 >= minimum)
+            return true;
+    return false;
 }
 
 } // namespace range_edit_detail
@@ -80,14 +93,48 @@ void CRangeEdit::OnUpdate()
         return;
     }
     int value = 0;
-    if (ReadDigits(text, value) && value >= m_nMinimum && value <= m_nMaximum) {
-        m_nLastValid = value;
-        return;
+    if (ReadDigits(text, value)) {
+        if (value >= m_nMinimum && value <= m_nMaximum) {
+            m_nLastValid = value;
+            return;
+        }
+        // The first digits of a valid number (9 on the way to 90 in 10..200) wait; the range is
+        // held to them when the field is left.
+        if (value < m_nMinimum && CanGrowIntoRange(value, m_nMinimum, m_nMaximum))
+            return;
     }
+    Refuse();
+}
+
+void CRangeEdit::Refuse()
+{
     CString last;
     if (m_nLastValid >= 0)
         last.Format("%d", m_nLastValid);
     SetWindowText(last);
     SetSel(last.GetLength(), last.GetLength());
     MessageBeep((UINT)-1);
+}
+
+void CRangeEdit::HoldToRange()
+{
+    CString text;
+    GetWindowText(text);
+    int value = 0;
+    if (!text.IsEmpty() && !(ReadDigits(text, value) && value >= m_nMinimum && value <= m_nMaximum))
+        Refuse();
+}
+
+void CRangeEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    CEdit::OnKillFocus(pNewWnd);
+    HoldToRange();
+}
+
+BOOL CRangeEdit::PreTranslateMessage(MSG* pMsg)
+{
+    // Enter chooses the dialog's OK, which reads the number without the field being left.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+        HoldToRange();
+    return CEdit::PreTranslateMessage(pMsg);
 }

@@ -1,6 +1,7 @@
 // An edit for a whole number within a range (counts, percentages, years, limits). It takes
 // digits only, drops leading zeros as they are typed, and refuses a number outside the range
-// with a beep, giving the last valid number back.
+// with a beep, giving the last valid number back. The first digits of a number that more digits
+// can still bring into the range wait until the field is left or Enter is pressed.
 #pragma once
 
 #include "gui/afxwin.h"
@@ -18,11 +19,19 @@ public:
     int GetMinimum() const { return m_nMinimum; }
     int GetMaximum() const { return m_nMaximum; }
 
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     afx_msg void OnUpdate();
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Gives the last valid number back (an empty field when there is none) with a beep.
+    void Refuse();
+    // Refuses a text that is no number of the range.
+    void HoldToRange();
+
     int m_nMaximum = 100;
     int m_nMinimum = 0;
     int m_nLastValid = 0;

@@ -14,8 +14,14 @@ namespace time_edit_detail {
 
 constexpr float kHalfDay = 43200;
 constexpr float kHour = 3600;
+// A maximum of a day's hours on the 24-hour clock makes the field a time of day.
+constexpr float kHoursPerDay = 24;
 // The three characters of " AM" and " PM" behind the cells.
 constexpr int kSuffixLength = 3;
+// What a digit of each cell counts in seconds, lowest cell first, and the largest digit each
+// takes; the last weight is that of a cell above the eight.
+constexpr int kCellSeconds[] = {1, 10, 60, 600, 3600, 36000, 360000, 3600000, 36000000};
+constexpr int kLargestDigit[] = {9, 5, 9, 5, 9, 9, 9, 9};
 
 } // namespace time_edit_detail
 
@@ -45,8 +51,24 @@ BOOL CTimeEdit::SetFormat(const CString& format)
     return TRUE;
 }
 
+// A time the shown cells cannot hold (hours above them, a negative time) would show as another
+// number: it becomes the nearest one they can. Seconds below the cells a format shows stay.
+float CTimeEdit::HeldToCells(float seconds) const
+{
+    if (!(seconds > 0))
+        return 0;
+    const int top = std::min(kCells, m_nFirstCell + m_nCellCount);
+    if (seconds < (float)kCellSeconds[top])
+        return seconds;
+    int largest = 0;
+    for (int c = m_nFirstCell; c < top; ++c)
+        largest += kLargestDigit[c] * kCellSeconds[c];
+    return (float)largest;
+}
+
 void CTimeEdit::SetTime(float seconds)
 {
+    seconds = HeldToCells(seconds);
     m_fTime = seconds;
     float t = seconds;
     if (m_b12Hour) {
@@ -80,7 +102,9 @@ BOOL CTimeEdit::GetTime(float* seconds) const
     if (m_cells[1] > 5 || m_cells[3] >= 6)
         return FALSE;
     int hours = m_cells[7] * 1000 + m_cells[6] * 100 + m_cells[5] * 10 + m_cells[4];
-    if ((float)hours > m_fMaxHours)
+    // A time of day ends at 23:59; on the 12-hour clock 12 is noon or midnight.
+    const bool timeOfDay = !m_b12Hour && m_fMaxHours == kHoursPerDay;
+    if (timeOfDay ? (float)hours >= m_fMaxHours : (float)hours > m_fMaxHours)
         return FALSE;
     float value = kHour * (float)hours + (float)(600 * m_cells[3] + 60 * m_cells[2] + 10 * m_cells[1] + m_cells[0]);
     if (m_b12Hour) {

@@ -13,9 +13,14 @@ public:
     // Characters h, m and s are digit cells, '0' a cell that always shows 0, ':' a separator;
     // FALSE for a format with any other character.
     BOOL SetFormat(const CString& format);
+    // Set after the format. A negative time becomes 0 and one too long for the format's cells
+    // the longest they show (99:59:59 in "hh:mm:ss"): the field never shows another time than
+    // it gives back.
     void SetTime(float seconds);
     // FALSE (and 0) when the seconds or minutes are 60 or more, or the hours exceed the maximum.
     BOOL GetTime(float* seconds) const;
+    // The dialogs pass 24 or 12 for a time of day by the clock setting (with 24 the hours end
+    // at 23), more for a duration.
     void SetMaxHours(float hours) { m_fMaxHours = hours; }
     void Set12Hour(int on) { m_b12Hour = on; }
     // True until the user types or clears the field (again after SetTime).
@@ -30,6 +35,7 @@ protected:
 private:
     static constexpr int kCells = 8;
 
+    float HeldToCells(float seconds) const;
     BOOL BuildText();
     void UpdateText();
     void ClearCells();

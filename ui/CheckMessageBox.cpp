@@ -201,12 +201,13 @@ private:
         return false;
     }
 
-    // A ticked box gives back the check-box bits the type asked with.
+    // A ticked box gives back the bit of the box shown: "Don't ask" when the type asked for
+    // both, as its text says.
     UINT CheckedBits() const
     {
         if (!GetDlgItem(IDC_CHECKBOX_CHECK) || IsDlgButtonChecked(IDC_CHECKBOX_CHECK) != BST_CHECKED)
             return 0;
-        return m_type & (MB_DONT_ASK_AGAIN | MB_DONT_TELL_AGAIN);
+        return (m_type & MB_DONT_ASK_AGAIN) ? MB_DONT_ASK_AGAIN : (m_type & MB_DONT_TELL_AGAIN);
     }
 
     int IconWidth() const

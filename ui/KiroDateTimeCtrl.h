@@ -13,7 +13,7 @@ public:
 
     KiroDateTimeCtrl() = default;
 
-    // Shows the date (at midnight).
+    // Shows the date (at midnight); FALSE, and the shown date kept, for a date outside the range.
     BOOL SetDate(const VDate& date);
     // The day number of the date shown.
     int GetDate() const;

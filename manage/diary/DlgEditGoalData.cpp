@@ -1,5 +1,7 @@
 #include "manage/diary/DlgEditGoalData.h"
 
+#include <algorithm>
+
 #include "core/KiroServices.h"
 #include "core/VSetup.h"
 #include "core/VStringTbl.h"
@@ -44,9 +46,13 @@ void DlgEditGoalData::ShowDay(UINT labelId, const VDate& date)
 BOOL DlgEditGoalData::OnInitDialog()
 {
     CKiroDialog::OnInitDialog();
+    // A period of a goal that was shortened since may lie outside the goal's span: the pickers
+    // reach out to it, so that they show its dates and OK keeps them.
+    VDate first = std::min(m_dateFirst, m_period.GetFrom());
+    VDate last = std::max(m_dateLast, m_period.GetTo());
     for (KiroDateTimeCtrl* picker : {&m_from, &m_to}) {
         picker->SetDisplayFormat(KiroDateTimeCtrl::PartsAll);
-        picker->SetRange(m_dateFirst, m_dateLast);
+        picker->SetRange(first, last);
     }
     m_from.SetDate(m_period.GetFrom());
     ShowDay(IDC_GOALDATA_FROM_DAY, m_period.GetFrom());

@@ -857,7 +857,9 @@ BOOL CDateTimeCtrl::SetTime(const COleDateTime& t)
     if (!d || t.GetStatus() != COleDateTime::valid)
         return FALSE;
     QDate date(t.GetYear(), t.GetMonth(), t.GetDay());
-    if (!date.isValid())
+    // As the system control, a date outside the range is refused and the shown one stays (Qt
+    // would put the nearest limit in its place).
+    if (!date.isValid() || date < d->minimumDate() || date > d->maximumDate())
         return FALSE;
     ProgramChange change(d);
     d->setDate(date);

@@ -1,4 +1,5 @@
 // The autosave file: its name, when it is written, that it is replaced whole, and when it goes.
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -155,6 +156,59 @@ TEST_F(AutosaveTest, AnAutosaveOnAFullDiskKeepsTheLastGoodFile)
     }
     EXPECT_EQ(ReadBytes(m_autosave), good);
     EXPECT_EQ(doc->GetAutosaveCount(), 1);
+}
+
+// The timer ticks on while an autosave writes. A write that fails shows no box, starts no second
+// write inside itself and leaves the last good autosave file as it was.
+TEST_F(AutosaveTest, AFailingAutosaveShowsNothingRunsNothingInsideItselfAndKeepsTheLastGoodFile)
+{
+    std::string log = EnableLog();
+    std::unique_ptr<CKiroDoc> doc = ChangedDatabase(1);
+    AfxClockAdvance(kMinute);
+    doc->Autosave();
+    const std::vector<BYTE> good = ReadBytes(m_autosave);
+    // Large enough that the archive writes to the file while the database is serialised.
+    FillEveryList(*doc);
+    for (int i = 0; i < 500; ++i)
+        doc->GetBikeList().Insert(new VBike("Bike of a long and well kept list"));
+    doc->SetModified();
+    AfxClockAdvance(kMinute);
+
+    const std::string temporaryPrefix = m_folder + "/.Log.___";
+    int writesStarted = 0;
+    bool ticked = false;
+    AfxSetFileFaultHook([&](const char* call, LPCTSTR path) {
+        const std::string file = path;
+        if (std::string(call) == "open" && file.rfind(temporaryPrefix, 0) == 0)
+            ++writesStarted;
+        if (std::string(call) != "write" || file != m_autosave)
+            return 0;
+        if (!ticked) {
+            // A minute passes on the full disk and the view's timer asks again.
+            ticked = true;
+            AfxClockAdvance(kMinute);
+            doc->Autosave();
+        }
+        return ENOSPC;
+    });
+    doc->Autosave();
+    AfxSetFileFaultHook(nullptr);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(writesStarted, 1);
+    EXPECT_TRUE(ShownBoxes().empty());
+    EXPECT_EQ(ReadBytes(m_autosave), good);
+    EXPECT_EQ(doc->GetAutosaveCount(), 1);
+    EXPECT_FALSE(doc->IsQuiet());
+    EXPECT_TRUE(Logged(log, "Archive exception: "));
+
+    // With room on the disk again, the next autosave replaces the file.
+    doc->SetModified();
+    AfxClockAdvance(kMinute);
+    doc->Autosave();
+    EXPECT_EQ(doc->GetAutosaveCount(), 2);
+    CKiroDoc reread;
+    LoadFromBytes(reread, ReadBytes(m_autosave));
+    EXPECT_EQ(reread.GetBikeList().GetCount(), doc->GetBikeList().GetCount());
 }
 
 TEST_F(AutosaveTest, TheFileGoesWithASavedDatabaseAndStaysWithAnUnsavedOne)

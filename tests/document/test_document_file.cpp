@@ -348,24 +348,33 @@ TEST_F(DocumentFileTest, OverTheMainWindowATransferShowsItsWaitWindow)
     AfxSetMainWnd(nullptr);
 }
 
-TEST_F(DocumentFileTest, AQuietWriteShowsItsFailureAndReturns)
+// An autosave shows no window: its failure goes to the autosave, which logs it.
+TEST_F(DocumentFileTest, AQuietWriteShowsNoBoxAndHandsItsFailureOn)
 {
     std::string path = core_test::TempFolder("quiet") + "/Log.___";
     CKiroDoc doc;
     FillEveryList(doc);
     doc.SetModified();
     doc.SetQuiet(TRUE);
+    int cause = 0;
     {
         FileSizeLimit limit(1024);
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store, 512);
         VRevisionLevel carrier(VRevisionLevel::CurrentRevision);
         carrier.Attach(ar);
-        EXPECT_NO_THROW(doc.Serialize(ar));
+        try {
+            doc.Serialize(ar);
+        } catch (CFileException* e) {
+            cause = e->m_cause;
+            e->Delete();
+        }
         ar.Abort();
     }
-    EXPECT_EQ(LastBox(), "There is not enough space on the disk to save '" + path + "'.");
+    EXPECT_EQ(cause, CFileException::diskFull);
+    EXPECT_TRUE(ShownBoxes().empty());
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetRevisionStamp().IsModified());
 }
 
 } // namespace

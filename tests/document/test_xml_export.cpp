@@ -13,6 +13,7 @@
 #include "core/CWaitProgress.h"
 #include "core/KiroServices.h"
 #include "core/VXmlWriter.h"
+#include "log/VGeneralNote.h"
 #include "gui/afxtestdriver.h"
 #include "tests/support/docops_test_support.h"
 #include "tests/support/model_test_support.h"
@@ -506,6 +507,39 @@ TEST_F(XmlExportTest, AFullDatabaseWritesEveryListInOrderAndParses)
                               "Writing fitness entries", "Writing account entries"}));
     EXPECT_TRUE(wait.progress.empty());
     EXPECT_TRUE(ShownBoxes().empty());
+}
+
+// Control characters that XML forbids even as references (a byte of an imported note) stay out
+// of the file; tab, line feed and carriage return come back from a parser as they were.
+TEST_F(XmlExportTest, ANoteWithControlCharactersStillParses)
+{
+    const char* const notes[] = {"a\x01" "b", "\x1A", "tab\tok", "line\r\nend", "\x0B\x0C\x1F" "end\x7F"};
+    int day = 1;
+    for (const char* text : notes) {
+        auto* note = new VGeneralNote;
+        note->SetDate(VDate(day++, 5, 2018));
+        note->SetText(text);
+        doc->GetGeneralNoteList().Insert(note);
+    }
+    Export();
+
+    QXmlStreamReader reader(QByteArray::fromStdString(core_test::ReadFile(m_path)));
+    std::vector<std::string> texts;
+    bool inNote = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QStringLiteral("note"))
+            inNote = true;
+        else if (inNote && reader.isStartElement() && reader.name() == QStringLiteral("text"))
+            texts.push_back(reader.readElementText().toStdString());
+        else if (reader.isEndElement() && reader.name() == QStringLiteral("note"))
+            inNote = false;
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString() << " at line " << reader.lineNumber();
+    EXPECT_EQ(texts, (std::vector<std::string>{"ab", "", "tab\tok", "line\r\nend", "end\x7F"}));
+    // The note in memory keeps its bytes.
+    auto* first = static_cast<VGeneralNote*>(doc->GetGeneralNoteList().GetHead());
+    EXPECT_EQ(first->GetText(), "a\x01" "b");
 }
 
 TEST_F(XmlExportTest, UserSportElementNamesAreValidXmlNames)

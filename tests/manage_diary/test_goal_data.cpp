@@ -51,6 +51,15 @@ protected:
         dialog.m_pSetup = &m_setup;
         return dialog.DoModal();
     }
+    // The editor of a period with a time target, inside a goal's span.
+    void PrepareEditor(DlgEditGoalData& editor, const VWeeklyGoalData& period, const VDate& first, const VDate& last)
+    {
+        editor.m_period = period;
+        editor.m_nValueKind = DlgEditGoalData::valueTime;
+        editor.m_dateFirst = first;
+        editor.m_dateLast = last;
+        editor.m_pSetup = &m_setup;
+    }
     AfxDialogScript& Table() { return m_driver.OnDialog(IDD_GOAL_DATA); }
     AfxDialogScript& Editor() { return m_driver.OnDialog(IDD_EDIT_GOAL_DATA); }
 };
@@ -191,11 +200,7 @@ TEST_F(GoalDataTest, TheEditorWantsWholeWeeksAndAValidTime)
         m_setup.SetWeekStartAt(weekStart);
         const int first = weekStart == 1 ? 12 : 11;
         DlgEditGoalData editor;
-        editor.m_period = Week(12, 3600);
-        editor.m_nValueKind = DlgEditGoalData::valueTime;
-        editor.m_dateFirst = VDate(1, 11, 2018);
-        editor.m_dateLast = VDate(31, 12, 2018);
-        editor.m_pSetup = &m_setup;
+        PrepareEditor(editor, Week(12, 3600), VDate(1, 11, 2018), VDate(31, 12, 2018));
         Editor()
             .SetDate(IDC_GOALDATA_FROM, 2018, 11, 14)
             .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GOALDATA_TO_DAY), "Tuesday"); })
@@ -227,6 +232,24 @@ TEST_F(GoalDataTest, TheEditorWantsWholeWeeksAndAValidTime)
         EXPECT_EQ(editor.m_period.GetTo(), VDate(first + 6, 11, 2018));
         EXPECT_EQ(editor.m_period.GetValue(), 9000);
     }
+}
+
+// A goal shortened after its table was filled: its last week now reaches past the goal's end,
+// and opening and OKing the week keeps its dates.
+TEST_F(GoalDataTest, TheEditorKeepsAPeriodOutsideAShortenedGoal)
+{
+    DlgEditGoalData editor;
+    PrepareEditor(editor, Week(26, 3600), VDate(5, 11, 2018), VDate(25, 11, 2018));
+    Editor()
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_GOALDATA_FROM_DAY), "Monday");
+            EXPECT_EQ(v.Text(IDC_GOALDATA_TO_DAY), "Sunday");
+        })
+        .Click(IDOK);
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(editor.m_period.GetFrom(), VDate(26, 11, 2018));
+    EXPECT_EQ(editor.m_period.GetTo(), VDate(2, 12, 2018));
+    EXPECT_EQ(editor.m_period.GetValue(), 3600);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(CheckMessageBoxTest, TickedBoxAddsItsBitToTheResult)
         {0x2000030, false, IDOK, IDOK, "Don't tell me again"},
         {0x2000034, true, IDYES, 0x2000006, "Don't tell me again"},
         {0x1000004, true, IDNO, 0x1000007, "Don't ask me again"},
-        {0x3000004, true, IDYES, 0x3000006, "Don't ask me again"},   // the ask box, both bits back
+        {0x3000004, true, IDYES, 0x1000006, "Don't ask me again"},   // both asked: the ask box and its bit
         {0x2000003, true, IDCANCEL, IDCANCEL, "Don't tell me again"},   // Cancel never reads the box
     };
     for (const Case& c : cases) {

@@ -84,6 +84,18 @@ TEST_F(DatePickerTest, ARangeNeedsItsEndAfterItsStart)
     EXPECT_EQ(picker->maximumDate(), QDate(2024, 1, 31));
 }
 
+TEST_F(DatePickerTest, ADateOutsideTheRangeIsRefusedAndTheShownOneStays)
+{
+    ASSERT_TRUE(m_dlg.m_date.SetRange(VDate(1, 1, 2024), VDate(31, 1, 2024)));
+    ASSERT_TRUE(m_dlg.m_date.SetDate(VDate(10, 1, 2024)));
+    for (const VDate& outside : {VDate(15, 2, 2024), VDate(31, 12, 2023)}) {
+        EXPECT_FALSE(m_dlg.m_date.SetDate(outside));
+        EXPECT_EQ(m_dlg.m_date.GetDate(), VDate(10, 1, 2024).GetJulianDay());
+    }
+    EXPECT_TRUE(m_dlg.m_date.SetDate(VDate(31, 1, 2024)));
+    EXPECT_EQ(m_dlg.m_date.GetDate(), VDate(31, 1, 2024).GetJulianDay());
+}
+
 TEST_F(DatePickerTest, TheCalendarStartsTheWeekOnTheSettingsFirstWeekday)
 {
     auto* picker = qobject_cast<QDateEdit*>(m_dlg.m_date.GetWidget());

@@ -61,6 +61,54 @@ TEST_F(RangeEditTest, TypedAndPastedTextsKeepToTheRange)
     }
 }
 
+// A number below the minimum that more digits can still bring into the range waits; the range
+// is held to it when the field is left or Enter chooses OK.
+TEST_F(RangeEditTest, ANumberThatCanStillGrowIntoTheRangeWaitsForTheFieldToBeLeft)
+{
+    enum Then { Stay, Leave, PressEnter };
+    struct Case {
+        int minimum;
+        int maximum;
+        int shown;   // -1: the field starts empty
+        const char* typed;   // over the whole field
+        Then then;
+        const char* text;
+        int value;
+        size_t beeps;
+    };
+    const Case cases[] = {
+        {10, 200, 60, "90", Stay, "90", 90, 0},      // a cadence: its first digit is no longer refused
+        {10, 200, 60, "9", Stay, "9", 60, 0},        // on its way; the last valid number still counts
+        {10, 200, 60, "9", Leave, "60", 60, 1},      // left on its way: refused
+        {10, 200, 60, "9", PressEnter, "60", 60, 1},
+        {10, 200, 60, "250", Stay, "25", 25, 1},     // too large only grows
+        {100, 240, 190, "2", Stay, "2", 190, 0},     // 200 to 240 can still come
+        {100, 240, 190, "3", Stay, "190", 190, 1},   // 30s too small, 300s too large
+        {100, 240, 190, "205", Leave, "205", 205, 0},
+        {2, 30, -1, "1", Leave, "", -1, 1},          // nothing valid to go back to
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << ".." << c.maximum << " " << c.typed << " " << c.then);
+        m_dlg.ShowWindow(SW_SHOW);
+        m_dlg.m_range.SetRange(c.minimum, c.maximum);
+        m_dlg.m_range.SetWindowText("");
+        m_dlg.m_range.SetValue(c.shown);
+        Act().Focus(IDC_UI_RANGE);
+        m_dlg.m_range.SetSel(0, -1);
+        m_driver.ClearBeeps();
+        Act().Type(IDC_UI_RANGE, c.typed);
+        if (c.then == Leave)
+            Act().Focus(IDC_UI_TIME);
+        else if (c.then == PressEnter)
+            Act().Enter();
+        EXPECT_EQ(Text(m_dlg.m_range), c.text);
+        EXPECT_EQ(m_dlg.m_range.GetValue(), c.value);
+        EXPECT_EQ(m_driver.Beeps().size(), c.beeps);
+        // Enter went on to the dialog's OK.
+        EXPECT_EQ(m_dlg.IsWindowVisible(), c.then != PressEnter);
+    }
+}
+
 TEST_F(RangeEditTest, ATextBelowANewRangeEmptiesTheField)
 {
     m_dlg.m_range.SetRange(0, 100);
@@ -135,7 +183,9 @@ TEST_F(TimeEditTest, ImpossibleMinutesSecondsAndHoursAreNoTime)
         {"7500", 24, FALSE, 0},     // 75 minutes
         {"160", 24, FALSE, 0},      // 60 seconds
         {"250000", 24, FALSE, 0},   // 25 hours
-        {"240000", 24, TRUE, 86400},
+        {"240000", 24, FALSE, 0},   // the 24-hour clock ends at 23:59:59
+        {"235959", 24, TRUE, 86399},
+        {"240000", 25, TRUE, 86400},
         {"595959", 99, TRUE, 215999},
     };
     for (const Case& c : cases) {
@@ -145,6 +195,75 @@ TEST_F(TimeEditTest, ImpossibleMinutesSecondsAndHoursAreNoTime)
         Act().Type(IDC_UI_TIME, c.typed);
         float seconds = -1;
         EXPECT_EQ(m_dlg.m_time.GetTime(&seconds), c.valid);
+        EXPECT_EQ(seconds, c.seconds);
+    }
+}
+
+// The clock fields of the fitness, maintenance and weight-lifting editors.
+TEST_F(TimeEditTest, AClockOfTwentyFourHoursTakesNoHour24)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+        BOOL valid;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"2359", "23:59", TRUE, 86340},
+        {"2400", "24:00", FALSE, 0},
+        {"2459", "24:59", FALSE, 0},
+        {"5", "__:_5", TRUE, 300},
+    };
+    m_dlg.m_time.SetFormat("hh:mm");
+    m_dlg.m_time.SetMaxHours(24);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_dlg.m_time.SetTime(0);
+        m_driver.ClearBeeps();
+        Act().Type(IDC_UI_TIME, c.typed);
+        EXPECT_EQ(Text(m_dlg.m_time), c.shown);
+        float seconds = -1;
+        EXPECT_EQ(m_dlg.m_time.GetTime(&seconds), c.valid);
+        EXPECT_EQ(seconds, c.seconds);
+        EXPECT_TRUE(m_driver.Beeps().empty());
+    }
+    // Twelve on the 12-hour clock is noon or midnight.
+    m_dlg.m_time.SetMaxHours(12);
+    m_dlg.m_time.Set12Hour(TRUE);
+    m_dlg.m_time.SetTime(0);
+    float seconds = -1;
+    EXPECT_EQ(Text(m_dlg.m_time), "12:00 AM");
+    EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));
+    EXPECT_EQ(seconds, 0.0f);
+}
+
+// A time the cells cannot hold shows as the nearest one they can, and that is the time read back.
+TEST_F(TimeEditTest, ATimeBeyondTheCellsIsHeldToThem)
+{
+    struct Case {
+        const char* format;
+        float set;
+        const char* shown;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"hh:mm:ss", 360000, "99:59:59", 359999},        // 100 hours
+        {"hh:mm:ss", 359999, "99:59:59", 359999},
+        {"hhh:mm:ss", 360000, "100:00:00", 360000},
+        {"hhhh:mm", 36000000, "9999:59", 35999940},      // 10,000 hours
+        {"hhhh:mm", 35999940, "9999:59", 35999940},
+        {"hh:mm", 5430, "_1:30", 5430},                  // seconds the field does not show stay
+        {"hh:mm:ss", -30, "__:__:__", 0},
+        {"hh:mm", -3600, "__:__", 0},
+    };
+    m_dlg.m_time.SetMaxHours(9999);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.set);
+        ASSERT_TRUE(m_dlg.m_time.SetFormat(c.format));
+        m_dlg.m_time.SetTime(c.set);
+        EXPECT_EQ(Text(m_dlg.m_time), c.shown);
+        float seconds = -1;
+        EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));
         EXPECT_EQ(seconds, c.seconds);
     }
 }
