@@ -18,7 +18,12 @@ BOOL DlgGotoDate::OnInitDialog()
     m_picker.SetDisplayFormat(KiroDateTimeCtrl::PartsAll);
     // SetRange refuses a span that does not end after it starts.
     m_picker.SetRange(m_firstDate, m_lastDate);
-    m_picker.SetDate(m_date);
+    // The picker refuses a date outside its span; a view date beyond the data starts at the
+    // nearer end of it instead.
+    VDate shown = m_date;
+    if (m_firstDate < m_lastDate)
+        shown = shown < m_firstDate ? m_firstDate : (m_lastDate < shown ? m_lastDate : shown);
+    m_picker.SetDate(shown);
     return TRUE;
 }
 

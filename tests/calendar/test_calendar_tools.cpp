@@ -71,6 +71,14 @@ TEST_F(CalendarToolsTest, GoToDateLimitsThePickerToTheDataAndMovesTheCalendar)
     m_driver->OnDialog(IDD_GOTO_DATE).SetDate(IDC_GOTO_DATE_PICKER, 2018, 1, 1).Click(IDCANCEL);
     ChooseView("&Go to date...");
     EXPECT_EQ(m_view->GetDate(), VDate(21, 5, 2017));
+
+    // A view date before the data starts the picker at the first date.
+    m_view->GoToDate(VDate(1, 1, 2010));
+    m_driver->OnDialog(IDD_GOTO_DATE)
+        .Do([](AfxDialogView& view) { EXPECT_EQ(Picker(view)->date(), QDate(2017, 2, 3)); })
+        .Click(IDOK);
+    ChooseView("&Go to date...");
+    EXPECT_EQ(m_view->GetDate(), VDate(3, 2, 2017));
 }
 
 TEST_F(CalendarToolsTest, GoToDateOverOneDayOfDataSetsNoLimit)
