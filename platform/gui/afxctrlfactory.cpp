@@ -800,12 +800,19 @@ static QWidget* CreateTabWidget(QWidget* parent)
             t->setProperty("afxCurSel", index);
             return;
         }
+        // Qt has moved the row already; as on Windows it shows the old tab until the owner lets the
+        // selection go (a property sheet's page may ask the user first, with its page still shown).
+        {
+            ProgramChange change(t);
+            t->setCurrentIndex(t->property("afxCurSel").toInt());
+        }
         Guard([t, index] {
             NMHDR hdr = {};
-            if (SendNotify(t, &hdr, TCN_SELCHANGING) != 0) {
-                ProgramChange change(t);
-                t->setCurrentIndex(t->property("afxCurSel").toInt());
+            if (SendNotify(t, &hdr, TCN_SELCHANGING) != 0)
                 return;
+            {
+                ProgramChange change(t);
+                t->setCurrentIndex(index);
             }
             t->setProperty("afxCurSel", index);
             NMHDR hdr2 = {};
