@@ -224,6 +224,32 @@ void RadioButton::nextCheckState()
     }
 }
 
+void RadioButton::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    AfxWndInfo* info = InfoOf(this);
+    if (!arrow || (e->modifiers() & ~Qt::KeypadModifier) || !info || !info->hwndParent) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    const BOOL previous = key == Qt::Key_Left || key == Qt::Key_Up;
+    CWnd* parent = CWnd::FromHandle(info->hwndParent);
+    CWnd* self = CWnd::FromHandle(HandleOf(this));
+    // Past what cannot take the focus: hidden or disabled controls, labels and group boxes.
+    CWnd* next = parent->GetNextDlgGroupItem(self, previous);
+    while (next && next != self &&
+           (!next->GetWidget()->isVisible() || !next->GetWidget()->isEnabled() || next->GetWidget()->focusPolicy() == Qt::NoFocus))
+        next = parent->GetNextDlgGroupItem(next, previous);
+    if (!next || next == self)
+        return;
+    next->SetFocus();
+    AfxWndInfo* target = InfoOf(next->m_hWnd);
+    if (target && target->kind == AfxCtl::Radio && (target->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+        next->SendMessage(BM_GETCHECK) != BST_CHECKED)
+        next->SendMessage(BM_CLICK);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
