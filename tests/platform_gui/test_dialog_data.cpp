@@ -223,6 +223,26 @@ TEST(DialogKeys, EnterOnAFocusedButtonPressesThatButton)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+TEST(DialogKeys, AnAltLetterThatNamesNoControlTypesNothing)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_VALUES)
+        .SetText(IDC_NAME, "")
+        .Type(IDC_NAME, "Bri")
+        .KeyClick("Alt+E")
+        .KeyClicks("dge")
+        .Focus(IDC_WEATHER)
+        .KeyClick("Alt+S")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_NAME), "Bridge");
+            EXPECT_EQ(v.Text(IDC_WEATHER), "Sunny");
+        })
+        .Click(IDOK);
+    CValuesDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_strName, "Bridge");
+}
+
 TEST(DialogKeys, ArrowKeysInARadioGroupChooseTheButtonTheyReach)
 {
     struct Case {
