@@ -305,9 +305,11 @@ void CKiroApp::UpdateWindowRect()
 
 // ---- services
 
-int CKiroApp::ShellOpenFile(LPCTSTR path)
+int CKiroApp::ShellOpenFile(LPCTSTR path, BOOL showFailure)
 {
     int result = (int)(INT_PTR)ShellExecuteA(nullptr, "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+    if (!showFailure)
+        return result;
     if (result == SE_ERR_NOASSOC) {
         KiroApp().MessageBox1(IDS_NO_ASSOCIATED_PROGRAM, "", MB_ICONEXCLAMATION);
     } else if (result <= 32) {

@@ -28,8 +28,8 @@ public:
     VFileDataList* GetMonitorList() { return &m_monitorList; }
 
     // Opens the file with the program the desktop associates with it; a failure (a result of 32
-    // or below) is shown. Returns the shell's result.
-    static int ShellOpenFile(LPCTSTR path);
+    // or below) is shown unless the caller tells it in its own words. Returns the shell's result.
+    static int ShellOpenFile(LPCTSTR path, BOOL showFailure = TRUE);
     // Element index (modulo the count) of a comma-separated list of numbers in the profile; the
     // default for an empty value or one that ends before that element.
     int GetProfileListInt(LPCTSTR section, LPCTSTR key, int index, int defaultValue);

@@ -44,7 +44,7 @@ struct XSeparator {
 };
 const XSeparator kSeparators[] = {
     {' ', "Space"}, {'.', "Dot"},   {',', "Comma"},     {';', "Semicolon"},
-    {':', "Colon"}, {'/', "Slash"}, {'\\', "Backslash"}, {'-', "Hyphern"},
+    {':', "Colon"}, {'/', "Slash"}, {'\\', "Backslash"}, {'-', "Hyphen"},
 };
 constexpr int kSeparatorColumnWidths[] = {30, 90};
 // The letters before, between and after the separators, by date order.
@@ -173,7 +173,7 @@ BOOL DlgPageGenoptSecurity::OnKillActive()
     return DlgPageGenopt::OnKillActive();
 }
 
-// ---- Maintenace scheduling
+// ---- Maintenance scheduling
 
 BEGIN_MESSAGE_MAP(DlgPageGenoptMaint, DlgPageGenopt)
     ON_BN_CLICKED(IDC_MAINT_DELETE_OLD, OnClickDeleteOld)

@@ -43,7 +43,7 @@ enum : UINT {
     IDC_SEC_CONFIRM_DELETE = 1331,
 };
 
-// "Maintenace scheduling" (263).
+// "Maintenance scheduling" (263).
 enum : UINT {
     IDC_MAINT_CHECK_LOAD = 1332,
     IDC_MAINT_CHECK_ADD = 1333,

@@ -21,7 +21,7 @@ public:
         OptCheckDuplicateFitness = 8,   // "&Check for duplicate fitness entries"
         OptShowReferenceCount = 9,      // "&Show object reference count"
         OptAutoAccounting = 10,         // "&Enable automatic accounting"
-        OptTypeAssociations = 11,       // "&Use object/maintenance type assosiations"
+        OptTypeAssociations = 11,       // "&Use object/maintenance type associations"
         OptNoviceUser = 12,             // "&Novice user level"
         OptGenerateMaintenance = 13,    // "&Generate maintenance entries automatically"
         OptFileStackModifies = 14,      // "&File stack change marks database as modified"

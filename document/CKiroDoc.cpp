@@ -366,6 +366,8 @@ BOOL CKiroDoc::OnSaveDocument(LPCTSTR lpszPathName)
     m_revision.Touch();
     BOOL written = WriteDatabase(file, lpszPathName);
     if (written) {
+        // A new database has its file from now on: reports and the export name it.
+        m_strDatabasePath = lpszPathName;
         folder.Keep();
         m_nAutosaveCount = 0;
         m_bDeleteAutosave = TRUE;

@@ -433,8 +433,12 @@ BOOL CKiroDoc::WriteReport(VReport* report, const CString& path, BOOL open)
                 CString file = path;
                 if (group)
                     report->GetOutputFile(0, file);
-                if (CKiroApp::ShellOpenFile(file) <= 32)
+                // The file is complete; only no program could show it, which the user is told
+                // with the file's name, so it can be found and opened by hand.
+                if (CKiroApp::ShellOpenFile(file, FALSE) <= 32) {
+                    KiroApp().MessageBox1(IDS_REPORT_NOT_OPENED, file, MB_ICONWARNING);
                     result = FALSE;
+                }
             }
             KiroApp().LogResource(LOG_INFORMATION, IDS_REPORT_CREATED, (LPCTSTR)report->GetName());
         }

@@ -1,4 +1,4 @@
-// "Hear rate monitor data": the heart-rate recording of one training entry as a list of samples.
+// "Heart rate monitor data": the heart-rate recording of one training entry as a list of samples.
 // Recordings come in through the monitor plug-ins; a training may consist of several, kept as
 // parts in the order of their start and shown merged. Samples can be edited, the data cleared,
 // the monitor files listed and the target-zone swap times edited. Nothing reaches the entry

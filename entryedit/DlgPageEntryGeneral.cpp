@@ -452,12 +452,13 @@ BOOL DlgPageEntryGeneral::CheckTargetZones(BOOL ask)
     auto* training = dynamic_cast<VTraining*>(m_pTraining);
     if (!training || training->CountZonesValidOn(m_dateTime.GetDate()) > 0)
         return TRUE;
-    LPCTSTR text = "No target zones available for the given date";
+    const CString text = "No target zones available for the given date";
     if (!ask) {
         KiroApp().MessageBoxAsk(text, MB_OK | MB_ICONINFORMATION);
         return FALSE;
     }
-    return KiroApp().MessageBoxAsk(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    // Asked, the statement becomes a question for Yes and No to answer.
+    return KiroApp().MessageBoxAsk(text + ".\nOK to continue?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void DlgPageEntryGeneral::SetExerciseFormat()

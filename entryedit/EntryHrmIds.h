@@ -56,7 +56,7 @@ enum : UINT {
     IDC_HRM_SAMPLES_ZONES = 1648,
 };
 
-// "Hear rate monitor data" (493) and its sample editor (496).
+// "Heart rate monitor data" (493) and its sample editor (496).
 enum : UINT {
     IDD_MONITOR_DATA = 493,
     IDC_MONDATA_STATUS = 1000,

@@ -1,4 +1,4 @@
-// How the event editor repeats a new event: the rule chosen under "Recures", N of the "every N
+// How the event editor repeats a new event: the rule chosen under "Recurs", N of the "every N
 // days" rule and the last day the series may reach. Window-free, so that the series can be
 // counted and stepped where no dialog runs.
 #pragma once
@@ -30,7 +30,7 @@ struct XEventRecurrence {
     // after it).
     int CountOccurrences(const VDate& start) const;
 
-    // The text of a rule for a series starting on the date, as the "Recures" list shows it.
+    // The text of a rule for a series starting on the date, as the "Recurs" list shows it.
     static CString RuleText(int rule, const VDate& date);
     // The week of the month a date lies in: 1 for days 1 to 7, up to 5.
     static int WeekOfMonth(const VDate& date) { return (date.GetDay() + 6) / 7; }

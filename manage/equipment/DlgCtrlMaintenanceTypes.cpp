@@ -22,8 +22,8 @@ enum Column : int { colName, colStatus, colClass, colAssociations, colCreated, c
 const ListColumnInfo kColumns[] = {
     {"Name", LVCFMT_LEFT, 170, "The name of the maintenance type"},
     {"Status", LVCFMT_RIGHT, 60, "Enable/protected/usable status"},
-    {"Accont Class", LVCFMT_LEFT, 105, "Name of assosiated account class"},
-    {"Ass.count", LVCFMT_LEFT, 50, "Number of object assosiations"},
+    {"Account Class", LVCFMT_LEFT, 105, "Name of associated account class"},
+    {"Ass.count", LVCFMT_LEFT, 50, "Number of object associations"},
     {"Created", LVCFMT_LEFT, 70, "The creation date for the maintenance type"},
     {"Count", LVCFMT_LEFT, 40, "Reference count"},
     {nullptr, 0, -1, nullptr},

@@ -30,7 +30,7 @@ enum TypeColumn : int { colUse, colName, colClass, colDistance, colNotes };
 const ListColumnInfo kTypeColumns[] = {
     {"Use", LVCFMT_RIGHT, 40, "Maintenance type in use ('*' indicate that it is in use for this entry)"},
     {"Name", LVCFMT_LEFT, 180, "The name of the maintenance type"},
-    {"Acc. class", LVCFMT_LEFT, 80, "Assosiated account class, if any"},
+    {"Acc. class", LVCFMT_LEFT, 80, "Associated account class, if any"},
     {"Dst", LVCFMT_RIGHT, 60, "Distance since last service"},
     {"Notes", LVCFMT_LEFT, 140, "Maintenance type description"},
     {nullptr, 0, -1, nullptr},

@@ -1,5 +1,5 @@
 // "maintenance type information": one maintenance type's name, account class, switches and
-// description, and ("&Assosiations...") the objects of its kind it is associated with, which
+// description, and ("&Associations...") the objects of its kind it is associated with, which
 // the type takes at once when that dialog ends with OK. LoadType before the run, StoreType after
 // OK; the caller reads AreAssociationsChanged whatever the result.
 #pragma once

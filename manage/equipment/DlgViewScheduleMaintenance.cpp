@@ -20,7 +20,7 @@ const ListColumnInfo kColumns[] = {
     {"Name", LVCFMT_LEFT, 80, "The name of the scheduled maintenance"},
     {"Scheduling type", LVCFMT_LEFT, 100, "Type of scheduling"},
     {"Maintenance type", LVCFMT_LEFT, 100, "The maintenance type to perform"},
-    {"Object", LVCFMT_LEFT, 115, "The object to perform the maintenace on"},
+    {"Object", LVCFMT_LEFT, 115, "The object to perform the maintenance on"},
     {"Data", LVCFMT_LEFT, 65, "Distance/time data"},
     {"Status", LVCFMT_LEFT, 65, "Done/Not Done status"},
     {nullptr, 0, -1, nullptr},

@@ -38,5 +38,5 @@ enum : UINT {
 enum : UINT {
     IDS_MAINT_TYPE_REQUIRED = 20096,     // "You must select at least one maintenance type from the list."
     IDS_ACCOUNT_RECORD_ADDED = 20097,    // "A new accounting record has been added."
-    IDS_UPDATE_ACCOUNT_RECORD = 20098,   // "Do you want to update the assosiated account record?"
+    IDS_UPDATE_ACCOUNT_RECORD = 20098,   // "Do you want to update the associated account record?"
 };

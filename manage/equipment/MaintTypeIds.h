@@ -1,4 +1,4 @@
-// Ids of "Maintenance types", "maintenance type information" and "Maintenance type assosiation":
+// Ids of "Maintenance types", "maintenance type information" and "Maintenance type association":
 // their templates (tables in res/ui/dialogs_maint_types.cpp), controls and messages (texts in
 // res/strings/strings_maint_types.cpp).
 #pragma once
@@ -22,7 +22,7 @@ enum : UINT {
     IDC_MAINT_TYPE_ACCOUNT_CLASS = 1355,
     IDC_MAINT_TYPE_ASSOCIATIONS = 1356,
 
-    // "Maintenance type assosiation"
+    // "Maintenance type association"
     IDC_ASSOCIATE_LEFT_COUNT = 1000,
     IDC_ASSOCIATE_REMOVE = 1039,
     IDC_ASSOCIATE_RIGHT_COUNT = 1049,
@@ -33,5 +33,5 @@ enum : UINT {
 };
 
 enum : UINT {
-    IDS_MAINT_ASSOCIATIONS_OFF = 24800,   // "Note: The assosiations between the maintenance type and the\n..."
+    IDS_MAINT_ASSOCIATIONS_OFF = 24800,   // "Note: The associations between the maintenance type and the\n..."
 };

@@ -122,7 +122,7 @@ void DlgEditTwoValues::OnOK()
     const int upper = evd::ReadRangeValue(m_upperEdit, m_nLower, m_nUpper);
     const int lower = evd::ReadRangeValue(m_lowerEdit, m_nLower, m_nUpper);
     if (lower >= upper) {
-        AfxMessageBox(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_ERROR_TEXT, "Min value equial or higher than max value"),
+        AfxMessageBox(KiroApp().LogResource(LOG_FORMAT_ONLY, IDS_ERROR_TEXT, "Min value equal or higher than max value"),
                       MB_ICONWARNING);
         GotoDlgCtrl(&m_upperEdit);
         return;

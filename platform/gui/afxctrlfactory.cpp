@@ -224,6 +224,32 @@ void RadioButton::nextCheckState()
     }
 }
 
+void RadioButton::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    AfxWndInfo* info = InfoOf(this);
+    if (!arrow || (e->modifiers() & ~Qt::KeypadModifier) || !info || !info->hwndParent) {
+        QRadioButton::keyPressEvent(e);
+        return;
+    }
+    const BOOL previous = key == Qt::Key_Left || key == Qt::Key_Up;
+    CWnd* parent = CWnd::FromHandle(info->hwndParent);
+    CWnd* self = CWnd::FromHandle(HandleOf(this));
+    // Past what cannot take the focus: hidden or disabled controls, labels and group boxes.
+    CWnd* next = parent->GetNextDlgGroupItem(self, previous);
+    while (next && next != self &&
+           (!next->GetWidget()->isVisible() || !next->GetWidget()->isEnabled() || next->GetWidget()->focusPolicy() == Qt::NoFocus))
+        next = parent->GetNextDlgGroupItem(next, previous);
+    if (!next || next == self)
+        return;
+    next->SetFocus();
+    AfxWndInfo* target = InfoOf(next->m_hWnd);
+    if (target && target->kind == AfxCtl::Radio && (target->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+        next->SendMessage(BM_GETCHECK) != BST_CHECKED)
+        next->SendMessage(BM_CLICK);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
@@ -800,12 +826,19 @@ static QWidget* CreateTabWidget(QWidget* parent)
             t->setProperty("afxCurSel", index);
             return;
         }
+        // Qt has moved the row already; as on Windows it shows the old tab until the owner lets the
+        // selection go (a property sheet's page may ask the user first, with its page still shown).
+        {
+            ProgramChange change(t);
+            t->setCurrentIndex(t->property("afxCurSel").toInt());
+        }
         Guard([t, index] {
             NMHDR hdr = {};
-            if (SendNotify(t, &hdr, TCN_SELCHANGING) != 0) {
-                ProgramChange change(t);
-                t->setCurrentIndex(t->property("afxCurSel").toInt());
+            if (SendNotify(t, &hdr, TCN_SELCHANGING) != 0)
                 return;
+            {
+                ProgramChange change(t);
+                t->setCurrentIndex(index);
             }
             t->setProperty("afxCurSel", index);
             NMHDR hdr2 = {};

@@ -1,11 +1,16 @@
 // CMenu on QMenu and QAction, menus from the resource tables, pop-up tracking through the test
 // hooks, the system menu and accelerator tables.
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPixmap>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "gui/afxhooks.h"
 #include "gui/afximpl.h"
@@ -93,9 +98,56 @@ void SendMenuClosed(QMenu* menu)
         Guard([&] { SendWindowMessage(WidgetOf(owner), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0); });
 }
 
+// The letters of an open menu choose its items. Qt counts the greyed items that share a letter
+// as well, and then only moves to the first of them (which it cannot highlight), so an item whose
+// letter a greyed item also has could never be chosen with it. Here a letter that one usable item
+// has chooses it, and one that several have moves from one to the next; Qt keeps the other keys.
+class MenuLetters : public QObject {
+public:
+    static MenuLetters* Instance()
+    {
+        static auto* letters = new MenuLetters;   // never destroyed: menus may outlive main()
+        return letters;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        if ((held & ~(Qt::ShiftModifier | Qt::AltModifier)) || key->text().size() != 1 || !key->text().at(0).isPrint())
+            return false;
+        const int letter = key->text().at(0).toUpper().unicode();
+        std::vector<QAction*> usable;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+            if (!mnemonic.isEmpty() && (int)mnemonic[0].key() == letter)
+                usable.push_back(item);
+        }
+        if (usable.empty())
+            return false;
+        auto current = std::find(usable.begin(), usable.end(), menu->activeAction());
+        if (usable.size() > 1) {
+            menu->setActiveAction(current == usable.end() || current + 1 == usable.end() ? usable.front() : *(current + 1));
+            return true;
+        }
+        // As Enter on it: a command runs and the menus close, a sub-menu opens.
+        menu->setActiveAction(usable.front());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &enter);
+        return true;
+    }
+};
+
 QMenu* NewMenu(QMenu* parent = nullptr)
 {
     auto* menu = new QMenu(parent);
+    menu->installEventFilter(MenuLetters::Instance());
     QObject::connect(menu, &QMenu::aboutToShow, [menu] { InitMenuPopup(menu); });
     QObject::connect(menu, &QMenu::hovered, [menu](QAction* a) { SendMenuSelect(menu, a); });
     QObject::connect(menu, &QMenu::aboutToHide, [menu] { SendMenuClosed(menu); });

@@ -234,8 +234,8 @@ struct AfxShownMenuItem {
 
 // How ChooseMenu reaches an item: clicks of the mouse on the menu bar, on each sub-menu on the
 // way and on the item; or Alt with the underlined letter of the menu bar's pop-up, then each
-// item's letter (where several items of a pop-up share the letter, or an item has none, the arrow
-// keys go to it and Enter chooses it).
+// item's letter (where several usable items of a pop-up share the letter, or an item has none, the
+// arrow keys go to it and Enter chooses it).
 enum class AfxMenuInput { Mouse, Keys };
 
 class AfxTestDriver : public AfxUiHooks {

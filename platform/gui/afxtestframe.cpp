@@ -145,10 +145,12 @@ void AfxTestDriver::ChooseMenu(CWnd* frame, const std::vector<CString>& path, Af
                 }
                 KeyClick(("Alt+" + letter).toUtf8().constData());
             } else {
+                // Greyed items take no letter: the letter of a greyed item chooses the usable
+                // item that has it too.
                 int sharing = 0;
                 for (QAction* other : items)
-                    sharing += !other->isSeparator() && other->isVisible() && MnemonicOf(other) == letter;
-                if (!letter.isEmpty() && sharing == 1) {
+                    sharing += !other->isSeparator() && other->isVisible() && other->isEnabled() && MnemonicOf(other) == letter;
+                if (!letter.isEmpty() && sharing == (item->isEnabled() ? 1 : 0)) {
                     KeyClick(letter.toUtf8().constData());
                 } else if (item->isEnabled()) {
                     // Several items share the letter, or it has none: the arrow keys go to the

@@ -53,7 +53,9 @@ protected:
     bool event(QEvent* e) override;
 };
 
-// An auto radio button checks itself and unchecks the others of its group (WS_GROUP bounds).
+// An auto radio button checks itself and unchecks the others of its group (WS_GROUP bounds). The
+// arrow keys move the focus within the group and choose the automatic radio button they reach, as
+// the dialog manager does.
 class RadioButton : public QRadioButton {
 public:
     explicit RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
@@ -61,6 +63,7 @@ public:
 protected:
     void nextCheckState() override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class Label : public QLabel {

@@ -317,10 +317,14 @@ bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
     if (controlChar && !ctrl)
         text = QString(QChar((ushort)controlChar));
     bool hasChar = !text.isEmpty() && !alt && (ctrl || controlChar || text.at(0).unicode() >= 0x20);
+    // Alt with a letter that no mnemonic or menu took becomes WM_SYSCHAR on Windows, which types
+    // nothing; Qt's edits would type the letter and its lists and boxes search for it.
+    bool unmatchedMnemonic = alt && !ctrl && !(ke->modifiers() & Qt::MetaModifier) && !ke->text().isEmpty() &&
+                             ke->text().at(0).isPrint();
     bool keyHandler = vk && HandlesMessage(owner, downMsg);
     bool charHandler = hasChar && HandlesMessage(owner, WM_CHAR);
     if (!keyHandler && !charHandler)
-        return false;
+        return unmatchedMnemonic;
     // In a dialog, Tab, Enter and Escape belong to the dialog unless the control asks for them
     // (WM_GETDLGCODE), as the dialog manager decides.
     if ((vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE) && qobject_cast<QDialog*>(owner->window())) {
@@ -334,7 +338,7 @@ bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
     // Qt's own handling runs once, and only when every handler asked for the default.
     bool allowed = true;
     if (keyHandler) {
-        CurrentMessage cur = {downMsg, vk, keyData, target, charHandler ? nullptr : ke, false};
+        CurrentMessage cur = {downMsg, vk, keyData, target, charHandler || unmatchedMnemonic ? nullptr : ke, false};
         PushMessage(&cur);
         Guard([&] { InfoOf(owner)->pPermanent->WindowProc(downMsg, vk, keyData); });
         PopMessage();

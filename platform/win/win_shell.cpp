@@ -19,6 +19,8 @@ namespace win_shell_detail {
 
 constexpr int kShellSuccess = 33;
 constexpr int kQueryTimeoutMs = 3000;
+// How long the opener has to say that no program takes the file.
+constexpr int kOpenerAnswerMs = 2000;
 constexpr size_t kMaxPath = 260;
 
 AfxShellOpener g_opener;
@@ -28,10 +30,27 @@ AfxHelpSink g_helpSink;
 QString ToQString(const CString& text) { return QString::fromUtf8(text.GetString(), text.GetLength()); }
 
 // The desktop's opener, started without a shell; the path is one argument and absolute, so
-// it can never be read as an option.
+// it can never be read as an option. Its exit status tells whether a program took the file (it
+// writes why not to standard error only). Without a desktop environment it runs the viewer itself
+// and ends with it: still running after a while means the file is shown, and the opener is left
+// to end on its own, however long the viewer stays open.
 bool DesktopOpen(const CString& path)
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{ToQString(path)});
+    auto* opener = new QProcess;
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), QStringList{ToQString(path)});
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    if (!opener->waitForFinished(kOpenerAnswerMs)) {
+        QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    delete opener;
+    return opened;
 }
 
 CMimeDefault DesktopMimeDefault(const CString& mimeType)

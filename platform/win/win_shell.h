@@ -15,7 +15,8 @@ constexpr int SW_SHOWNORMAL = 1;
 
 // Opens an existing regular file through the opener. SE_ERR_FNF for a missing file,
 // SE_ERR_ACCESSDENIED for one that is not a regular file (a folder), SE_ERR_NOASSOC when the
-// opener fails, 33 on success.
+// opener fails (it cannot be started, or it answers that no program takes the file), 33 on
+// success.
 int AfxShellOpenFile(LPCTSTR path);
 // "open" (or no verb) only; any other verb gives SE_ERR_NOASSOC. Parameters and folder are
 // not used: the program opens documents, never starts programs.

@@ -14,7 +14,7 @@ const AfxStringEntry kDocFileStrings[] = {
      "This operation will delete the current database (in memory).\nDo you really want to restore to the old backup file?"},
     {IDS_WIZARD_ENFORCEMENT,
      "When database enforcement is set, you will not be able to delete data which is in use in the database.\nIf not "
-     "set, you will be able to delete data which is in use in the database, causing data inconsitency.\nIt is not "
+     "set, you will be able to delete data which is in use in the database, causing data inconsistency.\nIt is not "
      "required that you have this option set."},
     {IDS_WIZARD_BACKUP,
      "When backup mode is set, the old database file will be renamed before the database is written back to a new "

@@ -9,7 +9,7 @@ namespace {
 const AfxStringEntry kEquipmentStrings[] = {
     {IDS_EQUIPMENT_ATTACHED, "The equipment is attached to object '%1'\nThis attachment will be cleared if you delete "
                              "the equipment.\nDo you want to delete the equipment?"},
-    {IDS_NO_EQUIPMENT_TYPE, "No equipment type is specified.\nPlease selecte an equipment type from the list."},
+    {IDS_NO_EQUIPMENT_TYPE, "No equipment type is specified.\nPlease select an equipment type from the list."},
     {IDS_CLEAR_EQUIPMENT_ATTACHMENT, "OK to clear attachment between %1 and %2?"},
     {IDS_CANCEL_CONDITIONAL, "Note: By canceling this operation, non of the conditional attached equipment will be "
                              "used.\nDo you want to cancel this operation?"},

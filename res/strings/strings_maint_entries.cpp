@@ -7,7 +7,7 @@ namespace {
 const AfxStringEntry kMaintEntryStrings[] = {
     {IDS_MAINT_TYPE_REQUIRED, "You must select at least one maintenance type from the list."},
     {IDS_ACCOUNT_RECORD_ADDED, "A new accounting record has been added."},
-    {IDS_UPDATE_ACCOUNT_RECORD, "Do you want to update the assosiated account record?"},
+    {IDS_UPDATE_ACCOUNT_RECORD, "Do you want to update the associated account record?"},
 };
 
 const KiroStringArea g_maintEntryStringArea(kMaintEntryStrings);

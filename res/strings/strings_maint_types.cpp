@@ -6,7 +6,7 @@ namespace {
 
 const AfxStringEntry kMaintTypeStrings[] = {
     {IDS_MAINT_ASSOCIATIONS_OFF,
-     "Note: The assosiations between the maintenance type and the\nobjects is not enabled due to the current option "
+     "Note: The associations between the maintenance type and the\nobjects is not enabled due to the current option "
      "settings."},
 };
 

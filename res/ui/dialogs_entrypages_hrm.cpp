@@ -139,7 +139,7 @@ const AfxDlgItem kCheckerItems[] = {
 
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_ENTRY_HRM, AfxDlgKind::Page, "HRM data", kHrmItems),
-    AFX_DIALOG_ENTRY(IDD_MONITOR_DATA, AfxDlgKind::Modal, "Hear rate monitor data", kMonitorDataItems),
+    AFX_DIALOG_ENTRY(IDD_MONITOR_DATA, AfxDlgKind::Modal, "Heart rate monitor data", kMonitorDataItems),
     AFX_DIALOG_ENTRY(IDD_VIEW_HRM_SAMPLES, AfxDlgKind::Modal, "Heart rate monitor data", kSamplesGraphItems, 520, 340),
     AFX_DIALOG_ENTRY(IDD_EDIT_HRM_SAMPLE, AfxDlgKind::Modal, "Edit sample", kSampleItems),
     AFX_DIALOG_ENTRY(IDD_MONITOR_SWAPTIMES, AfxDlgKind::Modal, "Swaptimes", kSwapItems),

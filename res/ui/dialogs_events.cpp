@@ -29,10 +29,10 @@ const AfxDlgItem kManagerItems[] = {
 const AfxDlgItem kEditorItems[] = {
     {IDC_STATIC, AfxCtl::Label, "&Title:", 0, AfxAt(0, 0)},
     {IDC_EVENT_TITLE, AfxCtl::Edit, "", ES_AUTOHSCROLL, AfxAt(0, 1, 3)},
-    {IDC_STATIC, AfxCtl::Label, "&Occures on:", 0, AfxAt(1, 0)},
+    {IDC_STATIC, AfxCtl::Label, "&Occurs on:", 0, AfxAt(1, 0)},
     {IDC_EVENT_DATE, AfxCtl::DateTime, "", 0, AfxAt(1, 1)},
     {IDC_EVENT_WEEKDAY, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(1, 2, 2)},
-    {IDC_EVENT_RULE_LABEL, AfxCtl::Label, "&Recures:", 0, AfxAt(2, 0)},
+    {IDC_EVENT_RULE_LABEL, AfxCtl::Label, "&Recurs:", 0, AfxAt(2, 0)},
     {IDC_EVENT_RULE, AfxCtl::Combo, "", CBS_DROPDOWNLIST | WS_VSCROLL, AfxAt(2, 1, 3)},
     {IDC_EVENT_UNTIL_LABEL, AfxCtl::Label, "&Until:", 0, AfxAt(3, 0)},
     {IDC_EVENT_UNTIL, AfxCtl::DateTime, "", 0, AfxAt(3, 1)},
@@ -43,7 +43,7 @@ const AfxDlgItem kEditorItems[] = {
     {IDC_EVENT_DAYS_SPIN, AfxCtl::Spin, "", kSpinStyle, AfxAt(4, 1)},
     {IDC_EVENT_DAYS_LABEL, AfxCtl::Label, "days before", SS_NOPREFIX, AfxAt(4, 2, 2)},
     {kEditCommitment, AfxCtl::GroupBox, "&Commitment", 0, AfxAt(5, 0, 4)},
-    {IDC_EVENT_COMMITTED, AfxCtl::Radio, "Commited", WS_GROUP, AfxIn(kEditCommitment, 0, 0)},
+    {IDC_EVENT_COMMITTED, AfxCtl::Radio, "Committed", WS_GROUP, AfxIn(kEditCommitment, 0, 0)},
     {IDC_EVENT_UNDECIDED, AfxCtl::Radio, "Undecided", 0, AfxIn(kEditCommitment, 0, 1)},
     {IDC_EVENT_RENOUNCED, AfxCtl::Radio, "Renounced", 0, AfxIn(kEditCommitment, 0, 2)},
     {IDC_EVENT_NONE, AfxCtl::Radio, "None", 0, AfxIn(kEditCommitment, 0, 3)},
@@ -77,7 +77,7 @@ const AfxDlgResource kDialogs[] = {
 
 const AfxMenuItem kStatusPopup[] = {
     {0, 0, "Status", MF_POPUP},
-    {1, ID_EVENT_STATUS_COMMITTED, "&Commited", 0},
+    {1, ID_EVENT_STATUS_COMMITTED, "&Committed", 0},
     {1, ID_EVENT_STATUS_UNDECIDED, "&Undecided", 0},
     {1, ID_EVENT_STATUS_RENOUNCED, "Renounced", 0},
     {1, ID_EVENT_STATUS_NONE, "None", 0},

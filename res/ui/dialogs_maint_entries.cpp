@@ -33,7 +33,7 @@ const AfxDlgItem kEditorItems[] = {
     {IDC_MAINT_ENTRY_OBJECT, AfxCtl::Combo, "", kDropList, AfxAt(1, 3)},
     {IDC_MAINT_ENTRY_TYPES, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(2, 0, 4)},
     {IDC_MAINT_ENTRY_TYPES_COUNT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(3, 0, 2)},
-    {IDC_MAINT_ENTRY_ASSOCIATIONS, AfxCtl::Label, "Assosiation\nenabled", SS_CENTER, AfxAt(3, 2)},
+    {IDC_MAINT_ENTRY_ASSOCIATIONS, AfxCtl::Label, "Association\nenabled", SS_CENTER, AfxAt(3, 2)},
     {IDC_MAINT_ENTRY_CREATE_TYPE, AfxCtl::Button, "Create...", 0, AfxAt(3, 3)},
     {IDC_STATIC, AfxCtl::Label, "ODO D&istance:", 0, AfxAt(4, 0)},
     {IDC_MAINT_ENTRY_ODO, AfxCtl::Edit, "", ES_AUTOHSCROLL | ES_RIGHT, AfxAt(4, 1)},

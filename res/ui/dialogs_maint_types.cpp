@@ -1,5 +1,5 @@
 // The maintenance types manager "Maintenance types" (266), the type editor "maintenance type
-// information" (267) and "Maintenance type assosiation" (288).
+// information" (267) and "Maintenance type association" (288).
 #include "gui/afxwin.h"
 #include "manage/equipment/MaintTypeIds.h"
 #include "res/ui/KiroUiResources.h"
@@ -29,13 +29,13 @@ const AfxDlgItem kEditorItems[] = {
     {IDC_MAINT_TYPE_DISABLED, AfxCtl::CheckBox, "D&isabled", 0, AfxAt(2, 2)},
     {IDC_STATIC, AfxCtl::Label, "&Description:", 0, AfxAt(3, 0)},
     {IDC_MAINT_TYPE_DESCRIPTION, AfxCtl::Edit, "", kNoteStyle, AfxAt(3, 1, 2)},
-    {IDC_MAINT_TYPE_ASSOCIATIONS, AfxCtl::Button, "&Assosiations...", 0, AfxButtonColumn(0)},
+    {IDC_MAINT_TYPE_ASSOCIATIONS, AfxCtl::Button, "&Associations...", 0, AfxButtonColumn(0)},
     {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
 };
 
 const AfxDlgItem kAssociationItems[] = {
-    {IDC_STATIC, AfxCtl::Label, "&Not assosiated:", 0, AfxAt(0, 0)},
+    {IDC_STATIC, AfxCtl::Label, "&Not associated:", 0, AfxAt(0, 0)},
     {IDC_STATIC, AfxCtl::Label, "&Associated", 0, AfxAt(0, 2)},
     {IDC_ASSOCIATE_FREE, AfxCtl::ListBox, "", kMultiple, AfxAt(1, 0, 1, 3)},
     {IDC_ASSOCIATE_ADD, AfxCtl::Button, "&>", 0, AfxAt(1, 1)},
@@ -51,7 +51,7 @@ const AfxDlgItem kAssociationItems[] = {
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_MAINT_TYPES, AfxDlgKind::Modal, "Maintenance types", kManagerItems, 420, 200),
     AFX_DIALOG_ENTRY(IDD_EDIT_MAINT_TYPE, AfxDlgKind::Modal, "maintenance type information", kEditorItems),
-    AFX_DIALOG_ENTRY(IDD_MAINT_TYPE_ASSOCIATIONS, AfxDlgKind::Modal, "Maintenance type assosiation", kAssociationItems),
+    AFX_DIALOG_ENTRY(IDD_MAINT_TYPE_ASSOCIATIONS, AfxDlgKind::Modal, "Maintenance type association", kAssociationItems),
 };
 
 const KiroUiArea g_maintTypesArea({.dialogs = kDialogs});

@@ -113,7 +113,7 @@ const AfxDlgItem kWeatherItems[] = {
 };
 
 const AfxDlgItem kTrainingItems[] = {
-    {IDC_TRAINING_HRM_GROUP, AfxCtl::GroupBox, "Hear rate monitor data", 0, AfxAt(0, 0)},
+    {IDC_TRAINING_HRM_GROUP, AfxCtl::GroupBox, "Heart rate monitor data", 0, AfxAt(0, 0)},
     {IDC_STATIC, AfxCtl::Label, "&Recovery time:", 0, AfxIn(IDC_TRAINING_HRM_GROUP, 0, 0)},
     {IDC_TRAINING_RECOVERY, AfxCtl::Edit, "", 0, AfxIn(IDC_TRAINING_HRM_GROUP, 0, 1)},
     {IDC_STATIC, AfxCtl::Label, "sec", 0, AfxIn(IDC_TRAINING_HRM_GROUP, 0, 2)},

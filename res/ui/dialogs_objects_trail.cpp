@@ -47,7 +47,7 @@ const AfxDlgItem kTrailItems[] = {
     {IDC_TRAIL_STATIONARY, AfxCtl::CheckBox, "\"Stationar&y\" trail", 0, AfxAt(2, 0, 2)},
     {IDC_TRAIL_MULTIPLE_STAGE, AfxCtl::CheckBox, "M&ultiple stage trail", 0, AfxAt(2, 2, 2)},
     {IDC_TRAIL_FRONT_WHEEL, AfxCtl::CheckBox, "Use &front wheel/tire", 0, AfxAt(3, 0, 2)},
-    {IDC_TRAIL_START_IS_END, AfxCtl::CheckBox, "Start p&oint equial end point", 0, AfxAt(3, 2, 2)},
+    {IDC_TRAIL_START_IS_END, AfxCtl::CheckBox, "Start p&oint equal end point", 0, AfxAt(3, 2, 2)},
     {IDC_TRAIL_BACK_WHEEL, AfxCtl::CheckBox, "Use &back wheel/tire", 0, AfxAt(4, 0, 2)},
     {kAltitudeGroup, AfxCtl::GroupBox, "Profile", 0, AfxAt(5, 0, 4)},
     {IDC_STATIC, AfxCtl::Label, "Ma&x. altitude:", 0, AfxIn(kAltitudeGroup, 0, 0)},

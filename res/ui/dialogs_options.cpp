@@ -57,7 +57,7 @@ const AfxDlgItem kDateItems[] = {
     {IDC_DATE_YMD, AfxCtl::Radio, "YMD", 0, AfxIn(kGroupOrder, 2, 0)},
     {kGroupMonth, AfxCtl::GroupBox, "&Month name", 0, AfxAt(0, 1)},
     {IDC_DATE_MONTH_FULL, AfxCtl::Radio, "Full month name", WS_GROUP, AfxIn(kGroupMonth, 0, 0)},
-    {IDC_DATE_MONTH_SHORT, AfxCtl::Radio, "Abbrivated name", 0, AfxIn(kGroupMonth, 1, 0)},
+    {IDC_DATE_MONTH_SHORT, AfxCtl::Radio, "Abbreviated name", 0, AfxIn(kGroupMonth, 1, 0)},
     {IDC_DATE_MONTH_NUMBER, AfxCtl::Radio, "Month number", 0, AfxIn(kGroupMonth, 2, 0)},
     {kGroupWeek, AfxCtl::GroupBox, "&Week start on", 0, AfxAt(1, 0)},
     {IDC_DATE_MONDAY, AfxCtl::Radio, "Monday", WS_GROUP, AfxIn(kGroupWeek, 0, 0)},
@@ -99,7 +99,7 @@ const AfxDlgItem kMiscItems[] = {
     {IDC_MISC_DUPLICATE_FITNESS, AfxCtl::CheckBox, "&Check for duplicate fitness entries", 0, AfxAt(0, 0)},
     {IDC_MISC_REFERENCE_COUNT, AfxCtl::CheckBox, "&Show object reference count", 0, AfxAt(1, 0)},
     {IDC_MISC_ACCOUNTING, AfxCtl::CheckBox, "&Enable automatic accounting", 0, AfxAt(2, 0)},
-    {IDC_MISC_ASSOCIATIONS, AfxCtl::CheckBox, "&Use object/maintenance type assosiations", 0, AfxAt(3, 0)},
+    {IDC_MISC_ASSOCIATIONS, AfxCtl::CheckBox, "&Use object/maintenance type associations", 0, AfxAt(3, 0)},
     {IDC_MISC_NOVICE, AfxCtl::CheckBox, "&Novice user level", 0, AfxAt(4, 0)},
     {IDC_MISC_GENERATE_MAINT, AfxCtl::CheckBox, "&Generate maintenance entries automatically", 0, AfxAt(5, 0)},
     {IDC_MISC_BOOKMARKS, AfxCtl::CheckBox, "Changing &bookmarks marks database as modified", 0, AfxAt(6, 0)},
@@ -124,7 +124,7 @@ const AfxDlgItem kApplyDateItems[] = {
 };
 
 const AfxDlgItem kNotesItems[] = {
-    {IDC_STATIC, AfxCtl::Label, "&Warn for emtpy description/notes field in:", 0, AfxAt(0, 0)},
+    {IDC_STATIC, AfxCtl::Label, "&Warn for empty description/notes field in:", 0, AfxAt(0, 0)},
     {IDC_NOTES_EDITORS, AfxCtl::CheckListBox, "", 0, AfxAt(1, 0)},
     kHelpButtonItem,
 };
@@ -253,7 +253,7 @@ const AfxDlgItem kMeasuringItems[] = {
 
 const AfxDlgResource kOptionDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_GENOPT_SECURITY, AfxDlgKind::Page, "Security", kSecurityItems),
-    AFX_DIALOG_ENTRY(IDD_GENOPT_MAINT, AfxDlgKind::Page, "Maintenace scheduling", kMaintItems),
+    AFX_DIALOG_ENTRY(IDD_GENOPT_MAINT, AfxDlgKind::Page, "Maintenance scheduling", kMaintItems),
     AFX_DIALOG_ENTRY(IDD_GENOPT_DATE, AfxDlgKind::Page, "Date/time", kDateItems),
     AFX_DIALOG_ENTRY(IDD_GENOPT_REPORT, AfxDlgKind::Page, "Reports", kReportItems),
     AFX_DIALOG_ENTRY(IDD_GENOPT_MISC, AfxDlgKind::Page, "Miscellaneous", kMiscItems),

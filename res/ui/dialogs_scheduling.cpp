@@ -22,7 +22,7 @@ const AfxDlgItem kManagerItems[] = {
 const AfxDlgItem kViewerItems[] = {
     {IDC_VIEW_SCHEDULE_LIST, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(0, 0)},
     {IDC_VIEW_SCHEDULE_VIEW, AfxCtl::Button, "View...", 0, AfxButtonColumn(0)},
-    {IDC_VIEW_SCHEDULE_ADD_RECORDS, AfxCtl::CheckBox, "&Add\nmaintenace\nrecords", 0, AfxButtonColumn(1)},
+    {IDC_VIEW_SCHEDULE_ADD_RECORDS, AfxCtl::CheckBox, "&Add\nmaintenance\nrecords", 0, AfxButtonColumn(1)},
     {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
 };

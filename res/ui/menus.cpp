@@ -43,7 +43,7 @@ const AfxMenuItem kDatabaseMenu[] = {
     {1, ID_FILE_EXPORT_XML, "Export to XML...", 0},
     {1, 0, nullptr, kSeparator},
     {1, ID_FILE_DATABASE_INFO, "&Database information...", 0},
-    {1, ID_FILE_PERSONAL_INFO, "Personal &informaiton...", 0},
+    {1, ID_FILE_PERSONAL_INFO, "Personal &information...", 0},
     {1, 0, nullptr, kSeparator},
     {1, ID_FILE_PRINT, "&Print...\tCtrl+P", 0},
     {1, ID_FILE_PRINT_PREVIEW, "Print Pre&view", 0},
@@ -191,7 +191,7 @@ const AfxMenuItem kDatabaseMenu[] = {
     {1, 0, nullptr, kSeparator},
     {1, ID_REPORT_RULE, "Rule report...", 0},
     {1, ID_REPORT_GROUP, "Group report...", 0},
-    {1, ID_REPORT_DATABASE, "&Dabase report...", 0},
+    {1, ID_REPORT_DATABASE, "&Database report...", 0},
     {1, ID_REPORT_TEMPLATE, "Report template repor&t...", 0},
 
     {0, 0, "&Options", kPopup},

@@ -33,7 +33,7 @@ TEST_F(GeneralOptionsTest, CancelAfterChangingEveryPageLeavesTheDatabaseAsItWas)
     OnSheet()
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL),
-                      (std::vector<CString>{"Security", "Maintenace scheduling", "Date/time", "Reports",
+                      (std::vector<CString>{"Security", "Maintenance scheduling", "Date/time", "Reports",
                                             "Miscellaneous", "Apply dates", "Notes"}));
             EXPECT_FALSE(v.HasControl(ID_APPLY_NOW));
             EXPECT_FALSE(v.HasControl(IDHELP));

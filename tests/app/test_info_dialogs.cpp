@@ -1,4 +1,4 @@
-// "Database information..." and "Personal informaiton..." of the File menu: the records they make
+// "Database information..." and "Personal information..." of the File menu: the records they make
 // only for OK, and the questions about empty texts.
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
 
@@ -293,6 +294,37 @@ TEST(DialogFocus, EveryDialogAndPageOfTheGalleryOpensWithTheFocusOnATabStop)
             .Answer(IDCANCEL);
         sheet->RunSheet();
     }
+}
+
+// Misspellings a new user met in captions, labels, menus and messages; the texts of the string
+// table, of every dialog and of the menus have none of them.
+TEST(ShownTexts, NoTextOfTheResourcesHasAKnownMisspelling)
+{
+    KiroLoadStrings();
+    KiroLoadUiResources();
+    const QRegularExpression misspelt(
+        "\\b(informaiton|dabase|abbrivated|inconsitency|recumbelent|conditon|equial|orignal|droppet|selecte|"
+        "assosia\\w*|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|hear rate)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::pair<std::string, CString>> texts;
+    for (const AfxStringEntry& entry : KiroStringEntries())
+        texts.emplace_back("string " + std::to_string(entry.id), entry.text);
+    std::vector<const AfxDlgResource*> dialogs((size_t)AfxEnumDialogResources(nullptr, 0));
+    AfxEnumDialogResources(dialogs.data(), (int)dialogs.size());
+    for (const AfxDlgResource* dialog : dialogs) {
+        const std::string where = "dialog " + std::to_string(dialog->id);
+        texts.emplace_back(where, dialog->caption);
+        for (int i = 0; i < dialog->count; ++i)
+            texts.emplace_back(where, dialog->items[i].text);
+    }
+    for (UINT id : {IDR_MAINFRAME, IDR_KIROTYPE}) {
+        const AfxMenuResource* menu = AfxFindMenuResource(id);
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i < menu->count; ++i)
+            texts.emplace_back("menu " + std::to_string(id), menu->items[i].text);
+    }
+    for (const auto& [where, text] : texts)
+        EXPECT_FALSE(misspelt.match(afxgui::ToQt(text).remove('&')).hasMatch()) << where << ": " << text.GetString();
 }
 
 class FirstSessionTest : public AppTest {

@@ -358,7 +358,7 @@ TEST_F(KiroObjectTest, TypeAndSportNames)
 {
     KiroApp().SetUserSportName(7, "Rowing");
     const std::pair<int, const char*> types[] = {
-        {ObjectTypeBike, "Bike"}, {ObjectTypeRoadCondition, "Road conditon type"}, {ObjectTypeSki, "Ski"},
+        {ObjectTypeBike, "Bike"}, {ObjectTypeRoadCondition, "Road condition type"}, {ObjectTypeSki, "Ski"},
         {ObjectTypeFirstUser + 1, "User "}, {12, ""}, {-1, ""},
     };
     for (const auto& [type, name] : types) {

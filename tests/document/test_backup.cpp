@@ -113,7 +113,8 @@ TEST_F(BackupTest, WithoutAFileOrWithoutBackupModeNothingRotates)
     doc.GetSetup().SetOption(VSetup::OptBackup, TRUE);
     ASSERT_TRUE(doc.OnSaveDocument(m_path.c_str()));
     EXPECT_EQ(CountFiles(m_folder), 1);
-    EXPECT_TRUE(doc.GetDatabasePath().IsEmpty());
+    // Saved, the file is the database's, with or without backups.
+    EXPECT_EQ(doc.GetDatabasePath(), m_path.c_str());
 
     doc.GetSetup().SetOption(VSetup::OptBackup, FALSE);
     ASSERT_TRUE(doc.OnSaveDocument(m_path.c_str()));

@@ -31,9 +31,10 @@ protected:
     // The new training types have no target zones: told on choosing one, asked on leaving.
     void NoZones(int answer)
     {
+        const CString told = "No target zones available for the given date";
         m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
-            .Do([](AfxDialogView& v) {
-                EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), "No target zones available for the given date");
+            .Do([=](AfxDialogView& v) {
+                EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), answer == IDOK ? told : told + ".\nOK to continue?");
             })
             .Answer(answer);
     }

@@ -394,12 +394,14 @@ TEST_F(ReportLaunchTest, FailuresKeepTheTemplateOutOfTheRecentList)
     EXPECT_NE(Log().find("Error creating report file"), std::string::npos);
     EXPECT_TRUE(m_opened.empty());
 
-    // The desktop cannot open the file: its own message, and no place in the list.
+    // No program on the desktop opens the file: the message names the file that was written,
+    // and the template takes no place in the list.
     report->m_fail = FALSE;
     m_openerWorks = false;
     m_doc.CreateSportReport(4, VEntry::SportBiking, 0);
     EXPECT_EQ(m_opened, std::vector<CString>{file});
-    EXPECT_EQ(ShownBoxes().size(), 3u);
+    ASSERT_EQ(ShownBoxes().size(), 3u);
+    EXPECT_EQ(ShownBoxes()[2].text, "The report file " + file + " was written, but it could not be opened for viewing.");
     EXPECT_TRUE(Recent().empty());
     EXPECT_FALSE(m_doc.IsModified());
 }

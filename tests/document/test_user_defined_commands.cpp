@@ -154,7 +154,7 @@ TEST_F(UserDefinedCommandsTest, AUserSportFromMakingToDeleting)
     m_driver->OnMessageBox("Trails not longer in use for sport kayak.\nDo you want to delete all references in all "
                            "kayak training entries?")
         .Answer(IDYES);
-    m_driver->OnMessageBox("Road conditon types not longer in use for sport kayak.\nDo you want to delete all "
+    m_driver->OnMessageBox("Road condition types not longer in use for sport kayak.\nDo you want to delete all "
                            "references in all kayak training entries?")
         .Answer(IDYES);
     m_driver->OnMessageBox("Checkpoint data is not longer in use by sport kayak.\nDo you want to delete the data\nfrom "

@@ -95,6 +95,12 @@ TEST_F(ViewCommandsTest, EachViewIsEnabledByWhatItNeedsAndOpensFromTheMenuBar)
     m_driver->OnDialog(IDD_VIEW_WEEKLY).KeyClick("Escape");
     m_driver->ChooseMenu(Frame(), {"&View", "&Weekly..."}, AfxMenuInput::Keys);
     EXPECT_EQ(m_driver->DialogsRun().back(), (UINT)IDD_VIEW_WEEKLY);
+    // "Pre&vious bookmark" is greyed without bookmarks: the letter it shares with "A&verage
+    // speed..." chooses the one item that can be chosen.
+    EXPECT_FALSE(m_driver->MenuItem(Frame(), ID_VIEW_PREVIOUS_BOOKMARK).enabled);
+    m_driver->OnDialog(IDD_VIEW_AVERAGE_SPEED).KeyClick("Escape");
+    m_driver->KeyClick("Alt+V, V");
+    EXPECT_EQ(m_driver->DialogsRun().back(), (UINT)IDD_VIEW_AVERAGE_SPEED);
 }
 
 TEST_F(ViewCommandsTest, ASelectionMadeInTheCheckpointViewIsSetBackAfterIt)

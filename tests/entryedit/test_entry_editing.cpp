@@ -1,6 +1,7 @@
 // "&Training entries..." and the calendar's single-entry edit: the manager, the entry sheet with
 // its General page, and the commit of new and edited entries with what follows them.
 #include <QIcon>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -567,6 +568,54 @@ TEST_F(EntryEditingTest, TheGeneralPageRefusesInOrder)
         RunCommand(ID_DATA_TRAINING_ENTRIES);
         EXPECT_TRUE(Rides().IsEmpty());
     }
+}
+
+TEST_F(EntryEditingTest, TheTabRowShowsThePageThatIsShownWhileTheTargetZonesAreAsked)
+{
+    auto* bare = new VTraining("Recovery");
+    m_doc->GetTrainingList().Insert(bare);
+    QTabBar* tabs = nullptr;
+    CPropertySheet* sheet = nullptr;
+    // The tab row and the page on show name the same page.
+    auto agree = [&](int page) {
+        ASSERT_TRUE(tabs && sheet);
+        EXPECT_EQ(tabs->currentIndex(), page);
+        auto* pages = sheet->GetWidget()->findChild<QStackedWidget*>();
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->currentWidget(), sheet->GetPage(page)->GetWidget());
+    };
+    // A user's click on the second tab.
+    auto clickSecondTab = [&](AfxDialogView& v) {
+        const QPoint at = tabs->tabRect(1).center();
+        m_driver->Act(v.Window()).ClickAt(AFX_IDC_TAB_CONTROL, at.x(), at.y());
+    };
+
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).Click(IDC_ENTRIES_CREATE).Click(IDOK);
+    AfxDialogScript& script = m_driver->OnSheet("New bicycling training");
+    FillRide(script);
+    script.Do([&](AfxDialogView& v) {
+              sheet = dynamic_cast<CPropertySheet*>(v.Window());
+              tabs = qobject_cast<QTabBar*>(v.Control(AFX_IDC_TAB_CONTROL)->GetWidget());
+          })
+        .Select(IDC_GENERAL_TRAINING, "Recovery")
+        .Do(clickSecondTab)
+        .Do([&](AfxDialogView&) { agree(0); })
+        .Do(clickSecondTab)
+        .Do([&](AfxDialogView&) { agree(1); })
+        .Click(IDCANCEL);
+    Ask("No target zones available for the given date");
+    // Asked while the General page is still on show; No keeps it, Yes lets it go.
+    const char* question = "No target zones available for the given date.\nOK to continue?";
+    for (int answer : {IDNO, IDYES}) {
+        m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+            .Do([&, question](AfxDialogView& v) {
+                EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), question);
+                agree(0);
+            })
+            .Answer(answer);
+    }
+    RunCommand(ID_DATA_TRAINING_ENTRIES);
+    EXPECT_TRUE(Rides().IsEmpty());
 }
 
 TEST_F(EntryEditingTest, TheGeneralPageStoresTemperaturesCaloriesAndMarks)

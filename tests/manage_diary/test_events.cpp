@@ -286,7 +286,7 @@ TEST_F(EventsTest, ThePopupSetsTheStatusOfTheFocusedEventOnlyWhenItDiffers)
     std::vector<CString> texts;
     for (const AfxShownMenuItem& item : m_driver.PopupMenus().back())
         texts.push_back(item.text);
-    EXPECT_EQ(texts, (std::vector<CString>{"&Commited", "&Undecided", "Renounced", "None"}));
+    EXPECT_EQ(texts, (std::vector<CString>{"&Committed", "&Undecided", "Renounced", "None"}));
 }
 
 BOOL g_checkTold = FALSE;

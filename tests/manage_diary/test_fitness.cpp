@@ -318,7 +318,7 @@ TEST_F(FitnessTest, TheOptionsWriteTheSelectedSwitchesAndTheManagerTakesThemAtOn
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Caption(), "Fitness data options");
             EXPECT_EQ(v.Items(IDC_FITNESS_OPTION_LIST),
-                      (std::vector<CString>{"Anarobic threshold", "Blood pressure", "Body fat (%)", "Body weight",
+                      (std::vector<CString>{"Anaerobic threshold", "Blood pressure", "Body fat (%)", "Body weight",
                                             "Body width data", "Cholesterol", "Maximum VO2", "Resting rate"}));
             auto* list = static_cast<CListBox*>(v.Control(IDC_FITNESS_OPTION_LIST));
             EXPECT_EQ(list->GetSelCount(), 2);

@@ -182,7 +182,7 @@ TEST_F(EquipmentManagerTest, TheEditorsRefuseWhatTheyCannotStore)
         .SetText(IDC_EQUIPMENT_MAX_COUNT, "3")
         .Click(IDOK);
     m_driver.OnMessageBox("The equipment must have a name.");
-    m_driver.OnMessageBox("No equipment type is specified.\nPlease selecte an equipment type from the list.");
+    m_driver.OnMessageBox("No equipment type is specified.\nPlease select an equipment type from the list.");
     m_driver.OnDialog(IDD_EDIT_EQUIPMENT)
         .Click(IDOK)
         .SetText(IDC_EQUIPMENT_NAME, "Cage")

@@ -201,7 +201,7 @@ TEST_F(MaintEntriesTest, AnEditStartsWithTheRecordsAmountAndYesWritesCostDateAnd
         .SetDate(IDC_MAINT_ENTRY_DATE, 2018, 6, 12)
         .SetText(IDC_MAINT_ENTRY_COST, "14")
         .Click(IDOK);
-    m_driver.OnMessageBox("Do you want to update the assosiated account record?").Answer(IDYES);
+    m_driver.OnMessageBox("Do you want to update the associated account record?").Answer(IDYES);
     m_driver.OnDialog(IDD_EDIT_MAINT_ENTRY).SetText(IDC_MAINT_ENTRY_DESCRIPTION, "again").Click(IDOK);
     DlgCtrlMaintenanceEntries manager;
     Run(manager, [](AfxDialogScript& s) {

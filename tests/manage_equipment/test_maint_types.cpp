@@ -1,4 +1,4 @@
-// "Maintenance types", "maintenance type information" and "Maintenance type assosiation": the
+// "Maintenance types", "maintenance type information" and "Maintenance type association": the
 // tabs, the built-in types, names per object kind, deleting a type in use, and the associations.
 #include "log/VAccount.h"
 #include "manage/equipment/DlgCtrlMaintenanceTypes.h"
@@ -142,7 +142,7 @@ TEST_F(MaintTypesTest, AssociationsAreTakenOnTheirOkAndResetRestoresTheStart)
     m_values.SetWord(kKey, 10, MaintKindBike);
     m_setup.SetOption(VSetup::OptNoviceUser, TRUE);
     m_setup.SetOption(VSetup::OptTypeAssociations, FALSE);
-    const char* const offNote = "Note: The assosiations between the maintenance type and the\nobjects is not enabled due "
+    const char* const offNote = "Note: The associations between the maintenance type and the\nobjects is not enabled due "
                                 "to the current option settings.";
     m_driver.OnMessageBox(offNote);
     m_driver.OnMessageBox(offNote);
@@ -156,7 +156,7 @@ TEST_F(MaintTypesTest, AssociationsAreTakenOnTheirOkAndResetRestoresTheStart)
         // Moves undone by "&Reset", then Cancel: nothing is taken.
         m_driver.OnDialog(IDD_MAINT_TYPE_ASSOCIATIONS)
             .Do([](AfxDialogView& v) {
-                EXPECT_EQ(v.Caption(), "Maintenance type assosiation: Chain");
+                EXPECT_EQ(v.Caption(), "Maintenance type association: Chain");
                 EXPECT_EQ(v.Items(IDC_ASSOCIATE_TAKEN), std::vector<CString>{"Trek"});
                 EXPECT_EQ(v.Text(IDC_ASSOCIATE_LEFT_COUNT), "2 objects");
             })

@@ -105,7 +105,7 @@ TEST_F(ObjectsManagerTest, TheTypeChooserFollowsTheSportsInUseAndTheUserTypes)
             const std::vector<CString> expected = {
                 "Trails: Running", "Trails: Skiing", "Trails: Kayak", "Training types: Running",
                 "Training types: Skiing", "Training types: Swimming", "Training types: Weightlifting",
-                "Training types: Canoe", "Ratings", "Weather types", "Road conditon types: Running",
+                "Training types: Canoe", "Ratings", "Weather types", "Road condition types: Running",
                 "Running shoes", "Skis", "Boats: Kayak", "Boats: Canoe"};
             EXPECT_EQ(rows, expected);
             // The second sport of a shared user type opens on its own objects.

@@ -168,7 +168,7 @@ TEST_F(SimplePageTest, TheBikePageShowsAndStoresItsFields)
              EXPECT_EQ(v.Items(IDC_OBJECT_WHEEL_CLASS).size(), 5u);
              EXPECT_EQ(v.Selection(IDC_OBJECT_WHEEL_CLASS), 1);
              EXPECT_EQ(v.Items(IDC_OBJECT_BIKE_TYPE).size(), 12u);
-             EXPECT_EQ(v.Items(IDC_OBJECT_BIKE_TYPE)[6], "Recumbelent");
+             EXPECT_EQ(v.Items(IDC_OBJECT_BIKE_TYPE)[6], "Recumbent");
              EXPECT_EQ(v.Selection(IDC_OBJECT_BIKE_TYPE), 3);
              EXPECT_EQ(v.Checked(IDC_OBJECT_FRONT_WHEEL), BST_CHECKED);
          })

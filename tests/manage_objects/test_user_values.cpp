@@ -303,7 +303,7 @@ TEST_F(UserValuesTest, ConversionRewritesTheEntriesBothWays)
         .Click(IDOK)
         .SetText(IDC_TWO_VALUES_UPPER, "20")
         .Click(IDOK);
-    m_driver.OnMessageBox("Error: Min value equial or higher than max value");
+    m_driver.OnMessageBox("Error: Min value equal or higher than max value");
     m_driver.OnMessageBox("1 training entries updated");
     ASSERT_EQ(Edit(cadence), IDOK);
     EXPECT_EQ(cadence.GetValueType(), VUserTypedValue::typeFloat);

@@ -223,6 +223,59 @@ TEST(DialogKeys, EnterOnAFocusedButtonPressesThatButton)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+TEST(DialogKeys, AnAltLetterThatNamesNoControlTypesNothing)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_VALUES)
+        .SetText(IDC_NAME, "")
+        .Type(IDC_NAME, "Bri")
+        .KeyClick("Alt+E")
+        .KeyClicks("dge")
+        .Focus(IDC_WEATHER)
+        .KeyClick("Alt+S")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_NAME), "Bridge");
+            EXPECT_EQ(v.Text(IDC_WEATHER), "Sunny");
+        })
+        .Click(IDOK);
+    CValuesDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_strName, "Bridge");
+}
+
+TEST(DialogKeys, ArrowKeysInARadioGroupChooseTheButtonTheyReach)
+{
+    struct Case {
+        const char* keys;
+        UINT focus;
+        int units;
+    };
+    // Imperial is chosen at the start; the group is Metric, Imperial, Nautical and wraps around.
+    const Case cases[] = {
+        {"Down", IDC_NAUTICAL, 2},
+        {"Down, Right", IDC_METRIC, 0},
+        {"Up", IDC_METRIC, 0},
+        {"Left, Left", IDC_NAUTICAL, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        AfxTestDriver driver;
+        driver.OnDialog(IDD_TEST_VALUES)
+            .Focus(IDC_IMPERIAL)
+            .KeyClick(c.keys)
+            .Do([&](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)c.focus);
+                for (UINT radio : {IDC_METRIC, IDC_IMPERIAL, IDC_NAUTICAL})
+                    EXPECT_EQ(v.Checked(radio), radio == c.focus ? BST_CHECKED : BST_UNCHECKED) << radio;
+            })
+            .Click(IDOK);
+        CValuesDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_nUnits, c.units);
+    }
+}
+
 TEST(DialogLayout, HelpButtonSitsBottomLeftAndLabelsNameTheirFields)
 {
     AfxTestDriver driver;

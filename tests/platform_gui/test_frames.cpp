@@ -3,6 +3,7 @@
 // dropped files.
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QToolBar>
 
 #include "tests/platform_gui/frame_test_support.h"
@@ -177,7 +178,8 @@ TEST_F(FrameTest, AcceleratorsSendTheirCommands)
 
 TEST_F(FrameTest, MenuBarItemsRunTheirCommandsByMouseAndByKeys)
 {
-    ASSERT_NE(NewDocument(), nullptr);
+    CTestDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
     struct Case {
         std::vector<CString> path;
         UINT id;
@@ -185,7 +187,7 @@ TEST_F(FrameTest, MenuBarItemsRunTheirCommandsByMouseAndByKeys)
     };
     const Case cases[] = {
         {{"&Tests", "&View"}, ID_TEST_VIEW_CMD, "view"},
-        {{"&Tests", "&Document"}, ID_TEST_DOC_CMD, "document"},   // "&Disabled" has its letter too
+        {{"&Tests", "&Document"}, ID_TEST_DOC_CMD, "document"},   // greyed "&Disabled" has its letter too
         {{"&Tests", "&Main frame"}, ID_TEST_FRAME_CMD, "main frame"},
         {{"&Tests", "&Application"}, ID_TEST_APP_CMD, "application"},
     };
@@ -203,6 +205,20 @@ TEST_F(FrameTest, MenuBarItemsRunTheirCommandsByMouseAndByKeys)
     CommandLog().clear();
     m_driver->KeyClick("F2, Alt+T, A");
     EXPECT_EQ(CommandLog(), (Log{"view", "application"}));
+
+    // A letter that a greyed item shares chooses the usable one; one that two usable items share
+    // moves between them, and Enter chooses.
+    CommandLog().clear();
+    m_driver->KeyClick("Alt+T, D");
+    EXPECT_EQ(CommandLog(), (Log{"document"}));
+    doc->m_nEnabledUpdates = 1;
+    m_driver->KeyClick("Alt+T, D, D, D");
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->activeAction(), nullptr);
+    EXPECT_EQ(open->activeAction()->text(), "&Document");
+    m_driver->KeyClick("Return");
+    EXPECT_EQ(CommandLog(), (Log{"document", "document"}));
 }
 
 TEST_F(FrameTest, DisabledMenuItemsRunNothing)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "win/win.h"
@@ -91,6 +92,34 @@ TEST_F(ShellTest, FindExecutableAsksForTheDefaultOfTheFilesType)
     EXPECT_EQ(SE_ERR_FNF, Code(FindExecutableA((folder / "missing.html").c_str(), "C:\\", program)));
     EXPECT_EQ(SE_ERR_NOASSOC, Code(FindExecutableA(folder.path().c_str(), "C:\\", program)));
     EXPECT_TRUE(queriedTypes.empty());
+}
+
+// The desktop's own opener, as a stand-in "xdg-open" first on the path: it answers as the real
+// one does, 0 when a program took the file and 3 or 4 when none could (the real one says why on
+// standard error only).
+TEST(DesktopOpener, ItsAnswerTellsWhetherTheFileWasOpened)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "bin");
+    const std::string page = folder / "week report; rm -rf ~.html";
+    WriteWholeFile(page, "<html></html>");
+    const std::string opener = folder / "bin/xdg-open";
+    WriteWholeFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + (folder / "arguments") + "'\nexit $(cat '" +
+                               (folder / "answer") + "')\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const char* path = getenv("PATH");
+    ScopedEnv onPath("PATH", (folder / "bin") + ":" + (path ? path : ""));
+    struct Case {
+        const char* answer;
+        bool opened;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"3", false}, Case{"4", false}}) {
+        SCOPED_TRACE(c.answer);
+        WriteWholeFile(folder / "answer", c.answer);
+        const int result = AfxShellOpenFile(page.c_str());
+        EXPECT_EQ(result, c.opened ? 33 : SE_ERR_NOASSOC);
+        EXPECT_EQ(ReadWholeFile(folder / "arguments"), page + "\n");
+    }
 }
 
 TEST_F(ShellTest, HelpOpensThePageOfTheContextWhenItIsInstalled)

@@ -35,7 +35,8 @@ void AddOtherReportTemplates(VReportList& templates)
     report->SetName("User-defined information");
     report->SetFlag(VReport::flagTemplateName, TRUE);
     report->SetFlag(VReport::flagDatabaseName, TRUE);
-    // The editor's names of the fields are their labels.
+    // The editor's names of the fields are their labels, as the shipped file has kept them
+    // ("Desimals" too).
     const std::pair<WORD, const char*> kFields[] = {
         {300, "Name"},       {201, "Sports"},     {802, "Type"},       {804, "Unit"},
         {805, "Flags"},      {808, "Desimals"},   {807, "Min. value"}, {806, "Max. value"},
