@@ -595,8 +595,9 @@ void DlgCtrlEntries::UpdateSelectGroups(VEntry* entry, BOOL existing)
 
 void DlgCtrlEntries::NoteChangedGroup(VSelectGroup* group)
 {
-    if (std::find(m_touchedGroups.begin(), m_touchedGroups.end(), group) == m_touchedGroups.end())
-        m_touchedGroups.push_back(group);
+    const WORD id = group->GetID();
+    if (std::find(m_touchedGroups.begin(), m_touchedGroups.end(), id) == m_touchedGroups.end())
+        m_touchedGroups.push_back(id);
 }
 
 void DlgCtrlEntries::RememberObjectIds(VEntry* entry)
