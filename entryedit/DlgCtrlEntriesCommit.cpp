@@ -283,8 +283,13 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
         m_pDoc->GetUserObjectList().AdjustTypeRefCount(objectType, -1);
 
     const BOOL accepted = sheet.DoModal() == IDOK;
-    if (shared.objectsEdited)
+    if (shared.objectsEdited) {
         m_bModified = TRUE;
+        // The rows hold the objects of the last fill, and what "Objects..." deleted stays deleted
+        // after Cancel too.
+        if (GetSafeHwnd())
+            Refresh();
+    }
     m_bUpdateWheelUsage = m_bUpdateTireUsage = FALSE;
     if (!accepted) {
         if (countsObject)

@@ -24,6 +24,9 @@
 #include "log/VSelectList.h"
 #include "log/VUserSport.h"
 #include "log/VUserValue.h"
+#include "manage/objects/ObjectDeletionIds.h"
+#include "manage/objects/ObjectManagerIds.h"
+#include "manage/objects/ObjectSheetIds.h"
 #include "res/ui/KiroResourceIds.h"
 #include "select/SelectEntriesIds.h"
 #include "tests/support/calendar_test_support.h"
@@ -366,6 +369,30 @@ TEST_F(EntryEditingTest, AGroupDeletedWhileTheManagerIsOpenIsLeftAloneOnClose)
     ASSERT_EQ(Rides().GetCount(), 1);
     EXPECT_TRUE(hills->IsMember(VEntryList::EntryAt(Rides().GetHead())->GetID()));
     EXPECT_EQ(hills->GetRevisionCount(), changes + 1);
+}
+
+// "Objects..." on the General page deletes the rides' trail, and its deletion stands although
+// the sheet is cancelled: the list shows and sorts the rides without it at once.
+TEST_F(EntryEditingTest, ATrailDeletedInACancelledSheetLeavesTheListAtOnce)
+{
+    StoredRide(VDate(1, 11, 2018));
+    StoredRide(VDate(5, 11, 2018));
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .ClickRow(IDC_ENTRIES_LIST, 0)
+        .Click(IDC_ENTRIES_EDIT)
+        .HeaderClick(IDC_ENTRIES_LIST, 4)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 4), "");
+            EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 1, 4), "");
+        })
+        .Click(IDOK);
+    m_driver->OnSheet("Edit bicycling training").Focus(IDC_GENERAL_TRAIL).Click(IDC_GENERAL_OBJECTS).Click(IDCANCEL);
+    m_driver->OnDialog(IDD_OBJECTS).ClickRow(IDC_OBJECTS_LIST, 0).Click(IDC_OBJECTS_DELETE).Click(IDOK);
+    m_driver->OnDialog(IDD_DELETE_OBJECT).Answer(IDOK);
+    Box("Warning: No trail objects found in the database.");
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
+    EXPECT_EQ(m_doc->GetTrailList().GetCount(), 0);
+    EXPECT_TRUE(m_doc->IsModified());
 }
 
 TEST_F(EntryEditingTest, EntriesOutsideTheSelectionAreCountedButNotListed)
