@@ -8,6 +8,8 @@
 #include "core/VFileDataList.h"
 #include "core/VRating.h"
 #include "core/VSetup.h"
+#include "entryedit/CheckpointIds.h"
+#include "entryedit/ComputerPageIds.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgHrmDialogs.h"
 #include "entryedit/DlgViewHrmSamples.h"
@@ -575,6 +577,52 @@ TEST_F(EntryHrmTest, TheRecordingOfAStoredRideSurvivesSaveAndOpen)
     EXPECT_EQ(stored->GetHrmRecording().GetSampleCount(), 3);
     EXPECT_EQ(stored->GetHrmRecording().GetHeartRate(2), 140);
     EXPECT_EQ(stored->GetHrmRecording().GetFileName(0), file);
+}
+
+// The Checkpoints page gave the laps of the stored recording to the checkpoints; a recording of
+// fewer laps loaded afterwards leaves the lap menu with the laps it has.
+TEST_F(EntryHrmTest, TheLapMenuFollowsARecordingWithFewerLaps)
+{
+    VTrail* trail = m_doc->GetTrailList().GetByID(m_trail);
+    trail->SetFlag(VTrail::flagLengthKm, TRUE);
+    trail->SetLength(30);
+    for (float km : {10.0f, 20.0f}) {
+        auto* point = new VTrailCheckPoint;
+        point->SetName(km < 15 ? "Bridge" : "Summit");
+        point->SetDistance(km);
+        trail->GetCheckPoints().AddTail(point);
+    }
+    VEntryBiking* ride = StoredRide(m_intervals);
+    ride->SetFlag(VEntry::FlagHrmRecording, TRUE);
+    ride->SetFlag(VEntry::FlagNoHrmData, FALSE);
+    VHrExtMonitorData* recording = ride->GetHrmData(TRUE);
+    recording->SetSamplesPresent(TRUE);
+    recording->SetFlag(VHrMonitorData::flagLaps, TRUE);
+    recording->SetFlag(VHrMonitorData::flagDistanceMetric, TRUE);
+    for (int lap = 1; lap <= 3; ++lap) {
+        VHrmLapData data;
+        data.SetTime(600.0f * lap);
+        data.SetDistance(10.0f * lap);
+        recording->AddLap(data);
+    }
+    const CString file = MonitorFile("one-lap.hrm", "10:00:00", {120, 130, 140}, "lap_times=1\nlap1=10,0,130,0,0,0\n");
+    m_driver->OnPopupMenu(0);
+    m_driver->OnSheet("Edit bicycling training")
+        .Select(AFX_IDC_TAB_CONTROL, "Checkpoints")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(Column(v, IDC_CHECKPOINTS_LIST, 4), (Texts{"00:10:00", "00:20:00"})); })
+        .Select(AFX_IDC_TAB_CONTROL, "HRM data")
+        .Click(IDC_HRM_MONITOR_DATA)
+        .Select(AFX_IDC_TAB_CONTROL, "Checkpoints")
+        .ClickRow(IDC_CHECKPOINTS_LIST, 0)
+        .RightClickRow(IDC_CHECKPOINTS_LIST, 0)
+        .Click(IDCANCEL);
+    m_driver->OnDialog(IDD_MONITOR_DATA).Click(IDC_MONDATA_DOWNLOAD).Click(IDOK);
+    Box("Do you want to delete the current data?", IDYES);
+    Download(file);
+    EXPECT_FALSE(m_manager.EditEntry(ride));
+    ASSERT_EQ(m_driver->PopupMenus().size(), 1u);
+    ASSERT_EQ(m_driver->PopupMenus()[0].size(), 1u);
+    EXPECT_EQ(m_driver->PopupMenus()[0][0].text, "1: 00:00:10: -- not used --");
 }
 
 TEST_F(EntryHrmTest, TheMonitorDataDialogAndTheManagerShowTheSamplesGraph)
