@@ -149,8 +149,13 @@ void DlgPageEntryRacedata::OnDelete()
 {
     if (KiroApp().MessageBox1(IDS_CONFIRM_DELETE, "race data", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    // The fields keep their values: leaving the page with starters makes a new result of them.
     m_pEntry->SetResult(nullptr);
+    // Leaving the page with starters would make a new result of the fields: they go too.
+    for (UINT id : {IDC_RACE_STARTERS, IDC_RACE_FINISHERS, IDC_RACE_POSITION})
+        SetDlgItemText(id, "");
+    CheckDlgButton(IDC_RACE_DROPPED, BST_UNCHECKED);
+    m_winningTime.SetTime(0);
+    ApplyStartersRule();
     UpdateButtons();
 }
 
