@@ -376,6 +376,24 @@ TEST_F(ObjectsManagerTest, AnEditedComposedTrailKeepsItsCompositionAfterSaveAndO
     EXPECT_EQ(stored->GetDescription(), "Edited");
 }
 
+// Renaming a bike keeps its attachment as old and as often opened as it was, in the file too.
+TEST_F(ObjectsManagerTest, AnEditKeepsTheAttachmentsCreationDateAndOpenCount)
+{
+    VBike* bike = AddBike("Racer");
+    AddOldAttachment(bike->GetAttachments());
+    m_doc.GetValueList().SetWord(kManagerKey, 4, bike->GetID());
+    DlgCtrlObjects dialog;
+    Manager().Click(IDC_OBJECTS_EDIT).Click(IDOK);
+    m_driver.OnSheet("Edit bikes").SetText(IDC_GENERAL_NAME, "Tourer").Click(IDOK);
+    Run(dialog);
+    ExpectOldAttachment(bike->GetAttachments());
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("attached.kdb");
+    const VBike* stored = reopened->GetBikeList().GetByID(bike->GetID());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName(), "Tourer");
+    ExpectOldAttachment(stored->GetAttachments());
+}
+
 std::vector<std::tuple<CDocument*, int, VBase*, int>>& Events()
 {
     static std::vector<std::tuple<CDocument*, int, VBase*, int>> events;
