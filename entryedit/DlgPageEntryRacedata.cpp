@@ -108,6 +108,9 @@ BOOL DlgPageEntryRacedata::OnKillActive()
     const int starters = (int)GetDlgItemInt(IDC_RACE_STARTERS, nullptr, TRUE);
     if (starters <= 0)
         return CEntryPropertyPage::OnKillActive();
+    // Finishers and position are kept below the starters, so the starters bound all three.
+    if (!CheckFieldRange(IDC_RACE_STARTERS, starters, "Number of starters"))
+        return FALSE;
     const int finishers = (int)GetDlgItemInt(IDC_RACE_FINISHERS, nullptr, TRUE);
     const BOOL dropped = IsDlgButtonChecked(IDC_RACE_DROPPED) == BST_CHECKED;
     const int position = dropped ? 0 : (int)GetDlgItemInt(IDC_RACE_POSITION, nullptr, TRUE);

@@ -2,7 +2,9 @@
 // through the generic monitor plug-in from small files), the swap-time, end-of-training and
 // target-zone checker dialogs, and the value dialog of "Add zone...".
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "document/CKiroDoc.h"
 #include "core/VFileDataList.h"
@@ -16,6 +18,7 @@
 #include "entryedit/EntryEditIds.h"
 #include "entryedit/EntryHrmIds.h"
 #include "entryedit/EntryNotesIds.h"
+#include "entryedit/EntryPageIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
 #include "equipment/VMonitor.h"
@@ -366,6 +369,84 @@ TEST_F(EntryHrmTest, AddZoneAsksForTheLimitsAndRefusesAMinimumAboveTheMaximum)
     ASSERT_TRUE(m_manager.EditEntry(ride));
     ASSERT_EQ(ride->GetZones().GetSize(), 2);
     EXPECT_EQ(ride->GetZones().GetAt(1)->GetLimit(FALSE), 180);
+
+    // A limit beyond the monitor's heart rates is no zone of it.
+    EditSheet().Click(IDC_HRM_ADD_ZONE).Click(IDOK);
+    m_driver->OnDialog(IDD_SELECT_ON_VALUE).SetText(IDC_VALUE_MIN, "170").SetText(IDC_VALUE_MAX, "70000").Click(IDOK);
+    Box("Target zone value is out of range.\nValue must be within 1 and 220.");
+    ASSERT_TRUE(m_manager.EditEntry(ride));
+    EXPECT_EQ(ride->GetZones().GetSize(), 2);
+}
+
+// Numbers that the entry's 16-bit fields cannot hold are refused with the field's range, a heart
+// rate above the monitor's with its own message; the largest each field takes is stored as typed.
+TEST_F(EntryHrmTest, NumbersBeyondTheirFieldsAreRefusedAndTheLargestAreStoredAsTyped)
+{
+    auto* computer = new VComputer;
+    computer->SetName("Sigma");
+    computer->SetFlag(VComputer::flagAverageCadence, TRUE);
+    computer->SetFlag(VComputer::flagMaxCadence, TRUE);
+    m_doc->GetBikeList().GetByID(m_bike)->SetComputerID(m_doc->GetComputerList().Insert(computer));
+    struct Case {
+        const char* page;
+        UINT field;
+        const char* refused;
+        CString message;
+        const char* largest;
+        const char* question;   // asked of the largest value, answered Yes
+        std::function<int(VEntryBiking&)> stored;
+    };
+    auto beyondWord = [](const char* name) {
+        return CString(name) + " value is out of range.\nValue must be within 0 and 65535.";
+    };
+    const Case cases[] = {
+        {"HRM data", IDC_HRM_AVERAGE, "70000", beyondWord("Average heart rate"), "65535", nullptr,
+         [](VEntryBiking& r) { return (int)r.GetHrmAverageRate(); }},
+        {"HRM data", IDC_HRM_RECOVERY_RATE, "32001",
+         "Recovery rate value is out of range.\nValue must be within -33535 and 32000.", "32000", nullptr,
+         [](VEntryBiking& r) { return r.GetRecoveryRate(); }},
+        {"HRM data", IDC_HRM_MAX, "221",
+         "Max heart rate value is higher than the maximum value\nallowed for this heart rate monitor.", "220", nullptr,
+         [](VEntryBiking& r) { return (int)r.GetHrmMax(); }},
+        {"HRM data", IDC_HRM_HIGH, "", "High target zone value is out of range.\nValue must be within 1 and 220.",
+         "220", nullptr, [](VEntryBiking& r) { return (int)r.GetZones().GetAt(0)->GetLimit(FALSE); }},
+        {"Cyclo-computer", IDC_COMPUTER_AVG_CADENCE, "65536", beyondWord("Avg. cadence"), "65535",
+         "The Avg. cadence value is abnormal.\nOK to continue?",
+         [](VEntryBiking& r) { return (int)r.GetAverageCadence(); }},
+        {"Cyclo-computer", IDC_COMPUTER_MAX_CADENCE, "65537", beyondWord("maximum cadence"), "65535",
+         "The maximum cadence value is abnormal.\nOK to continue?",
+         [](VEntryBiking& r) { return (int)r.GetMaxCadence(); }},
+        {"Race data", IDC_RACE_STARTERS, "65537", beyondWord("Number of starters"), "65535", nullptr,
+         [](VEntryBiking& r) { return r.GetResult() ? (int)r.GetResult()->GetStarters() : -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.GetString());
+        VEntryBiking* ride = StoredRide(m_intervals);
+        m_driver->OnSheet("Edit bicycling training")
+            .Select(AFX_IDC_TAB_CONTROL, c.page)
+            .SetText(c.field, c.refused)
+            .Click(IDOK)
+            .Do([&](AfxDialogView&) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)c.field);
+            })
+            .Click(IDCANCEL);
+        Box(c.message);
+        EXPECT_FALSE(m_manager.EditEntry(ride));
+
+        AfxDialogScript& sheet =
+            m_driver->OnSheet("Edit bicycling training").Select(AFX_IDC_TAB_CONTROL, c.page).SetText(c.field, c.largest);
+        if (c.field == IDC_RACE_STARTERS)
+            sheet.SetText(IDC_RACE_FINISHERS, c.largest).SetText(IDC_RACE_POSITION, "1");
+        sheet.Click(IDOK);
+        if (c.question)
+            Box(c.question, IDYES);
+        Box("Note: Both ODO before and ODO after is 0.");
+        ASSERT_TRUE(m_manager.EditEntry(ride));
+        EXPECT_EQ(c.stored(*ride), atoi(c.largest));
+        // Alone on its trail, the next ride shows no comparison with this one.
+        m_doc->GetBikingEntryList().DeleteEntry(ride);
+    }
 }
 
 // ---- the monitor data dialog

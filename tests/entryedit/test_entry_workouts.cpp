@@ -171,6 +171,9 @@ TEST_F(EntryWorkoutsTest, WeightsAreCheckedAgainstTheTypesLimitsInTheEntrysUnit)
     Line(sheet, "Push-up", nullptr, "5", "12", "100").Do([](AfxDialogView& v) {
         EXPECT_EQ(v.Text(IDC_WORKOUTS_SETS), "5");
     });
+    // An emptied count is no count of the type's range.
+    sheet.SetText(IDC_WORKOUTS_SETS, "").Click(IDC_WORKOUTS_ADD_END);
+    Box("Sets value is out of range.\nValue must be within 1 and 5.");
     sheet.Click(IDOK);
     EXPECT_EQ(m_doc->EditEntry(lift->GetID(), VEntry::SportWeight), 1);
     lift = Lifts().GetByID(lift->GetID());
