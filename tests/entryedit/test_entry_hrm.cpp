@@ -545,7 +545,7 @@ TEST_F(EntryHrmTest, AFileThatAStoredEntryHoldsIsRefused)
     EXPECT_EQ(m_driver->MessageBoxes().back().type, (UINT)MB_OK);
 }
 
-TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataOnlyByDoubleClick)
+TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataNeither)
 {
     m_monitor->SetHeartRateRange(300, 0);
     const CString file = MonitorFile("ride.hrm", "10:00:00", {120, 121});
@@ -571,11 +571,13 @@ TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataOnlyByDoubleC
     ASSERT_TRUE(m_manager.EditEntry(ride));
     EXPECT_EQ(ride->GetHrmRecording().GetHeartRate(1), 300);
 
-    // Kept as links to the monitor file, the samples are not edited through the button.
+    // Kept as links to the monitor file, the samples are read from it again: neither the button
+    // nor a double click edits them.
     Options().SetFlag(VEntryOptions::FlagHrmAsLinks, TRUE);
     VEntryBiking* linked = StoredRide(m_intervals);
+    const WORD id = linked->GetID();
     const CString other = MonitorFile("other.hrm", "09:00:00", {100, 101});
-    EditSheet().Click(IDC_HRM_MONITOR_DATA).Click(IDCANCEL);
+    EditSheet().Click(IDC_HRM_MONITOR_DATA).Click(IDOK);
     Download(other);
     m_driver->OnDialog(IDD_MONITOR_DATA)
         .ClickRow(IDC_MONDATA_SAMPLES, 0)
@@ -584,9 +586,19 @@ TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataOnlyByDoubleC
             EXPECT_EQ(v.Text(IDC_MONDATA_STATUS), "2 samples, link to 1 file(s)");
         })
         .DoubleClickRow(IDC_MONDATA_SAMPLES, 0)
-        .Click(IDCANCEL);
-    m_driver->OnDialog(IDD_EDIT_HRM_SAMPLE).Click(IDCANCEL);
-    m_manager.EditEntry(linked);
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_MONDATA_SAMPLES, 0, 2), "100"); })
+        .Click(IDOK);
+    ASSERT_TRUE(m_manager.EditEntry(linked));
+    const CString path = Path("linked.kdb");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    VEntry* stored = reopened.GetBikingEntryList().GetByID(id);
+    ASSERT_NE(stored, nullptr);
+    VHrExtMonitorData* data = stored->GetHrmData(FALSE);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetFileName(0), other);
+    EXPECT_EQ(data->GetHeartRate(0), 100);
 }
 
 TEST_F(EntryHrmTest, ClearThenOKRemovesTheRecording)
