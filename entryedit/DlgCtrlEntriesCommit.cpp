@@ -177,6 +177,7 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
 
     DlgSheetEntry sheet(title, GetSafeHwnd() ? this : nullptr);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.m_pOkAllowed = &shared.okAllowed;
     DlgPageEntryGeneral general;
     general.m_pDoc = m_pDoc;
     general.m_nSport = m_nSport;
