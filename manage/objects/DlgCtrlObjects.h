@@ -226,6 +226,9 @@ private:
     int m_nSport = 1;
     BOOL m_bPresetType = FALSE;
     BOOL m_bPerSport = FALSE;
+    // The sports whose entries use objects of the type, and the same when the settings show the
+    // counts (0 otherwise).
+    WORD m_wUseMask = 0;
     WORD m_wUseCountMask = 0;
     BOOL m_bChanged = FALSE;
     // The bike sheet's gearing dialog changed the chainwheels (the document hears of it when the
