@@ -167,11 +167,8 @@ TEST_F(ObjectsCommandTest, ALongerTrailInUseIsOfferedToItsEntriesWithTheCountsHi
     m_driver->ChooseMenu(Frame(), {"&Manage", "&Objects..."});
     EXPECT_FLOAT_EQ(run->GetRawDistance(), 20);
 
-    const CString path = Path("longer.kdb");
-    ASSERT_TRUE(m_doc->OnSaveDocument(path));
-    CKiroDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(path));
-    const VEntry* stored = reopened.GetRunningEntryList().GetByID(runId);
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("longer.kdb");
+    const VEntry* stored = reopened->GetRunningEntryList().GetByID(runId);
     ASSERT_NE(stored, nullptr);
     EXPECT_FLOAT_EQ(stored->GetRawDistance(), 20);
 }

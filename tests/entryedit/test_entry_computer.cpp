@@ -169,11 +169,7 @@ TEST_F(EntryComputerTest, APunctureOnAnOdometerThatWrappedIsRecorded)
     const WORD id = Newest()->GetID();
     EXPECT_EQ(m_doc->GetTireList().GetByID(tire)->GetPunctureOdo(id), 5.0f);
 
-    const CString path = Path("wrapped.kdb");
-    ASSERT_TRUE(m_doc->OnSaveDocument(path));
-    CKiroDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(path));
-    EXPECT_EQ(reopened.GetTireList().GetByID(tire)->GetPunctureOdo(id), 5.0f);
+    EXPECT_EQ(SavedAndReopened("wrapped.kdb")->GetTireList().GetByID(tire)->GetPunctureOdo(id), 5.0f);
 }
 
 TEST_F(EntryComputerTest, OverlappingReadingsAreAskedAbout)

@@ -589,11 +589,8 @@ TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataNeither)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_MONDATA_SAMPLES, 0, 2), "100"); })
         .Click(IDOK);
     ASSERT_TRUE(m_manager.EditEntry(linked));
-    const CString path = Path("linked.kdb");
-    ASSERT_TRUE(m_doc->OnSaveDocument(path));
-    CKiroDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(path));
-    VEntry* stored = reopened.GetBikingEntryList().GetByID(id);
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("linked.kdb");
+    VEntry* stored = reopened->GetBikingEntryList().GetByID(id);
     ASSERT_NE(stored, nullptr);
     VHrExtMonitorData* data = stored->GetHrmData(FALSE);
     ASSERT_NE(data, nullptr);

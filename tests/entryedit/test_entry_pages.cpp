@@ -552,18 +552,11 @@ TEST_F(EntryPagesTest, ARaceResultDeletedOnAStoredRideIsGoneAfterOKAndAGivenOneI
         Box();
         m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
     };
-    auto reopen = [&](const char* file) {
-        const CString path = Path(file);
-        EXPECT_TRUE(m_doc->OnSaveDocument(path));
-        auto reopened = std::make_unique<CKiroDoc>();
-        EXPECT_TRUE(reopened->OnOpenDocument(path));
-        return reopened;
-    };
     editRide("9");
     ASSERT_NE(ride->GetResult(), nullptr);
     EXPECT_EQ(ride->GetResult()->GetPosition(), 3);
     {
-        auto reopened = reopen("race.kdb");
+        std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("race.kdb");
         const VEntry* stored = reopened->GetBikingEntryList().GetByID(id);
         ASSERT_NE(stored, nullptr);
         ASSERT_NE(stored->GetResult(), nullptr);
@@ -573,7 +566,7 @@ TEST_F(EntryPagesTest, ARaceResultDeletedOnAStoredRideIsGoneAfterOKAndAGivenOneI
 
     editRide(nullptr);
     EXPECT_EQ(ride->GetResult(), nullptr);
-    auto reopened = reopen("deleted.kdb");
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("deleted.kdb");
     const VEntry* stored = reopened->GetBikingEntryList().GetByID(id);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetResult(), nullptr);

@@ -222,11 +222,8 @@ TEST_F(EntryWorkoutsTest, ANewLiftWaitsForItsRequiredValuesBeforeOK)
     ASSERT_EQ(Lifts().GetCount(), 1);
     const WORD id = VEntryList::EntryAt(Lifts().GetHead())->GetID();
 
-    const CString path = Path("valued.kdb");
-    ASSERT_TRUE(m_doc->OnSaveDocument(path));
-    CKiroDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(path));
-    const VEntryWeight* stored = reopened.GetWeightEntryList().GetByID(id);
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("valued.kdb");
+    const VEntryWeight* stored = reopened->GetWeightEntryList().GetByID(id);
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->GetUserValues().GetSize(), 1);
     EXPECT_EQ(stored->GetUserValues()[0].GetValue().GetInt(), 4);
