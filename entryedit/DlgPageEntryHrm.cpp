@@ -365,8 +365,8 @@ void DlgPageEntryHrm::OnAddZone()
         return;
     // The limits fit the limit fields' range, or the zone would store others.
     const int upper = (int)dialog.m_fMax, lower = (int)dialog.m_fMin;
-    if (!CheckFieldRange(0, upper, "Target zone", 1, m_high.GetMaximum()) ||
-        !CheckFieldRange(0, lower, "Target zone", 1, m_high.GetMaximum()))
+    if (!CheckFieldRange(IDC_HRM_ADD_ZONE, upper, "Target zone", 1, m_high.GetMaximum()) ||
+        !CheckFieldRange(IDC_HRM_ADD_ZONE, lower, "Target zone", 1, m_high.GetMaximum()))
         return;
     auto* zone = new VHrmData;
     zone->Reset();
@@ -463,14 +463,14 @@ BOOL DlgPageEntryHrm::OnKillActive()
     if (MonitorFlag(VMonitor::flagRecoveryTimer)) {
         if (m_nRecoveryTime < m_pMonitor->GetMinRecovery() || m_nRecoveryTime > m_pMonitor->GetMaxRecovery())
             return Refuse(IDS_RECOVERY_OUT_OF_RANGE, "", IDC_HRM_RECOVERY_TIME);
+        if (!CheckFieldRange(IDC_HRM_RECOVERY_RATE, m_nRecoveryRate, "Recovery rate", kLowestRecoveryRate,
+                             kHighestRecoveryRate))
+            return FALSE;
         if (m_nEnd > 0 && m_nEnd - m_nRecoveryRate <= kRecoveryMargin &&
             KiroApp().MessageBox1(IDS_RECOVERY_TOO_HIGH, "", MB_YESNO | MB_ICONWARNING) != IDYES) {
             FocusItem(IDC_HRM_RECOVERY_RATE);
             return FALSE;
         }
-        if (!CheckFieldRange(IDC_HRM_RECOVERY_RATE, m_nRecoveryRate, "Recovery rate", kLowestRecoveryRate,
-                             kHighestRecoveryRate))
-            return FALSE;
         m_pEntry->SetHrmRecoveryTime((WORD)m_nRecoveryTime);
         m_pEntry->SetRecoveryRate((WORD)m_nRecoveryRate);
     } else {
