@@ -18,6 +18,12 @@ void VObjectAttachment::Copy(const VObjectAttachment& other)
     m_nOpenCount = 0;
 }
 
+void VObjectAttachment::KeepHistoryOf(const VObjectAttachment& other)
+{
+    CopyRevision(other);
+    m_nOpenCount = other.m_nOpenCount;
+}
+
 void VObjectAttachment::Serialize(CArchive& ar)
 {
     VRevision::Serialize(ar);
@@ -45,6 +51,13 @@ void VObjectAttachmentList::CopyFrom(const VObjectAttachmentList& other)
         copy->Copy(*other.GetNext(pos));
         AddTail(copy);
     }
+}
+
+void VObjectAttachmentList::KeepHistoryOf(const VObjectAttachmentList& copied)
+{
+    POSITION theirs = copied.GetHeadPosition();
+    for (POSITION mine = GetHeadPosition(); mine && theirs;)
+        GetNext(mine)->KeepHistoryOf(*copied.GetNext(theirs));
 }
 
 void VObjectAttachmentList::Serialize(CArchive& ar)

@@ -13,6 +13,9 @@ public:
 
     // Path and description; the copy has not been opened yet.
     void Copy(const VObjectAttachment& other);
+    // A working copy stands for the same attachment: it takes the other's creation stamp and
+    // open count.
+    void KeepHistoryOf(const VObjectAttachment& other);
 
     // A path without a drive is relative to the database folder.
     const CString& GetFileName() const { return m_strFileName; }
@@ -43,6 +46,9 @@ public:
     void DeleteAll();
     // Replaces the attachments with copies of the other's (open counts 0).
     void CopyFrom(const VObjectAttachmentList& other);
+    // After a copy of the other's attachments for an edit: each takes the history of the one it
+    // copies, so that saving the edit does not make old attachments new and unopened.
+    void KeepHistoryOf(const VObjectAttachmentList& copied);
 
     // Loading appends; an element that is not a new attachment is a damaged file.
     void Serialize(CArchive& ar) override;

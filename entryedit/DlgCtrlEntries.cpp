@@ -110,8 +110,9 @@ DlgCtrlEntries::DlgCtrlEntries(CWnd* parent) : CKiroDialog(IDD_ENTRY_MANAGER, pa
 
 DlgCtrlEntries::~DlgCtrlEntries()
 {
-    for (VSelectGroup* group : m_touchedGroups)
-        group->Touch();
+    for (WORD id : m_touchedGroups)
+        if (VSelectGroup* group = m_pDoc ? m_pDoc->GetSelectList().GetByID(id) : nullptr)
+            group->Touch();
 }
 
 void DlgCtrlEntries::DoDataExchange(CDataExchange* pDX)

@@ -183,7 +183,8 @@ private:
     int m_tabSports[kSportTypes + 1] = {};
     std::vector<std::unique_ptr<XRefEntry>> m_rows;
     std::vector<int> m_columns;   // the column kinds of the shown sport
-    std::vector<VSelectGroup*> m_touchedGroups;
+    // By id: "Select entries..." and "User-defined sports..." may delete a group meanwhile.
+    std::vector<WORD> m_touchedGroups;
     VClockParser m_clock;
     BOOL m_bApplySelectGroups = TRUE;
     // The puncture page's hand-over.

@@ -177,6 +177,7 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
 
     DlgSheetEntry sheet(title, GetSafeHwnd() ? this : nullptr);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.m_pOkAllowed = &shared.okAllowed;
     DlgPageEntryGeneral general;
     general.m_pDoc = m_pDoc;
     general.m_nSport = m_nSport;
@@ -283,8 +284,13 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
         m_pDoc->GetUserObjectList().AdjustTypeRefCount(objectType, -1);
 
     const BOOL accepted = sheet.DoModal() == IDOK;
-    if (shared.objectsEdited)
+    if (shared.objectsEdited) {
         m_bModified = TRUE;
+        // The rows hold the objects of the last fill, and what "Objects..." deleted stays deleted
+        // after Cancel too.
+        if (GetSafeHwnd())
+            Refresh();
+    }
     m_bUpdateWheelUsage = m_bUpdateTireUsage = FALSE;
     if (!accepted) {
         if (countsObject)
@@ -595,8 +601,9 @@ void DlgCtrlEntries::UpdateSelectGroups(VEntry* entry, BOOL existing)
 
 void DlgCtrlEntries::NoteChangedGroup(VSelectGroup* group)
 {
-    if (std::find(m_touchedGroups.begin(), m_touchedGroups.end(), group) == m_touchedGroups.end())
-        m_touchedGroups.push_back(group);
+    const WORD id = group->GetID();
+    if (std::find(m_touchedGroups.begin(), m_touchedGroups.end(), id) == m_touchedGroups.end())
+        m_touchedGroups.push_back(id);
 }
 
 void DlgCtrlEntries::RememberObjectIds(VEntry* entry)

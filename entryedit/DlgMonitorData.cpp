@@ -341,8 +341,9 @@ void DlgMonitorData::OnSampleChanged(NMHDR* header, LRESULT* result)
 void DlgMonitorData::OnSampleDoubleClick(NMHDR*, LRESULT* result)
 {
     *result = 0;
-    // Also for linked recordings, whose "Edit..." is disabled.
-    if (m_nSelected >= 0)
+    // As "Edit...": the samples of a recording kept in linked files are read from those files
+    // again, so an edit of them would be lost.
+    if (m_nSelected >= 0 && GetDlgItem(IDC_MONDATA_EDIT)->IsWindowEnabled())
         OnEdit();
 }
 

@@ -122,6 +122,7 @@ BOOL DlgPageEntryCheckpoints::OnInitDialog()
 BOOL DlgPageEntryCheckpoints::OnSetActive()
 {
     m_pTrail = m_pDoc->GetTrailList().GetByID(m_pEntry->GetObjectId(ObjectTypeTrail));
+    RebuildLapTable();
     const BOOL trailHas = m_pTrail && !m_pTrail->GetCheckPoints().IsEmpty();
     GetDlgItem(IDC_CHECKPOINTS_SYNCHRONIZE)
         ->EnableWindow(trailHas && !m_pTrail->HasSameCheckPoints(m_pEntry->GetCheckPoints()));
@@ -275,10 +276,9 @@ void DlgPageEntryCheckpoints::AssignLapsByDistance()
         return;
     const float gamma = KiroApp().GetProfileFloat("Options", "CheckpointGamma", cpd::kDefaultGamma);
     const int laps = data->GetLapCount();
-    if (!m_bHasLapTable) {
-        m_lapTable.assign(laps, nullptr);
-        m_bHasLapTable = TRUE;
-    }
+    // The entry's checkpoints are new: no slot may keep one of those they replaced.
+    m_lapTable.assign(laps, nullptr);
+    m_bHasLapTable = TRUE;
     const BOOL km = data->TestFlag(VHrMonitorData::flagDistanceMetric);
     BOOL split = laps > 1 && data->GetLap(1).GetDistance() < data->GetLap(0).GetDistance();
     if (split) {
@@ -322,6 +322,17 @@ void DlgPageEntryCheckpoints::AssignLapsByDistance()
     }
 }
 
+// The General page deletes the entry's checkpoints when the trail changes or is reversed, and
+// the HRM page may bring a recording with other laps: a slot must neither point at a checkpoint
+// that is gone nor stand for a lap the recording no longer has.
+void DlgPageEntryCheckpoints::RebuildLapTable()
+{
+    const VHrExtMonitorData* data = LapRecording(TRUE);
+    const size_t laps = data ? (size_t)data->GetLapCount() : 0;
+    if (!m_pEntry->HasCheckPoints() || m_lapTable.size() != laps)
+        m_lapTable.assign(laps, nullptr);
+}
+
 CString DlgPageEntryCheckpoints::LapText(const VHrExtMonitorData& data, int lap, LPCTSTR separator) const
 {
     const CString time = DlgCheckpointSuggest::LapTimeText(data.GetLap(lap).GetTime());
@@ -343,7 +354,7 @@ void DlgPageEntryCheckpoints::OnRightClick(NMHDR*, LRESULT* result)
     CMenu* popup = menu.GetSubMenu(0);
     popup->DeleteMenu(0, MF_BYPOSITION);
     m_nLastMenuId = ID_CHECKPOINT_LAP_FIRST;
-    for (int i = 0; i < (int)m_lapTable.size(); ++i) {
+    for (int i = 0; i < (int)m_lapTable.size() && i < data->GetLapCount(); ++i) {
         m_nLastMenuId = ID_CHECKPOINT_LAP_FIRST + i;
         popup->AppendMenu(MF_STRING, m_nLastMenuId, LapText(*data, i, ": "));
     }

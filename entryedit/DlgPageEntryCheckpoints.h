@@ -63,6 +63,8 @@ private:
     void EnableLapButton();
     void ShowCheckpointCount();
     void AssignLapsByDistance();
+    // Empties the slots when the entry lost its checkpoints, and sizes the table to the laps.
+    void RebuildLapTable();
     // The lap's time for the current checkpoint; the lap menu takes the checkpoint from every
     // other lap, the lap-time chooser leaves them.
     void SetLapCheckpoint(int lap, BOOL fromOtherLaps);

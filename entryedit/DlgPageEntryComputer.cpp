@@ -328,7 +328,10 @@ void DlgPageEntryComputer::OnAltitudeChanged()
 BOOL DlgPageEntryComputer::CheckCadence(UINT id, LPCTSTR what, int* cadence)
 {
     *cadence = (int)GetDlgItemInt(id, nullptr, TRUE);
-    if (*cadence >= 0 && *cadence <= cpg::kMostCadence)
+    // The entry keeps a cadence in 16 bits: beyond them there is nothing to ask about.
+    if (!CheckFieldRange((int)id, *cadence, what))
+        return FALSE;
+    if (*cadence <= cpg::kMostCadence)
         return TRUE;
     if (KiroApp().MessageBox1(IDS_ABNORMAL_VALUE, what, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
         return TRUE;
@@ -436,17 +439,16 @@ BOOL DlgPageEntryComputer::OnKillActive()
         FocusItem(IDC_COMPUTER_ODO_BEFORE);
         return FALSE;
     }
-    // A cadence is a word: a negative one accepted after the question is kept as 0.
     int cadence = 0;
     if (computer->TestFlag(VComputer::flagAverageCadence)) {
         if (!CheckCadence(IDC_COMPUTER_AVG_CADENCE, "Avg. cadence", &cadence))
             return FALSE;
-        m_pEntry->SetAverageCadence((WORD)std::clamp(cadence, 0, 0xFFFF));
+        m_pEntry->SetAverageCadence((WORD)cadence);
     }
     if (computer->TestFlag(VComputer::flagMaxCadence)) {
         if (!CheckCadence(IDC_COMPUTER_MAX_CADENCE, "maximum cadence", &cadence))
             return FALSE;
-        m_pEntry->SetMaxCadence((WORD)std::clamp(cadence, 0, 0xFFFF));
+        m_pEntry->SetMaxCadence((WORD)cadence);
     }
     StoreCorrectionFactor();
     if (!CheckGainedAltitude())

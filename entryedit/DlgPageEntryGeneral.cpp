@@ -769,6 +769,8 @@ void DlgPageEntryGeneral::OnObjects()
             m_pEntry->SetObjectId(box.kind, 0);
     }
     m_pTrail = dynamic_cast<VTrail*>(trail);
+    // The properties of deleted objects are gone with them: the boxes' objects give theirs again.
+    m_pShared->properties.RemoveAll();
     FillObjectCombos();
     UpdateFieldStates();
     UpdateRoadAndWeather();

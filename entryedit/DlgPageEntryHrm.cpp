@@ -58,6 +58,10 @@ constexpr int kStateNoHrm = 2;
 constexpr int kUpperLimit = 300;
 // A recovery rate this close to the end heart rate is suspicious.
 constexpr int kRecoveryMargin = 30;
+// The entry's recovery-rate word reads a value above 32000 as a negative one: these are the rates
+// it gives back as they were typed.
+constexpr int kHighestRecoveryRate = 32000;
+constexpr int kLowestRecoveryRate = kHighestRecoveryRate + 1 - 0x10000;
 const VDate kZoneFrom(1, 1, 1990);
 const VDate kZoneTo(31, 12, 2062);
 
@@ -264,8 +268,12 @@ BOOL DlgPageEntryHrm::ReadZoneFromFields(VHrmData* zone)
         }
         zone = m_pEntry->GetZones().GetAt(m_nCurrentZone);
     }
+    // An emptied limit field reads -1.
     const int high = m_high.GetValue();
     const int low = m_low.GetValue();
+    if (!CheckFieldRange(IDC_HRM_HIGH, high, "High target zone", 1, m_high.GetMaximum()) ||
+        !CheckFieldRange(IDC_HRM_LOW, low, "Low target zone", 1, m_low.GetMaximum()))
+        return FALSE;
     if (high < low)
         return Refuse(IDS_LOW_ABOVE_HIGH, "", IDC_HRM_LOW);
     zone->SetLimits((WORD)high, (WORD)low);
@@ -355,11 +363,16 @@ void DlgPageEntryHrm::OnAddZone()
     dialog.m_fLimitLow = 10;
     if (dialog.DoModal() != IDOK)
         return;
+    // The limits fit the limit fields' range, or the zone would store others.
+    const int upper = (int)dialog.m_fMax, lower = (int)dialog.m_fMin;
+    if (!CheckFieldRange(IDC_HRM_ADD_ZONE, upper, "Target zone", 1, m_high.GetMaximum()) ||
+        !CheckFieldRange(IDC_HRM_ADD_ZONE, lower, "Target zone", 1, m_high.GetMaximum()))
+        return;
     auto* zone = new VHrmData;
     zone->Reset();
     zone->SetValidFrom(kZoneFrom);
     zone->SetValidTo(kZoneTo);
-    zone->SetLimits((WORD)(int)dialog.m_fMax, (WORD)(int)dialog.m_fMin);
+    zone->SetLimits((WORD)upper, (WORD)lower);
     m_pEntry->GetZones().AddZone(zone);
     FillZoneList();
 }
@@ -450,6 +463,9 @@ BOOL DlgPageEntryHrm::OnKillActive()
     if (MonitorFlag(VMonitor::flagRecoveryTimer)) {
         if (m_nRecoveryTime < m_pMonitor->GetMinRecovery() || m_nRecoveryTime > m_pMonitor->GetMaxRecovery())
             return Refuse(IDS_RECOVERY_OUT_OF_RANGE, "", IDC_HRM_RECOVERY_TIME);
+        if (!CheckFieldRange(IDC_HRM_RECOVERY_RATE, m_nRecoveryRate, "Recovery rate", kLowestRecoveryRate,
+                             kHighestRecoveryRate))
+            return FALSE;
         if (m_nEnd > 0 && m_nEnd - m_nRecoveryRate <= kRecoveryMargin &&
             KiroApp().MessageBox1(IDS_RECOVERY_TOO_HIGH, "", MB_YESNO | MB_ICONWARNING) != IDYES) {
             FocusItem(IDC_HRM_RECOVERY_RATE);
@@ -463,6 +479,8 @@ BOOL DlgPageEntryHrm::OnKillActive()
     }
     if (MonitorFlag(VMonitor::flagAverageRate) && m_nAverage < 0)
         return Refuse(IDS_ILLEGAL_NEGATIVE, "Average heart rate", IDC_HRM_AVERAGE);
+    if (MonitorFlag(VMonitor::flagAverageRate) && !CheckFieldRange(IDC_HRM_AVERAGE, m_nAverage, "Average heart rate"))
+        return FALSE;
     m_pEntry->SetHrmAverageRate(MonitorFlag(VMonitor::flagAverageRate) ? (WORD)m_nAverage : 0);
     if (MonitorFlag(VMonitor::flagRecordMaxRate) && (m_nMax > m_pMonitor->GetMaxHeartRate() || m_nMax < 0))
         return Refuse(IDS_ABOVE_MONITOR_MAX, "Max heart rate", IDC_HRM_MAX);

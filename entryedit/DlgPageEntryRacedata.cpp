@@ -108,6 +108,9 @@ BOOL DlgPageEntryRacedata::OnKillActive()
     const int starters = (int)GetDlgItemInt(IDC_RACE_STARTERS, nullptr, TRUE);
     if (starters <= 0)
         return CEntryPropertyPage::OnKillActive();
+    // Finishers and position are kept below the starters, so the starters bound all three.
+    if (!CheckFieldRange(IDC_RACE_STARTERS, starters, "Number of starters"))
+        return FALSE;
     const int finishers = (int)GetDlgItemInt(IDC_RACE_FINISHERS, nullptr, TRUE);
     const BOOL dropped = IsDlgButtonChecked(IDC_RACE_DROPPED) == BST_CHECKED;
     const int position = dropped ? 0 : (int)GetDlgItemInt(IDC_RACE_POSITION, nullptr, TRUE);
@@ -149,8 +152,13 @@ void DlgPageEntryRacedata::OnDelete()
 {
     if (KiroApp().MessageBox1(IDS_CONFIRM_DELETE, "race data", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    // The fields keep their values: leaving the page with starters makes a new result of them.
     m_pEntry->SetResult(nullptr);
+    // Leaving the page with starters would make a new result of the fields: they go too.
+    for (UINT id : {IDC_RACE_STARTERS, IDC_RACE_FINISHERS, IDC_RACE_POSITION})
+        SetDlgItemText(id, "");
+    CheckDlgButton(IDC_RACE_DROPPED, BST_UNCHECKED);
+    m_winningTime.SetTime(0);
+    ApplyStartersRule();
     UpdateButtons();
 }
 

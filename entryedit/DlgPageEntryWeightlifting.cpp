@@ -237,11 +237,16 @@ BOOL DlgPageEntryWeightlifting::ReadWorkout()
         app.MessageBox1(IDS_ERROR_READING_TIME, "Set time", MB_ICONWARNING);
         return Refuse(IDC_WORKOUTS_SET_TIME);
     }
+    // An emptied count field reads -1.
+    const int sets = m_sets.GetValue(), reps = m_reps.GetValue();
+    if (!CheckFieldRange(IDC_WORKOUTS_SETS, sets, "Sets", m_sets.GetMinimum(), m_sets.GetMaximum()) ||
+        !CheckFieldRange(IDC_WORKOUTS_REPS, reps, "Reps", m_reps.GetMinimum(), m_reps.GetMaximum()))
+        return FALSE;
     m_pEditing->SetSeqNo(0);
     m_pEditing->SetTypeId(m_pTraining->GetID());
     m_pEditing->SetWeight(weight);
-    m_pEditing->SetSets((WORD)m_sets.GetValue());
-    m_pEditing->SetReps((WORD)m_reps.GetValue());
+    m_pEditing->SetSets((WORD)sets);
+    m_pEditing->SetReps((WORD)reps);
     m_pEditing->SetTime(setTime);
     return TRUE;
 }

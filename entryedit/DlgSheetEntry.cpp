@@ -39,6 +39,9 @@ BOOL DlgSheetEntry::OnInitDialog()
     BOOL result = CKiroPropertySheet::OnInitDialog();
     if (CreateTabFont(m_fontTab))
         GetTabControl()->SetFont(&m_fontTab);
+    if (m_pOkAllowed && !*m_pOkAllowed)
+        if (CWnd* ok = GetDlgItem(IDOK))
+            ok->EnableWindow(FALSE);
     return result;
 }
 

@@ -50,6 +50,10 @@ class DlgSheetEntry : public CKiroPropertySheet {
 public:
     DlgSheetEntry(LPCTSTR caption, CWnd* parent, UINT firstPage = 0);
 
+    // The run's OK allowed (XEntrySheetValues::okAllowed): while it is FALSE the sheet opens with
+    // OK disabled, whichever page comes first.
+    const BOOL* m_pOkAllowed = nullptr;
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
 

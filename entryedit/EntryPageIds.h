@@ -45,7 +45,6 @@ enum : UINT {
 
 // Messages of the puncture and race data pages.
 enum : UINT {
-    IDS_OUT_OF_RANGE = 20091,      // "%1 value is out of range.\nValue must be within %2."
     IDS_ODO_OUT_OF_RANGE = 20154,  // "Error: The specified ODO value is outside the ODO range ..."
 };
 

@@ -41,6 +41,16 @@ const KindElement kXmlKinds[] = {
 // The first ride of a bike counts as a reset point for any reading below this.
 constexpr float kFirstResetReading = 1e7f;
 
+// Where an odometer that read before and then after (below before) wrapped round: 10 to the
+// number of digits of the before reading's integer part. 0 when it did not wrap, or when there is
+// no positive before reading to count digits of.
+double OdometerWrap(float before, float after)
+{
+    if (after >= before || !(before > 0))
+        return 0;
+    return std::pow(10.0, std::floor(std::log10((double)before)) + 1);
+}
+
 const VEntrySportList::SportListKind kBikingList = {VEntry::SportBiking, "Bicycling entries", "bike-entries",
                                                     RUNTIME_CLASS(VEntryBiking)};
 
@@ -67,7 +77,12 @@ BOOL VEntryBiking::ReadPunctureOdo(float typed, float* odo) const
         *odo = GetOdo(TRUE);
         return TRUE;
     }
-    if (typed < GetOdo(FALSE) || typed > GetOdo(TRUE))
+    const float before = GetOdo(FALSE), after = GetOdo(TRUE);
+    const double wrap = biking_detail::OdometerWrap(before, after);
+    // A wrapped odometer read from before up to where it wrapped, then from 0 up to after.
+    const BOOL inRange = wrap > 0 ? (typed >= before && typed < wrap) || typed <= after
+                                  : typed >= before && typed <= after;
+    if (!inRange)
         return FALSE;
     *odo = typed;
     return TRUE;
@@ -83,11 +98,7 @@ void VEntryBiking::SetOdo(BOOL after, float reading)
 
 float VEntryBiking::GetRawOdoDistance() const
 {
-    double distance = (double)m_fOdoAfter - m_fOdoBefore;
-    // Without a positive before reading there is no number of digits to wrap at.
-    if (distance >= 0 || !(m_fOdoBefore > 0))
-        return (float)distance;
-    return (float)(distance + std::pow(10.0, std::floor(std::log10((double)m_fOdoBefore)) + 1));
+    return (float)((double)m_fOdoAfter - m_fOdoBefore + biking_detail::OdometerWrap(m_fOdoBefore, m_fOdoAfter));
 }
 
 float VEntryBiking::GetCorrectionFactor(int kind) const

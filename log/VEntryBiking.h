@@ -67,7 +67,8 @@ public:
     float GetOdoIn(BOOL after, BOOL km) const;
     void SetOdo(BOOL after, float reading);
     // A puncture's reading as typed: 0 or below stands for the reading after the ride, others
-    // must lie within the ride's readings (FALSE, and *odo unset, when one does not).
+    // must lie within the ride's readings, across the wrap of an odometer that wrapped during the
+    // ride (FALSE, and *odo unset, when one does not).
     BOOL ReadPunctureOdo(float typed, float* odo) const;
     // After minus before, in the entry's unit, uncorrected. An after reading below the before
     // reading means the odometer wrapped past its largest value: 10 to the number of digits of

@@ -6,6 +6,7 @@
 #include "core/VSetup.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
+#include "ui/UiStringIds.h"
 
 IMPLEMENT_DYNAMIC(CKiroDialog, CDialog)
 IMPLEMENT_DYNCREATE(CKiroPropertyPage, CPropertyPage)
@@ -57,4 +58,15 @@ void DialogFieldTools::FocusItem(CWnd* dialog, int id, BOOL selectAll) const
     field->SendMessage(EM_SETSEL, 0, selectAll ? -1 : 0);
     field->SendMessage(EM_SCROLLCARET);
     field->SetFocus();
+}
+
+BOOL DialogFieldTools::CheckFieldRange(CWnd* dialog, int id, int value, LPCTSTR name, int low, int high) const
+{
+    if (value >= low && value <= high)
+        return TRUE;
+    CString range;
+    range.Format("%d and %d", low, high);
+    KiroApp().MessageBox2(IDS_OUT_OF_RANGE, name, range, MB_ICONWARNING);
+    FocusItem(dialog, id, TRUE);
+    return FALSE;
 }

@@ -19,7 +19,14 @@ public:
     void ShowWeekday(CWnd* dialog, int dateId, int labelId) const;
     // Focuses the field with all its text selected, or with the caret at its start.
     void FocusItem(CWnd* dialog, int id, BOOL selectAll) const;
+    // TRUE when the number typed into the field lies within low and high; otherwise "<name> value
+    // is out of range." with the range, and the field gets the focus. A number stored in a
+    // 16-bit field would wrap round beyond it, so the range is a word's unless a caller says less.
+    BOOL CheckFieldRange(CWnd* dialog, int id, int value, LPCTSTR name, int low, int high) const;
 };
+
+// The largest number a 16-bit field of a record keeps.
+constexpr int kLargestWordValue = 0xFFFF;
 
 class CKiroDialog : public CDialog {
     DECLARE_DYNAMIC(CKiroDialog)
@@ -29,6 +36,10 @@ public:
     BOOL ReadDateField(int id, VDate* date) { return m_fieldTools.ReadDateField(this, id, date); }
     void ShowWeekday(int dateId, int labelId) { m_fieldTools.ShowWeekday(this, dateId, labelId); }
     void FocusItem(int id, BOOL selectAll = TRUE) { m_fieldTools.FocusItem(this, id, selectAll); }
+    BOOL CheckFieldRange(int id, int value, LPCTSTR name, int low = 0, int high = kLargestWordValue)
+    {
+        return m_fieldTools.CheckFieldRange(this, id, value, name, low, high);
+    }
 
 private:
     DialogFieldTools m_fieldTools;
@@ -43,6 +54,10 @@ public:
     BOOL ReadDateField(int id, VDate* date) { return m_fieldTools.ReadDateField(this, id, date); }
     void ShowWeekday(int dateId, int labelId) { m_fieldTools.ShowWeekday(this, dateId, labelId); }
     void FocusItem(int id, BOOL selectAll = TRUE) { m_fieldTools.FocusItem(this, id, selectAll); }
+    BOOL CheckFieldRange(int id, int value, LPCTSTR name, int low = 0, int high = kLargestWordValue)
+    {
+        return m_fieldTools.CheckFieldRange(this, id, value, name, low, high);
+    }
     // The page's template, which its help context is counted from.
     UINT GetTemplateId() const { return m_nTemplateId; }
 

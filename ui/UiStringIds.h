@@ -16,6 +16,7 @@ enum : UINT {
     IDS_ERROR_READING_TIME = 20013,    // "Error reading %1 time."
     IDS_INVALID_DATE = 20034,          // "Invalid date given."
     IDS_INVALID_VALUE = 20039,         // "Invalid value given."
+    IDS_OUT_OF_RANGE = 20091,          // "%1 value is out of range.\nValue must be within %2."
     IDS_DATE_IN_PAST = 20093,          // "Date is in the past.\nDo you want to continue?"
     IDS_ATTACHED_NOTE = 20050,         // "Note: %1 is attached to %2."
     IDS_IN_USE = 20058,                // "I'm sorry, I'm afraid I can't do this.\nThe %1 '%2' is in use ..."

@@ -167,9 +167,11 @@ void DlgCtrlCheckpoints::OnHeaderClick(NMHDR* header, LRESULT* result)
 
 void DlgCtrlCheckpoints::InsertInOrder(VTrailCheckPoint* checkPoint)
 {
-    // Numbers as stored: a checkpoint at the distance of another goes after it.
+    // In one unit, as a checkpoint may keep its distance in units of its own; a checkpoint at the
+    // distance of another goes after it.
+    const float distance = checkPoint->GetDistance(TRUE);
     for (POSITION pos = m_pCheckPoints->GetHeadPosition(); pos; m_pCheckPoints->GetNext(pos)) {
-        if (CheckPointAt(pos, *m_pCheckPoints)->GetRawDistance() > checkPoint->GetRawDistance()) {
+        if (CheckPointAt(pos, *m_pCheckPoints)->GetDistance(TRUE) > distance) {
             m_pCheckPoints->InsertBefore(pos, checkPoint);
             return;
         }

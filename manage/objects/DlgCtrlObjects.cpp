@@ -120,6 +120,7 @@ VKiroObjectList* DlgCtrlObjects::GetList()
                     type == ObjectTypeShoe || type == ObjectTypeSki);
     if (m_bPerSport)
         mask = (WORD)(1u << m_nSport);
+    m_wUseMask = mask;
     m_wUseCountMask = m_pSetup && m_pSetup->IsOption(VSetup::OptShowReferenceCount) ? mask : 0;
     if (!list) {
         KiroApp().LogResource(LOG_ERROR, IDS_LIST_NOT_FOUND, "object");
@@ -302,7 +303,8 @@ INT_PTR DlgCtrlObjects::EditObject(VKiroObject* object, int edit)
 
 void DlgCtrlObjects::NotifyTrailChange(VTrail& trail, float oldAltitude, float oldLength)
 {
-    if (trail.GetMark() <= 0 || trail.GetID() == 0)
+    // The shown count is 0 while the settings hide the counts: the entries are counted here.
+    if (trail.GetID() == 0 || CountUse(trail, m_wUseMask) <= 0)
         return;
     if (m_pfnUpdateAltitudeData && DiffersByMore(trail.GetRawAccAltitude(), oldAltitude, kTrailChangeShare))
         m_pfnUpdateAltitudeData(m_pDocument, oldAltitude, &trail);

@@ -151,6 +151,8 @@ protected:
     VBaseList* GetManagedList() const override;
     // Without a source: a new object with the default properties of its type and sport.
     VBase* NewRecord(const VBase* source) override;
+    // As NewRecord, with the stored object's attachments as they are, not new ones.
+    VBase* NewWorkingCopy(const VBase& record) override;
     // An edit runs on the working copy, which the stored object takes at once after OK (a type
     // mismatch counts as a cancelled edit); TakeEdited has nothing left to do.
     BOOL RunEditor(VBase& record, BOOL isNew) override;
@@ -224,6 +226,9 @@ private:
     int m_nSport = 1;
     BOOL m_bPresetType = FALSE;
     BOOL m_bPerSport = FALSE;
+    // The sports whose entries use objects of the type, and the same when the settings show the
+    // counts (0 otherwise).
+    WORD m_wUseMask = 0;
     WORD m_wUseCountMask = 0;
     BOOL m_bChanged = FALSE;
     // The bike sheet's gearing dialog changed the chainwheels (the document hears of it when the

@@ -583,7 +583,19 @@ BOOL DlgCtrlObjects::RunEditor(VBase& record, BOOL isNew)
     if (!stored)
         return FALSE;
     object.CopyRevision(*stored);
-    return EditObject(&object, 1) == IDOK && CopyObject(*stored, object);
+    if (EditObject(&object, 1) != IDOK || !CopyObject(*stored, object))
+        return FALSE;
+    stored->GetAttachments().KeepHistoryOf(object.GetAttachments());
+    return TRUE;
+}
+
+VBase* DlgCtrlObjects::NewWorkingCopy(const VBase& record)
+{
+    VBase* copy = NewRecord(&record);
+    // The sheet shows when each attachment was created.
+    static_cast<VKiroObject*>(copy)->GetAttachments().KeepHistoryOf(
+        static_cast<const VKiroObject&>(record).GetAttachments());
+    return copy;
 }
 
 void DlgCtrlObjects::AfterStore(VKiroObject& object)

@@ -91,6 +91,7 @@ VBase* DlgCtrlTrailSections::NewRecord(const VBase* source)
     auto* section = new VTrailSection;
     if (source) {
         section->Assign(SectionOfRecord(*source));
+        section->GetAttachments().KeepHistoryOf(SectionOfRecord(*source).GetAttachments());
     } else if (m_pSetup) {
         section->SetDistanceUnit(m_pSetup->GetUnit(VSetup::UnitDistance) == 1);
         section->SetAltitudeUnit(m_pSetup->GetUnit(VSetup::UnitHeight) == 1);
@@ -119,7 +120,10 @@ BOOL DlgCtrlTrailSections::RunEditor(VBase& record, BOOL)
 
 void DlgCtrlTrailSections::TakeEdited(VBase& record, const VBase& copy)
 {
-    static_cast<VTrailSection&>(record).Assign(SectionOfRecord(copy));
+    auto& section = static_cast<VTrailSection&>(record);
+    section.Assign(SectionOfRecord(copy));
+    // An edit leaves the attachments as old and as often opened as they were.
+    section.GetAttachments().KeepHistoryOf(SectionOfRecord(copy).GetAttachments());
 }
 
 CString DlgCtrlTrailSections::RowText(const VBase& record, int column) const

@@ -16,6 +16,7 @@ const AfxStringEntry kUiStrings[] = {
     {IDS_ERROR_READING_TIME, "Error reading %1 time."},
     {IDS_INVALID_DATE, "Invalid date given."},
     {IDS_INVALID_VALUE, "Invalid value given."},
+    {IDS_OUT_OF_RANGE, "%1 value is out of range.\nValue must be within %2."},
     {IDS_DATE_IN_PAST, "Date is in the past.\nDo you want to continue?"},
     {IDS_ATTACHED_NOTE, "Note: %1 is attached to %2."},
     {IDS_DELETE_OBJECT_INTEGRITY, "Unable to delete the selected %1 '%2'\ndue to enforced database integrity."},

@@ -7,6 +7,7 @@
 #include "equipment/VShoe.h"
 #include "equipment/VTrail.h"
 #include "log/VEntryBiking.h"
+#include "log/VEntryRunning.h"
 #include "log/VEntryOptions.h"
 #include "manage/objects/ObjectManagerIds.h"
 #include "manage/objects/ObjectSheetIds.h"
@@ -137,6 +138,40 @@ TEST_F(ObjectsCommandTest, ObjectsMadeThereAreOfferedToTheEntriesAndKeptByTheFil
         .Answer(IDYES);
     m_driver->SendCommand(Frame(), ID_MANAGE_OBJECTS);
     EXPECT_EQ(static_cast<VTrail*>(m_doc->FindObject(ObjectTypeTrail, ride->GetObjectId(ObjectTypeTrail)))->GetRawLength(), 42.0f);
+}
+
+// The settings hide the objects' counts, yet a longer trail that a run uses is still carried into
+// the run, which the file keeps.
+TEST_F(ObjectsCommandTest, ALongerTrailInUseIsOfferedToItsEntriesWithTheCountsHidden)
+{
+    m_doc->GetSetup().SetOption(VSetup::OptShowReferenceCount, FALSE);
+    auto* trail = new VTrail("Hill");
+    trail->SetSport(VEntry::SportRunning);
+    trail->SetFlag(VTrail::flagLengthKm, TRUE);
+    trail->SetLength(10);
+    const WORD trailId = m_doc->GetTrailList().Insert(trail);
+    VEntry* run = AddTraining<VEntryRunning>(m_doc->GetRunningEntryList(), VDate(10, 11, 2018), 3000, 10);
+    run->SetObjectId(ObjectTypeTrail, trailId);
+    const WORD runId = run->GetID();
+    m_driver->OnDialog(IDD_OBJECTS)
+        .Select(IDC_OBJECTS_TYPE, "Trails: Running")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_OBJECTS_LIST, 0, 3), "0"); })
+        .ClickRow(IDC_OBJECTS_LIST, 0)
+        .Click(IDC_OBJECTS_EDIT)
+        .Click(IDOK);
+    m_driver->OnSheet("Edit trails").SelectPage(1).SetText(IDC_TRAIL_LENGTH, "20").Click(IDOK);
+    m_driver->OnMessageBox("Do you want to update all relevant running training entries\nwith the new trail length?")
+        .Answer(IDYES);
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), "1 training entry updated."); })
+        .Answer(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Objects..."});
+    EXPECT_FLOAT_EQ(run->GetRawDistance(), 20);
+
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("longer.kdb");
+    const VEntry* stored = reopened->GetRunningEntryList().GetByID(runId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FLOAT_EQ(stored->GetRawDistance(), 20);
 }
 
 } // namespace

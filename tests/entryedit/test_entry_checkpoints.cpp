@@ -284,6 +284,37 @@ TEST_F(EntryCheckpointsTest, TheLapTimeChooserGivesTheFirstLapChosen)
     Run();
 }
 
+// Reversing the trail on the General page deletes the checkpoints the laps were given to; the
+// page gives the laps the reversed checkpoints near them and no others.
+TEST_F(EntryCheckpointsTest, AfterTheTrailIsReversedTheLapsKnowOnlyTheNewCheckpoints)
+{
+    SetCheckpoints({10});
+    VEntryBiking* ride = StoredRide({10, 25});
+    EditOnPage(ride)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(Times(v), std::vector<CString>{"00:10:00"}); })
+        .SelectPage(0)
+        .Check(IDC_GENERAL_REVERSE)
+        .Select(AFX_IDC_TAB_CONTROL, "Checkpoints")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowText(IDC_CHECKPOINTS_LIST, 0, 2), "20.00");
+            EXPECT_EQ(Times(v), std::vector<CString>{"00:00:00"});
+        })
+        .ClickRow(IDC_CHECKPOINTS_LIST, 0)
+        .Click(IDC_CHECKPOINTS_LAPTIME)
+        .Click(IDCANCEL);
+    m_driver->OnMessageBox(
+                "Warning: Trail direction has been changed.\nSince this training entry already got a checkpoint "
+                "list, the checkpoint list will be cleared.\nDo you want to clear it?")
+        .Answer(IDYES);
+    m_driver->OnDialog(IDD_SELECT_ON_STRING)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Items(IDC_SELECT_STRING_LIST),
+                      (std::vector<CString>{"1\t00:10:00\t-- not used --", "2\t00:20:00\t-- not used --"}));
+        })
+        .Click(IDCANCEL);
+    EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(EntryCheckpointsTest, SynchronizingKeepsTheTimesOfCheckpointsStillOnTheTrail)
 {
     SetCheckpoints({5, 10});

@@ -5,8 +5,10 @@
 #include "document/CKiroDoc.h"
 #include "entryedit/ComputerPageIds.h"
 #include "entryedit/EntryEditIds.h"
+#include "entryedit/EntryPageIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
+#include "equipment/VTire.h"
 #include "equipment/VTrail.h"
 #include "equipment/VTrailSection.h"
 #include "equipment/VWheel.h"
@@ -144,6 +146,30 @@ TEST_F(EntryComputerTest, TheDifferenceGoesRoundTheOdometerAndTheReadingsAreStor
     EXPECT_EQ(ride->GetRawMaxSpeed(), 55.5f);
     EXPECT_EQ(ride->GetAverageCadence(), 300);
     EXPECT_TRUE(ride->TestFlag(VEntry::FlagComputerError));
+}
+
+// The odometer wrapped during a new ride, as the page accepts: a puncture read before the wrap
+// or after it lies within the ride, and its tire keeps it in the file.
+TEST_F(EntryComputerTest, APunctureOnAnOdometerThatWrappedIsRecorded)
+{
+    const WORD tire = m_doc->GetTireList().Insert(new VTire("Front tire"));
+    m_doc->GetWheelList().GetByID(m_doc->GetBikeList().GetByID(m_bike)->GetFrontWheelID())->SetTireID(tire);
+    NewRideOnPage()
+        .SetText(IDC_COMPUTER_ODO_BEFORE, "9990.0")
+        .SetText(IDC_COMPUTER_ODO_AFTER, "15.5")
+        .Select(AFX_IDC_TAB_CONTROL, "Puncture")
+        .Check(IDC_PUNCTURE_FRONT)
+        .SetText(IDC_PUNCTURE_FRONT_ODO, "5")
+        .Click(IDOK);
+    m_driver->OnMessageBox("ODO value before training is higher that the\nODO value after training.\nDo you want to "
+                           "continue?")
+        .Answer(IDYES);
+    RunManager();
+    ASSERT_EQ(Rides().GetCount(), 1);
+    const WORD id = Newest()->GetID();
+    EXPECT_EQ(m_doc->GetTireList().GetByID(tire)->GetPunctureOdo(id), 5.0f);
+
+    EXPECT_EQ(SavedAndReopened("wrapped.kdb")->GetTireList().GetByID(tire)->GetPunctureOdo(id), 5.0f);
 }
 
 TEST_F(EntryComputerTest, OverlappingReadingsAreAskedAbout)

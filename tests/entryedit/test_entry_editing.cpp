@@ -25,7 +25,11 @@
 #include "log/VSelectList.h"
 #include "log/VUserSport.h"
 #include "log/VUserValue.h"
+#include "manage/objects/ObjectDeletionIds.h"
+#include "manage/objects/ObjectManagerIds.h"
+#include "manage/objects/ObjectSheetIds.h"
 #include "res/ui/KiroResourceIds.h"
+#include "select/SelectEntriesIds.h"
 #include "tests/support/calendar_test_support.h"
 #include "ui/CheckMessageBox.h"
 
@@ -338,6 +342,58 @@ TEST_F(EntryEditingTest, TheListSortsByItsHeaderAndTheKeysCreateAndDelete)
     EXPECT_TRUE(m_doc->IsModified());
     // The sort is kept for the next run.
     EXPECT_EQ(m_doc->GetValueList().GetWord(1010, 2, 0), 3);
+}
+
+// The group that took a new ride goes through "Select entries..." while the manager is open;
+// closing the manager renews the stamps of the groups that are left and of no other.
+TEST_F(EntryEditingTest, AGroupDeletedWhileTheManagerIsOpenIsLeftAloneOnClose)
+{
+    Options().SetFlag(VEntryOptions::FlagAddToDefaultGroups, TRUE);
+    Group().SetFlag(VSelectGroup::flagDefault, TRUE);
+    auto* hills = new VSelectGroup;
+    hills->SetName("Hills");
+    hills->SetFlag(VSelectGroup::flagDefault, TRUE);
+    m_doc->GetSelectList().Insert(hills);
+    const int changes = hills->GetRevisionCount();
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).Click(IDC_ENTRIES_CREATE).Click(IDC_ENTRIES_SELECT).Click(IDOK);
+    AfxDialogScript& sheet = m_driver->OnSheet("New bicycling training");
+    FillRide(sheet);
+    sheet.Click(IDOK);
+    Box("Note: Both ODO before and ODO after is 0.");
+    m_driver->OnDialog(IDD_SELECT_ENTRIES)
+        .Select(IDC_SELECT_GROUPS, "Rides")
+        .Click(IDC_SELECT_DELETE_GROUP)
+        .Click(IDOK);
+    Box("Do you want to delete the select group?", IDYES);
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
+    EXPECT_EQ(m_doc->GetSelectList().GetByID(m_group), nullptr);
+    ASSERT_EQ(Rides().GetCount(), 1);
+    EXPECT_TRUE(hills->IsMember(VEntryList::EntryAt(Rides().GetHead())->GetID()));
+    EXPECT_EQ(hills->GetRevisionCount(), changes + 1);
+}
+
+// "Objects..." on the General page deletes the rides' trail, and its deletion stands although
+// the sheet is cancelled: the list shows and sorts the rides without it at once.
+TEST_F(EntryEditingTest, ATrailDeletedInACancelledSheetLeavesTheListAtOnce)
+{
+    StoredRide(VDate(1, 11, 2018));
+    StoredRide(VDate(5, 11, 2018));
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .ClickRow(IDC_ENTRIES_LIST, 0)
+        .Click(IDC_ENTRIES_EDIT)
+        .HeaderClick(IDC_ENTRIES_LIST, 4)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 4), "");
+            EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 1, 4), "");
+        })
+        .Click(IDOK);
+    m_driver->OnSheet("Edit bicycling training").Focus(IDC_GENERAL_TRAIL).Click(IDC_GENERAL_OBJECTS).Click(IDCANCEL);
+    m_driver->OnDialog(IDD_OBJECTS).ClickRow(IDC_OBJECTS_LIST, 0).Click(IDC_OBJECTS_DELETE).Click(IDOK);
+    m_driver->OnDialog(IDD_DELETE_OBJECT).Answer(IDOK);
+    Box("Warning: No trail objects found in the database.");
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
+    EXPECT_EQ(m_doc->GetTrailList().GetCount(), 0);
+    EXPECT_TRUE(m_doc->IsModified());
 }
 
 TEST_F(EntryEditingTest, EntriesOutsideTheSelectionAreCountedButNotListed)

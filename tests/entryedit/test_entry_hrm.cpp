@@ -2,18 +2,23 @@
 // through the generic monitor plug-in from small files), the swap-time, end-of-training and
 // target-zone checker dialogs, and the value dialog of "Add zone...".
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "document/CKiroDoc.h"
 #include "core/VFileDataList.h"
 #include "core/VRating.h"
 #include "core/VSetup.h"
+#include "entryedit/CheckpointIds.h"
+#include "entryedit/ComputerPageIds.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/DlgHrmDialogs.h"
 #include "entryedit/DlgViewHrmSamples.h"
 #include "entryedit/EntryEditIds.h"
 #include "entryedit/EntryHrmIds.h"
 #include "entryedit/EntryNotesIds.h"
+#include "entryedit/EntryPageIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VComputer.h"
 #include "equipment/VMonitor.h"
@@ -364,6 +369,84 @@ TEST_F(EntryHrmTest, AddZoneAsksForTheLimitsAndRefusesAMinimumAboveTheMaximum)
     ASSERT_TRUE(m_manager.EditEntry(ride));
     ASSERT_EQ(ride->GetZones().GetSize(), 2);
     EXPECT_EQ(ride->GetZones().GetAt(1)->GetLimit(FALSE), 180);
+
+    // A limit beyond the monitor's heart rates is no zone of it.
+    EditSheet().Click(IDC_HRM_ADD_ZONE).Click(IDOK);
+    m_driver->OnDialog(IDD_SELECT_ON_VALUE).SetText(IDC_VALUE_MIN, "170").SetText(IDC_VALUE_MAX, "70000").Click(IDOK);
+    Box("Target zone value is out of range.\nValue must be within 1 and 220.");
+    ASSERT_TRUE(m_manager.EditEntry(ride));
+    EXPECT_EQ(ride->GetZones().GetSize(), 2);
+}
+
+// Numbers that the entry's 16-bit fields cannot hold are refused with the field's range, a heart
+// rate above the monitor's with its own message; the largest each field takes is stored as typed.
+TEST_F(EntryHrmTest, NumbersBeyondTheirFieldsAreRefusedAndTheLargestAreStoredAsTyped)
+{
+    auto* computer = new VComputer;
+    computer->SetName("Sigma");
+    computer->SetFlag(VComputer::flagAverageCadence, TRUE);
+    computer->SetFlag(VComputer::flagMaxCadence, TRUE);
+    m_doc->GetBikeList().GetByID(m_bike)->SetComputerID(m_doc->GetComputerList().Insert(computer));
+    struct Case {
+        const char* page;
+        UINT field;
+        const char* refused;
+        CString message;
+        const char* largest;
+        const char* question;   // asked of the largest value, answered Yes
+        std::function<int(VEntryBiking&)> stored;
+    };
+    auto beyondWord = [](const char* name) {
+        return CString(name) + " value is out of range.\nValue must be within 0 and 65535.";
+    };
+    const Case cases[] = {
+        {"HRM data", IDC_HRM_AVERAGE, "70000", beyondWord("Average heart rate"), "65535", nullptr,
+         [](VEntryBiking& r) { return (int)r.GetHrmAverageRate(); }},
+        {"HRM data", IDC_HRM_RECOVERY_RATE, "32001",
+         "Recovery rate value is out of range.\nValue must be within -33535 and 32000.", "32000", nullptr,
+         [](VEntryBiking& r) { return r.GetRecoveryRate(); }},
+        {"HRM data", IDC_HRM_MAX, "221",
+         "Max heart rate value is higher than the maximum value\nallowed for this heart rate monitor.", "220", nullptr,
+         [](VEntryBiking& r) { return (int)r.GetHrmMax(); }},
+        {"HRM data", IDC_HRM_HIGH, "", "High target zone value is out of range.\nValue must be within 1 and 220.",
+         "220", nullptr, [](VEntryBiking& r) { return (int)r.GetZones().GetAt(0)->GetLimit(FALSE); }},
+        {"Cyclo-computer", IDC_COMPUTER_AVG_CADENCE, "65536", beyondWord("Avg. cadence"), "65535",
+         "The Avg. cadence value is abnormal.\nOK to continue?",
+         [](VEntryBiking& r) { return (int)r.GetAverageCadence(); }},
+        {"Cyclo-computer", IDC_COMPUTER_MAX_CADENCE, "65537", beyondWord("maximum cadence"), "65535",
+         "The maximum cadence value is abnormal.\nOK to continue?",
+         [](VEntryBiking& r) { return (int)r.GetMaxCadence(); }},
+        {"Race data", IDC_RACE_STARTERS, "65537", beyondWord("Number of starters"), "65535", nullptr,
+         [](VEntryBiking& r) { return r.GetResult() ? (int)r.GetResult()->GetStarters() : -1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.GetString());
+        VEntryBiking* ride = StoredRide(m_intervals);
+        m_driver->OnSheet("Edit bicycling training")
+            .Select(AFX_IDC_TAB_CONTROL, c.page)
+            .SetText(c.field, c.refused)
+            .Click(IDOK)
+            .Do([&](AfxDialogView&) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)c.field);
+            })
+            .Click(IDCANCEL);
+        Box(c.message);
+        EXPECT_FALSE(m_manager.EditEntry(ride));
+
+        AfxDialogScript& sheet =
+            m_driver->OnSheet("Edit bicycling training").Select(AFX_IDC_TAB_CONTROL, c.page).SetText(c.field, c.largest);
+        if (c.field == IDC_RACE_STARTERS)
+            sheet.SetText(IDC_RACE_FINISHERS, c.largest).SetText(IDC_RACE_POSITION, "1");
+        sheet.Click(IDOK);
+        if (c.question)
+            Box(c.question, IDYES);
+        Box("Note: Both ODO before and ODO after is 0.");
+        ASSERT_TRUE(m_manager.EditEntry(ride));
+        EXPECT_EQ(c.stored(*ride), atoi(c.largest));
+        // Alone on its trail, the next ride shows no comparison with this one.
+        m_doc->GetBikingEntryList().DeleteEntry(ride);
+    }
 }
 
 // ---- the monitor data dialog
@@ -462,7 +545,7 @@ TEST_F(EntryHrmTest, AFileThatAStoredEntryHoldsIsRefused)
     EXPECT_EQ(m_driver->MessageBoxes().back().type, (UINT)MB_OK);
 }
 
-TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataOnlyByDoubleClick)
+TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataNeither)
 {
     m_monitor->SetHeartRateRange(300, 0);
     const CString file = MonitorFile("ride.hrm", "10:00:00", {120, 121});
@@ -488,11 +571,13 @@ TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataOnlyByDoubleC
     ASSERT_TRUE(m_manager.EditEntry(ride));
     EXPECT_EQ(ride->GetHrmRecording().GetHeartRate(1), 300);
 
-    // Kept as links to the monitor file, the samples are not edited through the button.
+    // Kept as links to the monitor file, the samples are read from it again: neither the button
+    // nor a double click edits them.
     Options().SetFlag(VEntryOptions::FlagHrmAsLinks, TRUE);
     VEntryBiking* linked = StoredRide(m_intervals);
+    const WORD id = linked->GetID();
     const CString other = MonitorFile("other.hrm", "09:00:00", {100, 101});
-    EditSheet().Click(IDC_HRM_MONITOR_DATA).Click(IDCANCEL);
+    EditSheet().Click(IDC_HRM_MONITOR_DATA).Click(IDOK);
     Download(other);
     m_driver->OnDialog(IDD_MONITOR_DATA)
         .ClickRow(IDC_MONDATA_SAMPLES, 0)
@@ -501,9 +586,16 @@ TEST_F(EntryHrmTest, SamplesAreEditedWithinTheirRangesAndLinkedDataOnlyByDoubleC
             EXPECT_EQ(v.Text(IDC_MONDATA_STATUS), "2 samples, link to 1 file(s)");
         })
         .DoubleClickRow(IDC_MONDATA_SAMPLES, 0)
-        .Click(IDCANCEL);
-    m_driver->OnDialog(IDD_EDIT_HRM_SAMPLE).Click(IDCANCEL);
-    m_manager.EditEntry(linked);
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_MONDATA_SAMPLES, 0, 2), "100"); })
+        .Click(IDOK);
+    ASSERT_TRUE(m_manager.EditEntry(linked));
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("linked.kdb");
+    VEntry* stored = reopened->GetBikingEntryList().GetByID(id);
+    ASSERT_NE(stored, nullptr);
+    VHrExtMonitorData* data = stored->GetHrmData(FALSE);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetFileName(0), other);
+    EXPECT_EQ(data->GetHeartRate(0), 100);
 }
 
 TEST_F(EntryHrmTest, ClearThenOKRemovesTheRecording)
@@ -575,6 +667,52 @@ TEST_F(EntryHrmTest, TheRecordingOfAStoredRideSurvivesSaveAndOpen)
     EXPECT_EQ(stored->GetHrmRecording().GetSampleCount(), 3);
     EXPECT_EQ(stored->GetHrmRecording().GetHeartRate(2), 140);
     EXPECT_EQ(stored->GetHrmRecording().GetFileName(0), file);
+}
+
+// The Checkpoints page gave the laps of the stored recording to the checkpoints; a recording of
+// fewer laps loaded afterwards leaves the lap menu with the laps it has.
+TEST_F(EntryHrmTest, TheLapMenuFollowsARecordingWithFewerLaps)
+{
+    VTrail* trail = m_doc->GetTrailList().GetByID(m_trail);
+    trail->SetFlag(VTrail::flagLengthKm, TRUE);
+    trail->SetLength(30);
+    for (float km : {10.0f, 20.0f}) {
+        auto* point = new VTrailCheckPoint;
+        point->SetName(km < 15 ? "Bridge" : "Summit");
+        point->SetDistance(km);
+        trail->GetCheckPoints().AddTail(point);
+    }
+    VEntryBiking* ride = StoredRide(m_intervals);
+    ride->SetFlag(VEntry::FlagHrmRecording, TRUE);
+    ride->SetFlag(VEntry::FlagNoHrmData, FALSE);
+    VHrExtMonitorData* recording = ride->GetHrmData(TRUE);
+    recording->SetSamplesPresent(TRUE);
+    recording->SetFlag(VHrMonitorData::flagLaps, TRUE);
+    recording->SetFlag(VHrMonitorData::flagDistanceMetric, TRUE);
+    for (int lap = 1; lap <= 3; ++lap) {
+        VHrmLapData data;
+        data.SetTime(600.0f * lap);
+        data.SetDistance(10.0f * lap);
+        recording->AddLap(data);
+    }
+    const CString file = MonitorFile("one-lap.hrm", "10:00:00", {120, 130, 140}, "lap_times=1\nlap1=10,0,130,0,0,0\n");
+    m_driver->OnPopupMenu(0);
+    m_driver->OnSheet("Edit bicycling training")
+        .Select(AFX_IDC_TAB_CONTROL, "Checkpoints")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(Column(v, IDC_CHECKPOINTS_LIST, 4), (Texts{"00:10:00", "00:20:00"})); })
+        .Select(AFX_IDC_TAB_CONTROL, "HRM data")
+        .Click(IDC_HRM_MONITOR_DATA)
+        .Select(AFX_IDC_TAB_CONTROL, "Checkpoints")
+        .ClickRow(IDC_CHECKPOINTS_LIST, 0)
+        .RightClickRow(IDC_CHECKPOINTS_LIST, 0)
+        .Click(IDCANCEL);
+    m_driver->OnDialog(IDD_MONITOR_DATA).Click(IDC_MONDATA_DOWNLOAD).Click(IDOK);
+    Box("Do you want to delete the current data?", IDYES);
+    Download(file);
+    EXPECT_FALSE(m_manager.EditEntry(ride));
+    ASSERT_EQ(m_driver->PopupMenus().size(), 1u);
+    ASSERT_EQ(m_driver->PopupMenus()[0].size(), 1u);
+    EXPECT_EQ(m_driver->PopupMenus()[0][0].text, "1: 00:00:10: -- not used --");
 }
 
 TEST_F(EntryHrmTest, TheMonitorDataDialogAndTheManagerShowTheSamplesGraph)

@@ -1,5 +1,7 @@
 // The entry sheet's "Add to select groups", "Puncture" and "Race data" pages and the select group
 // editor they open.
+#include <memory>
+
 #include "document/CKiroDoc.h"
 #include "core/VRating.h"
 #include "entryedit/DlgCtrlEntries.h"
@@ -532,36 +534,42 @@ TEST_F(EntryPagesTest, ARaceResultDeletedOnAStoredRideIsGoneAfterOKAndAGivenOneI
 {
     VEntryBiking* ride = StoredRide();
     const WORD id = ride->GetID();
-    auto editRide = [&](const char* starters, bool deleteFirst) {
+    // With starters the result given; without, "Delete race data" and OK at once.
+    auto editRide = [&](const char* starters) {
         m_driver->OnDialog(IDD_ENTRY_MANAGER).ClickRow(IDC_ENTRIES_LIST, 0).Click(IDC_ENTRIES_EDIT).Click(IDOK);
         AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training").Select(AFX_IDC_TAB_CONTROL, "Race data");
-        if (deleteFirst)
-            sheet.Click(IDC_RACE_DELETE);
-        sheet.SetText(IDC_RACE_STARTERS, starters);
-        if (*starters)
-            sheet.SetText(IDC_RACE_FINISHERS, "8").SetText(IDC_RACE_POSITION, "3");
-        sheet.Click(IDOK);
-        if (deleteFirst)
+        if (starters) {
+            sheet.SetText(IDC_RACE_STARTERS, starters).SetText(IDC_RACE_FINISHERS, "8").SetText(IDC_RACE_POSITION, "3");
+        } else {
+            sheet.Click(IDC_RACE_DELETE).Do([](AfxDialogView& v) {
+                for (UINT field : {IDC_RACE_STARTERS, IDC_RACE_FINISHERS, IDC_RACE_POSITION})
+                    EXPECT_EQ(v.Text(field), "") << field;
+                EXPECT_FALSE(v.IsEnabled(IDC_RACE_FINISHERS));
+            });
             Box("Do you want to delete the race data?", IDYES);
+        }
+        sheet.Click(IDOK);
         Box();
-        RunCommand(ID_DATA_TRAINING_ENTRIES);
+        m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
     };
-    editRide("9", false);
+    editRide("9");
     ASSERT_NE(ride->GetResult(), nullptr);
     EXPECT_EQ(ride->GetResult()->GetPosition(), 3);
+    {
+        std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("race.kdb");
+        const VEntry* stored = reopened->GetBikingEntryList().GetByID(id);
+        ASSERT_NE(stored, nullptr);
+        ASSERT_NE(stored->GetResult(), nullptr);
+        EXPECT_EQ(stored->GetResult()->GetStarters(), 9);
+        EXPECT_EQ(stored->GetResult()->GetFinishers(), 8);
+    }
 
-    const CString path = Path("race.kdb");
-    ASSERT_TRUE(m_doc->OnSaveDocument(path));
-    CKiroDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(path));
-    const VEntry* stored = reopened.GetBikingEntryList().GetByID(id);
-    ASSERT_NE(stored, nullptr);
-    ASSERT_NE(stored->GetResult(), nullptr);
-    EXPECT_EQ(stored->GetResult()->GetStarters(), 9);
-    EXPECT_EQ(stored->GetResult()->GetFinishers(), 8);
-
-    editRide("", true);
+    editRide(nullptr);
     EXPECT_EQ(ride->GetResult(), nullptr);
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("deleted.kdb");
+    const VEntry* stored = reopened->GetBikingEntryList().GetByID(id);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetResult(), nullptr);
 }
 
 // ---- user-defined values

@@ -6,9 +6,11 @@
 #include "entryedit/DlgPageEntryNotes.h"
 #include "entryedit/DlgPageEntryWeightlifting.h"
 #include "entryedit/EntryEditIds.h"
+#include "entryedit/EntryPageIds.h"
 #include "equipment/VTraining.h"
 #include "log/VEntryOptions.h"
 #include "log/VEntryWeight.h"
+#include "log/VUserValue.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/support/calendar_test_support.h"
 
@@ -171,6 +173,9 @@ TEST_F(EntryWorkoutsTest, WeightsAreCheckedAgainstTheTypesLimitsInTheEntrysUnit)
     Line(sheet, "Push-up", nullptr, "5", "12", "100").Do([](AfxDialogView& v) {
         EXPECT_EQ(v.Text(IDC_WORKOUTS_SETS), "5");
     });
+    // An emptied count is no count of the type's range.
+    sheet.SetText(IDC_WORKOUTS_SETS, "").Click(IDC_WORKOUTS_ADD_END);
+    Box("Sets value is out of range.\nValue must be within 1 and 5.");
     sheet.Click(IDOK);
     EXPECT_EQ(m_doc->EditEntry(lift->GetID(), VEntry::SportWeight), 1);
     lift = Lifts().GetByID(lift->GetID());
@@ -179,6 +184,50 @@ TEST_F(EntryWorkoutsTest, WeightsAreCheckedAgainstTheTypesLimitsInTheEntrysUnit)
     EXPECT_FLOAT_EQ(Workout(lift, 1)->GetWeight(), 11.1f);
     EXPECT_EQ(Workout(lift, 2)->GetWeight(), 0.0f);
     EXPECT_FLOAT_EQ(Workout(lift, 3)->GetWeight(), 30.0f);
+}
+
+// A lift's sheet starts on the Workouts page, and its OK waits too until the required
+// user-defined values are confirmed.
+TEST_F(EntryWorkoutsTest, ANewLiftWaitsForItsRequiredValuesBeforeOK)
+{
+    auto* mood = new VUserValue;
+    mood->SetName("Mood");
+    mood->SetValueType(VUserTypedValue::typeInteger);
+    mood->SetSport(VEntry::SportWeight, TRUE);
+    mood->SetOption(VUserValue::optRequired, TRUE);
+    m_doc->GetUserValueList().Insert(mood);
+    m_doc->GetUserValueList().CountPerSport();
+    m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .SelectTab(IDC_ENTRIES_TABS, VEntry::SportWeight - 1)
+        .Click(IDC_ENTRIES_CREATE)
+        .Click(IDOK);
+    AfxDialogScript& sheet = m_driver->OnSheet("New weightlifting training");
+    sheet.Do([](AfxDialogView& v) {
+        EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL)[0], "Workouts");
+        EXPECT_FALSE(v.IsEnabled(IDOK));
+    });
+    sheet.Select(IDC_WORKOUTS_RATING, "Good");
+    Line(sheet, "Push-up", nullptr, "2", "12", "400").Click(IDC_WORKOUTS_ADD_END);
+    Time(sheet, IDC_WORKOUTS_EXERCISE, "3000");
+    Time(sheet, IDC_WORKOUTS_TOTAL, "4000")
+        .Select(AFX_IDC_TAB_CONTROL, "User-defined information")
+        .Do([](AfxDialogView& v) { EXPECT_FALSE(v.IsEnabled(IDOK)); })
+        .ClickRow(IDC_USERVAL_LIST, 0)
+        .Click(IDC_USERVAL_EDIT)
+        .SetText(IDC_USERVAL_VALUE, "4")
+        .Click(IDC_USERVAL_UPDATE)
+        .Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDOK)); })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
+    ASSERT_EQ(Lifts().GetCount(), 1);
+    const WORD id = VEntryList::EntryAt(Lifts().GetHead())->GetID();
+
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("valued.kdb");
+    const VEntryWeight* stored = reopened->GetWeightEntryList().GetByID(id);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->GetUserValues().GetSize(), 1);
+    EXPECT_EQ(stored->GetUserValues()[0].GetValue().GetInt(), 4);
+    EXPECT_FALSE(stored->GetUserValues()[0].IsUnset());
 }
 
 TEST_F(EntryWorkoutsTest, LinesMoveAreEditedInPlaceAndDeleted)

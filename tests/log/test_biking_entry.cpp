@@ -59,6 +59,30 @@ TEST_F(BikingEntryTest, OdometerDistanceWrapsAtTheDigitsOfTheBeforeReading)
     }
 }
 
+// A puncture's reading lies within the ride's readings, and across the wrap of an odometer that
+// wrapped during the ride; 0 stands for the reading after the ride.
+TEST_F(BikingEntryTest, APunctureReadingLiesWithinTheRideAlsoWhereTheOdometerWrapped)
+{
+    struct Case {
+        float before, after, typed;
+        bool accepted;
+        float odo;
+    };
+    const Case cases[] = {
+        {100, 130, 100, true, 100},     {100, 130, 130, true, 130},  {100, 130, 99.9f, false, 0},
+        {100, 130, 130.1f, false, 0},   {100, 130, 0, true, 130},    {9990, 15.5f, 9995, true, 9995},
+        {9990, 15.5f, 5, true, 5},      {9990, 15.5f, 15.5f, true, 15.5f}, {9990, 15.5f, 9990, true, 9990},
+        {9990, 15.5f, 16, false, 0},    {9990, 15.5f, 9989, false, 0}, {9990, 15.5f, 10000, false, 0},
+    };
+    for (const Case& c : cases) {
+        Ride ride(c.before, c.after, 0);
+        float odo = 0;
+        EXPECT_EQ(ride.ReadPunctureOdo(c.typed, &odo) != FALSE, c.accepted) << c.before << " to " << c.after
+                                                                            << ": " << c.typed;
+        EXPECT_EQ(odo, c.odo) << c.typed;
+    }
+}
+
 TEST_F(BikingEntryTest, UsedDistanceIsTheTripUnlessTheOdometerMeasuredClearlyMore)
 {
     struct Case {

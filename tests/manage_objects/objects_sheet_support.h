@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/VObjectAttachment.h"
 #include "document/CKiroDoc.h"
 #include "equipment/VTrail.h"
 #include "manage/objects/DlgCtrlObjects.h"
@@ -46,6 +47,33 @@ protected:
         if (keepId)
             copy->SetID(stored.GetID());
         return copy;
+    }
+    // Saves the document and opens its file in another one.
+    std::unique_ptr<CKiroDoc> SavedAndReopened(const char* name)
+    {
+        const CString path = (m_folder + "/" + name).c_str();
+        EXPECT_TRUE(m_doc.OnSaveDocument(path));
+        auto reopened = std::make_unique<CKiroDoc>();
+        EXPECT_TRUE(reopened->OnOpenDocument(path));
+        return reopened;
+    }
+    // An attachment made years ago and opened three times; ExpectOldAttachment checks that a list
+    // holds it as it was.
+    static void AddOldAttachment(VObjectAttachmentList& attachments)
+    {
+        auto* attachment = new VObjectAttachment;
+        attachment->SetFileName("manual.pdf");
+        attachment->SetCreated(VDate(1, 3, 2015));
+        attachment->AddOpenCount(3);
+        attachments.AddTail(attachment);
+    }
+    static void ExpectOldAttachment(const VObjectAttachmentList& attachments)
+    {
+        ASSERT_EQ(attachments.GetCount(), 1);
+        const VObjectAttachment* kept = attachments.GetHead();
+        EXPECT_EQ(kept->GetFileName(), "manual.pdf");
+        EXPECT_EQ(kept->GetCreated(), VDate(1, 3, 2015));
+        EXPECT_EQ(kept->GetOpenCount(), 3);
     }
     INT_PTR Edit(int type, int sport, VKiroObject* object, int edit)
     {

@@ -10,6 +10,7 @@
 #include "equipment/VUserObject.h"
 #include "gui/afxmsg.h"
 #include "log/VEntry.h"
+#include "log/VEntryBiking.h"
 #include "manage/objects/ObjectPageIds.h"
 #include "tests/manage_objects/objects_sheet_support.h"
 #include "views/TrailComposerIds.h"
@@ -276,13 +277,20 @@ TEST_F(ObjectSheet, TheDocumentHearsOfAChangedLengthOrAltitudeOfATrailInUse)
         {"nothing uses the trail", 0, 5, "150.00", "1500.0", 0, 0},
         {"a trail not stored", 1, 0, "150.00", "1500.0", 0, 0},
     };
+    // The rides are counted whether the settings show the counts or not.
+    m_doc.GetSetup().SetOption(VSetup::OptShowReferenceCount, FALSE);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AltitudeCalls().clear();
         DistanceCalls().clear();
+        m_doc.GetBikingEntryList().DeleteAll();
+        for (int ride = 0; ride < c.useCount; ++ride) {
+            auto* entry = new VEntryBiking;
+            entry->SetTrailId(5);
+            m_doc.GetBikingEntryList().Insert(entry);
+        }
         VTrail trail("Loop");
         trail.SetID(c.id);
-        trail.SetMark(c.useCount);
         trail.SetLength(100);
         trail.SetAccAltitude(1000);
         m_driver.OnSheet()

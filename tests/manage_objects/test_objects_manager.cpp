@@ -2,6 +2,7 @@
 // copying and editing objects, the default object and the default properties.
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "core/VKiroProperty.h"
 #include "core/VValueList.h"
@@ -374,6 +375,61 @@ TEST_F(ObjectsManagerTest, AnEditedComposedTrailKeepsItsCompositionAfterSaveAndO
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetTopography().GetSectionCount(), 1);
     EXPECT_EQ(stored->GetDescription(), "Edited");
+}
+
+// Renaming a bike keeps its attachment as old and as often opened as it was, in the file too.
+TEST_F(ObjectsManagerTest, AnEditKeepsTheAttachmentsCreationDateAndOpenCount)
+{
+    VBike* bike = AddBike("Racer");
+    AddOldAttachment(bike->GetAttachments());
+    m_doc.GetValueList().SetWord(kManagerKey, 4, bike->GetID());
+    DlgCtrlObjects dialog;
+    Manager().Click(IDC_OBJECTS_EDIT).Click(IDOK);
+    m_driver.OnSheet("Edit bikes").SetText(IDC_GENERAL_NAME, "Tourer").Click(IDOK);
+    Run(dialog);
+    ExpectOldAttachment(bike->GetAttachments());
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("attached.kdb");
+    const VBike* stored = reopened->GetBikeList().GetByID(bike->GetID());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetName(), "Tourer");
+    ExpectOldAttachment(stored->GetAttachments());
+}
+
+// A trail keeps an old checkpoint in miles: a new one at 12 km goes before it (10 miles is
+// 16.09 km), and the file keeps that order.
+TEST_F(ObjectsManagerTest, ANewCheckpointTakesItsPlaceByDistanceInOneUnit)
+{
+    VTrail* trail = AddTrail("Loop");
+    trail->SetFlag(VTrail::flagLengthKm, TRUE);
+    trail->SetLength(30);
+    for (auto [name, distance, km] : {std::tuple{"Ten miles", 10.0f, FALSE}, std::tuple{"Twenty", 20.0f, TRUE}}) {
+        auto* point = new VTrailCheckPoint;
+        point->SetName(name);
+        point->SetMetric(km, VTrailCheckPoint::whichDistance);
+        point->SetDistance(distance);
+        trail->GetCheckPoints().AddTail(point);
+    }
+    DlgCtrlObjects dialog;
+    Manager().ClickRow(IDC_OBJECTS_LIST, 0).Click(IDC_OBJECTS_EDIT).Click(IDOK);
+    m_driver.OnSheet("Edit trails").SelectPage(1).Click(IDC_TRAIL_CHECKPOINTS).Click(IDOK);
+    m_driver.OnDialog(IDD_TRAIL_CHECKPOINTS).Key(IDC_CHECKPOINT_LIST, VK_INSERT).Click(IDOK);
+    m_driver.OnDialog(IDD_EDIT_CHECKPOINT)
+        .SetText(IDC_CHECKPOINT_NAME, "Twelve")
+        .SetText(IDC_CHECKPOINT_DISTANCE, "12")
+        .Click(IDOK);
+    Run(dialog, ObjectTypeTrail, VEntry::SportBiking);
+    auto names = [](const VTrail& of) {
+        std::vector<CString> texts;
+        for (POSITION pos = of.GetCheckPoints().GetHeadPosition(); pos;)
+            texts.push_back(VTrail::CheckPointAt(of.GetCheckPoints().GetNext(pos))->GetName());
+        return texts;
+    };
+    const std::vector<CString> expected = {"Twelve", "Ten miles", "Twenty"};
+    EXPECT_EQ(names(*trail), expected);
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("checkpoints.kdb");
+    const auto* stored = dynamic_cast<const VTrail*>(reopened->GetTrailList().GetByID(trail->GetID()));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(names(*stored), expected);
 }
 
 std::vector<std::tuple<CDocument*, int, VBase*, int>>& Events()

@@ -197,6 +197,22 @@ TEST_F(TrailSectionsTest, AnotherSectionsNameBringsTheEditorBackAndLetterCaseCou
     EXPECT_EQ(creek->GetStartLocation(), "Village");
 }
 
+// An edited section keeps its attachment as old and as often opened as it was, in the file too.
+TEST_F(TrailSectionsTest, AnEditKeepsTheAttachmentsCreationDateAndOpenCount)
+{
+    VTrailSection* ridge = Located("Ridge", {{0, 1}, {1, 2}});
+    AddOldAttachment(ridge->GetAttachments());
+    Manager().ClickRow(IDC_SECTIONS_LIST, 0).Click(IDC_SECTIONS_EDIT).Click(IDOK);
+    Editor().SetText(IDC_SECTION_START, "Town").Click(IDOK);
+    RunManager();
+    ExpectOldAttachment(ridge->GetAttachments());
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("sections.kdb");
+    const VTrailSection* stored = reopened->GetTrailSectionList().GetByID(ridge->GetID());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetStartLocation(), "Town");
+    ExpectOldAttachment(stored->GetAttachments());
+}
+
 TEST_F(TrailSectionsTest, ASectionInUseStaysAndTheTemplatesForgetDeletedOnesHoweverTheManagerEnds)
 {
     VTrailSection* used = AddSection("Used", {{0, 1}, {1, 2}});

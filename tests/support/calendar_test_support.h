@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,15 @@ protected:
         ASSERT_NE(m_view, nullptr);
         m_doc = m_view->GetDocument();
         ASSERT_NE(m_doc, old);
+    }
+    // Saves the database and reads the file into another document, which the test looks into.
+    std::unique_ptr<CKiroDoc> SavedAndReopened(const char* name)
+    {
+        const CString path = Path(name);
+        EXPECT_TRUE(m_doc->OnSaveDocument(path));
+        auto reopened = std::make_unique<CKiroDoc>();
+        EXPECT_TRUE(reopened->OnOpenDocument(path));
+        return reopened;
     }
     // The lines of a run of the report over the document, the report added to its templates.
     std::vector<std::string> ReportLines(VReport* report, const char* file)
