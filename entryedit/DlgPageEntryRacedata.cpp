@@ -120,7 +120,7 @@ BOOL DlgPageEntryRacedata::OnKillActive()
         return Refuse(IDC_RACE_WINNING);
     }
     if (starters < finishers) {
-        KiroApp().MessageBox2(IDS_OUT_OF_RANGE, "Nunmber of finnishers", "1 and number of starters", MB_ICONWARNING);
+        KiroApp().MessageBox2(IDS_OUT_OF_RANGE, "Number of finishers", "1 and number of starters", MB_ICONWARNING);
         return Refuse(IDC_RACE_FINISHERS);
     }
     if (position > finishers) {

@@ -98,7 +98,7 @@ enum : UINT {
     IDS_DATE_IN_FUTURE = 20076,            // "Date is in the future.\nOK to continue?"
     IDS_EXERCISE_OVER_TOTAL = 20077,       // "Exercise training time is greater that\ntotal training time."
     IDS_SWAP_TEMPERATURES = 20078,         // "Maximum temperature lower than minimum temperature.\n..."
-    IDS_ZERO_DISTANCE = 20079,             // "The distance field is less or equival to zero\nOK to continue?"
+    IDS_ZERO_DISTANCE = 20079,             // "The distance field is less or equal to zero\nOK to continue?"
     IDS_ABNORMAL_VALUE = 20082,            // "The %1 value is abnormal.\nOK to continue?"
     IDS_DELETE_ZONE_DATA = 20087,          // "The number of target zones for the selected training type\n..."
     IDS_MUST_BE_POSITIVE = 20095,          // "%1 must be higher than 0."

@@ -20,7 +20,7 @@ const AfxStringEntry kEntryEditStrings[] = {
     {IDS_DATE_IN_FUTURE, "Date is in the future.\nOK to continue?"},
     {IDS_EXERCISE_OVER_TOTAL, "Exercise training time is greater that\ntotal training time."},
     {IDS_SWAP_TEMPERATURES, "Maximum temperature lower than minimum temperature.\nOK to swap values?"},
-    {IDS_ZERO_DISTANCE, "The distance field is less or equival to zero\nOK to continue?"},
+    {IDS_ZERO_DISTANCE, "The distance field is less or equal to zero\nOK to continue?"},
     {IDS_ABNORMAL_VALUE, "The %1 value is abnormal.\nOK to continue?"},
     {IDS_DELETE_ZONE_DATA,
      "The number of target zones for the selected training type\nis lower than the number of target zones stored in "

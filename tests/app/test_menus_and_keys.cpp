@@ -304,7 +304,7 @@ TEST(ShownTexts, NoTextOfTheResourcesHasAKnownMisspelling)
     KiroLoadUiResources();
     const QRegularExpression misspelt(
         "\\b(informaiton|dabase|abbrivated|inconsitency|recumbelent|conditon|equial|orignal|droppet|selecte|"
-        "assosia\\w*|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|hear rate)\\b",
+        "assosia\\w*|equival|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|hear rate)\\b",
         QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<std::string, CString>> texts;
     for (const AfxStringEntry& entry : KiroStringEntries())
@@ -401,7 +401,7 @@ TEST_F(FirstSessionTest, ANewDatabaseObjectsAViewAndAReportThroughKeysAlone)
         .KeyClicks("11000\r");
     for (int answer : {IDOK, IDYES})   // the training type has no target zones: told, then asked
         m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX).KeyClick(answer == IDOK ? "Return" : "Alt+Y");
-    m_driver->OnMessageBox("The distance field is less or equival to zero\nOK to continue?").Answer(IDYES);
+    m_driver->OnMessageBox("The distance field is less or equal to zero\nOK to continue?").Answer(IDYES);
     m_driver->KeyClick("Alt+D, T");
     EXPECT_EQ(doc->GetBikingEntryList().GetCount(), 1);
 

@@ -43,7 +43,7 @@ protected:
     // The new trails have no length.
     void ZeroDistance()
     {
-        m_driver->OnMessageBox("The distance field is less or equival to zero\nOK to continue?").Answer(IDYES);
+        m_driver->OnMessageBox("The distance field is less or equal to zero\nOK to continue?").Answer(IDYES);
     }
 };
 

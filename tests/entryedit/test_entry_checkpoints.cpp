@@ -138,7 +138,7 @@ TEST_F(EntryCheckpointsTest, LapsNearACheckpointGiveItsPassingTime)
         SetCheckpoints(c.checkpoints);
         VEntryBiking* ride = StoredRide(c.laps, c.entryKm);
         if (c.entryKm == 0)   // the General page asks when it is left
-            m_driver->OnMessageBox("The distance field is less or equival to zero\nOK to continue?").Answer(IDYES);
+            m_driver->OnMessageBox("The distance field is less or equal to zero\nOK to continue?").Answer(IDYES);
         EditOnPage(ride).Do([&](AfxDialogView& v) { EXPECT_EQ(Times(v), c.times); }).Click(IDCANCEL);
         EXPECT_EQ(Run(), 0);
         m_doc->GetBikingEntryList().DeleteEntry(ride);

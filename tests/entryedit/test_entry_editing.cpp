@@ -507,7 +507,7 @@ TEST_F(EntryEditingTest, StoredRidesWithOdometerReadingsAreCheckedAfterOK)
     EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
     // No distance at all, but 30 km on the odometer.
     m_driver->OnSheet("Edit bicycling training").SetText(IDC_GENERAL_DISTANCE, "0").Click(IDOK);
-    Box("The distance field is less or equival to zero\nOK to continue?", IDYES);
+    Box("The distance field is less or equal to zero\nOK to continue?", IDYES);
     Box("Warning: The is a difference between the ODO distance and the distance field.");
     EXPECT_EQ(m_doc->EditEntry(ride->GetID(), VEntry::SportBiking), 1);
 }

@@ -442,7 +442,7 @@ TEST_F(RaceDataTest, TheChecksRefuseInOrderAndAcceptTheLimits)
         UINT focus;
     };
     const Case cases[] = {
-        {"11", "1", "005000", "Nunmber of finnishers value is out of range.\nValue must be within 1 and number of starters.",
+        {"11", "1", "005000", "Number of finishers value is out of range.\nValue must be within 1 and number of starters.",
          IDC_RACE_FINISHERS},
         {"9", "10", "005000", "Invalid value given.", IDC_RACE_POSITION},
         {"10", "10", "010001", "Error reading winning time.", IDC_RACE_WINNING},
