@@ -132,6 +132,8 @@ static void AttachSpin(Container& c, PlacedControl& buddy, QWidget* spin)
 void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog)
 {
     HWND hwndDialog = HandleOf(dialog);
+    // The table stays with the window: its controls' places tell what the layout put together.
+    dialog->setProperty(kDialogResourceProperty, QVariant::fromValue((void*)&res));
     std::map<UINT, Container> containers;
     std::vector<PlacedControl> placed;
     std::vector<PlacedControl> band, column;

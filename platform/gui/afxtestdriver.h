@@ -358,6 +358,14 @@ private:
 
 // The window as it looks now (offscreen too).
 QImage AfxRenderWindow(CWnd* pWnd);
+// What keeps a user from reading a window (a dialog, or a sheet with its active page) as it is
+// drawn now, one line per fault: a control's text wider than its place (one line) or taller than
+// it (wrapping), a tree or list box row cut at the control's edge, a control outside the window,
+// two controls over each other where their dialog tables do not place them so, and a text
+// (labels, buttons, group titles, combo boxes, tabs, column headers, list and tree rows, selected
+// ones too) whose colour stands out less than AFX_MIN_TEXT_CONTRAST from what it is drawn on.
+// Disabled controls are left out of the contrast, as their grey is meant to recede.
+std::vector<std::string> AfxReadabilityFaults(CWnd* pWnd);
 // A tree's item texts in depth-first order, indented by two blanks per level (also a pop-up tree
 // that is no dialog control).
 class CTreeCtrl;
