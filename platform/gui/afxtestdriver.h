@@ -71,7 +71,8 @@ public:
     // Tab control texts (a sheet's tabs with id AFX_IDC_TAB_CONTROL) and a sheet's active page.
     std::vector<CString> TabTexts(UINT id) const;
     int ActivePage() const;
-    // The text colour a static shows (its parent's WM_CTLCOLORSTATIC answer).
+    // The text colour a static asks for (its parent's WM_CTLCOLORSTATIC answer); where that would
+    // hardly show on its ground, it is drawn in a readable form (AfxReadableTextColor).
     COLORREF TextColor(UINT id) const;
     // The tree's item texts in depth-first order, indented by two blanks per level.
     std::vector<CString> TreeItems(UINT id) const;

@@ -115,6 +115,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    void PaintGreyedTick(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     QWidget* m_control;
     UINT m_ctlType;
 };
