@@ -240,6 +240,16 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e)
         SendCommandNotify(this, STN_DBLCLK);
 }
 
+constexpr int kWrapSlack = 2;
+
+static bool WrapsText(const QLabel* label) { return label->wordWrap() && label->pixmap().isNull(); }
+
+QSize Label::sizeHint() const { return QLabel::sizeHint() + QSize(WrapsText(this) ? kWrapSlack : 0, 0); }
+
+QSize Label::minimumSizeHint() const { return QLabel::minimumSizeHint() + QSize(WrapsText(this) ? kWrapSlack : 0, 0); }
+
+int Label::heightForWidth(int width) const { return QLabel::heightForWidth(WrapsText(this) ? width - kWrapSlack : width); }
+
 // The parent chooses the colours and the font of a static through WM_CTLCOLORSTATIC (reflected to
 // the control first), as the program's coloured labels do; each painting starts from the
 // dialog's text colour, as each message does on Windows. The colours are those of an enabled
