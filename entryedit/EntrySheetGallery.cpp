@@ -17,7 +17,8 @@ namespace entry_sheet_gallery {
 void RunGallerySample()
 {
     CKiroDoc doc;
-    doc.GetBikeList().Insert(new VBike("Racer"));
+    auto* bike = new VBike("Racer");
+    doc.GetBikeList().Insert(bike);
     doc.GetTrailList().Insert(new VTrail("Loop"));
     doc.GetTrainingList().Insert(new VTraining("Endurance"));
     doc.GetRatingList().Insert(new VRating("Good"));
@@ -28,7 +29,9 @@ void RunGallerySample()
     DlgCtrlEntries manager;
     manager.m_pDoc = &doc;
     manager.SetSport(VEntry::SportBiking);
+    // On the racer, so that each page can be shown in turn.
     VEntryBiking ride;
+    ride.SetBikeID(bike->GetID());
     manager.RunEntrySheet(&ride, 0);
 }
 

@@ -73,15 +73,18 @@ void CKiroHeaderCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         textRect.right -= 3 * m;
     textRect.left += m;
     textRect.right -= m;
+    // The sorted column's title and its mark stand out from the header's face, whatever the
+    // desktop's colours make of the highlighted text and of the light and shadow edges.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
     if (textRect.left < textRect.right) {
         if (sorted)
-            dc->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+            dc->SetTextColor(AfxReadableTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT), face));
         dc->DrawText(text, &textRect, format);
     }
 
     if (sorted) {
-        CPen light(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-        CPen shadow(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+        CPen light(PS_SOLID, 1, AfxReadableTextColor(GetSysColor(COLOR_BTNHIGHLIGHT), face));
+        CPen shadow(PS_SOLID, 1, AfxReadableTextColor(GetSysColor(COLOR_BTNSHADOW), face));
         const int r = item.right, b = item.bottom;
         CPen* old = dc->SelectObject(&light);
         if (m_bSortAscending) {

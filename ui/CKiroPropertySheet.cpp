@@ -82,11 +82,12 @@ void CKiroPropertySheet::PaintFooter(CDC* pDC)
     int oldMode = pDC->SetBkMode(TRANSPARENT);
     CFont* oldFont = pDC->SelectObject(&m_fontFooter);
     COLORREF oldColor = pDC->SetTextColor(GetSysColor(COLOR_BTNHIGHLIGHT));
-    // Engraved: a light copy one pixel down and right under the shadow-coloured text.
+    // Engraved: a light copy one pixel down and right under the shadow-coloured text, which is
+    // darkened where the desktop's shadow hardly stands out from the face.
     CRect light = text;
     light.OffsetRect(1, 1);
     pDC->DrawText(m_strFooter, &light, DT_SINGLELINE | DT_VCENTER);
-    pDC->SetTextColor(GetSysColor(COLOR_BTNSHADOW));
+    pDC->SetTextColor(AfxReadableTextColor(GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE)));
     pDC->DrawText(m_strFooter, &text, DT_SINGLELINE | DT_VCENTER);
     pDC->SetTextColor(oldColor);
     pDC->SelectObject(oldFont);

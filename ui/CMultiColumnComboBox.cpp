@@ -102,6 +102,18 @@ void CMultiColumnComboBox::KeepOnScreen(CWnd* list)
         list->MoveWindow(rect.left - (rect.right - screenRight), rect.top, rect.Width(), rect.Height());
 }
 
+namespace multi_column_detail {
+
+bool IsBlank(CString text)
+{
+    text.TrimLeft();
+    return text.IsEmpty();
+}
+
+} // namespace multi_column_detail
+
+using multi_column_detail::IsBlank;
+
 void CMultiColumnComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
@@ -136,6 +148,15 @@ void CMultiColumnComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             column = 0;
             while (column < m_nColumnCount && m_widths[column] == 0)
                 ++column;
+        }
+        // A blank text (the space separator) would leave the field looking empty: the row's
+        // first shown column with something to read stands in for it ("Space").
+        if (column < m_nColumnCount && IsBlank(GetColumnText(row, column))) {
+            for (UINT other = 0; other < m_nColumnCount; ++other)
+                if (m_widths[other] != 0 && !IsBlank(GetColumnText(row, other))) {
+                    column = other;
+                    break;
+                }
         }
         if (column < m_nColumnCount) {
             CRect field = rect;

@@ -123,7 +123,12 @@ BOOL CTimeEdit::BuildText()
         m_strText = m_strMask;
         return TRUE;
     }
-    auto cell = [this](int c) { return c >= m_nFilled ? (char)m_nPlaceholder : (char)('0' + m_cells[c]); };
+    // A time the program set shows all its cells ("00:06:00"); the calculator's placeholders
+    // stand for the cells the user has not typed yet, and for no time at all.
+    const bool zeros = m_bUntouched && m_nFilled > m_nFirstCell;
+    auto cell = [this, zeros](int c) {
+        return c < m_nFilled ? (char)('0' + m_cells[c]) : zeros ? '0' : (char)m_nPlaceholder;
+    };
     CString text;
     const int length = m_strFormat.GetLength();
     for (int i = 0; i < length;) {

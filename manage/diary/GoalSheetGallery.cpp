@@ -24,6 +24,7 @@ void RunGallerySample()
     goal.SetSport(1);
     goal.SetRefType(0);
     goal.SetName("Summer rides");
+    goal.SetValue(2000);
     manager.EditGoal(goal);
 }
 

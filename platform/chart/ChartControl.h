@@ -40,6 +40,8 @@ public:
     // Where the control shows the value of a point, in its own coordinates; empty when it shows
     // none there (no value, the blank state, a drawing not asked for yet).
     std::optional<QPointF> PointPosition(int series, int point);
+    // The texts the control shows now (title, axis labels, legends), as drawn.
+    QStringList ShownTexts() { return Shown().Texts(); }
 
     // The graph of the model as it is now, at the control's size: what copy puts on the
     // clipboard and save stores.

@@ -7,6 +7,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarSeries>
@@ -66,6 +67,7 @@ constexpr double kSingleBarWidth = 0.6;   // of a point's width
 constexpr double kGroupBarWidth = 0.8;    // all series' bars of a point together
 constexpr int kMaxTicks = 101;
 constexpr int kMargin = 6;   // pixels around the graph
+constexpr double kLabelOffset = 7;   // from the plot's bottom to the top of a point's label
 const char* const kNumberFormat = "%.10g";
 
 // Qt Charts shows titles, labels and legends as rich text.
@@ -195,6 +197,7 @@ private:
 
         m_chart->setGeometry(QRectF(QPointF(0, 0), m_picture.m_size));
         m_chart->layout()->activate();
+        PlaceCategoryLabels();
         if (m_bars)
             PlaceBars();
         else
@@ -274,26 +277,67 @@ private:
             StyleAxis(x, m_model.BottomTitle());
             x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             x->setStartValue(low);
+            // The axis marks the labelled points and keeps the room of their labels with a
+            // blank text each (one category per text: each blank has a different number of
+            // invisible marks); PlaceCategoryLabels writes the labels that fit side by side.
             const QFontMetricsF metrics(StyleFont(1));
             double halfWidest = 0;
+            QString blank = QStringLiteral(" ");
             for (int p = 1; p <= points; p += m_model.LabelStep()) {
                 CString label = m_model.Label(p);
                 if (label.IsEmpty())
                     continue;
                 halfWidest = std::max(halfWidest, metrics.horizontalAdvance(QString::fromUtf8(label.GetString())) / 2);
-                // The axis keeps one category per text: a repeated text gets invisible marks.
-                QString text = Html(label);
-                while (x->categoriesLabels().contains(text))
-                    text += QChar(0x200B);
-                x->append(text, p - 1);
+                x->append(blank, p - 1);
+                blank += QChar(0x200B);
             }
             x->setRange(low, high);
+            m_categories = x;
             m_xAxis = x;
             // A line's last label stands on the right edge of the plot area: leave it room.
             if (!m_bars)
                 m_chart->setMargins(QMargins(kMargin, kMargin, std::max(kMargin, (int)std::ceil(halfWidest)), kMargin));
         }
         m_chart->addAxis(m_xAxis, Qt::AlignBottom);
+    }
+
+    // The labels of the points under the plot. Where labels of every labelled point would run
+    // into each other, only every second, third ... of them shows, whole: a label is never cut
+    // short. The first shows at its point and the others at that step; one at an end of the
+    // picture stays inside it.
+    void PlaceCategoryLabels()
+    {
+        if (!m_categories)
+            return;
+        const QFont font = StyleFont(1);
+        const QFontMetricsF metrics(font);
+        const QRectF plot = m_chart->plotArea();
+        const double span = m_categories->max() - m_categories->min();
+        if (!(span > 0))
+            return;
+        const double perPoint = plot.width() / span;
+        const int points = m_model.PointCount();
+        const int labelStep = std::max<int>(m_model.LabelStep(), 1);
+        double widest = 0;
+        for (int p = 1; p <= points; p += labelStep)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(m_model.Label(p).GetString())));
+        const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
+        int step = labelStep;
+        while (step * perPoint < widest + gap && step < points)
+            step += labelStep;
+        const double top = plot.bottom() + kLabelOffset;
+        for (int p = 1; p <= points; p += step) {
+            const QString label = QString::fromUtf8(m_model.Label(p).GetString());
+            if (label.isEmpty())
+                continue;
+            QGraphicsSimpleTextItem* item = m_picture.m_scene->addSimpleText(label, font);
+            item->setBrush(TextColour());
+            const double width = item->boundingRect().width();
+            const double centre = plot.left() + (p - 1 - m_categories->min()) * perPoint;
+            const double left = std::clamp(centre - width / 2, 0.0, std::max(0.0, m_picture.m_size.width() - width));
+            item->setPos(left, top);
+            item->setZValue(++m_z);
+        }
     }
 
     void Attach(QAbstractSeries* series)
@@ -624,6 +668,7 @@ private:
     const Options& m_options;
     QChart* m_chart = nullptr;
     QAbstractAxis* m_xAxis = nullptr;
+    QCategoryAxis* m_categories = nullptr;   // the x axis when it names points
     QValueAxis* m_yAxis = nullptr;
     QAbstractSeries* m_anchor = nullptr;   // a series on both axes, to map values to places
     bool m_bars = false;
@@ -656,6 +701,20 @@ QImage ChartPicture::Image(qreal devicePixelRatio) const
     QPainter painter(&image);
     Paint(painter, QRectF(QPointF(0, 0), m_size));
     return image;
+}
+
+QStringList ChartPicture::Texts() const
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : m_scene->items(Qt::AscendingOrder)) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    return texts;
 }
 
 std::optional<QPointF> ChartPicture::PointPosition(int series, int point) const

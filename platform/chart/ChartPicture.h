@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QSizeF>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -39,6 +40,8 @@ public:
     // Where the value of a point was drawn (a line's point, the middle of a bar's top), in the
     // picture's coordinates; empty for a point that was not drawn.
     std::optional<QPointF> PointPosition(int series, int point) const;
+    // Every text the picture shows (title, axis labels, legends) as drawn, a cut one as cut.
+    QStringList Texts() const;
 
 private:
     class Builder;

@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
+#include <QStyle>
 #include <QSlider>
 #include <QTabBar>
 #include <QToolTip>
+#include <algorithm>
 
 #include "afx/afx_exceptions.h"
 #include "afx/afx_text.h"
@@ -166,6 +168,10 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // As a Windows tree: a row longer than the tree is whole and the tree scrolls sideways, never
+    // cut short with an ellipsis that hides what tells rows apart.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem* old) {
         if (IsProgramChange(this))
@@ -196,6 +202,26 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
     };
     connect(this, &QTreeWidget::itemExpanded, this, [expanded](QTreeWidgetItem* item) { expanded(item, TVE_EXPAND); });
     connect(this, &QTreeWidget::itemCollapsed, this, [expanded](QTreeWidgetItem* item) { expanded(item, TVE_COLLAPSE); });
+}
+
+// The widths of this many average characters bound what a list or tree asks for: a dialog's
+// designer made them wide enough for their texts, not endlessly wide.
+constexpr int kMaxViewChars = 160;
+
+int ViewWidthFor(const QAbstractScrollArea* view, int contents)
+{
+    const QMargins frame = view->contentsMargins();
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const int widest = view->fontMetrics().averageCharWidth() * kMaxViewChars;
+    return std::min(contents + frame.left() + frame.right() + scrollBar, widest);
+}
+
+// Wide enough for the rows it holds as its dialog lays out.
+QSize TreeView::sizeHint() const
+{
+    QSize size = QTreeWidget::sizeHint();
+    size.setWidth(std::max(size.width(), ViewWidthFor(this, sizeHintForColumn(0))));
+    return size;
 }
 
 // TVS_SINGLEEXPAND: the item the user selects opens, and the branch left closes up to the item

@@ -266,28 +266,47 @@ void Label::mouseDoubleClickEvent(QMouseEvent* e)
         SendCommandNotify(this, STN_DBLCLK);
 }
 
+constexpr int kWrapSlack = 2;
+
+static bool WrapsText(const QLabel* label) { return label->wordWrap() && label->pixmap().isNull(); }
+
+QSize Label::sizeHint() const { return QLabel::sizeHint() + QSize(WrapsText(this) ? kWrapSlack : 0, 0); }
+
+QSize Label::minimumSizeHint() const { return QLabel::minimumSizeHint() + QSize(WrapsText(this) ? kWrapSlack : 0, 0); }
+
+int Label::heightForWidth(int width) const { return QLabel::heightForWidth(WrapsText(this) ? width - kWrapSlack : width); }
+
 // The parent chooses the colours and the font of a static through WM_CTLCOLORSTATIC (reflected to
-// the control first), as the program's coloured labels do.
+// the control first), as the program's coloured labels do; each painting starts from the
+// dialog's text colour, as each message does on Windows. The colours are those of an enabled
+// label: a disabled one keeps the palette's grey, and shows the chosen colour again once enabled.
 void Label::paintEvent(QPaintEvent* e)
 {
     AfxWndInfo* info = InfoOf(this);
     if (info && info->hwndParent && pixmap().isNull()) {
         CDC dc;
-        dc.SetTextColor(AfxColorFromQt(palette().color(QPalette::WindowText)));
+        const QWidget* dialog = parentWidget() ? parentWidget() : this;
+        dc.SetTextColor(AfxColorFromQt(dialog->palette().color(QPalette::Active, QPalette::WindowText)));
         dc.SetBkMode(OPAQUE);
         LRESULT brush = 0;
         Guard([&] {
             brush = SendWindowMessage(WidgetOf(info->hwndParent), WM_CTLCOLORSTATIC, (WPARAM)&dc, (LPARAM)HandleOf(this));
         });
         QPalette pal = palette();
-        pal.setColor(QPalette::WindowText, AfxColorToQt(dc.GetTextColor()));
+        COLORREF ground = AfxColorFromQt(dialog->palette().color(QPalette::Active, QPalette::Window));
         if (brush && !CBrush::FromHandle((HBRUSH)brush)->m_bNull) {
             // The background of this painting too, not only of the next one.
-            QColor background = AfxColorToQt(CBrush::FromHandle((HBRUSH)brush)->m_color);
+            ground = CBrush::FromHandle((HBRUSH)brush)->m_color;
+            QColor background = AfxColorToQt(ground);
             pal.setColor(QPalette::Window, background);
             setAutoFillBackground(true);
             QPainter(this).fillRect(rect(), background);
         }
+        // A colour that would hardly show on the label's ground (the highlighted-text colour the
+        // status lines ask for, on a dialog's face) is drawn in a readable one.
+        const QColor text = AfxColorToQt(AfxReadableTextColor(dc.GetTextColor(), ground));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::WindowText, text);
         if (pal != palette())
             setPalette(pal);
         setProperty("afxTextColor", (uint)dc.GetTextColor());
@@ -371,6 +390,33 @@ void ComboBox::paintEvent(QPaintEvent* e)
                  index < 0 ? 0 : (ULONG_PTR)itemData(index, RoleItemData).toULongLong());
 }
 
+// A three-state item that is neither on nor off shows, as on Windows, a tick in grey: Qt's
+// square would read as no tick at all. The item is drawn ticked with the tick's colour greyed,
+// then its text in the colour it has.
+void ItemDelegate::PaintGreyedTick(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.checkState = Qt::Checked;
+    const QString text = opt.text;
+    opt.text.clear();
+    const COLORREF ground = GetSysColor(COLOR_WINDOW);
+    const QColor grey = AfxColorToQt(AfxReadableTextColor(GetSysColor(COLOR_GRAYTEXT), ground));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            opt.palette.setColor(group, role, grey);
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    opt.text = text;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(option.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    painter->drawText(textRect.adjusted(margin, 0, -margin, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter->restore();
+}
+
 void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (IsOwnerDrawn(m_control, m_ctlType)) {
@@ -385,6 +431,10 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         SendDrawItem(m_control, painter, m_ctlType, (UINT)index.row(), ODA_DRAWENTIRE, state, option.rect,
                      (ULONG_PTR)index.data(RoleItemData).toULongLong());
         painter->restore();
+        return;
+    }
+    if (index.data(Qt::CheckStateRole).toInt() == Qt::PartiallyChecked) {
+        PaintGreyedTick(painter, option, index);
         return;
     }
     auto* list = dynamic_cast<ListWidget*>(m_control);

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -29,6 +30,53 @@ IMPLEMENT_DYNAMIC(CDC, CObject)
 
 QColor AfxColorToQt(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 COLORREF AfxColorFromQt(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+namespace {
+
+// The relative luminance of a colour (0 black, 1 white).
+double Luminance(COLORREF c)
+{
+    auto channel = [](BYTE v) {
+        double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+}
+
+COLORREF Mixed(COLORREF from, COLORREF to, double share)
+{
+    auto mix = [share](BYTE a, BYTE b) { return (BYTE)std::lround(a + (b - a) * share); };
+    return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)), mix(GetBValue(from), GetBValue(to)));
+}
+
+// A colour that is adjusted reads as clearly as body text should.
+constexpr double kAdjustedContrast = 4.5;
+
+}   // namespace
+
+double AfxContrastRatio(COLORREF a, COLORREF b)
+{
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+COLORREF AfxReadableTextColor(COLORREF text, COLORREF background)
+{
+    if (AfxContrastRatio(text, background) >= AFX_MIN_TEXT_CONTRAST)
+        return text;
+    COLORREF start = text;
+    if (text == GetSysColor(COLOR_HIGHLIGHTTEXT))
+        start = GetSysColor(COLOR_HIGHLIGHT);
+    const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+    const COLORREF end = AfxContrastRatio(black, background) >= AfxContrastRatio(white, background) ? black : white;
+    // The least change that reads clearly: the contrast grows with the share of the end colour.
+    double low = 0, high = 1;
+    for (int i = 0; i < 16; ++i) {
+        double share = (low + high) / 2;
+        (AfxContrastRatio(Mixed(start, end, share), background) >= kAdjustedContrast ? high : low) = share;
+    }
+    return Mixed(start, end, high);
+}
 
 COLORREF GetSysColor(int index)
 {

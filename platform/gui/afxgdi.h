@@ -642,6 +642,16 @@ protected:
 QColor AfxColorToQt(COLORREF color);
 COLORREF AfxColorFromQt(const QColor& color);
 
+// How far two colours stand apart to the eye, as the web's accessibility guidelines measure it:
+// from 1 (alike) to 21 (black and white).
+double AfxContrastRatio(COLORREF a, COLORREF b);
+// Text stands out from what it is drawn on at this contrast or more.
+constexpr double AFX_MIN_TEXT_CONTRAST = 3.0;
+// The colour to draw text of the colour asked for on the background: that colour where it stands
+// out; else, for the highlighted-text colour (made for the selection's ground), the selection
+// colour; and that darkened on a light ground (lightened on a dark one) until it reads clearly.
+COLORREF AfxReadableTextColor(COLORREF text, COLORREF background);
+
 // ---- system metrics and parameters
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1

@@ -115,8 +115,11 @@ QString FamilyWithoutFoundry(const QString& family);
 QWidget* CreateControl(AfxCtl kind, DWORD style, const char* text, const char* className, QWidget* parent);
 AfxCtl KindFromClassName(LPCTSTR className, DWORD style);
 
-// Creates, registers and lays out the controls of a dialog resource inside its window.
+// Creates, registers and lays out the controls of a dialog resource inside its window. The
+// window keeps the table under this property (a pointer); each control its index in the table
+// under "afxOrder".
 void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog);
+inline constexpr char kDialogResourceProperty[] = "afxDialogResource";
 
 // The message being handled. For one that came from a Qt event, Default() hands the event back
 // to Qt; for a sent one it runs DefWindowProc.

@@ -132,6 +132,8 @@ static void AttachSpin(Container& c, PlacedControl& buddy, QWidget* spin)
 void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog)
 {
     HWND hwndDialog = HandleOf(dialog);
+    // The table stays with the window: its controls' places tell what the layout put together.
+    dialog->setProperty(kDialogResourceProperty, QVariant::fromValue((void*)&res));
     std::map<UINT, Container> containers;
     std::vector<PlacedControl> placed;
     std::vector<PlacedControl> band, column;
@@ -162,9 +164,11 @@ void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog)
             Container& c = ContainerFor(containers, item.place.group, dialog);
             Qt::Alignment align = item.kind == AfxCtl::Label && !(style & SS_SUNKEN) ? Qt::AlignVCenter : Qt::Alignment();
             c.grid->addWidget(w, item.place.row, item.place.col, item.place.rowSpan, item.place.colSpan, align);
-            if (GrowsHorizontally(item.kind))
+            // A control made hidden (shown only in some uses of the dialog) does not stretch
+            // its column or row: it would widen the visible controls beside it for nothing.
+            if (GrowsHorizontally(item.kind) && !hidden)
                 c.growColumns[item.place.col + item.place.colSpan - 1] = true;
-            if (GrowsVertically(item.kind, style))
+            if (GrowsVertically(item.kind, style) && !hidden)
                 c.growRows[item.place.row + item.place.rowSpan - 1] = true;
             if (item.kind == AfxCtl::GroupBox && item.place.group == 0)
                 c.growColumns[item.place.col + item.place.colSpan - 1] = true;

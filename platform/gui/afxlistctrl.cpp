@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "gui/afxcmn.h"
 #include "gui/afxwidgets.h"
@@ -97,6 +98,13 @@ private:
     ListView* m_view;
 };
 
+QSize ListView::sizeHint() const
+{
+    QSize size = QTreeWidget::sizeHint();
+    size.setWidth(std::max(size.width(), ViewWidthFor(this, header()->length())));
+    return size;
+}
+
 ListView::ListView(QWidget* parent) : QTreeWidget(parent)
 {
     setHeader(new HeaderView(this));
@@ -127,6 +135,9 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
         if (column == 0 && checkBoxes)
             changed();
     });
+    // The width the list asks for follows its columns.
+    connect(header(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+    connect(header(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int oldSize, int newSize) {
         if (IsProgramChange(this) || IsProgramChange(header()))
             return;

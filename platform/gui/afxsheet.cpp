@@ -406,7 +406,17 @@ BOOL CPropertySheet::ShowPage(int index)
     auto* stack = GetWidget()->findChild<QStackedWidget*>(QStringLiteral("afxPages"));
     auto* tabs = GetWidget()->findChild<QTabBar*>();
     m_nCurPage = index;
-    stack->setCurrentWidget(GetPage(index)->GetWidget());
+    QWidget* page = GetPage(index)->GetWidget();
+    stack->setCurrentWidget(page);
+    // A page shown for the first time may need more room than the sheet took for the first one
+    // (its lists got their columns as it was made): the sheet grows to hold it, never shrinks.
+    if (GetWidget()->isVisible()) {
+        QCoreApplication::sendPostedEvents(page, QEvent::LayoutRequest);
+        GetWidget()->layout()->activate();
+        QSize wanted = GetWidget()->size().expandedTo(GetWidget()->sizeHint());
+        if (wanted != GetWidget()->size())
+            GetWidget()->resize(wanted);
+    }
     {
         ProgramChange change(tabs);
         tabs->setCurrentIndex(index);

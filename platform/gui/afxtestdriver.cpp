@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -408,9 +410,18 @@ QImage AfxRenderWindow(CWnd* pWnd)
     QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
     if (!w)
         return QImage();
-    // A window takes the size its layout asks for; a child (a view) keeps the size its frame gave.
-    if (w->isWindow())
+    // A window takes the size its layout asks for, as on a desktop whose screen holds it (Qt caps
+    // a window at two thirds of the screen, and the offscreen platform's is small); a child (a
+    // view) keeps the size its frame gave.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (w->isWindow() && w->layout()) {
+        QSize size = w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize());
+        if (w->layout()->hasHeightForWidth())
+            size.setHeight(std::max(size.height(), w->layout()->totalHeightForWidth(size.width())));
+        w->resize(size.boundedTo(w->maximumSize()));
+    } else if (w->isWindow()) {
         w->adjustSize();
+    }
     return w->grab().toImage();
 }
 

@@ -71,7 +71,8 @@ public:
     // Tab control texts (a sheet's tabs with id AFX_IDC_TAB_CONTROL) and a sheet's active page.
     std::vector<CString> TabTexts(UINT id) const;
     int ActivePage() const;
-    // The text colour a static shows (its parent's WM_CTLCOLORSTATIC answer).
+    // The text colour a static asks for (its parent's WM_CTLCOLORSTATIC answer); where that would
+    // hardly show on its ground, it is drawn in a readable form (AfxReadableTextColor).
     COLORREF TextColor(UINT id) const;
     // The tree's item texts in depth-first order, indented by two blanks per level.
     std::vector<CString> TreeItems(UINT id) const;
@@ -358,6 +359,14 @@ private:
 
 // The window as it looks now (offscreen too).
 QImage AfxRenderWindow(CWnd* pWnd);
+// What keeps a user from reading a window (a dialog, or a sheet with its active page) as it is
+// drawn now, one line per fault: a control's text wider than its place (one line) or taller than
+// it (wrapping), a tree or list box row cut at the control's edge, a control outside the window,
+// two controls over each other where their dialog tables do not place them so, and a text
+// (labels, buttons, group titles, combo boxes, tabs, column headers, list and tree rows, selected
+// ones too) whose colour stands out less than AFX_MIN_TEXT_CONTRAST from what it is drawn on.
+// Disabled controls are left out of the contrast, as their grey is meant to recede.
+std::vector<std::string> AfxReadabilityFaults(CWnd* pWnd);
 // A tree's item texts in depth-first order, indented by two blanks per level (also a pop-up tree
 // that is no dialog control).
 class CTreeCtrl;

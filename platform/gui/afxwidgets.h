@@ -69,6 +69,12 @@ protected:
 class Label : public QLabel {
 public:
     explicit Label(QWidget* parent) : QLabel(parent) {}
+    // Qt measures a wrapping text on the screen's metrics but breaks its lines as it paints, which
+    // may take a pixel more (around a mnemonic's underline): the label asks for that room, so a text
+    // measured to fit one line is painted on one line.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -118,15 +124,23 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    void PaintGreyedTick(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     QWidget* m_control;
     UINT m_ctlType;
 };
 
+// The width a list or tree asks for to show contents of the given width whole (with its frame
+// and a vertical scroll bar), within a bound.
+int ViewWidthFor(const QAbstractScrollArea* view, int contents);
+
 // The list control: a QTreeWidget without root decoration whose callback texts are asked from the
-// parent whenever they are shown or read.
+// parent whenever they are shown or read. It asks for the width of its columns, so the dialog
+// shows them all.
 class ListView : public QTreeWidget {
 public:
     explicit ListView(QWidget* parent);
+    QSize sizeHint() const override;
     void SyncSelectionState(bool notify);   // sends LVN_ITEMCHANGED for every changed item
     bool checkBoxes = false;
 
@@ -162,6 +176,7 @@ protected:
 class TreeView : public QTreeWidget {
 public:
     explicit TreeView(QWidget* parent);
+    QSize sizeHint() const override;
 
 protected:
     void SingleExpand(QTreeWidgetItem* now, QTreeWidgetItem* old);

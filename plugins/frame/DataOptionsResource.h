@@ -12,7 +12,7 @@
 namespace data_options_resource {
 
 constexpr int kMaxChannelBoxes = 5;
-constexpr int kOtherControls = 7;
+constexpr int kOtherControls = 6;
 
 constexpr AfxDlgItem kChannelBoxes[kMaxChannelBoxes] = {
     {IDC_DISTANCE_BOX, AfxCtl::CheckBox, "&Distance", 0, AfxIn(IDC_AVAILABLE_DATA, 0, 0)},

@@ -42,8 +42,10 @@ void RunSubreport()
     dialog.m_pDoc = &doc;
     dialog.m_pColumnDefs = VReportFactory::GetColumnCatalogue(503);
     std::unique_ptr<VReport> subreport(dialog.AllocateReport(nullptr));
-    if (subreport)
+    if (subreport) {
+        subreport->SetName("Daily rides");
         dialog.EditSubreport(*subreport, TRUE);
+    }
 }
 
 const KiroGallerySheet g_shortBiking("Report-template-short-biking", &RunShortBiking);

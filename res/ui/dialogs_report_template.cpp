@@ -16,7 +16,7 @@ constexpr DWORD kColorCombo = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED;
 
 const AfxDlgItem kColumnItems[] = {
     {IDC_STATIC, AfxCtl::Label, "&Available data fields:", 0, AfxAt(0, 0)},
-    {IDC_COLUMNS_WIDTH, AfxCtl::Label, "", SS_RIGHT | SS_NOPREFIX, AfxAt(0, 2)},
+    {IDC_COLUMNS_WIDTH, AfxCtl::Label, "", SS_RIGHT | SS_NOPREFIX, AfxAt(0, 3, 2)},
     {IDC_TEMPLATE_AVAILABLE, AfxCtl::ListBox, "", LBS_NOTIFY | WS_VSCROLL, AfxAt(1, 0, 1, 6)},
     {IDC_TEMPLATE_ADD, AfxCtl::Button, "&>", 0, AfxAt(2, 1)},
     {IDC_TEMPLATE_REMOVE, AfxCtl::Button, "&<", 0, AfxAt(3, 1)},

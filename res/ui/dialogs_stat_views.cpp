@@ -35,9 +35,9 @@ const AfxDlgItem kAccountingItems[] = {
 const AfxDlgItem kBikeSummaryItems[] = {
     {IDC_BIKE_SUMMARY_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0)},
     {IDC_GRAPH, AfxCtl::Custom, "", 0, AfxAt(1, 0), CHART_CONTROL_CLASS},
-    {IDC_BIKE_SUMMARY_LIST, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(2, 0)},
-    {IDC_BIKE_SUMMARY_TOTAL, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(3, 0)},
-    {kValueGroup, AfxCtl::GroupBox, "&View", 0, AfxAt(4, 0)},
+    {IDC_BIKE_SUMMARY_LIST, AfxCtl::ListView, "", LVS_SINGLESEL | LVS_SHOWSELALWAYS, AfxAt(1, 0)},
+    {IDC_BIKE_SUMMARY_TOTAL, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(2, 0)},
+    {kValueGroup, AfxCtl::GroupBox, "&View", 0, AfxAt(3, 0)},
     {IDC_BIKE_SUMMARY_DISTANCE, AfxCtl::Radio, "Distance", WS_GROUP, AfxIn(kValueGroup, 0, 0)},
     {IDC_BIKE_SUMMARY_ODO, AfxCtl::Radio, "ODO distance", 0, AfxIn(kValueGroup, 0, 1)},
     {IDC_BIKE_SUMMARY_EXERCISE, AfxCtl::Radio, "Exercise time", 0, AfxIn(kValueGroup, 0, 2)},

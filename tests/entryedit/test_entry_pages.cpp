@@ -424,7 +424,7 @@ TEST_F(RaceDataTest, WithoutStartersThePageLeavesTheEntryAlone)
                 EXPECT_FALSE(v.IsEnabled(IDC_RACE_RESTORE));
                 EXPECT_FALSE(v.IsEnabled(IDC_RACE_FINISHERS));
                 EXPECT_FALSE(v.IsEnabled(IDC_RACE_WINNING));
-                EXPECT_EQ(v.Text(IDC_RACE_MY_TIME), "_1:00:00");
+                EXPECT_EQ(v.Text(IDC_RACE_MY_TIME), "01:00:00");
             })
             .SetText(IDC_RACE_STARTERS, starters)
             .Click(IDOK);

@@ -205,6 +205,21 @@ TEST_F(AccountsTest, RowsShowTheAmountWithTheRecordsDecimalsAndTheCountLineFollo
     EXPECT_EQ(damaged->GetDecimals(), 9);
 }
 
+// The manager as it opens: every column of its list inside the dialog, the amount too, and its
+// texts whole and readable.
+TEST_F(AccountsTest, TheManagerOpensWideEnoughForEveryColumn)
+{
+    AddAccount(-1, m_tires, 12.5f, "New tires for the racer");
+    AddAccount(-2, m_fees, 1234.5f, "Race fee");
+    Manager()
+        .Do([](AfxDialogView& v) {
+            for (const std::string& fault : AfxReadabilityFaults(v.Window()))
+                ADD_FAILURE() << fault;
+        })
+        .Click(IDOK);
+    RunManager();
+}
+
 // With only a focused row and none selected, Delete still asks, and then there is nothing to go.
 TEST_F(AccountsTest, DeleteFollowsTheFocusedRowEvenUnselected)
 {
@@ -411,3 +426,4 @@ TEST_F(AccountsTest, AGroupMadeInTheEditorStaysWhenTheEditorIsCancelled)
 }
 
 } // namespace
+

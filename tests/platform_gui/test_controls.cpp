@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
     CRecordingControl<CComboBox> m_combo;
     CRecordingControl<CHeaderCtrl> m_header;
     CListCtrl m_list;
+    bool m_bColoured = true;   // the label's colour comes from the dialog
+    COLORREF m_colour = RGB(0, 0, 192);
 
     BOOL OnInitDialog() override
     {
@@ -75,8 +78,8 @@ public:
     }
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     {
-        if (nCtlColor == CTLCOLOR_STATIC && pWnd->GetDlgCtrlID() == (int)IDC_COLOURED)
-            pDC->SetTextColor(RGB(0, 0, 192));
+        if (nCtlColor == CTLCOLOR_STATIC && pWnd->GetDlgCtrlID() == (int)IDC_COLOURED && m_bColoured)
+            pDC->SetTextColor(m_colour);
         return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     }
     DECLARE_MESSAGE_MAP()
@@ -181,6 +184,118 @@ TEST(Controls, ListBoxesSortSelectAndCheck)
     CListBoxDlg dlg;
     dlg.DoModal();
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"check 1"}));
+}
+
+// The pixels of a check list row's box that differ from those of the unchecked row's box.
+std::vector<QPoint> BoxInk(const QImage& image, const QRect& box, const QRect& unchecked)
+{
+    std::vector<QPoint> ink;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (image.pixel(box.topLeft() + QPoint(x, y)) != image.pixel(unchecked.topLeft() + QPoint(x, y)))
+                ink.emplace_back(x, y);
+    return ink;
+}
+
+TEST(Controls, AThreeStateItemNeitherOnNorOffShowsItsTickInGrey)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_OWNERDRAW)
+        .Do([](AfxDialogView& v) {
+            auto* dlg = static_cast<CListBoxDlg*>(v.Window());
+            dlg->m_checks.SetCheckStyle(BS_AUTO3STATE);
+            dlg->m_checks.SetCheck(0, 0);
+            dlg->m_checks.SetCheck(1, 1);
+            dlg->m_checks.SetCheck(dlg->m_checks.AddString("Brakes"), 2);
+            auto* list = static_cast<QListWidget*>(dlg->m_checks.GetWidget());
+            v.Render();
+            QImage image = list->viewport()->grab().toImage();
+            // The box at the start of each row, as high as the row.
+            auto box = [list](int row) {
+                QRect r = list->visualItemRect(list->item(row));
+                return QRect(r.left(), r.top(), r.height(), r.height());
+            };
+            const std::vector<QPoint> tick = BoxInk(image, box(1), box(0));
+            const std::vector<QPoint> grey = BoxInk(image, box(2), box(0));
+            ASSERT_GT(tick.size(), 4u);
+            // The tick's shape, not a square filling the box.
+            size_t inTick = 0;
+            for (const QPoint& p : grey)
+                inTick += std::find(tick.begin(), tick.end(), p) != tick.end();
+            EXPECT_GE(inTick * 10, tick.size() * 8);
+            EXPECT_LE((grey.size() - inTick) * 10, tick.size());
+            // Lighter than the tick, yet standing out from the box.
+            auto darkest = [&image](const QRect& at, const std::vector<QPoint>& points) {
+                int gray = 255;
+                for (const QPoint& p : points)
+                    gray = std::min(gray, qGray(image.pixel(at.topLeft() + p)));
+                return gray;
+            };
+            EXPECT_GT(darkest(box(2), grey), darkest(box(1), tick));
+            EXPECT_GE(AfxContrastRatio(RGB(darkest(box(2), grey), darkest(box(2), grey), darkest(box(2), grey)),
+                                       GetSysColor(COLOR_WINDOW)),
+                      AFX_MIN_TEXT_CONTRAST);
+        })
+        .Click(IDOK);
+    CListBoxDlg dlg;
+    dlg.DoModal();
+}
+
+TEST(Controls, ALabelReadsInTheColourItsDialogGivesAndIsGreyOnlyWhileDisabled)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_OWNERDRAW)
+        .Do([](AfxDialogView& v) {
+            auto* dlg = static_cast<COwnerDrawDlg*>(v.Window());
+            CWnd* label = v.Control(IDC_COLOURED);
+            // The label's pixels of a kind, and the darkest of them all.
+            auto count = [label](bool (*kind)(QRgb)) {
+                QImage image = label->GetWidget()->grab().toImage();
+                int n = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        n += kind(image.pixel(x, y));
+                return n;
+            };
+            auto darkest = [label] {
+                QImage image = label->GetWidget()->grab().toImage();
+                QRgb dark = qRgb(255, 255, 255);
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (qGray(image.pixel(x, y)) < qGray(dark))
+                            dark = image.pixel(x, y);
+                return RGB(qRed(dark), qGreen(dark), qBlue(dark));
+            };
+            auto blue = [](QRgb c) { return qBlue(c) > 150 && qRed(c) < 80; };
+            auto black = [](QRgb c) { return qGray(c) < 64; };
+            // Disabled before it was ever drawn, as a dialog disables a field and its label as it
+            // opens.
+            dlg->m_bColoured = false;
+            label->EnableWindow(FALSE);
+            EXPECT_EQ(count(black), 0);
+            label->EnableWindow(TRUE);
+            EXPECT_GT(count(black), 0);
+            // In the dialog's colour, greyed while disabled.
+            dlg->m_bColoured = true;
+            EXPECT_GT(count(blue), 0);
+            label->EnableWindow(FALSE);
+            EXPECT_EQ(count(blue), 0);
+            label->EnableWindow(TRUE);
+            EXPECT_GT(count(blue), 0);
+            // A colour that would hardly show on the dialog's face is drawn readable; the
+            // dialog's answer stays what it asked for.
+            dlg->m_colour = GetSysColor(COLOR_HIGHLIGHTTEXT);
+            const COLORREF face = AfxColorFromQt(dlg->GetWidget()->palette().color(QPalette::Window));
+            EXPECT_GE(AfxContrastRatio(darkest(), face), AFX_MIN_TEXT_CONTRAST);
+            EXPECT_EQ(v.TextColor(IDC_COLOURED), GetSysColor(COLOR_HIGHLIGHTTEXT));
+            // Each painting starts from the default colour, as each WM_CTLCOLORSTATIC does.
+            dlg->m_bColoured = false;
+            EXPECT_EQ(count(blue), 0);
+            EXPECT_GT(count(black), 0);
+        })
+        .Click(IDOK);
+    COwnerDrawDlg dlg;
+    dlg.DoModal();
 }
 
 class CTipDlg : public CDialog {

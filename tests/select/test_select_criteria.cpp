@@ -278,7 +278,7 @@ TEST_F(SelectCriteriaTest, TimesMustBeReadableAndInOrderAndTheElapsedTimeCanBeCh
     m_driver->OnDialog(IDD_SELECT_ON_TIME)
         .Type(IDC_TIME_MIN, "13000")
         .Focus(IDC_TIME_MAX)
-        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_TIME_MAX), "_1:30:00"); })
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_TIME_MAX), "01:30:00"); })
         .Key(IDC_TIME_MAX, VK_DELETE)
         .Type(IDC_TIME_MAX, "5000")
         .Click(IDOK)

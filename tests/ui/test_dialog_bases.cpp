@@ -164,8 +164,8 @@ struct Footer {
     CRect tabs;        // the tab control, in sheet client coordinates
 };
 
-// The engraved text shows in the shadow colour; it is looked for in the button band left of the
-// first button that shows.
+// The engraved text shows in the shadow colour, made to stand out from the face; it is looked for
+// in the button band left of the first button that shows.
 Footer FooterOf(CPropertySheet& sheet, UINT referenceId, UINT firstShownId)
 {
     Footer footer;
@@ -178,7 +178,8 @@ Footer FooterOf(CPropertySheet& sheet, UINT referenceId, UINT firstShownId)
     sheet.ScreenToClient(&first);
     QImage image = sheet.GetWidget()->grab().toImage();
     QRect band(0, footer.reference.top, first.left, footer.reference.Height());
-    footer.text = PixelBox(image, band, [](QColor c) { return IsNear(c, GetSysColor(COLOR_BTNSHADOW), 24); });
+    const COLORREF shadow = AfxReadableTextColor(GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE));
+    footer.text = PixelBox(image, band, [shadow](QColor c) { return IsNear(c, shadow, 24); });
     return footer;
 }
 
@@ -214,6 +215,13 @@ TEST_F(SheetFooterTest, ATabbedSheetShowsTheFooterFromTheTabsLeftEdgeToOK)
         ASSERT_FALSE(footer.text.isEmpty());
         EXPECT_NEAR(footer.text.left(), footer.tabs.left, 2);
         EXPECT_GT(footer.text.width(), 40);
+        // It reads: its darkest pixels stand out from the face.
+        const QImage image = sheet.GetWidget()->grab().toImage();
+        int darkest = 255;
+        for (int y = footer.text.top(); y <= footer.text.bottom(); ++y)
+            for (int x = footer.text.left(); x <= footer.text.right(); ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        EXPECT_GE(AfxContrastRatio(RGB(darkest, darkest, darkest), GetSysColor(COLOR_BTNFACE)), AFX_MIN_TEXT_CONTRAST);
     });
 }
 

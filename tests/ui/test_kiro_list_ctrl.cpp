@@ -218,13 +218,17 @@ QRect ArrowPixels(CKiroHeaderCtrl& header, int column, COLORREF color)
     return PixelBox(image, place, [color](QColor c) { return IsNear(c, color, 2); });
 }
 
-QRect ArrowShadow(CKiroHeaderCtrl& header, int column) { return ArrowPixels(header, column, GetSysColor(COLOR_BTNSHADOW)); }
+// The arrow's edges are drawn in the highlight and shadow colours, each made to stand out from
+// the header's face.
+COLORREF ArrowEdge(int color) { return AfxReadableTextColor(GetSysColor(color), GetSysColor(COLOR_BTNFACE)); }
 
-// An arrow has a highlight and a shadow edge; text and the style's gradient have no highlight
-// pixels there.
+QRect ArrowShadow(CKiroHeaderCtrl& header, int column) { return ArrowPixels(header, column, ArrowEdge(COLOR_BTNSHADOW)); }
+
+// An arrow has a highlight and a shadow edge; text and the style's gradient have no such pixels
+// there.
 bool HasArrow(CKiroHeaderCtrl& header, int column)
 {
-    return !ArrowPixels(header, column, GetSysColor(COLOR_BTNHIGHLIGHT)).isEmpty() && !ArrowShadow(header, column).isEmpty();
+    return !ArrowPixels(header, column, ArrowEdge(COLOR_BTNHIGHLIGHT)).isEmpty() && !ArrowShadow(header, column).isEmpty();
 }
 
 TEST_F(KiroListCtrlTest, HeaderClicksSortAscendingByANewColumnAndToggleTheSameOneWithTheArrow)

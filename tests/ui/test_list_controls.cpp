@@ -208,6 +208,35 @@ TEST_F(MultiColumnTest, AListLeavingTheScreenOnTheRightIsShiftedBack)
     EXPECT_EQ(rect.right, screen);
 }
 
+TEST_F(MultiColumnTest, ABlankBoundTextShowsTheRowsNextColumnInTheSelectionField)
+{
+    CMultiColumnComboBox& box = m_dlg.m_columns;
+    box.InitColumns(2, 0);
+    box.SetColumnWidths(30, 90);
+    box.AddRow(" ", "Space");
+    box.AddRow(".", "Dot");
+    auto field = [&box](int row) {
+        box.SetCurSel(row);
+        return AfxRenderWindow(&box).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage empty = field(-1);
+    // Where the field differs from the empty one: the text it shows.
+    auto shown = [&empty](const QImage& image) {
+        QRect text;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != empty.pixel(x, y))
+                    text |= QRect(x, y, 1, 1);
+        return text;
+    };
+    const QRect space = shown(field(0));
+    const QRect dot = shown(field(1));
+    ASSERT_FALSE(space.isEmpty()) << "the space separator leaves the field empty";
+    ASSERT_FALSE(dot.isEmpty());
+    // "Space" is shown, the dot as itself.
+    EXPECT_GT(space.width(), 3 * dot.width());
+}
+
 TEST_F(MultiColumnTest, WithoutAWindowToDrawIntoTheBoxSaysSo)
 {
     CMultiColumnComboBox& box = m_dlg.m_columns;

@@ -271,7 +271,7 @@ TEST_F(TimeEditTest, ATimeBeyondTheCellsIsHeldToThem)
 TEST_F(TimeEditTest, AFullFieldTakesNoMoreDigitsUnlessAllOfItIsSelected)
 {
     m_dlg.m_time.SetTime(3723);   // 1:02:03
-    EXPECT_EQ(Text(m_dlg.m_time), "_1:02:03");
+    EXPECT_EQ(Text(m_dlg.m_time), "01:02:03");
     Act().Type(IDC_UI_TIME, "4");
     EXPECT_EQ(Text(m_dlg.m_time), "10:20:34");
     m_driver.ClearBeeps();
@@ -344,7 +344,7 @@ TEST_F(TimeEditTest, APasteIsRefusedAndTheCellsStay)
     m_dlg.m_time.SetTime(750);
     m_driver.ClearBeeps();
     Act().SetText(IDC_UI_TIME, "01:02:03");
-    EXPECT_EQ(Text(m_dlg.m_time), "__:12:30");
+    EXPECT_EQ(Text(m_dlg.m_time), "00:12:30");
     EXPECT_EQ(m_driver.Beeps().size(), 1u);
     float seconds = -1;
     EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));

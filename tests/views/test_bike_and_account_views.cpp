@@ -2,6 +2,8 @@
 // as a graph of the bikes with a value and as a table of every bike with its share, the sort
 // orders, the bike clicked in the table marked in the graph, the selection made in the view;
 // the sums per account class and the record selector's narrowing and group changes.
+#include <map>
+
 #include "equipment/VBike.h"
 #include "log/VAccount.h"
 #include "log/VSelectGroup.h"
@@ -111,6 +113,36 @@ TEST_F(BikeSummaryTest, ABikeSummingZeroIsNotDrawnButListedAtZero)
     });
     EXPECT_EQ(Values().GetInt(kBikeKey, 1, -1), DlgViewSummaryByBike::ValueDistance);
     EXPECT_EQ(Values().GetInt(kBikeKey, 4, -1), DlgViewSummaryByBike::TabTable);
+}
+
+// Where each control stands in the view as it shows now.
+std::map<UINT, CRect> PlacesOf(AfxDialogView& v, std::initializer_list<UINT> ids)
+{
+    v.Render();
+    std::map<UINT, CRect> places;
+    for (UINT id : ids) {
+        v.Control(id)->GetWindowRect(&places[id]);
+        v.Window()->ScreenToClient(&places[id]);
+    }
+    return places;
+}
+
+TEST_F(BikeSummaryTest, TheGraphOrTheTableFillsThePlaceUnderTheTabs)
+{
+    RideOn(m_racer, VDate(1, 5, 2003), 30);
+    auto check = [](AfxDialogView& v, UINT shown) {
+        auto at = PlacesOf(v, {IDC_BIKE_SUMMARY_TABS, shown, IDC_BIKE_SUMMARY_TOTAL, IDC_BIKE_SUMMARY_DISTANCE});
+        // The room from the tabs down to the view's choices; the total line shows with the table.
+        int room = at[IDC_BIKE_SUMMARY_DISTANCE].top - at[IDC_BIKE_SUMMARY_TABS].bottom;
+        if (v.IsVisible(IDC_BIKE_SUMMARY_TOTAL))
+            room -= at[IDC_BIKE_SUMMARY_TOTAL].Height();
+        EXPECT_LE(at[shown].top - at[IDC_BIKE_SUMMARY_TABS].bottom, 10);
+        EXPECT_GT(at[shown].Height(), room * 3 / 4);
+    };
+    Summary([&](AfxDialogScript& s) {
+        s.Do([&](AfxDialogView& v) { check(v, IDC_GRAPH); });
+        s.SelectTab(IDC_BIKE_SUMMARY_TABS, 1).Do([&](AfxDialogView& v) { check(v, IDC_BIKE_SUMMARY_LIST); });
+    });
 }
 
 TEST_F(BikeSummaryTest, AnEmptySelectionListsEveryBikeAtZeroAndTheSortOrders)

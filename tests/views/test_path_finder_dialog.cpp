@@ -119,6 +119,16 @@ TEST_F(PathFinderDialogTest, TheChecksOfFindRunInOrderAndFocusTheFieldAtFault)
     EXPECT_FLOAT_EQ(Values().GetFloat(kKey, PATHFINDER_ITEM_TIME_MAX, 0), 7200);
 }
 
+TEST_F(PathFinderDialogTest, TheDefaultTimesShowEveryDigit)
+{
+    Run([](AfxDialogScript& s) {
+        s.Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_PATHFINDER_TIME_MIN), "00:06:00");
+            EXPECT_EQ(v.Text(IDC_PATHFINDER_TIME_MAX), "01:00:00");
+        });
+    });
+}
+
 TEST_F(PathFinderDialogTest, RidesOnTheChosenBikesGiveTheTrailInfoWithBothTimes)
 {
     // Exercise times of 30 and 31 hours: the minimum is the first ride's, not a fixed start.

@@ -1,0 +1,180 @@
+// Readable dialogs: the contrast of two colours and the readable form of a text colour; what the
+// readability check finds (a cut text, controls over each other, a text that hardly shows); a
+// field's caption that keeps its line at the size its dialog asks for; a column of a hidden
+// alternative that does not widen its neighbours; and a sheet that grows for a page shown later.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gui/afxsheet.h"
+#include "gui/afxtestdriver.h"
+#include "gui/afxwin.h"
+
+namespace {
+
+enum : UINT {
+    IDD_READ_CAPTIONS = 9810,
+    IDD_READ_FAULTS = 9811,
+    IDD_READ_HIDDEN = 9812,
+    IDD_READ_FIRST_PAGE = 9813,
+    IDD_READ_WIDE_PAGE = 9814,
+    IDC_READ_NAME = 1701,
+    IDC_READ_CUT = 1703,
+    IDC_READ_OVER = 1704,
+    IDC_READ_PALE = 1705,
+    IDC_READ_LIST = 1706,
+    IDC_READ_SHOWN = 1707,
+    IDC_READ_HIDDEN = 1708,
+    IDC_READ_BUTTON = 1709,
+};
+
+// A caption whose mnemonic makes Qt paint it a pixel wider than it measures it, alone in its
+// column, which is as wide as the caption asks.
+const AfxDlgItem kCaptions[] = {
+    {IDC_STATIC, AfxCtl::Label, "&File name:", 0, AfxAt(0, 0)},
+    {IDC_READ_NAME, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
+};
+
+const AfxDlgItem kFaults[] = {
+    {IDC_READ_CUT, AfxCtl::Label, "A label with a long text", SS_LEFTNOWORDWRAP, AfxAt(0, 0)},
+    {IDC_READ_PALE, AfxCtl::Label, "Pale", 0, AfxAt(1, 0)},
+};
+
+// A list and a button share a column; the edit beside the button shows only in some uses.
+const AfxDlgItem kHidden[] = {
+    {IDC_READ_LIST, AfxCtl::ListBox, "", 0, AfxAt(0, 0, 1, 2)},
+    {IDC_READ_BUTTON, AfxCtl::Button, ">", 0, AfxAt(0, 1)},
+    {IDC_READ_HIDDEN, AfxCtl::Edit, "", AFX_HIDDEN, AfxAt(1, 1)},
+    {IDC_READ_SHOWN, AfxCtl::ListBox, "", 0, AfxAt(0, 2, 1, 2)},
+};
+
+const AfxDlgItem kFirstPage[] = {
+    {IDC_STATIC, AfxCtl::Label, "First", 0, AfxAt(0, 0)},
+};
+const AfxDlgItem kWidePage[] = {
+    {IDC_READ_LIST, AfxCtl::ListView, "", 0, AfxAt(0, 0)},
+};
+
+const AfxDlgResource kDialogs[] = {
+    AFX_DIALOG_ENTRY(IDD_READ_CAPTIONS, AfxDlgKind::Modal, "Captions", kCaptions),
+    AFX_DIALOG_ENTRY(IDD_READ_FAULTS, AfxDlgKind::Modal, "Faults", kFaults),
+    AFX_DIALOG_ENTRY(IDD_READ_HIDDEN, AfxDlgKind::Modal, "Hidden", kHidden),
+    AFX_DIALOG_ENTRY(IDD_READ_FIRST_PAGE, AfxDlgKind::Page, "First", kFirstPage),
+    AFX_DIALOG_ENTRY(IDD_READ_WIDE_PAGE, AfxDlgKind::Page, "Wide", kWidePage),
+};
+const AfxDialogTable g_dialogs(kDialogs, (int)(sizeof(kDialogs) / sizeof(kDialogs[0])));
+
+bool Mentions(const std::vector<std::string>& faults, const std::string& part)
+{
+    return std::any_of(faults.begin(), faults.end(), [&part](const std::string& f) { return f.find(part) != std::string::npos; });
+}
+
+TEST(Readability, ContrastRunsFromAlikeToBlackOnWhite)
+{
+    EXPECT_DOUBLE_EQ(AfxContrastRatio(RGB(255, 255, 255), RGB(0, 0, 0)), 21.0);
+    EXPECT_DOUBLE_EQ(AfxContrastRatio(RGB(12, 80, 200), RGB(12, 80, 200)), 1.0);
+    EXPECT_DOUBLE_EQ(AfxContrastRatio(RGB(0, 0, 0), RGB(128, 128, 128)), AfxContrastRatio(RGB(128, 128, 128), RGB(0, 0, 0)));
+}
+
+TEST(Readability, AColourThatHardlyShowsTakesAReadableFormAndOneThatShowsStays)
+{
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    // The highlighted text colour on the face reads in the selection's colour, dark enough.
+    const COLORREF status = AfxReadableTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT), face);
+    EXPECT_GE(AfxContrastRatio(status, face), 4.5);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(GetBValue(status) > GetRValue(status), GetBValue(highlight) > GetRValue(highlight));
+    // Pale yellow on white darkens; white on dark blue stays, as it shows.
+    EXPECT_GE(AfxContrastRatio(AfxReadableTextColor(RGB(255, 255, 160), RGB(255, 255, 255)), RGB(255, 255, 255)), 4.5);
+    EXPECT_EQ(AfxReadableTextColor(RGB(255, 255, 255), RGB(0, 0, 128)), RGB(255, 255, 255));
+    EXPECT_EQ(AfxReadableTextColor(RGB(0, 0, 192), face), RGB(0, 0, 192));
+    // A pale text on black lightens.
+    EXPECT_GE(AfxContrastRatio(AfxReadableTextColor(RGB(40, 40, 60), RGB(0, 0, 0)), RGB(0, 0, 0)), 4.5);
+}
+
+TEST(Readability, AFieldsCaptionKeepsOneLineAtTheSizeItsDialogAsksFor)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_READ_CAPTIONS));
+    for (const std::string& fault : AfxReadabilityFaults(&dialog))
+        ADD_FAILURE() << fault;
+    dialog.DestroyWindow();
+}
+
+TEST(Readability, TheCheckFindsACutTextControlsOverEachOtherAndATextThatHardlyShows)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_READ_FAULTS));
+    AfxRenderWindow(&dialog);
+    // The program narrows a label, puts a button of its own over it and paints a label white.
+    QWidget* cut = dialog.GetDlgItem(IDC_READ_CUT)->GetWidget();
+    cut->setFixedWidth(40);
+    CButton over;
+    ASSERT_TRUE(over.Create("Over", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(2, 2, 200, 24), &dialog, IDC_READ_OVER));
+    static_cast<QLabel*>(dialog.GetDlgItem(IDC_READ_PALE)->GetWidget())->setStyleSheet("color: white");
+    const std::vector<std::string> faults = AfxReadabilityFaults(&dialog);
+    EXPECT_TRUE(Mentions(faults, "\"A label with a long text\": its text is wider than its place"));
+    EXPECT_TRUE(Mentions(faults, "lies over"));
+    EXPECT_TRUE(Mentions(faults, "\"Pale\": its text stands out only"));
+    dialog.DestroyWindow();
+}
+
+TEST(Readability, AControlMadeHiddenDoesNotWidenTheControlsOfItsColumn)
+{
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_READ_HIDDEN));
+    AfxRenderWindow(&dialog);
+    // The button keeps its own width; the lists share the room.
+    QWidget* button = dialog.GetDlgItem(IDC_READ_BUTTON)->GetWidget();
+    EXPECT_EQ(button->width(), button->sizeHint().width());
+    dialog.GetWidget()->resize(dialog.GetWidget()->width() + 200, dialog.GetWidget()->height());
+    dialog.GetWidget()->layout()->activate();
+    EXPECT_EQ(button->width(), button->sizeHint().width());
+    dialog.DestroyWindow();
+}
+
+// The second page's list gets wide columns when it is first shown; the sheet grows to show them.
+class CWidePage : public CPropertyPage {
+public:
+    CWidePage() : CPropertyPage(IDD_READ_WIDE_PAGE) {}
+    BOOL OnInitDialog() override
+    {
+        CPropertyPage::OnInitDialog();
+        auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_READ_LIST));
+        for (int column = 0; column < 6; ++column)
+            list->InsertColumn(column, "Column", LVCFMT_LEFT, 120);
+        return TRUE;
+    }
+};
+
+TEST(Readability, ASheetGrowsForAPageThatNeedsMoreRoomThanTheFirst)
+{
+    CPropertySheet sheet("Grows");
+    CPropertyPage first(IDD_READ_FIRST_PAGE);
+    CWidePage wide;
+    sheet.AddPage(&first);
+    sheet.AddPage(&wide);
+    AfxTestDriver driver;
+    int before = 0;
+    driver.OnSheet("Grows")
+        .Do([&](AfxDialogView& v) { before = v.Window()->GetWidget()->width(); })
+        .SelectPage(1)
+        .Do([&](AfxDialogView& v) {
+            QWidget* sheetWidget = v.Window()->GetWidget();
+            EXPECT_GT(sheetWidget->width(), before);
+            CWnd* list = v.Control(IDC_READ_LIST);
+            CRect client;
+            list->GetClientRect(&client);
+            EXPECT_GE(client.Width(), 6 * 120);
+        })
+        .Click(IDCANCEL);
+    sheet.DoModal();
+}
+
+}   // namespace

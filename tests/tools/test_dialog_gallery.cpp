@@ -1,0 +1,131 @@
+// What the dialog gallery pictures reads as a user sees it: every dialog of the program and of its
+// monitor plug-ins as its table lays it out, and every sheet the gallery runs on sample data with
+// each of its pages. No text is wider or taller than its place, no control lies over another
+// where its table does not put it, and every text stands out from what it is drawn on.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "afx/afx_msgbox.h"
+#include "gui/afxsheet.h"
+#include "gui/afxtestdriver.h"
+#include "gui/afxwin.h"
+#include "res/strings/KiroStrings.h"
+#include "res/ui/KiroUiResources.h"
+#include "ui/KiroGallerySheet.h"
+#include "win/win_folders.h"
+#include "win/win_library.h"
+
+namespace {
+
+struct GalleryDialog {
+    UINT id;
+    HINSTANCE module;
+    std::string name;   // the test's name: the plug-in's, if any, and the id
+};
+
+// The program's tables and strings, and the plug-ins' dialogs, which register as they load.
+void LoadEverything()
+{
+    static const bool loaded = [] {
+        KiroLoadStrings();
+        KiroLoadUiResources();
+        AfxSetPluginFolder(KIRO_PLUGIN_FOLDER);
+        QDir folder(KIRO_PLUGIN_FOLDER);
+        for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("lib*.so")}, QDir::Files, QDir::Name))
+            LoadLibraryA((file.completeBaseName().mid(3) + QStringLiteral(".dll")).toUtf8().constData());
+        return true;
+    }();
+    (void)loaded;
+}
+
+std::vector<GalleryDialog> AllDialogs()
+{
+    LoadEverything();
+    int count = AfxEnumDialogResources(nullptr, 0);
+    std::vector<const AfxDlgResource*> dialogs((size_t)count);
+    std::vector<HINSTANCE> modules((size_t)count);
+    AfxEnumDialogResources(dialogs.data(), count, modules.data());
+    std::vector<GalleryDialog> out;
+    for (int i = 0; i < count; ++i) {
+        std::string name = modules[(size_t)i] == AfxGetInstanceHandle() ? "" : "plugin" + std::to_string(i) + "_";
+        out.push_back({dialogs[(size_t)i]->id, modules[(size_t)i], name + std::to_string(dialogs[(size_t)i]->id)});
+    }
+    return out;
+}
+
+std::string TestName(const std::string& name)
+{
+    std::string out;
+    for (char c : name)
+        out += std::isalnum((unsigned char)c) ? c : '_';
+    return out;
+}
+
+void ExpectReadable(CWnd* window, const std::string& where)
+{
+    for (const std::string& fault : AfxReadabilityFaults(window))
+        ADD_FAILURE() << where << ": " << fault;
+}
+
+class GalleryDialogTest : public testing::TestWithParam<GalleryDialog> {};
+
+TEST_P(GalleryDialogTest, ReadsWhole)
+{
+    const GalleryDialog& d = GetParam();
+    AfxSetResourceHandle(d.module);
+    CDialog dialog;
+    BOOL created = dialog.Create(d.id);
+    AfxSetResourceHandle(nullptr);
+    ASSERT_TRUE(created);
+    ExpectReadable(&dialog, "dialog " + std::to_string(d.id));
+    dialog.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, GalleryDialogTest, testing::ValuesIn(AllDialogs()),
+                         [](const testing::TestParamInfo<GalleryDialog>& info) { return info.param.name; });
+
+std::vector<const KiroGallerySheet*> AllSheets()
+{
+    LoadEverything();
+    return KiroGallerySheet::All();
+}
+
+class GallerySheetTest : public testing::TestWithParam<const KiroGallerySheet*> {};
+
+// A page a sample leaves incomplete keeps the sheet on it, as it would keep a user: its message is
+// answered, and the pages behind it are read where another sample starts on them.
+int AnswerAsEnter(const char*, const char*, UINT type, UINT) { return AfxDefaultMessageBoxAnswer(type); }
+
+TEST_P(GallerySheetTest, EveryPageReadsWhole)
+{
+    const KiroGallerySheet* sheet = GetParam();
+    AfxTestDriver driver;
+    sheet->ScriptIn(driver)
+        .Do([&](AfxDialogView& view) {
+            auto* pages = dynamic_cast<CPropertySheet*>(view.Window());
+            if (!pages) {
+                ExpectReadable(view.Window(), sheet->GetName());
+                return;
+            }
+            AfxMessageBoxHandler driverBoxes = AfxSetMessageBoxHandler(&AnswerAsEnter);
+            for (int i = 0; i < pages->GetPageCount(); ++i)
+                if (pages->SetActivePage(i) && pages->GetActiveIndex() == i)
+                    ExpectReadable(pages, std::string(sheet->GetName()) + " page " + std::to_string(i));
+            AfxSetMessageBoxHandler(driverBoxes);
+        })
+        .Answer(IDCANCEL);
+    sheet->RunSheet();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, GallerySheetTest, testing::ValuesIn(AllSheets()),
+                         [](const testing::TestParamInfo<const KiroGallerySheet*>& info) {
+                             return TestName(info.param->GetName());
+                         });
+
+}   // namespace
