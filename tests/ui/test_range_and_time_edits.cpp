@@ -252,7 +252,7 @@ TEST_F(TimeEditTest, ATimeBeyondTheCellsIsHeldToThem)
         {"hhh:mm:ss", 360000, "100:00:00", 360000},
         {"hhhh:mm", 36000000, "9999:59", 35999940},      // 10,000 hours
         {"hhhh:mm", 35999940, "9999:59", 35999940},
-        {"hh:mm", 5430, "_1:30", 5430},                  // seconds the field does not show stay
+        {"hh:mm", 5430, "01:30", 5430},                  // seconds the field does not show stay
         {"hh:mm:ss", -30, "__:__:__", 0},
         {"hh:mm", -3600, "__:__", 0},
     };
