@@ -94,7 +94,7 @@ const AfxDlgItem kCorrectionItems[] = {
     {IDC_CORRECTION_UNIT2, AfxCtl::Label, "km", SS_NOPREFIX, AfxIn(kMeasureGroup, 1, 2)},
     {IDC_STATIC, AfxCtl::Label, "&Current setting:", 0, AfxAt(1, 0)},
     {IDC_CORRECTION_CURRENT, AfxCtl::Edit, "", ES_RIGHT, AfxAt(1, 1)},
-    {IDC_STATIC, AfxCtl::Label, "Measurment error:", 0, AfxAt(2, 0)},
+    {IDC_STATIC, AfxCtl::Label, "Measurement error:", 0, AfxAt(2, 0)},
     {IDC_CORRECTION_ERROR, AfxCtl::Edit, "", ES_RIGHT | ES_READONLY, AfxAt(2, 1)},
     {IDC_STATIC, AfxCtl::Label, "%", SS_NOPREFIX, AfxAt(2, 2)},
     {IDC_STATIC, AfxCtl::Label, "Correct setting:", 0, AfxAt(3, 0)},

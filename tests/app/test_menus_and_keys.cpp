@@ -304,7 +304,7 @@ TEST(ShownTexts, NoTextOfTheResourcesHasAKnownMisspelling)
     KiroLoadUiResources();
     const QRegularExpression misspelt(
         "\\b(informaiton|dabase|abbrivated|inconsitency|recumbelent|conditon|equial|orignal|droppet|selecte|"
-        "assosia\\w*|equival|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|hear rate)\\b",
+        "assosia\\w*|equival|measurment|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|hear rate)\\b",
         QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<std::string, CString>> texts;
     for (const AfxStringEntry& entry : KiroStringEntries())
