@@ -431,8 +431,7 @@ void DlgCtrlUserDefinedSport::DeleteRecord(VBase& record)
         BOOL shared = FALSE;
         for (int slot = 0; slot < kSlots; ++slot) {
             const VUserSport& other = SlotList(slot).GetSport();
-            shared = shared || (other.GetIcon() != VUserSport::NoIcon && other.NameDiffers(definition) &&
-                                other.TestFlag(VUserSport::fieldObject) && other.GetObjectType() == type);
+            shared = shared || (other.NameDiffers(definition) && other.UsesObjectType(type));
         }
         CWordArray ids;
         m_pDoc->GetUserObjectList().DeleteBySport((WORD)sport, &ids);
