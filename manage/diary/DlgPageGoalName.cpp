@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(DlgPageGoalName, CKiroPropertyPage)
     ON_NOTIFY(DTN_DATETIMECHANGE, IDC_GOAL_TO, OnToChange)
     ON_BN_CLICKED(IDC_GOAL_FROM_TO, OnFromTakesTo)
     ON_BN_CLICKED(IDC_GOAL_TO_FROM, OnToTakesFrom)
+    ON_BN_CLICKED(IDC_GOAL_ALIGN, OnAlign)
     ON_BN_CLICKED(IDC_GOAL_USE_TABLE, OnUseTable)
     ON_BN_CLICKED(IDC_GOAL_EDIT_TABLE, OnEditTable)
 END_MESSAGE_MAP()
@@ -236,8 +237,12 @@ BOOL DlgPageGoalName::OnSetActive()
 
 void DlgPageGoalName::DateChanged(KiroDateTimeCtrl& picker, BOOL from)
 {
-    if (!m_bActive || !m_pGoal)
-        return;
+    if (m_bActive && m_pGoal)
+        TakeDate(picker, from);
+}
+
+void DlgPageGoalName::TakeDate(KiroDateTimeCtrl& picker, BOOL from)
+{
     if (IsDlgButtonChecked(IDC_GOAL_ALIGN) == BST_CHECKED) {
         const int weekStart = m_setup.GetWeekStartAt();
         m_bActive = FALSE;
@@ -265,6 +270,15 @@ void DlgPageGoalName::OnToChange(NMHDR*, LRESULT* result)
 void DlgPageGoalName::OnFromTakesTo() { m_from.SetDate(VDate(m_to.GetDate())); }
 
 void DlgPageGoalName::OnToTakesFrom() { m_to.SetDate(VDate(m_from.GetDate())); }
+
+// Ticked, the period becomes whole weeks at once, as the user sees it before leaving the page.
+void DlgPageGoalName::OnAlign()
+{
+    if (!m_bActive || !m_pGoal || IsDlgButtonChecked(IDC_GOAL_ALIGN) != BST_CHECKED)
+        return;
+    TakeDate(m_from, TRUE);
+    TakeDate(m_to, FALSE);
+}
 
 void DlgPageGoalName::OnUseTable()
 {

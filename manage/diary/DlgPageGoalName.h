@@ -48,6 +48,7 @@ protected:
     afx_msg void OnToChange(NMHDR* header, LRESULT* result);
     afx_msg void OnFromTakesTo();
     afx_msg void OnToTakesFrom();
+    afx_msg void OnAlign();
     afx_msg void OnUseTable();
     afx_msg void OnEditTable();
     DECLARE_MESSAGE_MAP()
@@ -59,6 +60,9 @@ private:
     // Both pickers: the dates set by the alignment or the copy buttons count as the user's.
     void ReadDates();
     void DateChanged(KiroDateTimeCtrl& picker, BOOL from);
+    // The picker's date, aligned to whole weeks while "&Align to begin/end of week" is ticked,
+    // becomes the page's copy and shows its week.
+    void TakeDate(KiroDateTimeCtrl& picker, BOOL from);
     void ShowWeek(UINT labelId, const VDate& date);
     void Show(UINT id, BOOL show);
 

@@ -1,7 +1,8 @@
 // "&Goals..." in the running program: a goal limited to a bike and analysed over a select group,
 // made through the manager and its sheet, kept in the file with the manager's open branches and
 // printed by the goal analysis report; a weekly goal whose table, made through "&Edit table...",
-// puts its marker in the calendar and its targets into the report's weekly block.
+// puts its marker in the calendar and its targets into the report's weekly block; ticking the week
+// alignment moves both dates at once.
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "report/sub/VSubReportGoals.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/support/calendar_test_support.h"
+#include "ui/KiroDateTimeCtrl.h"
 
 using namespace calendar_test;
 
@@ -247,6 +249,41 @@ TEST_F(GoalCommandsTest, AWeeklyTableMarksTheCalendarAndFillsTheWeeklyBlock)
     EXPECT_EQ(m_doc->GetGoalList().GetCount(), 0);
     EXPECT_EQ(chosen->GetGoalIds().GetSize(), 0);
     EXPECT_FALSE(Cell(8).IsGoalMarker(5));
+}
+
+TEST_F(GoalCommandsTest, TickingTheWeekAlignmentMovesBothDatesAtOnce)
+{
+    const auto shownDate = [](AfxDialogView& v, UINT id) {
+        auto* picker = dynamic_cast<KiroDateTimeCtrl*>(CWnd::FromHandlePermanent(v.Control(id)->m_hWnd));
+        return picker ? VDate(picker->GetDate()) : VDate();
+    };
+    m_driver->OnDialog(IDD_GOALS)
+        .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period")
+        .Click(IDC_GOALS_CREATE)
+        .Click(IDOK);
+    m_driver->OnSheet()
+        .SetText(IDC_GOAL_NAME, "January")
+        .SetText(IDC_GOAL_VALUE, "100")
+        .SetDate(IDC_GOAL_FROM, 2024, 1, 3)
+        .SetDate(IDC_GOAL_TO, 2024, 1, 30)
+        .Check(IDC_GOAL_ALIGN)
+        .Do([&](AfxDialogView& v) {
+            // Wednesday 3 January to Tuesday 30 January: Monday 1 January to Sunday 4 February.
+            EXPECT_EQ(shownDate(v, IDC_GOAL_FROM), VDate(1, 1, 2024));
+            EXPECT_EQ(shownDate(v, IDC_GOAL_TO), VDate(4, 2, 2024));
+            EXPECT_EQ(v.Text(IDC_GOAL_WEEK_FROM), "Week 1");
+            EXPECT_EQ(v.Text(IDC_GOAL_WEEK_TO), "Week 5");
+        })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+    ASSERT_EQ(m_doc->GetGoalList().GetCount(), 1);
+
+    SaveAndOpen("aligned.kro");
+    ASSERT_EQ(m_doc->GetGoalList().GetCount(), 1);
+    const VGoal& goal = *VGoalList::GoalAt(m_doc->GetGoalList().GetHead());
+    EXPECT_TRUE(goal.TestFlag(VGoal::flagAlignWeeks));
+    EXPECT_EQ(goal.GetDateFrom(), VDate(1, 1, 2024));
+    EXPECT_EQ(goal.GetDateTo(), VDate(4, 2, 2024));
 }
 
 } // namespace
