@@ -290,8 +290,14 @@ BOOL VDelimitedImport::ReadDate(int column, VDate& date) const
 
 BOOL VDelimitedImport::ReadTimeOfDay(int column, float& seconds) const
 {
+    const CString cell = GetCell(column);
     VTimeParser parser;
-    seconds = parser.Parse(GetCell(column));
+    seconds = parser.Parse(cell);
+    // The parser's layout takes two numbers from the right, as minutes and seconds.
+    if (parser.GetNumberCount() < 3) {
+        parser.SetFormat("hh:mm");
+        seconds = parser.Parse(cell);
+    }
     return !parser.HasError() && seconds >= 0 && seconds < kSecondsPerDay;
 }
 
