@@ -62,12 +62,6 @@ DlgPageGoalName::ValueKind DlgPageGoalName::ValueKindOf(int goalKind)
     }
 }
 
-BOOL DlgPageGoalName::IsWeeklyKind(int goalKind)
-{
-    return goalKind == VGoal::kindWeeklyDistance || goalKind == VGoal::kindWeeklyExerciseTime ||
-           goalKind == VGoal::kindWeeklyTotalTime || goalKind == VGoal::kindWeeklyCalories;
-}
-
 VDate DlgPageGoalName::AlignToWeek(const VDate& date, BOOL from, int weekStart)
 {
     VDate aligned = date;
@@ -139,7 +133,7 @@ BOOL DlgPageGoalName::OnInitDialog()
         m_setup = *setup;
 
     const int kind = goal.GetTagId();
-    if (IsWeeklyKind(kind)) {
+    if (VGoal::IsWeeklyKind(kind)) {
         for (UINT id : {IDC_GOAL_WEEK_FROM, IDC_GOAL_WEEK_TO, IDC_GOAL_ALIGN, IDC_GOAL_USE_TABLE, IDC_GOAL_EDIT_TABLE})
             Show(id, TRUE);
         CheckDlgButton(IDC_GOAL_ALIGN, goal.TestFlag(VGoal::flagAlignWeeks) ? BST_CHECKED : BST_UNCHECKED);
@@ -251,7 +245,7 @@ void DlgPageGoalName::TakeDate(KiroDateTimeCtrl& picker, BOOL from)
     }
     VDate& date = from ? m_dateFrom : m_dateTo;
     date = VDate(picker.GetDate());
-    if (IsWeeklyKind(m_pGoal->GetTagId()))
+    if (VGoal::IsWeeklyKind(m_pGoal->GetTagId()))
         ShowWeek(from ? IDC_GOAL_WEEK_FROM : IDC_GOAL_WEEK_TO, date);
 }
 

@@ -27,7 +27,6 @@ public:
     void SetGoal(VGoal* goal) { m_pGoal = goal; }
 
     static ValueKind ValueKindOf(int goalKind);
-    static BOOL IsWeeklyKind(int goalKind);
     // The first (from) or last (to) day of the date's week, for weeks that start on the weekday
     // (1 Monday, 7 Sunday), staying in the date's year: a week that begins in the year before
     // gives the next week's first day, one that ends in the next year the week before's last.

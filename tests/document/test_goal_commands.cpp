@@ -1,8 +1,9 @@
 // "&Goals..." in the running program: a goal limited to a bike and analysed over a select group,
 // made through the manager and its sheet, kept in the file with the manager's open branches and
 // printed by the goal analysis report; a weekly goal whose table, made through "&Edit table...",
-// puts its marker in the calendar and its targets into the report's weekly block; ticking the week
-// alignment moves both dates at once.
+// puts its marker in the calendar and its targets into the report's weekly block; a weekly goal
+// over every bike marks the weeks its report counts, and leaves the calendar when it is no longer
+// shown there; ticking the week alignment moves both dates at once.
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -249,6 +250,50 @@ TEST_F(GoalCommandsTest, AWeeklyTableMarksTheCalendarAndFillsTheWeeklyBlock)
     EXPECT_EQ(m_doc->GetGoalList().GetCount(), 0);
     EXPECT_EQ(chosen->GetGoalIds().GetSize(), 0);
     EXPECT_FALSE(Cell(8).IsGoalMarker(5));
+}
+
+// The calendar counts what the goal's analysis counts: with no bike ticked, every ride.
+TEST_F(GoalCommandsTest, AWeeklyGoalOverEveryBikeMarksTheWeeksItsReportCounts)
+{
+    BikeRide(6, 30, m_tourer - 1);
+    BikeRide(8, 30, m_tourer);
+    BikeRide(12, 20, m_tourer);
+    BikeRide(13, 40, m_tourer - 1);
+    auto* goal = new VGoal;
+    goal->SetName("Any bike");
+    goal->SetTagId(VGoal::kindWeeklyDistance);
+    goal->SetSport(1);
+    goal->SetRefType(0);
+    goal->SetFlag(VGoal::flagMetric, TRUE);
+    goal->SetFlag(VGoal::flagTripDistance, TRUE);
+    goal->SetFlag(VGoal::flagShowInCalendar, TRUE);
+    goal->SetValue(50);
+    goal->SetIcon(5);
+    goal->SetDescription("Fifty a week");
+    goal->SetDateFrom(VDate(5, 11, 2018));
+    goal->SetDateTo(VDate(18, 11, 2018));
+    m_doc->GetGoalList().Insert(goal);
+    Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
+    Refresh();
+
+    auto& weeks = AddSubreport<VSubReportGoalWeekly>({25, 23});
+    const std::string text = Analyse({{300, "Goal"}, {1006, "Weeks"}}, weeks.GetID());
+    const CString& format = m_doc->GetSetup().GetDateFormatString();
+    for (int day : {8, 13})
+        EXPECT_NE(text.find(VDate(day, 11, 2018).Format(format).GetString()), std::string::npos) << day << text;
+    for (int day = 5; day <= 18; ++day)
+        EXPECT_EQ(Cell(day).IsGoalMarker(5), day == 8 || day == 13) << day;
+
+    // No longer shown in the calendar: its markers go when the manager closes.
+    m_driver->OnDialog(IDD_GOALS)
+        .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period/Any bike (active)")
+        .Click(IDC_GOALS_EDIT)
+        .Click(IDOK);
+    m_driver->OnSheet().SelectPage(2).Check(IDC_GOALMISC_SHOW_IN_CALENDAR, BST_UNCHECKED).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+    EXPECT_FALSE(goal->TestFlag(VGoal::flagShowInCalendar));
+    EXPECT_FALSE(Cell(8).IsGoalMarker(5));
+    EXPECT_FALSE(Cell(13).IsGoalMarker(5));
 }
 
 TEST_F(GoalCommandsTest, TickingTheWeekAlignmentMovesBothDatesAtOnce)
