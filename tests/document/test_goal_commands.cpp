@@ -5,6 +5,7 @@
 // over every bike marks the weeks its report counts, and leaves the calendar when it is no longer
 // shown there; ticking the week alignment moves both dates at once.
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +106,21 @@ protected:
         return lines;
     }
 
+    // The manager's Create on the weekly distance branch of biking, and the goal sheet's script
+    // with the goal page's name, a target of 100 and the period (year, month, day) filled in.
+    AfxDialogScript& NewWeeklyDistanceGoal(const char* name, std::array<int, 3> from, std::array<int, 3> to)
+    {
+        m_driver->OnDialog(IDD_GOALS)
+            .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period")
+            .Click(IDC_GOALS_CREATE)
+            .Click(IDOK);
+        return m_driver->OnSheet()
+            .SetText(IDC_GOAL_NAME, name)
+            .SetText(IDC_GOAL_VALUE, "100")
+            .SetDate(IDC_GOAL_FROM, from[0], from[1], from[2])
+            .SetDate(IDC_GOAL_TO, to[0], to[1], to[2]);
+    }
+
     WORD m_tourer = 0;
 };
 
@@ -191,15 +207,7 @@ TEST_F(GoalCommandsTest, AWeeklyTableMarksTheCalendarAndFillsTheWeeklyBlock)
     Refresh();
     Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
 
-    m_driver->OnDialog(IDD_GOALS)
-        .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period")
-        .Click(IDC_GOALS_CREATE)
-        .Click(IDOK);
-    m_driver->OnSheet()
-        .SetText(IDC_GOAL_NAME, "Base weeks")
-        .SetText(IDC_GOAL_VALUE, "100")
-        .SetDate(IDC_GOAL_FROM, 2018, 11, 5)
-        .SetDate(IDC_GOAL_TO, 2018, 11, 18)
+    NewWeeklyDistanceGoal("Base weeks", {2018, 11, 5}, {2018, 11, 18})
         .Check(IDC_GOAL_USE_TABLE)
         .Click(IDC_GOAL_EDIT_TABLE)
         .SelectPage(1)
@@ -302,15 +310,7 @@ TEST_F(GoalCommandsTest, TickingTheWeekAlignmentMovesBothDatesAtOnce)
         auto* picker = dynamic_cast<KiroDateTimeCtrl*>(CWnd::FromHandlePermanent(v.Control(id)->m_hWnd));
         return picker ? VDate(picker->GetDate()) : VDate();
     };
-    m_driver->OnDialog(IDD_GOALS)
-        .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period")
-        .Click(IDC_GOALS_CREATE)
-        .Click(IDOK);
-    m_driver->OnSheet()
-        .SetText(IDC_GOAL_NAME, "January")
-        .SetText(IDC_GOAL_VALUE, "100")
-        .SetDate(IDC_GOAL_FROM, 2024, 1, 3)
-        .SetDate(IDC_GOAL_TO, 2024, 1, 30)
+    NewWeeklyDistanceGoal("January", {2024, 1, 3}, {2024, 1, 30})
         .Check(IDC_GOAL_ALIGN)
         .Do([&](AfxDialogView& v) {
             // Wednesday 3 January to Tuesday 30 January: Monday 1 January to Sunday 4 February.
