@@ -25,6 +25,8 @@ void RunGallerySample()
     goal.SetRefType(0);
     goal.SetName("Summer rides");
     manager.EditGoal(goal);
+    // Lists leave their records to whoever fills them.
+    bikes.DeleteAll();
 }
 
 const KiroGallerySheet g_gallerySample("Goal", &RunGallerySample);
@@ -54,6 +56,7 @@ void RunManagerSample()
     DlgCtrlGoals manager;
     manager.m_pGoals = &goals;
     manager.DoModal();
+    goals.DeleteAll();
 }
 
 const KiroGallerySheet g_galleryManager("Goals", &RunManagerSample, IDD_GOALS);
