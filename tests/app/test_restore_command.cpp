@@ -70,22 +70,47 @@ TEST_F(RestoreCommandTest, TheMenuCommandOpensTheDialogWithTheProgramsLabelAndLi
     EXPECT_EQ(m_driver->DialogsRun(), std::vector<UINT>{IDD_RESTORE_BACKUP});
 }
 
-class RestoreCalendarTest : public calendar_test::CalendarViewTest {};
+class RestoreCalendarTest : public calendar_test::CalendarViewTest {
+protected:
+    // A database window with backups on and a trail section whose profile lives in a side file
+    // beside the database, which is to be saved as <folder>/Log.kro; returns that path.
+    CString OpenWithSideFileSection(const char* subfolder)
+    {
+        OpenWindow();
+        const std::string folder = m_folder + "/" + subfolder;
+        std::filesystem::create_directories(folder);
+        m_sideFile = folder + "/pass.tsd";
+        m_doc->GetSetup().SetOption(VSetup::OptBackup, TRUE);
+        auto* section = new VTrailSection;
+        section->SetName("Pass");
+        section->GetPoints().Add(VTrailPoint(0, 100));
+        section->SetSideFileName("pass.tsd");
+        m_doc->GetTrailSectionList().Insert(section);
+        return (folder + "/Log.kro").c_str();
+    }
+    // The side file gone: its message comes when the backup is checked and again when it is read
+    // into the shown database; the calendar paints under it, as a window system repaints it.
+    void ExpectTheSideFileMissedWhileTheCalendarPaints()
+    {
+        std::filesystem::remove(m_sideFile);
+        for (int box = 0; box < 2; ++box)
+            m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+                .Do([&](AfxDialogView& v) {
+                    EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), ("Failed to open the file " + m_sideFile + ".").c_str());
+                    AfxRenderWindow(m_view);
+                    AfxPumpPostedMessages();
+                })
+                .Answer(IDOK);
+    }
+
+    std::string m_sideFile;
+};
 
 // The backup names a side file that is gone: its message opens while the backup is read into the
 // shown database, and the calendar paints under it. Afterwards the calendar shows the backup.
 TEST_F(RestoreCalendarTest, TheCalendarPaintsNothingWhileABackupIsReadAndThenShowsIt)
 {
-    OpenWindow();
-    const std::string folder = m_folder + "/restore";
-    std::filesystem::create_directories(folder);
-    const CString path = (folder + "/Log.kro").c_str();
-    m_doc->GetSetup().SetOption(VSetup::OptBackup, TRUE);
-    auto* section = new VTrailSection;
-    section->SetName("Pass");
-    section->GetPoints().Add(VTrailPoint(0, 100));
-    section->SetSideFileName("pass.tsd");
-    m_doc->GetTrailSectionList().Insert(section);
+    const CString path = OpenWithSideFileSection("restore");
     Ride(VDate(5, 11, 2018));
     m_doc->SetModified();
     ASSERT_TRUE(m_doc->OnSaveDocument(path));
@@ -95,17 +120,7 @@ TEST_F(RestoreCalendarTest, TheCalendarPaintsNothingWhileABackupIsReadAndThenSho
     ASSERT_EQ(m_doc->GetBackupCount(), 1);
     Refresh();
     ASSERT_EQ(Cell(7).GetSummary(0).GetCount(), 1);
-    std::filesystem::remove(folder + "/pass.tsd");
-
-    // The message comes when the backup is checked and again when it is read into the shown
-    // database; the calendar paints under it, as a window system repaints it.
-    for (int box = 0; box < 2; ++box)
-        m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
-            .Do([&](AfxDialogView& v) {
-                EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), ("Failed to open the file " + folder + "/pass.tsd.").c_str());
-                AfxRenderWindow(m_view);
-            })
-            .Answer(IDOK);
+    ExpectTheSideFileMissedWhileTheCalendarPaints();
     EXPECT_TRUE(m_doc->RestoreFromBackup(CKiroDoc::GetBackupName(m_doc->GetBackupBase(), 1)));
     EXPECT_EQ(m_doc->GetBikingEntryList().GetCount(), 1);
     EXPECT_EQ(Cell(5).GetSummary(0).GetCount(), 1);
@@ -114,22 +129,13 @@ TEST_F(RestoreCalendarTest, TheCalendarPaintsNothingWhileABackupIsReadAndThenSho
 }
 
 // From the menu: the month shows what the database holds (goal markers, a holiday, a bookmark,
-// a view option of the database) while the backup, whose side file is gone, is chosen and read;
+// training bars) while the backup, whose side file is gone, is chosen and read;
 // nothing of what the calendar showed is touched once freed, and the month then shows the backup.
 TEST_F(RestoreCalendarTest, TheMenusRestoreUnderAFullMonthShowsTheBackup)
 {
-    OpenWindow();
-    const std::string folder = m_folder + "/menu";
-    std::filesystem::create_directories(folder);
-    const CString path = (folder + "/Log.kro").c_str();
-    m_doc->GetSetup().SetOption(VSetup::OptBackup, TRUE);
+    const CString path = OpenWithSideFileSection("menu");
     Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
     Option().SetFlag(VViewOption::FlagTrainingBars, TRUE);
-    auto* section = new VTrailSection;
-    section->SetName("Pass");
-    section->GetPoints().Add(VTrailPoint(0, 100));
-    section->SetSideFileName("pass.tsd");
-    m_doc->GetTrailSectionList().Insert(section);
     auto* goal = new VGoal;
     goal->SetName("Weekly");
     goal->SetTagId(VGoal::kindWeeklyTotalTime);
@@ -153,19 +159,12 @@ TEST_F(RestoreCalendarTest, TheMenusRestoreUnderAFullMonthShowsTheBackup)
     ASSERT_TRUE(m_doc->OnSaveDocument(path));
     Refresh();
     ASSERT_TRUE(Cell(12).IsGoalMarker(4));
-    std::filesystem::remove(folder + "/pass.tsd");
 
     m_driver->OnDialog(IDD_RESTORE_BACKUP).ClickRow(IDC_RESTORE_LIST, 0).Click(IDOK);
     m_driver->OnMessageBox("This operation will delete the current database (in memory).\nDo you really want to "
                            "restore to the old backup file?")
         .Answer(IDYES);
-    for (int box = 0; box < 2; ++box)
-        m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
-            .Do([&](AfxDialogView&) {
-                AfxRenderWindow(m_view);
-                AfxPumpPostedMessages();
-            })
-            .Answer(IDOK);
+    ExpectTheSideFileMissedWhileTheCalendarPaints();
     m_driver->ChooseMenu(Frame(), {"&File", "Restore to &backup..."});
     EXPECT_EQ(m_doc->GetBikingEntryList().GetCount(), 1);
     EXPECT_TRUE(m_doc->IsModified());
