@@ -15,11 +15,15 @@ namespace filedata_detail {
 
 enum class LineRead { text, overlong, end };
 
-// One line of at most 511 characters. A longer line is read to its end and reported as
-// overlong, so that no piece of it is taken for a line of its own.
+// A character takes at most four bytes of UTF-8: a line of more bytes than this is too long in
+// characters whatever the file's encoding, and the bytes after them need not be kept.
+constexpr int kMaxLineBytes = 4 * AFX_DELIMITED_LINE_MAX;
+
+// One line of at most kMaxLineBytes bytes. A longer line is read to its end and reported as
+// overlong with its first bytes, so that no piece of it is taken for a line of its own.
 LineRead ReadLimitedLine(afx_ifstream& in, std::string& line)
 {
-    constexpr int kMax = AFX_DELIMITED_LINE_MAX;
+    constexpr int kMax = kMaxLineBytes;
     char buffer[kMax + 1];
     bool overlong = false;
     for (bool first = true;; first = false) {
@@ -79,10 +83,24 @@ VFileDataList& InstalledOrEmpty(VFileDataList* installed)
 
 void VFileDataList::Load(LPCTSTR path)
 {
+    RemoveLines();
+    m_unreadLines.clear();
+    m_nFirstLineNumber = 0;
+    ReadFile(path);
+}
+
+void VFileDataList::RemoveLines()
+{
     m_lines.RemoveAll();
     m_ids.RemoveAll();
     m_indexOfID.clear();
-    ReadFile(path);
+}
+
+CString VFileDataList::UnreadLineText(int lineNumber)
+{
+    CString text;
+    text.Format("Line %d: longer than %d characters, not read", lineNumber, AFX_DELIMITED_LINE_MAX);
+    return text;
 }
 
 void VFileDataList::ReadFile(LPCTSTR path)
@@ -95,22 +113,39 @@ void VFileDataList::ReadFile(LPCTSTR path)
         return;
     }
     // The encoding is decided for the whole file, so the lines are decoded once all are read.
-    std::vector<std::string> lines;
+    struct RawLine {
+        std::string bytes;
+        bool overlong;
+    };
+    std::vector<RawLine> lines;
     bool utf8 = true;
     std::string line;
     using filedata_detail::LineRead;
     for (LineRead read; (read = filedata_detail::ReadLimitedLine(in, line)) != LineRead::end;) {
-        if (read == LineRead::overlong)
-            continue;
-        utf8 = utf8 && AfxIsValidUtf8(line.data(), line.size());
-        lines.push_back(line);
+        const bool overlong = read == LineRead::overlong;
+        utf8 = utf8 && (overlong || AfxIsValidUtf8(line.data(), line.size()));
+        lines.push_back({line, overlong});
     }
     in.close();
     if (utf8 && !lines.empty())
-        filedata_detail::StripByteOrderMark(lines.front());
-    for (std::string& text : lines)
-        if (filedata_detail::StripComment(text))
-            AddLine(utf8 ? CString(std::move(text)) : AfxCp1252ToUtf8(text.data(), text.size()));
+        filedata_detail::StripByteOrderMark(lines.front().bytes);
+    int number = 0;
+    for (RawLine& raw : lines) {
+        ++number;
+        std::string text = raw.bytes;
+        if (!filedata_detail::StripComment(text))
+            continue;
+        // The whole line counts, its comment too, as the delimited import counts it; in
+        // Windows-1252 every byte is a character.
+        const size_t characters = utf8 ? (size_t)CString(raw.bytes.c_str()).CharCount() : raw.bytes.size();
+        if (raw.overlong || characters > (size_t)AFX_DELIMITED_LINE_MAX) {
+            m_unreadLines.push_back(number);
+            continue;
+        }
+        if (m_nFirstLineNumber == 0)
+            m_nFirstLineNumber = number;
+        AddLine(utf8 ? CString(std::move(text)) : AfxCp1252ToUtf8(text.data(), text.size()));
+    }
     m_bValid = GetLineCount() > 0;
 }
 
@@ -175,6 +210,12 @@ void VImportDataList::Load(LPCTSTR path)
     m_nLineCounter = 0;
     m_nColumnCount = 0;
     VFileDataList::Load(path);
+    // Without the header that names them no line's cells can be read.
+    const std::vector<int>& unread = GetUnreadLines();
+    if (!unread.empty() && (m_nFirstLineNumber == 0 || unread.front() < m_nFirstLineNumber)) {
+        RemoveLines();
+        m_bValid = FALSE;
+    }
     if (!m_bValid)
         return;
     if (!DetectSeparator())

@@ -4,9 +4,10 @@
 // user imports: every line is kept, numbered from 0 (the header), and the separator is found in
 // the header.
 //
-// Line format: at most 511 characters (a longer line is dropped whole); '#' starts a comment,
-// which is removed with the blanks before it; a line that is empty or starts with '#' is
-// skipped. The text is UTF-8 when the whole file is, otherwise Windows-1252.
+// Line format: at most 511 characters, however many bytes they take (a longer line is not read,
+// and its number is kept for the reader's report); '#' starts a comment, which is removed with
+// the blanks before it; a line that is empty or starts with '#' is skipped. The text is UTF-8
+// when the whole file is, otherwise Windows-1252.
 #pragma once
 
 #include <cstddef>
@@ -45,19 +46,29 @@ public:
     int GetLineCount() const { return (int)m_lines.GetSize(); }
     BOOL IsValid() const { return m_bValid; }
 
+    // The numbers (from 1, as an editor counts lines) of the lines that were too long to read,
+    // in file order; comment lines are not among them.
+    const std::vector<int>& GetUnreadLines() const { return m_unreadLines; }
+    // How a reader lists such a line: "Line %d: longer than 511 characters, not read".
+    static CString UnreadLineText(int lineNumber);
+
 protected:
     void ReadFile(LPCTSTR path);
     void Append(const CString& line, int id);
     const CString& GetLine(int index) const { return m_lines[index]; }
+    void RemoveLines();
 
     int m_nKeyField = 0;
     char m_cSeparator = ';';
     BOOL m_bValid = TRUE;
+    // The number of the first line handed to AddLine (0: none).
+    int m_nFirstLineNumber = 0;
 
 private:
     CStringArray m_lines;
     CArray<int, int> m_ids;
     std::unordered_map<int, int> m_indexOfID;   // the first line of each id
+    std::vector<int> m_unreadLines;
 };
 
 // One column name of a delimited import: a pattern of the program's matcher (VRegExp) that the
@@ -72,7 +83,8 @@ public:
     VImportDataList() = default;
     ~VImportDataList() override = default;
 
-    // Loads the file and finds its separator; not valid when the header holds none.
+    // Loads the file and finds its separator; not valid when the header holds none, or was too
+    // long to read (no line is kept then).
     void Load(LPCTSTR path) override;
     // Every line is kept, under the next line number.
     void AddLine(const CString& line) override;

@@ -30,6 +30,8 @@ public:
     WORD GetFormatCode() const;
     BOOL HasKind(int kind) const;
     BOOL HasError() const { return m_nError != 0; }
+    // How many numbers the last parse read (at most four).
+    int GetNumberCount() const { return m_nNumberCount; }
 
     // Unit letters in the text choose the fields, else the layout does; numbers are matched to
     // fields from the right. Out-of-range minutes or seconds set the error flag but still count.

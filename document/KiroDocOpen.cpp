@@ -80,6 +80,7 @@ void CKiroDoc::FinishOpening()
     ApplyRuleGroups();
     ApplyDefaultEntryGroups();
     CountUserObjectKindUse();
+    m_trailSections.RecountUseCounts(m_trails);
     ApplyDefaultGroupsAtOpen();
 
     const CString& reportFolder = m_setup.GetReportDirectory();

@@ -29,6 +29,20 @@ bool Fits(double value) { return std::fabs(value) <= FLT_MAX; }
 
 void ShowFailed() { KiroApp().MessageBox1(IDS_IMPORT_FAILED, "", MB_ICONERROR); }
 
+// Every line that was too long to read, named in one box; the points of the others are used.
+void ShowUnreadLines(const VImportDataList& file)
+{
+    if (file.GetUnreadLines().empty())
+        return;
+    CString lines = "These lines of the file were not read:";
+    for (int number : file.GetUnreadLines()) {
+        lines += "\n";
+        lines += VFileDataList::UnreadLineText(number);
+    }
+    const CString text = KiroApp().LogResource(LOG_WARNING, IDS_WARNING_TEXT, (LPCTSTR)lines);
+    KiroApp().MessageBoxCaptioned(text, MB_OK | MB_ICONWARNING);
+}
+
 } // namespace point_import_detail
 
 using namespace point_import_detail;
@@ -40,6 +54,7 @@ BOOL VTrailPointImport::ReadFile(LPCTSTR path)
     VImportDataList file;
     file.Load(path);
     const std::vector<int> kinds = file.ReadHeader(kColumnNames, columnNone);
+    ShowUnreadLines(file);
     for (int line = 1; line < file.GetLineCount(); ++line) {
         double distance = 0;
         double altitude = 0;

@@ -28,7 +28,8 @@ public:
     static BOOL ImportRecording(const VHrMonitorData& recording, VTrailSection& section);
 
     // ---- the steps
-    // The file's points. FALSE for a number no point can hold (the file is damaged).
+    // The file's points; the lines too long to read are named in a box first. FALSE for a number
+    // no point can hold (the file is damaged).
     BOOL ReadFile(LPCTSTR path);
     // One point per sample; FALSE, with 20199, unless both distance and altitude were recorded.
     BOOL ReadRecording(const VHrMonitorData& recording);

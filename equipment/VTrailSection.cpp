@@ -1,5 +1,7 @@
 #include "equipment/VTrailSection.h"
 
+#include <unordered_map>
+
 #include "afx/CArchive.h"
 #include "afx/CFile.h"
 #include "afx/afx_msgbox.h"
@@ -9,6 +11,7 @@
 #include "core/VRevisionLevel.h"
 #include "core/VSetup.h"
 #include "equipment/TrailUnits.h"
+#include "equipment/VTrail.h"
 
 IMPLEMENT_SERIAL(VTrailPoint, CObject, 1)
 IMPLEMENT_SERIAL(VTrailSection, VBaseName, 1)
@@ -353,6 +356,21 @@ int VTrailSectionList::AdjustUseCounts(const VTrailTopography& topography, BOOL 
         }
     }
     return adjusted;
+}
+
+void VTrailSectionList::RecountUseCounts(const VTrailList& trails)
+{
+    std::unordered_map<WORD, int> uses;
+    for (POSITION pos = trails.GetHeadPosition(); pos;) {
+        const VTrailTopography& topography = VTrailList::TrailAt(trails.GetNext(pos))->GetTopography();
+        for (int i = 0; i < topography.GetSectionCount(); ++i)
+            ++uses[topography.GetSectionID(i)];
+    }
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VTrailSection* section = SectionAt(GetNext(pos));
+        const auto found = uses.find(section->GetID());
+        section->m_nUseCount = found == uses.end() ? 0 : found->second;
+    }
 }
 
 // ---- VTrailTopography

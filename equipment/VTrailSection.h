@@ -122,6 +122,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    friend class VTrailSectionList;
+
     // Units, texts and points: in the database file or in the side file.
     void SerializeProfile(CArchive& ar);
     void ExchangeSideFile(BOOL storing);
@@ -145,6 +147,7 @@ private:
     BOOL m_bModified = FALSE;   // never stored
 };
 
+class VTrailList;
 class VTrailTopography;
 
 class VTrailSectionList : public VBaseNameList {
@@ -162,6 +165,10 @@ public:
     // One more (up) or one fewer use for each of the topography's ids (repeats included) that
     // the list holds; returns how many were adjusted.
     int AdjustUseCounts(const VTrailTopography& topography, BOOL up);
+    // Every section's use count becomes the number of times the trails' compositions list it
+    // (repeats included). The document recounts when it opens a file, which may still count the
+    // trails of a user-defined sport deleted before.
+    void RecountUseCounts(const VTrailList& trails);
 };
 
 // The sections a trail is composed of, in riding order, each with its direction: 1 ridden in the

@@ -68,6 +68,14 @@ BOOL VUserObjectList::ClearTypeName(int objectType)
     return TRUE;
 }
 
+int VUserObjectList::FirstUndefinedType() const
+{
+    for (int type = ObjectTypeFirstUser; type <= ObjectTypeLastUser; ++type)
+        if (!IsTypeDefined(type))
+            return type;
+    return -1;
+}
+
 int VUserObjectList::CountObjectsOfType(int objectType) const
 {
     int count = 0;

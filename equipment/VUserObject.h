@@ -34,6 +34,9 @@ public:
     void SetTypeName(int objectType, const CString& name);
     // FALSE for any type that is not a user type.
     BOOL ClearTypeName(int objectType);
+    // The first user type without a name (a deleted sport may have freed one before others that
+    // stay), or -1 when all four are defined.
+    int FirstUndefinedType() const;
     int CountObjectsOfType(int objectType) const;
 
     // How many user-sport entries refer to an object of a user type: -1 for other types.

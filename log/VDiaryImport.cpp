@@ -25,8 +25,6 @@ constexpr size_t kMaxLineBytes = 4 * VDelimitedImport::kMaxLineLength;
 constexpr int kLargestWord = 65535;
 constexpr float kSecondsPerDay = 24 * 3600;
 
-const char* const kOverlong = "longer than 511 characters, not read";
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsBlankText(const std::string& text)
@@ -186,7 +184,7 @@ BOOL VDelimitedImport::Open(LPCTSTR path, int room, LPCTSTR listWord)
         return TRUE;   // no lines: one empty column
     if (overlong) {
         // Without its names no column can be read: nothing is.
-        ReportLine(kOverlong);
+        m_messages.Add(VFileDataList::UnreadLineText(m_nLine));
         m_bHeaderBad = TRUE;
         return TRUE;
     }
@@ -212,7 +210,7 @@ BOOL VDelimitedImport::NextLine()
     BOOL overlong = FALSE;
     while (ReadKeptLine(text, overlong)) {
         if (overlong) {
-            ReportLine(kOverlong);
+            m_messages.Add(VFileDataList::UnreadLineText(m_nLine));
             continue;
         }
         SplitCells(text);
@@ -290,8 +288,14 @@ BOOL VDelimitedImport::ReadDate(int column, VDate& date) const
 
 BOOL VDelimitedImport::ReadTimeOfDay(int column, float& seconds) const
 {
+    const CString cell = GetCell(column);
     VTimeParser parser;
-    seconds = parser.Parse(GetCell(column));
+    seconds = parser.Parse(cell);
+    // The parser's layout takes two numbers from the right, as minutes and seconds.
+    if (parser.GetNumberCount() < 3) {
+        parser.SetFormat("hh:mm");
+        seconds = parser.Parse(cell);
+    }
     return !parser.HasError() && seconds >= 0 && seconds < kSecondsPerDay;
 }
 

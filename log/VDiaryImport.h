@@ -78,7 +78,8 @@ public:
     BOOL ReadWord(int column, int& value) const;
     // Day, month and year in the order of the settings' date format.
     BOOL ReadDate(int column, VDate& date) const;
-    // Hours, minutes and seconds of a time of day (two numbers are minutes and seconds).
+    // A time of day as the fitness editor shows it: hours and minutes, and the seconds after
+    // them when the cell holds three numbers.
     BOOL ReadTimeOfDay(int column, float& seconds) const;
 
     // 26014 for the cell and the record, as the line's message.

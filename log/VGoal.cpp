@@ -180,8 +180,12 @@ BOOL VGoal::Differs(const VGoal& other) const
     } else if (other.TestFlag(flagPeriodValues)) {
         return TRUE;
     }
-    if (TestFlag(flagUseGroupAnalysis) && m_wSelectGroup != other.m_wSelectGroup)
+    if ((TestFlag(flagUseGroupAnalysis) || TestFlag(flagUseGroupCalendar)) && m_wSelectGroup != other.m_wSelectGroup)
         return TRUE;
+    // What the calendar marks: whether the goal shows there, and over which entries.
+    for (int bit : {flagUseGroupCalendar, flagShowInCalendar})
+        if (TestFlag(bit) != other.TestFlag(bit))
+            return TRUE;
     for (int bit : {flagUseGroupAnalysis, flagTripDistance})
         if (!TestFlag(bit) && other.TestFlag(bit))
             return TRUE;
@@ -315,6 +319,12 @@ const CString& VGoal::FormatKindText(int kind, int referenceKind)
 }
 
 // ---- VGoal: references
+
+BOOL VGoal::IsWeeklyKind(int kind)
+{
+    return kind == kindWeeklyDistance || kind == kindWeeklyExerciseTime || kind == kindWeeklyTotalTime ||
+           kind == kindWeeklyCalories;
+}
 
 BOOL VGoal::IsReferenced(WORD id) const
 {

@@ -120,6 +120,8 @@ public:
     // the next call overwrites.
     const CString& GetKindText() const { return FormatKindText(m_nKind, m_nRefType); }
     static const CString& FormatKindText(int kind, int referenceKind);
+    // Kinds 4, 5, 7 and 9, counted week by week (and the ones a weekly data table may serve).
+    static BOOL IsWeeklyKind(int kind);
 
     BOOL IsReferenced(WORD id) const;
     // Whether an entry whose object of the reference kind has this id counts for the goal: only

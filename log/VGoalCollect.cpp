@@ -21,12 +21,6 @@ const VDate kNoWeek(1, 1, 2999);
 constexpr int kMostDays = 100000;
 constexpr int kDaysPerWeek = 7;
 
-bool IsWeeklyKind(int kind)
-{
-    return kind == VGoal::kindWeeklyDistance || kind == VGoal::kindWeeklyExerciseTime ||
-           kind == VGoal::kindWeeklyTotalTime || kind == VGoal::kindWeeklyCalories;
-}
-
 } // namespace goalcollect_detail
 
 VGoalCollect::VGoalCollect() = default;
@@ -131,7 +125,7 @@ int VGoalCollect::Collect(const VGoal& goal, const VEntryList& entries)
     POSITION pos = entries.FindPositionByDate(VDateTime(goal.GetDateFrom(), 0), TRUE);
     if (!pos)
         return 1;
-    if (goalcollect_detail::IsWeeklyKind(goal.GetTagId()) && !BuildWeekTable(goal)) {
+    if (VGoal::IsWeeklyKind(goal.GetTagId()) && !BuildWeekTable(goal)) {
         m_nError = errorNoWeekTable;
         return 0;
     }

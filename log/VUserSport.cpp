@@ -74,6 +74,11 @@ void VUserSport::CopyDefinition(const VUserSport& other)
 
 BOOL VUserSport::TestFlag(int bit) const { return usersport_detail::TestBit(m_wFlags, bit); }
 
+BOOL VUserSport::UsesObjectType(int objectType) const
+{
+    return m_nIcon != NoIcon && TestFlag(fieldObject) && m_wObjectType == objectType;
+}
+
 void VUserSport::SetFlag(int bit, BOOL on)
 {
     if (bit < 0 || bit >= 16)

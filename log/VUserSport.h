@@ -45,6 +45,9 @@ public:
     // NoObjectKind.
     int GetMainObjectKind() const;
 
+    // A sport in its slot (not a free one) whose entries name an object of the user type.
+    BOOL UsesObjectType(int objectType) const;
+
     // Case-sensitive comparisons of the names.
     BOOL NameEquals(const VUserSport& other) const { return m_strName == other.m_strName; }
     BOOL NameDiffers(const VUserSport& other) const { return m_strName != other.m_strName; }

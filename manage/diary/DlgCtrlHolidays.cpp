@@ -50,9 +50,12 @@ VBaseList* DlgCtrlHolidays::GetManagedList() const { return m_pHolidays; }
 
 VBase* DlgCtrlHolidays::NewRecord(const VBase* source)
 {
-    // A copy keeps its source's value until its date or kind changes in the editor.
     auto* holiday = source ? new VHoliday(HolidayOf(*source)) : new VHoliday;
     holiday->SetDate(m_dateCalendar);
+    // A copy recurs from the day it moves to, as its text in the list reads: its source's
+    // occurrence or days from Easter belong to the source's day.
+    if (source)
+        ComputeHolidayValue(*holiday);
     return holiday;
 }
 

@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(DlgPageGoalName, CKiroPropertyPage)
     ON_NOTIFY(DTN_DATETIMECHANGE, IDC_GOAL_TO, OnToChange)
     ON_BN_CLICKED(IDC_GOAL_FROM_TO, OnFromTakesTo)
     ON_BN_CLICKED(IDC_GOAL_TO_FROM, OnToTakesFrom)
+    ON_BN_CLICKED(IDC_GOAL_ALIGN, OnAlign)
     ON_BN_CLICKED(IDC_GOAL_USE_TABLE, OnUseTable)
     ON_BN_CLICKED(IDC_GOAL_EDIT_TABLE, OnEditTable)
 END_MESSAGE_MAP()
@@ -59,12 +60,6 @@ DlgPageGoalName::ValueKind DlgPageGoalName::ValueKindOf(int goalKind)
     case VGoal::kindWeeklyCalories: return valueCalories;
     default: return valueDistance;
     }
-}
-
-BOOL DlgPageGoalName::IsWeeklyKind(int goalKind)
-{
-    return goalKind == VGoal::kindWeeklyDistance || goalKind == VGoal::kindWeeklyExerciseTime ||
-           goalKind == VGoal::kindWeeklyTotalTime || goalKind == VGoal::kindWeeklyCalories;
 }
 
 VDate DlgPageGoalName::AlignToWeek(const VDate& date, BOOL from, int weekStart)
@@ -138,7 +133,7 @@ BOOL DlgPageGoalName::OnInitDialog()
         m_setup = *setup;
 
     const int kind = goal.GetTagId();
-    if (IsWeeklyKind(kind)) {
+    if (VGoal::IsWeeklyKind(kind)) {
         for (UINT id : {IDC_GOAL_WEEK_FROM, IDC_GOAL_WEEK_TO, IDC_GOAL_ALIGN, IDC_GOAL_USE_TABLE, IDC_GOAL_EDIT_TABLE})
             Show(id, TRUE);
         CheckDlgButton(IDC_GOAL_ALIGN, goal.TestFlag(VGoal::flagAlignWeeks) ? BST_CHECKED : BST_UNCHECKED);
@@ -236,8 +231,12 @@ BOOL DlgPageGoalName::OnSetActive()
 
 void DlgPageGoalName::DateChanged(KiroDateTimeCtrl& picker, BOOL from)
 {
-    if (!m_bActive || !m_pGoal)
-        return;
+    if (m_bActive && m_pGoal)
+        TakeDate(picker, from);
+}
+
+void DlgPageGoalName::TakeDate(KiroDateTimeCtrl& picker, BOOL from)
+{
     if (IsDlgButtonChecked(IDC_GOAL_ALIGN) == BST_CHECKED) {
         const int weekStart = m_setup.GetWeekStartAt();
         m_bActive = FALSE;
@@ -246,7 +245,7 @@ void DlgPageGoalName::DateChanged(KiroDateTimeCtrl& picker, BOOL from)
     }
     VDate& date = from ? m_dateFrom : m_dateTo;
     date = VDate(picker.GetDate());
-    if (IsWeeklyKind(m_pGoal->GetTagId()))
+    if (VGoal::IsWeeklyKind(m_pGoal->GetTagId()))
         ShowWeek(from ? IDC_GOAL_WEEK_FROM : IDC_GOAL_WEEK_TO, date);
 }
 
@@ -265,6 +264,15 @@ void DlgPageGoalName::OnToChange(NMHDR*, LRESULT* result)
 void DlgPageGoalName::OnFromTakesTo() { m_from.SetDate(VDate(m_to.GetDate())); }
 
 void DlgPageGoalName::OnToTakesFrom() { m_to.SetDate(VDate(m_from.GetDate())); }
+
+// Ticked, the period becomes whole weeks at once, as the user sees it before leaving the page.
+void DlgPageGoalName::OnAlign()
+{
+    if (!m_bActive || !m_pGoal || IsDlgButtonChecked(IDC_GOAL_ALIGN) != BST_CHECKED)
+        return;
+    TakeDate(m_from, TRUE);
+    TakeDate(m_to, FALSE);
+}
 
 void DlgPageGoalName::OnUseTable()
 {

@@ -27,7 +27,6 @@ public:
     void SetGoal(VGoal* goal) { m_pGoal = goal; }
 
     static ValueKind ValueKindOf(int goalKind);
-    static BOOL IsWeeklyKind(int goalKind);
     // The first (from) or last (to) day of the date's week, for weeks that start on the weekday
     // (1 Monday, 7 Sunday), staying in the date's year: a week that begins in the year before
     // gives the next week's first day, one that ends in the next year the week before's last.
@@ -48,6 +47,7 @@ protected:
     afx_msg void OnToChange(NMHDR* header, LRESULT* result);
     afx_msg void OnFromTakesTo();
     afx_msg void OnToTakesFrom();
+    afx_msg void OnAlign();
     afx_msg void OnUseTable();
     afx_msg void OnEditTable();
     DECLARE_MESSAGE_MAP()
@@ -59,6 +59,9 @@ private:
     // Both pickers: the dates set by the alignment or the copy buttons count as the user's.
     void ReadDates();
     void DateChanged(KiroDateTimeCtrl& picker, BOOL from);
+    // The picker's date, aligned to whole weeks while "&Align to begin/end of week" is ticked,
+    // becomes the page's copy and shows its week.
+    void TakeDate(KiroDateTimeCtrl& picker, BOOL from);
     void ShowWeek(UINT labelId, const VDate& date);
     void Show(UINT id, BOOL show);
 

@@ -26,6 +26,8 @@ void RunGallerySample()
     goal.SetName("Summer rides");
     goal.SetValue(2000);
     manager.EditGoal(goal);
+    // Lists leave their records to whoever fills them.
+    bikes.DeleteAll();
 }
 
 const KiroGallerySheet g_gallerySample("Goal", &RunGallerySample);
@@ -55,6 +57,7 @@ void RunManagerSample()
     DlgCtrlGoals manager;
     manager.m_pGoals = &goals;
     manager.DoModal();
+    goals.DeleteAll();
 }
 
 const KiroGallerySheet g_galleryManager("Goals", &RunManagerSample, IDD_GOALS);

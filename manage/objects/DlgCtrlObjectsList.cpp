@@ -731,6 +731,9 @@ void DlgCtrlObjects::OnUserObjects()
     DlgCtrlUserObjects userTypes(this);
     userTypes.m_pUserObjects = m_pUserObjects;
     userTypes.m_pValues = m_pValues;
+    for (int slot = 0; slot < DlgCtrlUserObjects::kUserSports; ++slot)
+        if (auto* entries = dynamic_cast<VEntryUserList*>(m_pEntryLists[kManagerFirstUserSport + slot]))
+            userTypes.m_pUserSports[slot] = &entries->GetSport();
     userTypes.DoModal();
     if (!userTypes.IsChanged())
         return;

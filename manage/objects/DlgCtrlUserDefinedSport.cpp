@@ -378,6 +378,9 @@ void DlgCtrlUserDefinedSport::DeleteSportObjects(int objectType, int sport)
 {
     CWordArray ids;
     m_pDoc->GetObjectList(objectType)->DeleteBySport((WORD)sport, &ids);
+    // The sections of the trails gone are free again, as after the objects manager's delete.
+    if (objectType == ObjectTypeTrail && !ids.IsEmpty())
+        m_pDoc->GetTrailSectionList().RecountUseCounts(m_pDoc->GetTrailList());
     for (INT_PTR i = 0; i < ids.GetSize(); ++i)
         m_pDoc->GetReportTemplateList().OnDeleteObject(objectType, ids[i]);
 }
@@ -428,8 +431,7 @@ void DlgCtrlUserDefinedSport::DeleteRecord(VBase& record)
         BOOL shared = FALSE;
         for (int slot = 0; slot < kSlots; ++slot) {
             const VUserSport& other = SlotList(slot).GetSport();
-            shared = shared || (other.GetIcon() != VUserSport::NoIcon && other.NameDiffers(definition) &&
-                                other.TestFlag(VUserSport::fieldObject) && other.GetObjectType() == type);
+            shared = shared || (other.NameDiffers(definition) && other.UsesObjectType(type));
         }
         CWordArray ids;
         m_pDoc->GetUserObjectList().DeleteBySport((WORD)sport, &ids);

@@ -2,6 +2,7 @@
 
 #include "core/VKiroObject.h"
 #include "equipment/VUserObject.h"
+#include "log/VUserSport.h"
 #include "manage/objects/DlgConfigUserdefinedObject.h"
 #include "manage/objects/UserObjectTypesIds.h"
 
@@ -69,10 +70,18 @@ void DlgCtrlUserObjects::OnGetDispInfo(NMHDR* header, LRESULT* result)
     switch (info->item.iSubItem) {
     case uotd::colName: text = m_pUserObjects->GetTypeName(type); break;
     case uotd::colCount: text.Format("%d", m_pUserObjects->CountObjectsOfType(type)); break;
-    case uotd::colReferences: text.Format("%d", m_pUserObjects->GetTypeRefCount(type)); break;
+    case uotd::colReferences: text.Format("%d", CountSportsOfType(type)); break;
     default: break;
     }
     info->item.pszText = m_list.KeepDisplayText(text);
+}
+
+int DlgCtrlUserObjects::CountSportsOfType(int objectType) const
+{
+    int count = 0;
+    for (const VUserSport* sport : m_pUserSports)
+        count += sport && sport->UsesObjectType(objectType) ? 1 : 0;
+    return count;
 }
 
 void DlgCtrlUserObjects::OnItemChanged(NMHDR* header, LRESULT* result)

@@ -71,13 +71,14 @@ BOOL DlgEditUserDefinedSport::OnInitDialog()
     return TRUE;
 }
 
-// The defined user object types in type order, up to the first undefined one.
+// The defined user object types in type order; a type that a deleted sport freed is passed over,
+// so the types after it stay on offer.
 void DlgEditUserDefinedSport::FillObjectTypes()
 {
     m_types.ResetContent();
     for (int type = ObjectTypeFirstUser; type <= ObjectTypeLastUser; ++type) {
         if (!m_pUserObjects || !m_pUserObjects->IsTypeDefined(type))
-            break;
+            continue;
         const int row = m_types.AddString(m_pUserObjects->GetTypeName(type));
         m_types.SetItemData(row, (DWORD_PTR)type);
         if (type == m_pSport->GetObjectType())
@@ -90,8 +91,8 @@ void DlgEditUserDefinedSport::OnUseObject()
     const BOOL use = IsDlgButtonChecked(IDC_USER_SPORT_OBJECT) == BST_CHECKED;
     GetDlgItem(IDC_USER_SPORT_TYPES_LABEL)->EnableWindow(use);
     GetDlgItem(IDC_USER_SPORT_TYPES)->EnableWindow(use);
-    // Four types at most: a new one while the last is still free.
-    const BOOL typeFree = !m_pUserObjects || !m_pUserObjects->IsTypeDefined(ObjectTypeLastUser);
+    // Four types at most: a new one while some type is free.
+    const BOOL typeFree = !m_pUserObjects || m_pUserObjects->FirstUndefinedType() >= 0;
     GetDlgItem(IDC_USER_SPORT_NEW_TYPE)->EnableWindow(use && typeFree);
 }
 
@@ -111,12 +112,7 @@ void DlgEditUserDefinedSport::OnNewObjectType()
     dialog.m_pUserObjects = m_pUserObjects;
     if (dialog.DoModal() != IDOK)
         return;
-    for (int type = ObjectTypeFirstUser; type <= ObjectTypeLastUser; ++type) {
-        if (!m_pUserObjects->IsTypeDefined(type)) {
-            m_pUserObjects->SetTypeName(type, dialog.m_strName);
-            break;
-        }
-    }
+    m_pUserObjects->SetTypeName(m_pUserObjects->FirstUndefinedType(), dialog.m_strName);
     FillObjectTypes();
     OnUseObject();
 }

@@ -12,24 +12,43 @@
 
 namespace goal_collection {
 
-BOOL CollectGoal(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector)
+namespace {
+
+// groupFlag: the goal's flag that makes its select group count; everyEntry: without the group,
+// every entry counts rather than those the run selected.
+BOOL Collect(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector, int groupFlag, BOOL everyEntry)
 {
     for (int sport = VEntry::SportBiking; sport <= VEntry::SportLastUser; ++sport) {
         VEntryList* entries = document.GetEntryList(sport);
-        if (!entries)
+        // A goal of one sport concerns no other list.
+        if (!entries || (goal.GetSport() != 0 && goal.GetSport() != sport))
             continue;
-        VSelectGroup* group = goal.GetSport() == sport && goal.TestFlag(VGoal::flagUseGroupAnalysis)
+        VSelectGroup* group = goal.GetSport() == sport && goal.TestFlag(groupFlag)
                                   ? document.GetSelectList().GetByID(goal.GetSelectGroupId())
                                   : nullptr;
         std::optional<VKeptSelection> kept;
         if (group) {
             kept.emplace(*entries);
             group->SelectMembers(*entries, FALSE);
+        } else if (everyEntry) {
+            kept.emplace(*entries, TRUE, 1);
         }
         if (!collector.Collect(goal, *entries))
             return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+BOOL CollectGoal(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector)
+{
+    return Collect(document, goal, collector, VGoal::flagUseGroupAnalysis, FALSE);
+}
+
+BOOL CollectGoalForCalendar(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector)
+{
+    return Collect(document, goal, collector, VGoal::flagUseGroupCalendar, TRUE);
 }
 
 CString LogFailure(const VGoal& goal, const VGoalCollect& collector)

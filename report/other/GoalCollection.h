@@ -1,5 +1,6 @@
-// What the goal reports (the goal analysis and the weekly report) share when they analyse a goal:
-// the collection over every sport's entries, and the message of a failed one.
+// What the goal reports (the goal analysis and the weekly report) and the calendar's goal markers
+// share when they analyse a goal: the collection over every sport's entries, and the message of a
+// failed one.
 #pragma once
 
 #include "afx/CString.h"
@@ -16,6 +17,10 @@ namespace goal_collection {
 // selection is given back, failures included. FALSE when a collection failed (the collector's
 // error tells why); the sports after it are not collected.
 BOOL CollectGoal(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector);
+// The same collection for the calendar, which has no run to select entries: every entry counts,
+// and a goal that uses its select group in the calendar sees, in its own sport, the group's
+// members. The user's selection is given back.
+BOOL CollectGoalForCalendar(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector);
 
 // "Error analysing goal ..." for the failed collection, logged as an error.
 CString LogFailure(const VGoal& goal, const VGoalCollect& collector);

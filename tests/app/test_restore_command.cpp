@@ -1,5 +1,6 @@
 // "Restore to backup..." of the database menu on a database with backups: the restore dialog
-// with the program's label and sorting list, and the calendar while a backup is read into it.
+// with the program's label and sorting list, and the calendar while a backup is read into it,
+// also when the menu restores it under a month that shows its goal markers, holidays and marks.
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "document/DocFileIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VTrailSection.h"
+#include "log/VGoal.h"
+#include "log/VHoliday.h"
 #include "gui/afxdocview.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/support/app_test_support.h"
@@ -69,22 +72,47 @@ TEST_F(RestoreCommandTest, TheMenuCommandOpensTheDialogWithTheProgramsLabelAndLi
     EXPECT_EQ(m_driver->DialogsRun(), std::vector<UINT>{IDD_RESTORE_BACKUP});
 }
 
-class RestoreCalendarTest : public calendar_test::CalendarViewTest {};
+class RestoreCalendarTest : public calendar_test::CalendarViewTest {
+protected:
+    // A database window with backups on and a trail section whose profile lives in a side file
+    // beside the database, which is to be saved as <folder>/Log.kro; returns that path.
+    CString OpenWithSideFileSection(const char* subfolder)
+    {
+        OpenWindow();
+        const std::string folder = m_folder + "/" + subfolder;
+        std::filesystem::create_directories(folder);
+        m_sideFile = folder + "/pass.tsd";
+        m_doc->GetSetup().SetOption(VSetup::OptBackup, TRUE);
+        auto* section = new VTrailSection;
+        section->SetName("Pass");
+        section->GetPoints().Add(VTrailPoint(0, 100));
+        section->SetSideFileName("pass.tsd");
+        m_doc->GetTrailSectionList().Insert(section);
+        return (folder + "/Log.kro").c_str();
+    }
+    // The side file gone: its message comes when the backup is checked and again when it is read
+    // into the shown database; the calendar paints under it, as a window system repaints it.
+    void ExpectTheSideFileMissedWhileTheCalendarPaints()
+    {
+        std::filesystem::remove(m_sideFile);
+        for (int box = 0; box < 2; ++box)
+            m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+                .Do([&](AfxDialogView& v) {
+                    EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), ("Failed to open the file " + m_sideFile + ".").c_str());
+                    AfxRenderWindow(m_view);
+                    AfxPumpPostedMessages();
+                })
+                .Answer(IDOK);
+    }
+
+    std::string m_sideFile;
+};
 
 // The backup names a side file that is gone: its message opens while the backup is read into the
 // shown database, and the calendar paints under it. Afterwards the calendar shows the backup.
 TEST_F(RestoreCalendarTest, TheCalendarPaintsNothingWhileABackupIsReadAndThenShowsIt)
 {
-    OpenWindow();
-    const std::string folder = m_folder + "/restore";
-    std::filesystem::create_directories(folder);
-    const CString path = (folder + "/Log.kro").c_str();
-    m_doc->GetSetup().SetOption(VSetup::OptBackup, TRUE);
-    auto* section = new VTrailSection;
-    section->SetName("Pass");
-    section->GetPoints().Add(VTrailPoint(0, 100));
-    section->SetSideFileName("pass.tsd");
-    m_doc->GetTrailSectionList().Insert(section);
+    const CString path = OpenWithSideFileSection("restore");
     Ride(VDate(5, 11, 2018));
     m_doc->SetModified();
     ASSERT_TRUE(m_doc->OnSaveDocument(path));
@@ -94,21 +122,60 @@ TEST_F(RestoreCalendarTest, TheCalendarPaintsNothingWhileABackupIsReadAndThenSho
     ASSERT_EQ(m_doc->GetBackupCount(), 1);
     Refresh();
     ASSERT_EQ(Cell(7).GetSummary(0).GetCount(), 1);
-    std::filesystem::remove(folder + "/pass.tsd");
-
-    // The message comes when the backup is checked and again when it is read into the shown
-    // database; the calendar paints under it, as a window system repaints it.
-    for (int box = 0; box < 2; ++box)
-        m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
-            .Do([&](AfxDialogView& v) {
-                EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), ("Failed to open the file " + folder + "/pass.tsd.").c_str());
-                AfxRenderWindow(m_view);
-            })
-            .Answer(IDOK);
+    ExpectTheSideFileMissedWhileTheCalendarPaints();
     EXPECT_TRUE(m_doc->RestoreFromBackup(CKiroDoc::GetBackupName(m_doc->GetBackupBase(), 1)));
     EXPECT_EQ(m_doc->GetBikingEntryList().GetCount(), 1);
     EXPECT_EQ(Cell(5).GetSummary(0).GetCount(), 1);
     EXPECT_EQ(Cell(7).GetSummary(0).GetCount(), 0);
+    AfxRenderWindow(m_view);
+}
+
+// From the menu: the month shows what the database holds (goal markers, a holiday, a bookmark,
+// training bars) while the backup, whose side file is gone, is chosen and read;
+// nothing of what the calendar showed is touched once freed, and the month then shows the backup.
+TEST_F(RestoreCalendarTest, TheMenusRestoreUnderAFullMonthShowsTheBackup)
+{
+    const CString path = OpenWithSideFileSection("menu");
+    Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
+    Option().SetFlag(VViewOption::FlagTrainingBars, TRUE);
+    auto* goal = new VGoal;
+    goal->SetName("Weekly");
+    goal->SetTagId(VGoal::kindWeeklyTotalTime);
+    goal->SetSport(0);
+    goal->SetValue(3600);
+    goal->SetIcon(4);
+    goal->SetDateFrom(VDate(1, 11, 2018));
+    goal->SetDateTo(VDate(30, 11, 2018));
+    m_doc->GetGoalList().Insert(goal);
+    auto* holiday = new VHoliday;
+    holiday->SetDateTime(VDateTime(VDate(6, 11, 2018), 0));
+    holiday->SetName("Local");
+    m_doc->GetHolidayList().Insert(holiday);
+    m_doc->GetBookmarks().Add(VDate(9, 11, 2018));
+    Ride(VDate(5, 11, 2018));
+    m_doc->SetModified();
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    Ride(VDate(7, 11, 2018));
+    Ride(VDate(12, 11, 2018));
+    m_doc->SetModified();
+    ASSERT_TRUE(m_doc->OnSaveDocument(path));
+    Refresh();
+    ASSERT_TRUE(Cell(12).IsGoalMarker(4));
+
+    m_driver->OnDialog(IDD_RESTORE_BACKUP).ClickRow(IDC_RESTORE_LIST, 0).Click(IDOK);
+    m_driver->OnMessageBox("This operation will delete the current database (in memory).\nDo you really want to "
+                           "restore to the old backup file?")
+        .Answer(IDYES);
+    ExpectTheSideFileMissedWhileTheCalendarPaints();
+    m_driver->ChooseMenu(Frame(), {"&File", "Restore to &backup..."});
+    EXPECT_EQ(m_doc->GetBikingEntryList().GetCount(), 1);
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(Cell(5).GetSummary(0).GetCount(), 1);
+    EXPECT_EQ(Cell(7).GetSummary(0).GetCount(), 0);
+    EXPECT_TRUE(Cell(5).IsGoalMarker(4));
+    EXPECT_FALSE(Cell(12).IsGoalMarker(4));
+    EXPECT_EQ(Cell(6).GetState(), CCalendarDay::StateRedDay);
+    EXPECT_TRUE(Cell(9).IsBookmarked());
     AfxRenderWindow(m_view);
 }
 

@@ -1,6 +1,8 @@
 #include "core/VFileDataList.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "core_test_support.h"
 
@@ -52,6 +54,7 @@ TEST_F(DataFileTest, KeepsLinesWithAnIdOfTheirOwn)
     EXPECT_EQ(list.GetFieldByID(5, 9), "");
     EXPECT_EQ(list.GetFieldByID(3, 1), "first");
     EXPECT_EQ(list.FindID(99), -1);   // too long: dropped whole, its rest not taken for a line
+    EXPECT_EQ(list.GetUnreadLines(), std::vector<int>{12});
     EXPECT_DOUBLE_EQ(list.GetFloatByID(7, 1), 1.25);
     EXPECT_EQ(list.GetIntByID(7, 2), 2);
     EXPECT_EQ(list.GetFieldByID(8, 1), "last line without a line end");
@@ -140,6 +143,39 @@ TEST_F(DataFileTest, ImportFilesKeepEveryLineAndFindTheirSeparator)
         EXPECT_EQ(other.IsValid(), c.valid) << c.header;
         EXPECT_EQ(other.GetColumnCount(), c.columns) << c.header;
     }
+}
+
+// A line may hold 511 characters, however many bytes they take; a longer one is not read, and its
+// number (as an editor counts lines) is kept for the reader's report.
+TEST_F(DataFileTest, LinesAreMeasuredInCharactersAndTheOnesNotReadAreNumbered)
+{
+    std::string names;
+    for (int i = 0; i < 300; ++i)
+        names += "\xC3\xA9";
+    VImportDataList utf8;
+    utf8.Load(Write("long.csv", "Name;Note\n" + names + ";x\n# a comment\n" + std::string(512, 'y') + "\n" +
+                                    std::string(511, 'z') + "\n")
+                  .c_str());
+    ASSERT_TRUE(utf8.IsValid());
+    ASSERT_EQ(utf8.GetLineCount(), 3);
+    EXPECT_EQ(utf8.GetFieldAt(1, 0), names.c_str());
+    EXPECT_EQ(utf8.GetFieldAt(2, 0).GetLength(), 511);
+    EXPECT_EQ(utf8.GetUnreadLines(), std::vector<int>{4});
+
+    // In Windows-1252 every byte is a character.
+    VImportDataList cp1252;
+    cp1252.Load(Write("cp1252.csv", "Name;Note\n" + std::string(300, '\xE9') + "\n" + std::string(256, '\xE9') +
+                                        std::string(256, 'a') + "\n")
+                    .c_str());
+    EXPECT_EQ(cp1252.GetLineCount(), 2);
+    EXPECT_EQ(cp1252.GetUnreadLines(), std::vector<int>{3});
+
+    // Without its header no line of an import can be read.
+    VImportDataList headless;
+    headless.Load(Write("headless.csv", "# columns\n" + std::string(600, 'h') + ";x\n1;2\n").c_str());
+    EXPECT_FALSE(headless.IsValid());
+    EXPECT_EQ(headless.GetLineCount(), 0);
+    EXPECT_EQ(headless.GetUnreadLines(), std::vector<int>{2});
 }
 
 TEST_F(DataFileTest, TheHeaderRuleGivesEachNameOneColumnAndReportsTheRest)

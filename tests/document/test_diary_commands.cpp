@@ -1,6 +1,7 @@
 // "&Events..." and "Hol&idays..." in the running program: a weekly series made in the manager,
 // its status from the pop-up, the file, the reminder when the database opens, the event report,
-// the calendar's marks and its "Edit event: " item; a holiday that paints its day in other years.
+// the calendar's marks and its "Edit event: " item; a holiday that paints its day in other years,
+// and a copy that recurs from the day it was copied to.
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -166,6 +167,41 @@ TEST_F(DiaryCommandsTest, ASecondMondayOfMayPaintsThatMondayInOtherYears)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_HOLIDAYS_LIST, 0, 0), "Mother's day"); })
         .Click(IDOK);
     m_driver->ChooseMenu(Frame(), {"&Manage", "Hol&idays..."}, AfxMenuInput::Keys);
+}
+
+// A copy moves to the calendar's day and recurs from there: the list's text, the day the calendar
+// paints and the file agree.
+TEST_F(DiaryCommandsTest, ACopiedHolidayRecursFromTheDayItWasCopiedTo)
+{
+    auto* mothers = new VHoliday;
+    mothers->SetDateTime(VDateTime(VDate(14, 5, 2023), 0));
+    mothers->SetName("Mother's day");
+    mothers->SetKind(VHoliday::KindWeekdayOfMonth);
+    mothers->SetValue(2);
+    m_doc->GetHolidayList().Insert(mothers);
+    // Thursday 17 August 2023, the third Thursday of the month, is the calendar's day.
+    m_view->GoToDate(VDate(17, 8, 2023));
+    m_doc->SetCurrentDate(VDate(17, 8, 2023));
+
+    m_driver->OnDialog(IDD_HOLIDAYS)
+        .ClickRow(IDC_HOLIDAYS_LIST, 0)
+        .Click(IDC_HOLIDAYS_COPY)
+        .Do([](AfxDialogView& v) {
+            ASSERT_EQ(v.RowCount(IDC_HOLIDAYS_LIST), 2);
+            EXPECT_EQ(v.RowText(IDC_HOLIDAYS_LIST, 0, 0), "Late summer");
+            EXPECT_EQ(v.RowText(IDC_HOLIDAYS_LIST, 0, 1), "Every 3 Thursday in August");
+        })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_EDIT_HOLIDAY).SetText(IDC_HOLIDAY_NAME, "Late summer").Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Hol&idays..."});
+    EXPECT_EQ(Cell(17).GetState(), CCalendarDay::StateRedDay);
+    EXPECT_EQ(Cell(10).GetState(), CCalendarDay::StateDay);
+
+    SaveAndOpen("holidays.kro");
+    m_view->GoToDate(VDate(1, 8, 2024));
+    // The third Thursday of August 2024 is the 15th.
+    EXPECT_EQ(Cell(15).GetState(), CCalendarDay::StateRedDay);
+    EXPECT_EQ(Cell(8).GetState(), CCalendarDay::StateDay);
 }
 
 } // namespace

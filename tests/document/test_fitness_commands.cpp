@@ -103,13 +103,14 @@ TEST_F(FitnessCommandsTest, AnEntryFromCtrlAltFReachesItsGroupTheFileTheReportAn
     EXPECT_FALSE(Cell(13).IsMark(CCalendarDay::MarkFitness));
 }
 
-// Imported values are kilograms whatever the database shows; they are stored and printed so.
+// Imported values are kilograms whatever the database shows, and a time of day without seconds
+// is hours and minutes; they are stored and printed so.
 TEST_F(FitnessCommandsTest, ImportedEntriesReachTheFileAndTheFitnessReport)
 {
     const CString path = Path("fitness.csv");
     {
         std::ofstream out(path.GetString(), std::ios::binary);
-        out << "Date,Time,RR,Weight,Notes\n12.11.2018,06:45:00,48,72.5,Imported\n13.11.2018,06:75:00,48,72.5,Late\n";
+        out << "Date,Time,RR,Weight,Notes\n12.11.2018,06:45,48,72.5,Imported\n13.11.2018,06:75:00,48,72.5,Late\n";
     }
     m_driver->OnDialog(IDD_FITNESS_ENTRIES).Click(IDC_FITNESS_IMPORT).Click(IDOK);
     m_driver->OnFileDialog().Path(path);

@@ -1,8 +1,11 @@
 // "&Goals..." in the running program: a goal limited to a bike and analysed over a select group,
 // made through the manager and its sheet, kept in the file with the manager's open branches and
 // printed by the goal analysis report; a weekly goal whose table, made through "&Edit table...",
-// puts its marker in the calendar and its targets into the report's weekly block.
+// puts its marker in the calendar and its targets into the report's weekly block; a weekly goal
+// over every bike marks the weeks its report counts, and leaves the calendar when it is no longer
+// shown there; ticking the week alignment moves both dates at once.
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +23,7 @@
 #include "report/sub/VSubReportGoals.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/support/calendar_test_support.h"
+#include "ui/KiroDateTimeCtrl.h"
 
 using namespace calendar_test;
 
@@ -100,6 +104,21 @@ protected:
         std::string lines = text.str();
         lines.erase(std::remove(lines.begin(), lines.end(), '\r'), lines.end());
         return lines;
+    }
+
+    // The manager's Create on the weekly distance branch of biking, and the goal sheet's script
+    // with the goal page's name, a target of 100 and the period (year, month, day) filled in.
+    AfxDialogScript& NewWeeklyDistanceGoal(const char* name, std::array<int, 3> from, std::array<int, 3> to)
+    {
+        m_driver->OnDialog(IDD_GOALS)
+            .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period")
+            .Click(IDC_GOALS_CREATE)
+            .Click(IDOK);
+        return m_driver->OnSheet()
+            .SetText(IDC_GOAL_NAME, name)
+            .SetText(IDC_GOAL_VALUE, "100")
+            .SetDate(IDC_GOAL_FROM, from[0], from[1], from[2])
+            .SetDate(IDC_GOAL_TO, to[0], to[1], to[2]);
     }
 
     WORD m_tourer = 0;
@@ -188,15 +207,7 @@ TEST_F(GoalCommandsTest, AWeeklyTableMarksTheCalendarAndFillsTheWeeklyBlock)
     Refresh();
     Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
 
-    m_driver->OnDialog(IDD_GOALS)
-        .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period")
-        .Click(IDC_GOALS_CREATE)
-        .Click(IDOK);
-    m_driver->OnSheet()
-        .SetText(IDC_GOAL_NAME, "Base weeks")
-        .SetText(IDC_GOAL_VALUE, "100")
-        .SetDate(IDC_GOAL_FROM, 2018, 11, 5)
-        .SetDate(IDC_GOAL_TO, 2018, 11, 18)
+    NewWeeklyDistanceGoal("Base weeks", {2018, 11, 5}, {2018, 11, 18})
         .Check(IDC_GOAL_USE_TABLE)
         .Click(IDC_GOAL_EDIT_TABLE)
         .SelectPage(1)
@@ -247,6 +258,77 @@ TEST_F(GoalCommandsTest, AWeeklyTableMarksTheCalendarAndFillsTheWeeklyBlock)
     EXPECT_EQ(m_doc->GetGoalList().GetCount(), 0);
     EXPECT_EQ(chosen->GetGoalIds().GetSize(), 0);
     EXPECT_FALSE(Cell(8).IsGoalMarker(5));
+}
+
+// The calendar counts what the goal's analysis counts: with no bike ticked, every ride.
+TEST_F(GoalCommandsTest, AWeeklyGoalOverEveryBikeMarksTheWeeksItsReportCounts)
+{
+    BikeRide(6, 30, m_tourer - 1);
+    BikeRide(8, 30, m_tourer);
+    BikeRide(12, 20, m_tourer);
+    BikeRide(13, 40, m_tourer - 1);
+    auto* goal = new VGoal;
+    goal->SetName("Any bike");
+    goal->SetTagId(VGoal::kindWeeklyDistance);
+    goal->SetSport(1);
+    goal->SetRefType(0);
+    goal->SetFlag(VGoal::flagMetric, TRUE);
+    goal->SetFlag(VGoal::flagTripDistance, TRUE);
+    goal->SetFlag(VGoal::flagShowInCalendar, TRUE);
+    goal->SetValue(50);
+    goal->SetIcon(5);
+    goal->SetDescription("Fifty a week");
+    goal->SetDateFrom(VDate(5, 11, 2018));
+    goal->SetDateTo(VDate(18, 11, 2018));
+    m_doc->GetGoalList().Insert(goal);
+    Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
+    Refresh();
+
+    auto& weeks = AddSubreport<VSubReportGoalWeekly>({25, 23});
+    const std::string text = Analyse({{300, "Goal"}, {1006, "Weeks"}}, weeks.GetID());
+    const CString& format = m_doc->GetSetup().GetDateFormatString();
+    for (int day : {8, 13})
+        EXPECT_NE(text.find(VDate(day, 11, 2018).Format(format).GetString()), std::string::npos) << day << text;
+    for (int day = 5; day <= 18; ++day)
+        EXPECT_EQ(Cell(day).IsGoalMarker(5), day == 8 || day == 13) << day;
+
+    // No longer shown in the calendar: its markers go when the manager closes.
+    m_driver->OnDialog(IDD_GOALS)
+        .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period/Any bike (active)")
+        .Click(IDC_GOALS_EDIT)
+        .Click(IDOK);
+    m_driver->OnSheet().SelectPage(2).Check(IDC_GOALMISC_SHOW_IN_CALENDAR, BST_UNCHECKED).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+    EXPECT_FALSE(goal->TestFlag(VGoal::flagShowInCalendar));
+    EXPECT_FALSE(Cell(8).IsGoalMarker(5));
+    EXPECT_FALSE(Cell(13).IsGoalMarker(5));
+}
+
+TEST_F(GoalCommandsTest, TickingTheWeekAlignmentMovesBothDatesAtOnce)
+{
+    const auto shownDate = [](AfxDialogView& v, UINT id) {
+        auto* picker = dynamic_cast<KiroDateTimeCtrl*>(CWnd::FromHandlePermanent(v.Control(id)->m_hWnd));
+        return picker ? VDate(picker->GetDate()) : VDate();
+    };
+    NewWeeklyDistanceGoal("January", {2024, 1, 3}, {2024, 1, 30})
+        .Check(IDC_GOAL_ALIGN)
+        .Do([&](AfxDialogView& v) {
+            // Wednesday 3 January to Tuesday 30 January: Monday 1 January to Sunday 4 February.
+            EXPECT_EQ(shownDate(v, IDC_GOAL_FROM), VDate(1, 1, 2024));
+            EXPECT_EQ(shownDate(v, IDC_GOAL_TO), VDate(4, 2, 2024));
+            EXPECT_EQ(v.Text(IDC_GOAL_WEEK_FROM), "Week 1");
+            EXPECT_EQ(v.Text(IDC_GOAL_WEEK_TO), "Week 5");
+        })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+    ASSERT_EQ(m_doc->GetGoalList().GetCount(), 1);
+
+    SaveAndOpen("aligned.kro");
+    ASSERT_EQ(m_doc->GetGoalList().GetCount(), 1);
+    const VGoal& goal = *VGoalList::GoalAt(m_doc->GetGoalList().GetHead());
+    EXPECT_TRUE(goal.TestFlag(VGoal::flagAlignWeeks));
+    EXPECT_EQ(goal.GetDateFrom(), VDate(1, 1, 2024));
+    EXPECT_EQ(goal.GetDateTo(), VDate(4, 2, 2024));
 }
 
 } // namespace

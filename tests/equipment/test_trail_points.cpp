@@ -124,6 +124,26 @@ TEST_F(TrailPointsTest, AMergeSkipsTakenDistancesAlsoInAProfileOutOfOrder)
     ExpectPoints(untouched, {{1, 50}});
 }
 
+// A point line is measured in characters, so a long line of names in UTF-8 is read whole; a line
+// of more than 511 characters is not, and the box names it.
+TEST_F(TrailPointsTest, LongLinesOfNamesAreReadAndTheOnesNotReadAreNamed)
+{
+    std::string names;
+    for (int i = 0; i < 290; ++i)
+        names += "\xC3\xB6";
+    const std::string file = WriteFile("names.csv", "Distance;Altitude;Name\n0;100;Start\n1,5;120;" + names +
+                                                        "\n2;130;" + std::string(600, 'x') + "\n3;140;End\n");
+    ASSERT_GT(("1,5;120;" + names).size(), 511u);
+    VTrailSection& section = Section({});
+    EXPECT_TRUE(VTrailPointImport::ImportFile(file.c_str(), section));
+    ExpectPoints(section, {{0, 100}, {1.5f, 120}, {3, 140}});
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "Warning: Unknown column found in CSV file\nDon't understand \"Name\" in column 3.\nAny data "
+                           "in this column will be ignored.",
+                           "Warning: These lines of the file were not read:\nLine 4: longer than 511 characters, not read",
+                           "3 section points entries imported."}));
+}
+
 TEST_F(TrailPointsTest, ARecordingBringsEverySampleInItsOwnUnits)
 {
     VHrMonitorData recording;

@@ -156,8 +156,13 @@ TEST_F(DiaryImportTest, FitnessFilesGiveMetricEntriesAndRefuseBadCellsLineByLine
     const Case cases[] = {
         {"2004-05-12,06:45:00,48,72.5", nullptr},
         {"2004-05-12,06:45:00,48,72.5 kg,,", nullptr},
+        // A time of day without seconds is hours and minutes, as the editor shows it.
+        {"2004-05-12,06:45,48,72.5", nullptr},
+        {"2004-05-12,6:45,48,72.5", nullptr},
         {"2004-05-12,06:75:00,48,72.5", "Error: Invalid data in 06:75:00 (1)"},
+        {"2004-05-12,06:75,48,72.5", "Error: Invalid data in 06:75 (1)"},
         {"2004-05-12,24:00:00,48,72.5", "Error: Invalid data in 24:00:00 (1)"},
+        {"2004-05-12,24:00,48,72.5", "Error: Invalid data in 24:00 (1)"},
         {"2004-05-12,06:45:00,heavy,72.5", "Error: Invalid data in heavy (1)"},
         {"2004-05-12,06:45:00,70000,72.5", "Error: Invalid data in 70000 (1)"},
         {"2004-05-12,06:45:00,-1,72.5", "Error: Invalid data in -1 (1)"},

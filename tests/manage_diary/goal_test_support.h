@@ -40,7 +40,10 @@ protected:
     }
     void TearDown() override
     {
-        m_goals.DeleteAll();
+        // Lists do not delete their records (the document empties its lists); the fixture does.
+        VBaseList* lists[] = {&m_goals, &m_bikes, &m_shoes, &m_skis, &m_trainings, &m_trails, &m_groups};
+        for (VBaseList* list : lists)
+            list->DeleteAll();
         DiaryTest::TearDown();
     }
 

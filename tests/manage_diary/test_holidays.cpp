@@ -1,5 +1,5 @@
 // The holidays manager and the holiday editor: the recurrence texts in both, the value a copy
-// keeps, the editor's Cancel, the type order, the question before deleting and the state the
+// takes from its new day, the editor's Cancel, the type order, the question before deleting and the state the
 // manager keeps.
 #include "manage/diary/DlgCtrlHolidays.h"
 #include "manage/diary/HolidayIds.h"
@@ -92,7 +92,7 @@ TEST_F(HolidaysTest, CancelChangesNothingAndAnEmptyNameIsRefused)
     EXPECT_EQ(day->GetName(), "National day");
 }
 
-TEST_F(HolidaysTest, ACopyMovesToTheCalendarDateAndKeepsItsValue)
+TEST_F(HolidaysTest, ACopyMovesToTheCalendarDateAndRecursFromIt)
 {
     AddHoliday(VDate(13, 5, 2019), "Mother's day", VHoliday::KindWeekdayOfMonth, 2);
     DlgCtrlHolidays dialog;
@@ -114,7 +114,9 @@ TEST_F(HolidaysTest, ACopyMovesToTheCalendarDateAndKeepsItsValue)
     ASSERT_TRUE(copy && created);
     EXPECT_EQ(copy->GetDateTime().GetDate(), VDate(1, 1, 2020));
     EXPECT_EQ(copy->GetKind(), VHoliday::KindWeekdayOfMonth);
-    EXPECT_EQ(copy->GetValue(), 2);
+    // Wednesday 1 January 2020 is the month's first Wednesday.
+    EXPECT_EQ(copy->GetValue(), 1);
+    EXPECT_TRUE(copy->FallsOn(VDate(6, 1, 2021)));
     EXPECT_NE(copy->GetID(), 0);
     EXPECT_EQ(created->GetDateTime().GetDate(), VDate(1, 1, 2020));
     EXPECT_EQ(created->GetKind(), VHoliday::KindOnce);

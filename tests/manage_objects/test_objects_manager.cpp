@@ -481,7 +481,7 @@ TEST_F(ObjectsManagerTest, UserObjectsGoByTheirTypesName)
 TEST_F(ObjectsManagerTest, DeleteAndRenamedUserTypesShowAtOnce)
 {
     m_doc.GetUserObjectList().SetTypeName(8, "Boats");
-    DefineUserSport(6, "Kayak", 8);
+    DefineUserSport(6, "Kayak", 8, {VUserSport::fieldObject});
     VBike* unused = AddBike("Unused");
     AddBike("Kept");
     m_doc.GetBikeList().SetDefault(1, unused->GetID());
@@ -498,7 +498,11 @@ TEST_F(ObjectsManagerTest, DeleteAndRenamedUserTypesShowAtOnce)
         .Click(IDC_OBJECTS_USER_TYPES)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.Items(IDC_OBJECTS_TYPE).back(), "Kayaks: Kayak"); })
         .Click(IDOK);
-    m_driver.OnDialog(IDD_USER_OBJECT_TYPES).ClickRow(IDC_USER_TYPES_LIST, 0).Click(IDC_USER_TYPES_EDIT).Click(IDOK);
+    m_driver.OnDialog(IDD_USER_OBJECT_TYPES)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_USER_TYPES_LIST, 0, 2), "1"); })
+        .ClickRow(IDC_USER_TYPES_LIST, 0)
+        .Click(IDC_USER_TYPES_EDIT)
+        .Click(IDOK);
     m_driver.OnDialog(IDD_USER_OBJECT_NAME).SetText(IDC_USER_TYPE_NAME, "Kayaks").Click(IDOK);
     Run(dialog);
     EXPECT_TRUE(dialog.IsChanged());

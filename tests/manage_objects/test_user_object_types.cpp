@@ -1,10 +1,12 @@
 // The user-defined object types: the manager's rows, counts and renaming, and the name dialog's
 // checks.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/VValueList.h"
 #include "equipment/VUserObject.h"
+#include "log/VUserSport.h"
 #include "manage/objects/DlgConfigUserdefinedObject.h"
 #include "manage/objects/DlgCtrlUserObjects.h"
 #include "manage/objects/UserObjectTypesIds.h"
@@ -28,6 +30,14 @@ protected:
             m_types.Insert(object);
         }
         m_types.SetKindUsage(9, 3);
+        // Two sports use kayaks; a deleted sport and one that stopped using its object name
+        // paddles.
+        for (auto [slot, icon, uses, type] : {std::tuple{0, 6, TRUE, 9}, {1, 7, TRUE, 9},
+                                              {2, VUserSport::NoIcon, TRUE, 10}, {3, 8, FALSE, 10}}) {
+            m_sports[slot].SetIcon(icon);
+            m_sports[slot].SetFlag(VUserSport::fieldObject, uses);
+            m_sports[slot].SetObjectType((WORD)type);
+        }
     }
     void TearDown() override
     {
@@ -41,6 +51,8 @@ protected:
         DlgCtrlUserObjects dialog;
         dialog.m_pUserObjects = &m_types;
         dialog.m_pValues = &m_values;
+        for (int slot = 0; slot < DlgCtrlUserObjects::kUserSports; ++slot)
+            dialog.m_pUserSports[slot] = &m_sports[slot];
         script(m_driver.OnDialog(IDD_USER_OBJECT_TYPES));
         dialog.DoModal();
         return dialog.IsChanged();
@@ -59,6 +71,7 @@ protected:
 
     VUserObjectList m_types;
     VValueList m_values;
+    VUserSport m_sports[DlgCtrlUserObjects::kUserSports];
 };
 
 TEST_F(UserObjectTypesTest, ListsTheDefinedTypesWithTheirCounts)
@@ -68,7 +81,7 @@ TEST_F(UserObjectTypesTest, ListsTheDefinedTypesWithTheirCounts)
              EXPECT_EQ(v.Caption(), "User-defined object types");
              EXPECT_EQ(v.Columns(IDC_USER_TYPES_LIST), (std::vector<CString>{"Name", "Count", "Ref."}));
              ASSERT_EQ(v.RowCount(IDC_USER_TYPES_LIST), 2);
-             EXPECT_EQ(v.Row(IDC_USER_TYPES_LIST, 0), (std::vector<CString>{"Kayaks", "2", "3"}));
+             EXPECT_EQ(v.Row(IDC_USER_TYPES_LIST, 0), (std::vector<CString>{"Kayaks", "2", "2"}));
              EXPECT_EQ(v.Row(IDC_USER_TYPES_LIST, 1), (std::vector<CString>{"Paddles", "1", "0"}));
              EXPECT_FALSE(v.IsEnabled(IDC_USER_TYPES_EDIT));
          })
@@ -91,6 +104,20 @@ TEST_F(UserObjectTypesTest, ListsTheDefinedTypesWithTheirCounts)
         })
         .Click(IDOK);
     empty.DoModal();
+}
+
+// "Ref." counts the sports that use the type as they are when the list shows it.
+TEST_F(UserObjectTypesTest, RefCountsTheSportsOfTheTypeAsTheyAreNow)
+{
+    m_sports[1].SetIcon(VUserSport::NoIcon);
+    m_sports[3].SetFlag(VUserSport::fieldObject, TRUE);
+    RunManager([](AfxDialogScript& s) {
+        s.Do([](AfxDialogView& v) {
+             EXPECT_EQ(v.RowText(IDC_USER_TYPES_LIST, 0, 2), "1");
+             EXPECT_EQ(v.RowText(IDC_USER_TYPES_LIST, 1, 2), "1");
+         })
+            .Click(IDOK);
+    });
 }
 
 TEST_F(UserObjectTypesTest, RenamingKeepsTheRowSelected)

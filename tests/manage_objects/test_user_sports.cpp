@@ -1,5 +1,5 @@
-// The user-defined sports manager and its editor: free slots, taken names and icons, and what a
-// new sport in a used slot starts with.
+// The user-defined sports manager and its editor: free slots, taken names and icons, what a
+// new sport in a used slot starts with, and the object types a deleted sport left free.
 #include <initializer_list>
 
 #include "document/CKiroDoc.h"
@@ -8,6 +8,7 @@
 #include "log/VUserSport.h"
 #include "manage/objects/DlgCtrlUserDefinedSport.h"
 #include "manage/objects/UserDefinedIds.h"
+#include "manage/objects/UserObjectTypesIds.h"
 #include "tests/manage_objects/objects_test_support.h"
 
 using namespace objects_test;
@@ -194,6 +195,40 @@ TEST_F(UserSportsTest, CopyMakesANewSportUnderItsOwnName)
     EXPECT_EQ(copy.GetIcon(), 7);
     EXPECT_EQ(copy.GetObjectType(), 8);
     EXPECT_EQ(kayak.GetIcon(), 6);
+}
+
+// Deleting the last sport of a type frees the type; the types after it stay on offer, and the
+// free one is the next to be named.
+TEST_F(UserSportsTest, TypesAfterAFreedOneStayOnOfferAndTheFreeOneIsNamedNext)
+{
+    VUserObjectList& types = m_doc.GetUserObjectList();
+    types.SetTypeName(9, "Sleds");
+    types.SetTypeName(10, "Boats");
+    types.SetTypeName(11, "Skates");
+    Define(0, "Kayak", 6, {VUserSport::fieldObject}).SetObjectType(10);
+    Manager().ClickRow(IDC_USER_SPORTS_LIST, 0).Click(IDC_MANAGE_EDIT).Click(IDOK);
+    Editor()
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Items(IDC_USER_SPORT_TYPES), (std::vector<CString>{"Sleds", "Boats", "Skates"}));
+            EXPECT_EQ(v.Selection(IDC_USER_SPORT_TYPES), 1);
+        })
+        .Click(IDC_USER_SPORT_NEW_TYPE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Items(IDC_USER_SPORT_TYPES), (std::vector<CString>{"Kites", "Sleds", "Boats", "Skates"}));
+            EXPECT_EQ(v.Selection(IDC_USER_SPORT_TYPES), 2);
+            EXPECT_FALSE(v.IsEnabled(IDC_USER_SPORT_NEW_TYPE));
+        })
+        .Click(IDOK);
+    m_driver.OnDialog(IDD_USER_OBJECT_NAME).SetText(IDC_USER_TYPE_NAME, "Kites").Click(IDOK);
+    Run();
+    EXPECT_TRUE(m_modified);
+
+    const CString path = (m_folder + "/types.kro").c_str();
+    ASSERT_TRUE(m_doc.OnSaveDocument(path));
+    CKiroDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_EQ(reopened.GetUserSportList(0).GetSport().GetObjectType(), 10);
+    EXPECT_EQ(reopened.GetUserObjectList().GetTypeName(8), "Kites");
 }
 
 }   // namespace
