@@ -331,7 +331,7 @@ void DlgViewAverageSpeed::Draw()
     m_graph.SetGraphTitle(title);
     if (weekly) {
         VDate day = m_start;
-        for (short point = 1; point <= points; ++point, day.AddDays(7)) {
+        for (int point = 1; point <= points; ++point, day.AddDays(7)) {
             const size_t slot = (size_t)WeekSlot(day);
             m_graph.SetCurrentPoint(point);
             m_graph.SetDataValue(m_values[slot]);

@@ -250,12 +250,12 @@ void DlgViewHrmAverageSpeed::Draw()
     m_graph.SetSeriesCount(series);
     m_graph.SetAutoAdvance(1);
     m_graph.SetChartSetting(63, m_nShow);
-    for (short n = 1; n <= series; ++n) {
+    for (int n = 1; n <= series; ++n) {
         CString legend;
         legend.Format("%4d", m_years[(size_t)n - 1]);
         m_graph.SetSeriesLegend(n, legend);
     }
-    for (short n = 1; n <= series; ++n) {
+    for (int n = 1; n <= series; ++n) {
         m_graph.SetCurrentSeries(n);
         m_graph.SetCurrentPoint(n);
         m_graph.SetColourValue(kChartSeriesColours[(n - 1) % (int)std::size(kChartSeriesColours)]);
@@ -266,7 +266,7 @@ void DlgViewHrmAverageSpeed::Draw()
     }
     m_graph.SetCurrentSeries(1);
     VDate label(kHrSpeedLabelDay, kHrSpeedLabelMonth, kHrSpeedLabelYear);
-    for (short point = 1; point <= kDays; ++point, label.AddDays(1))
+    for (int point = 1; point <= kDays; ++point, label.AddDays(1))
         m_graph.SetPointLabelText(point, label.Format("%d.%m"));
     m_graph.SetAction(CHART_DRAW);
 }

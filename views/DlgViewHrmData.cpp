@@ -262,7 +262,7 @@ void DlgViewHrmData::Draw()
         m_graph.SetPointLabel(label);
     }
     m_graph.SetCurrentPoint(1);
-    for (short series = 1; series <= (short)std::size(kZoneLines); ++series) {
+    for (int series = 1; series <= (int)std::size(kZoneLines); ++series) {
         m_graph.SetCurrentSeries(series);
         m_graph.SetColourValue(kZoneLines[series - 1].colour);
         m_graph.SetChartSetting(171, series, 2);
@@ -270,7 +270,7 @@ void DlgViewHrmData::Draw()
     }
     m_graph.SetCurrentSeries(1);
     m_graph.SetCurrentPoint(1);
-    for (short series = 1; series <= (short)std::size(kZoneLines); ++series) {
+    for (int series = 1; series <= (int)std::size(kZoneLines); ++series) {
         for (int week = 0; week < m_nWeeks; ++week) {
             const VEntrySummary& total = m_weeks.GetAt(week);
             const float time = series == 1 ? total.GetTimeOverZones()

@@ -166,7 +166,7 @@ void DlgViewMonthly::Draw()
     m_graph.SetCurrentSeries(1);
     m_graph.SetCurrentPoint(1);
     const BOOL mondayWeek = m_pSetup && m_pSetup->GetWeekStartAt() == 1;
-    for (short point = 1; point <= points; ++point) {
+    for (int point = 1; point <= points; ++point) {
         if (m_bWeekday)
             m_graph.SetPointLabel((mondayWeek ? kMondayWeek : kSundayWeek)[point - 1]);
         else

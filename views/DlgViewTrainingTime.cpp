@@ -245,7 +245,7 @@ void DlgViewTrainingTime::Draw()
     VDate first;
     VDate last;
     GetRangeDates(first, last);
-    for (short point = 1; point <= points; ++point) {
+    for (int point = 1; point <= points; ++point) {
         CString label;
         if (IsWeekly()) {
             VDate date = first;
@@ -264,7 +264,7 @@ void DlgViewTrainingTime::Draw()
         m_graph.SetCurrentPoint(series);
         m_graph.SetCurrentSeries(series);
         m_graph.SetColourValue(kTrainingColours[n % std::size(kTrainingColours)]);
-        for (short point = 1; point <= points; ++point) {
+        for (int point = 1; point <= points; ++point) {
             m_graph.SetCurrentPoint(point);
             m_graph.SetDataValue(PeriodHours(m_drawn[n], firstPeriod + point - 1));
         }

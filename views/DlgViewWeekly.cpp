@@ -203,7 +203,7 @@ void DlgViewWeekly::Draw()
     title.Format("%4d - %s", m_nYear, (LPCTSTR)GetValueTitle());
     m_graph.SetBottomTitle(title);
     m_graph.SetCurrentPoint(1);
-    for (short point = 1; point <= points; ++point)
+    for (int point = 1; point <= points; ++point)
         m_graph.SetColourValue(kWeeklyBarColour);
     m_graph.SetCurrentPoint(1);
     for (int row = 0; row < points; ++row) {

@@ -137,7 +137,7 @@ void DlgViewYearly::Draw()
     m_graph.SetChartSetting(58, 2);
     m_graph.SetLeftTitle(GetUnitTitle());
     SetYearLegends(m_years, TRUE);
-    for (short n = 1; n <= years; ++n) {
+    for (int n = 1; n <= years; ++n) {
         m_graph.SetCurrentSeries(n);
         m_graph.SetCurrentPoint(1);
         for (int day = m_nFirstDay; day <= m_nLastDay; ++day)

@@ -14,7 +14,7 @@ protected:
         m_graph.SetGraphType(CHART_BARS);
         m_graph.SetPointCount(count);
         m_graph.SetAutoAdvance(0);
-        for (short p = 1; p <= count; ++p) {
+        for (int p = 1; p <= count; ++p) {
             m_graph.SetCurrentPoint(p);
             m_graph.SetDataValue((float)(p % 5 + 1));
             CString label;
