@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/OptionsIds.h"
 #include "core/KiroServices.h"
+#include "report/engine/VReport.h"
 #include "gui/afxbars.h"
 #include "res/ui/KiroResourceIds.h"
 
@@ -38,10 +39,8 @@ constexpr int kEquipmentObjectCode = 107;
 constexpr int kDeletedUserValues = 15;
 // What the report templates call deleted goals.
 constexpr int kDeletedGoals = 10;
-// What the report templates call deleted account classes.
-constexpr int kAccountClassObjects = 101;
-// The object kind under which the report templates name maintenance types.
-constexpr int kMaintTypeObjects = 100;
+constexpr int kAccountClassObjects = VReport::kDeletedAccountClasses;
+constexpr int kMaintTypeObjects = VReport::kDeletedMaintTypes;
 
 // One row per command that runs a dialog, in the order of the menu. A command of a later dialog
 // joins with its handler.

@@ -312,7 +312,10 @@ public:
     virtual BOOL Run(LPCTSTR fileName);
 
     // A record of a kind, or a catalogue object, maintenance type, account class or select group,
-    // was deleted: a template that keeps its id drops it and answers TRUE.
+    // was deleted: a template that keeps its id drops it and answers TRUE. Beside the catalogue's
+    // object types, OnDeleteObject hears of maintenance types and account classes by these kinds.
+    static constexpr int kDeletedMaintTypes = 100;
+    static constexpr int kDeletedAccountClasses = 101;
     virtual BOOL OnDeleteRecords(int kind, WORD id) { return FALSE; }
     virtual BOOL OnDeleteObject(int kind, WORD id) { return FALSE; }
     // A select group of diary records of the kind (VReportList::GroupKind 0 to 3) was deleted.

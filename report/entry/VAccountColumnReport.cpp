@@ -71,7 +71,7 @@ void VAccountColumnReport::Serialize(CArchive& ar)
 
 BOOL VAccountColumnReport::OnDeleteObject(int kind, WORD id)
 {
-    return kind == kDeletedClassKind && RemoveFirstId(m_classIds, id);
+    return kind == kDeletedAccountClasses && RemoveFirstId(m_classIds, id);
 }
 
 // ---- the run

@@ -30,8 +30,6 @@ public:
         codeCreatedCell = 15299,
     };
     enum MissingObject : int { missingDocument = 15200, missingSelectList = 15201 };
-    // The kind OnDeleteObject reports a deleted account class with.
-    static constexpr int kDeletedClassKind = 101;
     enum Column : int {
         idRecordId = 15,
         idRevisions = 16,

@@ -243,7 +243,7 @@ BOOL VScheduleMaintenanceReport::OnDeleteObject(int kind, WORD id)
 {
     if (kind == ObjectTypeBike)
         return RemoveFirstId(m_ids[MaintKindBike], id);
-    if (kind == kDeletedMaintTypeKind)
+    if (kind == kDeletedMaintTypes)
         return RemoveFirstId(m_typeIds, id);
     return FALSE;
 }

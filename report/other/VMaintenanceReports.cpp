@@ -148,7 +148,7 @@ BOOL VGeneralMaintenanceReport::OnDeleteObject(int kind, WORD id)
 {
     if (kind == ObjectTypeBike)
         return RemoveFirstId(m_ids[MaintKindBike], id);
-    if (kind == kDeletedMaintTypeKind)
+    if (kind == kDeletedMaintTypes)
         return RemoveFirstId(m_ids[kTypeList], id);
     return FALSE;
 }

@@ -44,9 +44,6 @@ private:
     CWordArray m_lists[kCount];
 };
 
-// The kind OnDeleteObject reports a deleted maintenance type with (bikes come as kind 0).
-constexpr int kDeletedMaintTypeKind = 100;
-
 class VGeneralMaintenanceReport : public VFullReport {
     DECLARE_SERIAL(VGeneralMaintenanceReport)
 public:

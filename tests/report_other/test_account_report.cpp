@@ -138,7 +138,7 @@ TEST_F(AccountReportTest, ADeletedClassLeavesTheFilter)
     const WORD tools = ClassId("Tools");
     VBaseList& classes = m_doc.GetAccountClassList();
     classes.Delete(classes.FindByID(tools));
-    EXPECT_EQ(m_doc.GetReportTemplateList().OnDeleteObject(VAccountColumnReport::kDeletedClassKind, tools), 1);
+    EXPECT_EQ(m_doc.GetReportTemplateList().OnDeleteObject(VReport::kDeletedAccountClasses, tools), 1);
     ASSERT_EQ(report.GetClassIds().GetSize(), 1);
     EXPECT_EQ(report.GetClassIds()[0], ClassId("Fees"));
     EXPECT_EQ(Rows(report), (RowList{"Race entry"}));
