@@ -71,9 +71,6 @@ const UINT kWidthUnitLabels[] = {
     IDC_EDIT_FITNESS_RIGHT_THIGH_UNIT, IDC_EDIT_FITNESS_LEFT_CALF_UNIT, IDC_EDIT_FITNESS_RIGHT_CALF_UNIT,
 };
 
-// The stored 16-bit values.
-constexpr int kLargestWord = 65535;
-
 } // namespace edit_fitness_detail
 
 using namespace edit_fitness_detail;
@@ -120,7 +117,7 @@ void DlgEditFitness::DoDataExchange(CDataExchange* pDX)
     int* values[] = {&m_nRestingRate, &m_nThreshold, &m_nDiastolic, &m_nSystolic};
     for (size_t i = 0; i < std::size(kIntegerFields); ++i) {
         DDX_Text(pDX, kIntegerFields[i].id, *values[i]);
-        DDV_MinMaxInt(pDX, *values[i], 0, kLargestWord);
+        DDV_MinMaxInt(pDX, *values[i], 0, kLargestWordValue);
     }
 }
 

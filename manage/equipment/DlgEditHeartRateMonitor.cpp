@@ -38,8 +38,6 @@ const UINT kLapControls[] = {IDC_MONITOR_LAPS_LABEL, IDC_MONITOR_LAPS, IDC_MONIT
                              IDC_MONITOR_LAP_FORMAT, IDC_MONITOR_STOP_AT_LAP};
 
 constexpr int kMaxZones = 50;
-// The largest heart rate or recovery time a monitor holds.
-constexpr int kLargestLimit = 0xFFFF;
 constexpr int kMaxLaps = 500;
 // Fields of a line of the model list.
 constexpr int kFieldId = 0;
@@ -133,7 +131,7 @@ void DlgEditHeartRateMonitor::DoDataExchange(CDataExchange* pDX)
                                             {IDC_MONITOR_REC_MIN, &m_nMinRecovery}};
     for (const auto& [id, value] : limits) {
         DDX_Text(pDX, id, *value);
-        DDV_MinMaxInt(pDX, *value, 0, edit_monitor_detail::kLargestLimit);
+        DDV_MinMaxInt(pDX, *value, 0, kLargestWordValue);
     }
 }
 
