@@ -119,6 +119,14 @@ BOOL VEquipment::DetachObject(WORD id)
     return TRUE;
 }
 
+int VEquipment::DetachAllObjects()
+{
+    const int count = GetObjectCount();
+    m_attachedIds.RemoveAll();
+    m_attachFlags.RemoveAll();
+    return count;
+}
+
 WORD VEquipment::GetObjectID(int index) const
 {
     return index >= 0 && index < GetObjectCount() ? m_attachedIds[index] : 0;
@@ -306,6 +314,30 @@ int VEquipmentList::DetachDeletedObject(int kind, WORD objectId, const VEquipmen
         VEquipment* item = EquipmentAt(GetNext(pos));
         const VEquipmentType* type = types.GetByID(item->GetType());
         if (type && type->GetObjectKind() == kind && item->DetachObject(objectId))
+            ++detached;
+    }
+    if (detached > 0)
+        Touch();
+    return detached;
+}
+
+int VEquipmentList::CountAttachedOfType(WORD typeId) const
+{
+    int count = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const VEquipment* item = EquipmentAt(GetNext(pos));
+        if (item->GetType() == typeId && item->GetObjectCount() > 0)
+            ++count;
+    }
+    return count;
+}
+
+int VEquipmentList::DetachAllOfType(WORD typeId)
+{
+    int detached = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VEquipment* item = EquipmentAt(GetNext(pos));
+        if (item->GetType() == typeId && item->DetachAllObjects() > 0)
             ++detached;
     }
     if (detached > 0)
