@@ -181,6 +181,12 @@ public:
     // A type that now attaches to another kind of object leaves its items' ids pointing at
     // objects of the old kind: the items are detached. Returns the items detached.
     int DetachAllOfType(WORD typeId);
+    // Attachments to a bike, wheel or tire that its list no longer holds are dropped and logged
+    // (files written before deletions detached the items keep them). The items of an unknown
+    // type or kind keep theirs: nothing tells which list their ids name. Nothing is touched.
+    // Returns the attachments dropped.
+    int DropMissingAttachments(const VEquipmentTypeList& types, const VBaseList& bikes, const VBaseList& wheels,
+                               const VBaseList& tires);
 
 private:
     VEquipmentTypeList* m_pTypeList = nullptr;   // not owned

@@ -1,8 +1,11 @@
 // "&Equipment..." and "Equipment &attachments..." from the Manage menu in a new database with a
 // bike: types and items made there, attached plainly and conditionally, a new ride that confirms
 // the conditional item (or, cancelled, does not), the override rules an item keeps, what a
-// deleted item leaves, and attachments that a change of object kind takes away; all after the
-// file is saved and opened again.
+// deleted item leaves, and attachments that a change of object kind or a gone object takes away;
+// all after the file is saved and opened again.
+#include <fstream>
+#include <sstream>
+
 #include "document/CKiroDoc.h"
 #include "entryedit/ConditionalEquipmentIds.h"
 #include "equipment/VBike.h"
@@ -364,6 +367,67 @@ TEST_F(EquipmentCommandTest, AKindChangeOfATypeDetachesItsItems)
     EXPECT_TRUE(Attachments(*reopened, "Bottle").empty());
     EXPECT_EQ(Attachments(*reopened, "Lamp"), std::vector<WORD>{m_bike->GetID()});
     EXPECT_EQ(reopened->GetEquipmentTypeList().GetByID(bikeParts)->GetObjectKind(), VEquipmentType::kindWheel);
+}
+
+// A file written before deletions detached the items holds attachments to gone bikes and wheels.
+// Only an object that exists holds an item under enforced integrity; opening the file drops the
+// others, says so in the log, and keeps the attachments to objects that are there.
+TEST_F(EquipmentCommandTest, AttachmentsToGoneObjectsHoldNothingAndGoOnOpen)
+{
+    const CString log = Path("kiro.log");
+    SetProfile("Options", "LogFile", log);
+    SetProfile("Options", "LogSeverity", LOG_WARNING);
+    m_doc->GetSetup().SetOption(VSetup::OptEnforceIntegrity, TRUE);
+    const WORD bikeParts = AddType("Bike parts", VEquipmentType::kindBike);
+    const WORD wheelParts = AddType("Wheel parts", VEquipmentType::kindWheel);
+    constexpr WORD kGoneBike = 99, kGoneWheel = 7;
+    AddItem("Bell", bikeParts, {kGoneBike, m_bike->GetID()});
+    AddItem("Horn", bikeParts, {kGoneBike});
+    AddItem("Magnet", wheelParts, {kGoneWheel});
+    AddItem("Pump", bikeParts, {kGoneBike});
+
+    // In the database as it stands.
+    m_driver->OnMessageBox("Do you want to delete\nthe selected equipment?").Answer(IDYES);
+    m_driver->OnMessageBox("Unable to delete the selected equipment 'Bell'\ndue to enforced database integrity.");
+    m_driver->OnDialog(IDD_EQUIPMENT)
+        .Select(IDC_EQUIPMENT_ITEMS, "Horn")
+        .Click(IDC_MANAGE_DELETE)
+        .Select(IDC_EQUIPMENT_ITEMS, "Bell")
+        .Click(IDC_MANAGE_DELETE)
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+    EXPECT_EQ(m_doc->GetEquipmentList().FindByName("Horn"), nullptr);
+    EXPECT_NE(m_doc->GetEquipmentList().FindByName("Bell"), nullptr);
+
+    SaveAndOpen("old.kdb");
+    KiroApp().CloseLog();
+    std::ifstream in(log.GetString());
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* line : {"Warning: equipment 'Bell' was attached to bike 99, which no longer exists; the "
+                             "attachment is dropped",
+                             "Warning: equipment 'Magnet' was attached to wheel 7, which no longer exists; the "
+                             "attachment is dropped",
+                             "Warning: equipment 'Pump' was attached to bike 99"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+    EXPECT_EQ(Attachments(*m_doc, "Bell"), std::vector<WORD>{m_bike->GetID()});
+    EXPECT_FALSE(m_doc->IsModified());
+
+    m_driver->OnMessageBox("Do you want to delete\nthe selected equipment?").Answer(IDYES);
+    m_driver->OnDialog(IDD_ATTACH_EQUIPMENT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Bell", "Magnet", "Pump"}));
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 3), (std::vector<CString>{"1", "0", "0"}));
+        })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Equipment &attachments...\tCtrl+Shift+Q"});
+    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_ITEMS, "Magnet").Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+
+    const std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("repaired.kdb");
+    EXPECT_EQ(reopened->GetEquipmentList().FindByName("Magnet"), nullptr);
+    EXPECT_EQ(Attachments(*reopened, "Bell"), std::vector<WORD>{m_bike->GetID()});
+    EXPECT_TRUE(Attachments(*reopened, "Pump").empty());
 }
 
 }   // namespace
