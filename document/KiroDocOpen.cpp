@@ -81,6 +81,7 @@ void CKiroDoc::FinishOpening()
     ApplyDefaultEntryGroups();
     CountUserObjectKindUse();
     m_trailSections.RecountUseCounts(m_trails);
+    m_equipment.DropMissingAttachments(m_equipmentTypes, m_bikes, m_wheels, m_tires);
     ApplyDefaultGroupsAtOpen();
 
     const CString& reportFolder = m_setup.GetReportDirectory();

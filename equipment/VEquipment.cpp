@@ -1,10 +1,13 @@
 #include "equipment/VEquipment.h"
 
+#include <iterator>
 #include <memory>
 
 #include "afx/CArchive.h"
 #include "core/Import3x.h"
 #include "core/Import3xRecords.h"
+#include "core/KiroServices.h"
+#include "core/KiroStringIds.h"
 #include "core/VRevisionLevel.h"
 #include "core/VXmlWriter.h"
 #include "equipment/VWheel.h"
@@ -117,6 +120,14 @@ BOOL VEquipment::DetachObject(WORD id)
     m_attachedIds.RemoveAt(index);
     m_attachFlags.RemoveAt(index);
     return TRUE;
+}
+
+int VEquipment::DetachAllObjects()
+{
+    const int count = GetObjectCount();
+    m_attachedIds.RemoveAll();
+    m_attachFlags.RemoveAll();
+    return count;
 }
 
 WORD VEquipment::GetObjectID(int index) const
@@ -311,6 +322,59 @@ int VEquipmentList::DetachDeletedObject(int kind, WORD objectId, const VEquipmen
     if (detached > 0)
         Touch();
     return detached;
+}
+
+int VEquipmentList::CountAttachedOfType(WORD typeId) const
+{
+    int count = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const VEquipment* item = EquipmentAt(GetNext(pos));
+        if (item->GetType() == typeId && item->GetObjectCount() > 0)
+            ++count;
+    }
+    return count;
+}
+
+int VEquipmentList::DetachAllOfType(WORD typeId)
+{
+    int detached = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VEquipment* item = EquipmentAt(GetNext(pos));
+        if (item->GetType() == typeId && item->DetachAllObjects() > 0)
+            ++detached;
+    }
+    if (detached > 0)
+        Touch();
+    return detached;
+}
+
+int VEquipmentList::DropMissingAttachments(const VEquipmentTypeList& types, const VBaseList& bikes,
+                                           const VBaseList& wheels, const VBaseList& tires)
+{
+    const VBaseList* const objectLists[] = {&bikes, &wheels, &tires};
+    static const char* const kindNames[] = {"bike", "wheel", "tire"};
+    int dropped = 0;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        VEquipment* item = EquipmentAt(GetNext(pos));
+        const VEquipmentType* type = types.GetByID(item->GetType());
+        const int kind = type ? type->GetObjectKind() : -1;
+        if (kind < 0 || kind >= (int)std::size(objectLists))
+            continue;
+        for (int index = 0; index < item->GetObjectCount();) {
+            const WORD id = item->GetObjectID(index);
+            if (objectLists[kind]->ContainsID(id)) {
+                ++index;
+                continue;
+            }
+            CString text;
+            text.Format("equipment '%s' was attached to %s %d, which no longer exists; the attachment is dropped",
+                        item->GetName().GetString(), kindNames[kind], (int)id);
+            KiroApp().LogResource(LOG_WARNING, IDS_WARNING_TEXT, text.GetString());
+            item->DetachObject(id);
+            ++dropped;
+        }
+    }
+    return dropped;
 }
 
 void VEquipmentList::ExportXml(VXmlWriter& writer, CWaitProgress* wait) const

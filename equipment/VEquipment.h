@@ -93,6 +93,8 @@ public:
     int AttachObject(WORD id);
     // FALSE when the object was not attached.
     BOOL DetachObject(WORD id);
+    // Returns the number of attachments cleared.
+    int DetachAllObjects();
     int GetObjectCount() const { return (int)m_attachedIds.GetSize(); }
     // 0 for an index outside the attachments.
     WORD GetObjectID(int index) const;
@@ -174,6 +176,17 @@ public:
     // it through a type of that kind; an object of another kind may have the same id. Returns
     // the items detached.
     int DetachDeletedObject(int kind, WORD objectId, const VEquipmentTypeList& types);
+    // The items of the type that are attached to anything.
+    int CountAttachedOfType(WORD typeId) const;
+    // A type that now attaches to another kind of object leaves its items' ids pointing at
+    // objects of the old kind: the items are detached. Returns the items detached.
+    int DetachAllOfType(WORD typeId);
+    // Attachments to a bike, wheel or tire that its list no longer holds are dropped and logged
+    // (files written before deletions detached the items keep them). The items of an unknown
+    // type or kind keep theirs: nothing tells which list their ids name. Nothing is touched.
+    // Returns the attachments dropped.
+    int DropMissingAttachments(const VEquipmentTypeList& types, const VBaseList& bikes, const VBaseList& wheels,
+                               const VBaseList& tires);
 
 private:
     VEquipmentTypeList* m_pTypeList = nullptr;   // not owned

@@ -303,8 +303,15 @@ BOOL DlgAttachEquipment::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
             break;
         case NM_DBLCLK:
             if (equipment && m_pItem &&
-                DlgCtrlEquipment::RunEquipmentEditor(this, m_pDocument, m_pTypes, *m_pItem))
+                DlgCtrlEquipment::RunEquipmentEditor(this, m_pDocument, m_pTypes, *m_pItem)) {
                 m_bModified = TRUE;
+                // A new type may attach to another kind of object (and took the attachments
+                // along): the objects offered and the attachment count follow it.
+                const int row = m_equipment.FindItemByData(m_pItem);
+                if (row >= 0)
+                    m_equipment.Update(row);
+                OnEquipmentChanged();
+            }
             break;
         default: return CKiroDialog::OnNotify(wParam, lParam, pResult);
         }

@@ -158,25 +158,24 @@ void DlgCtrlEquipment::SetRecordEnabled(VBase& record, BOOL enabled)
     static_cast<VEquipment&>(record).SetEnabled(enabled ? 1 : 0);
 }
 
-// The attachments live in the item and go with it; the maintenance types keep their lists.
+// The attachments live in the item and go with it; the maintenance types keep their lists. Only an
+// object that still exists holds the item: ids of gone objects (or of no known kind) hold nothing.
 BOOL DlgCtrlEquipment::ConfirmDelete(VBase& record)
 {
     const auto& item = static_cast<const VEquipment&>(record);
-    const WORD objectId = item.GetObjectID(0);
-    const VBase* object = nullptr;
-    if (objectId != 0) {
-        if (m_pSetup && m_pSetup->IsOption(VSetup::OptEnforceIntegrity)) {
-            KiroApp().MessageBox2(IDS_DELETE_OBJECT_INTEGRITY, DeleteNoun(), item.GetName(), MB_OK | MB_ICONERROR);
-            return FALSE;
-        }
-        const VEquipmentType* type = TypeOf(item);
-        const VBaseList* objects = type ? equipment_rows::ObjectsOfKind(type->GetObjectKind(), m_pBikes, m_pWheels, m_pTires)
-                                        : nullptr;
-        object = objects ? objects->FindByID(objectId) : nullptr;
+    const VEquipmentType* type = TypeOf(item);
+    const VBaseList* objects = type ? equipment_rows::ObjectsOfKind(type->GetObjectKind(), m_pBikes, m_pWheels, m_pTires)
+                                    : nullptr;
+    const VBaseName* object = nullptr;
+    for (int index = 0; objects && !object && index < item.GetObjectCount(); ++index)
+        object = dynamic_cast<const VBaseName*>(objects->FindByID(item.GetObjectID(index)));
+    if (object && m_pSetup && m_pSetup->IsOption(VSetup::OptEnforceIntegrity)) {
+        KiroApp().MessageBox2(IDS_DELETE_OBJECT_INTEGRITY, DeleteNoun(), item.GetName(), MB_OK | MB_ICONERROR);
+        return FALSE;
     }
     const UINT style = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
-    if (const auto* named = dynamic_cast<const VBaseName*>(object))
-        return KiroApp().MessageBox1(IDS_EQUIPMENT_ATTACHED, named->GetName(), style) == IDYES;
+    if (object)
+        return KiroApp().MessageBox1(IDS_EQUIPMENT_ATTACHED, object->GetName(), style) == IDYES;
     return KiroApp().MessageBox1(IDS_DELETE_SELECTED, DeleteNoun(), style) == IDYES;
 }
 

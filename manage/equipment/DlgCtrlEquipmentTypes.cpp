@@ -85,6 +85,7 @@ BOOL DlgCtrlEquipmentTypes::RunEditor(VBase& record, BOOL)
 {
     DlgEditEquipmentType editor(this);
     editor.m_pTypes = m_pTypes;
+    editor.m_pEquipment = m_pEquipment;
     editor.LoadRecord(&static_cast<VEquipmentType&>(record));
     if (editor.DoModal() != IDOK)
         return FALSE;

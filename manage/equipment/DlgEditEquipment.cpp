@@ -42,6 +42,8 @@ void DlgEditEquipment::StoreRecord()
     m_pItem->SetName(m_strName);
     m_pItem->SetDescription(m_strDescription);
     m_pItem->SetType(m_wTypeId);
+    if (m_bDetach)
+        m_pItem->DetachAllObjects();
     m_pItem->SetEnabled(m_bDisabled ? 0 : 1);
     m_pItem->SetSingleAttach(m_bSingleAttach ? 1 : 0);
     if (m_bRulesDeleted)
@@ -111,7 +113,7 @@ void DlgEditEquipment::OnOK()
         FocusItem(IDC_EQUIPMENT_NAME);
         return;
     }
-    const auto* type = static_cast<const VBase*>(equipment_rows::ChosenBoxData(m_type));
+    const auto* type = static_cast<const VEquipmentType*>(equipment_rows::ChosenBoxData(m_type));
     if (!type) {
         KiroApp().MessageBox1(IDS_NO_EQUIPMENT_TYPE, "", MB_OK | MB_ICONWARNING);
         m_type.SetFocus();
@@ -125,8 +127,28 @@ void DlgEditEquipment::OnOK()
         m_description.SetFocus();
         return;
     }
+    if (!ConfirmKindChange(*type)) {
+        m_type.SetFocus();
+        return;
+    }
     if (!UpdateData(TRUE))
         return;
     m_strDescription = description;
     CKiroDialog::OnOK();
+}
+
+// An item whose old type is unknown has ids of no known kind; they go as well.
+BOOL DlgEditEquipment::ConfirmKindChange(const VEquipmentType& chosen)
+{
+    m_bDetach = FALSE;
+    if (!m_pItem || m_pItem->GetObjectCount() == 0)
+        return TRUE;
+    const VEquipmentType* old = m_pTypes ? m_pTypes->GetByID(m_pItem->GetType()) : nullptr;
+    if (old && old->GetObjectKind() == chosen.GetObjectKind())
+        return TRUE;
+    if (KiroApp().MessageBox1(IDS_EQUIPMENT_TYPE_KIND_CHANGED, "", MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2) !=
+        IDYES)
+        return FALSE;
+    m_bDetach = TRUE;
+    return TRUE;
 }

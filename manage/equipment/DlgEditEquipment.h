@@ -10,6 +10,7 @@
 
 class CKiroDoc;
 class VEquipment;
+class VEquipmentType;
 class VEquipmentTypeList;
 
 class DlgEditEquipment : public CKiroDialog {
@@ -23,7 +24,7 @@ public:
 
     void LoadRecord(VEquipment* item);
     // Name, description, type, status, single attachment and (when they were edited or deleted)
-    // the rules into the item.
+    // the rules into the item; a type of another object kind, agreed to on OK, detaches it.
     void StoreRecord();
 
     BOOL OnInitDialog() override;
@@ -37,6 +38,8 @@ protected:
 
 private:
     void UpdateRuleButtons();
+    // Asks before the type change clears the item's attachments; FALSE when the user declines.
+    BOOL ConfirmKindChange(const VEquipmentType& chosen);
 
     VEquipment* m_pItem = nullptr;
     CString m_strName;
@@ -49,6 +52,9 @@ private:
     // item drops its own).
     BOOL m_bRulesChanged = FALSE;
     BOOL m_bRulesDeleted = FALSE;
+    // The attachment ids name objects of the old type's kind, so a type of another kind takes
+    // them away.
+    BOOL m_bDetach = FALSE;
 
     CComboBox m_type;
     CKiroNoteEdit m_description;

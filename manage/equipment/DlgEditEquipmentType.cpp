@@ -34,6 +34,8 @@ void DlgEditEquipmentType::StoreRecord()
         return;
     m_pType->SetName(m_strName);
     m_pType->SetObjectKind(m_nKind);
+    if (m_bDetach && m_pEquipment)
+        m_pEquipment->DetachAllOfType(m_pType->GetID());
     m_pType->SetMaxCount(m_nMaxCount);
     m_pType->SetDescription(m_strDescription);
 }
@@ -81,7 +83,22 @@ void DlgEditEquipmentType::OnOK()
         m_kind.SetFocus();
         return;
     }
-    m_nKind = m_kind.GetCurSel();   // the items stand in kind order
+    const int kind = m_kind.GetCurSel();   // the items stand in kind order
+    // A new type has no id yet, and no items.
+    const int attached = m_pType && m_pType->GetID() != 0 && m_pEquipment && kind != m_pType->GetObjectKind()
+                             ? m_pEquipment->CountAttachedOfType(m_pType->GetID())
+                             : 0;
+    if (attached > 0) {
+        CString count;
+        count.Format("%d", attached);
+        if (KiroApp().MessageBox1(IDS_EQUIPMENT_KIND_CHANGED, count, MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2) !=
+            IDYES) {
+            m_kind.SetFocus();
+            return;
+        }
+    }
+    m_bDetach = attached > 0;
+    m_nKind = kind;
     if (!UpdateData(TRUE))
         return;
     // An emptied field keeps the count the type had.

@@ -56,4 +56,6 @@ enum : UINT {
     IDS_EQUIPMENT_ATTACHED = 20056,     // "The equipment is attached to object '%1'\n..."
     IDS_NO_EQUIPMENT_TYPE = 20057,      // "No equipment type is specified.\n..."
     IDS_CLEAR_EQUIPMENT_ATTACHMENT = 20066,   // "OK to clear attachment between %1 and %2?"
+    IDS_EQUIPMENT_TYPE_KIND_CHANGED = 20220,  // "Note: The new equipment type attaches to another kind ..."
+    IDS_EQUIPMENT_KIND_CHANGED = 20221,       // "Note: The object kind has changed and %1 equipment ..."
 };

@@ -1,11 +1,16 @@
 // "&Equipment..." and "Equipment &attachments..." from the Manage menu in a new database with a
 // bike: types and items made there, attached plainly and conditionally, a new ride that confirms
-// the conditional item (or, cancelled, does not), the override rules an item keeps, and what a
-// deleted item leaves; all after the file is saved and opened again.
+// the conditional item (or, cancelled, does not), the override rules an item keeps, what a
+// deleted item leaves, and attachments that a change of object kind or a gone object takes away;
+// all after the file is saved and opened again.
+#include <fstream>
+#include <sstream>
+
 #include "document/CKiroDoc.h"
 #include "entryedit/ConditionalEquipmentIds.h"
 #include "equipment/VBike.h"
 #include "equipment/VEquipment.h"
+#include "equipment/VWheel.h"
 #include "log/VSelectGroup.h"
 #include "manage/equipment/EquipmentIds.h"
 #include "report/entry/VBikeUsageReports.h"
@@ -70,8 +75,43 @@ protected:
         s.Click(IDC_ATTACH_EQ_ATTACH);
     }
 
+    WORD AddType(const char* name, int kind)
+    {
+        auto* type = new VEquipmentType(name);
+        type->SetObjectKind(kind);
+        m_doc->GetEquipmentTypeList().Insert(type);
+        return type->GetID();
+    }
+    VEquipment* AddItem(const char* name, WORD type, std::initializer_list<WORD> objectIds)
+    {
+        auto* item = new VEquipment(name);
+        item->SetType(type);
+        for (WORD id : objectIds)
+            item->AttachObject(id);
+        m_doc->GetEquipmentList().Insert(item);
+        return item;
+    }
+    static std::vector<WORD> Attachments(CKiroDoc& doc, const char* name)
+    {
+        const auto* item = static_cast<const VEquipment*>(doc.GetEquipmentList().FindByName(name));
+        std::vector<WORD> ids;
+        for (int i = 0; item && i < item->GetObjectCount(); ++i)
+            ids.push_back(item->GetObjectID(i));
+        return ids;
+    }
+    static CString TypeName(CKiroDoc& doc, const char* item)
+    {
+        const auto* found = static_cast<const VEquipment*>(doc.GetEquipmentList().FindByName(item));
+        const VEquipmentType* type = found ? doc.GetEquipmentTypeList().GetByID(found->GetType()) : nullptr;
+        return type ? type->GetName() : CString();
+    }
+
     VBike* m_bike = nullptr;
 };
+
+constexpr const char* kNewKindQuestion =
+    "Note: The new equipment type attaches to another kind of object and the equipment is currently "
+    "attached.\nOK to clear its attachments?";
 
 TEST_F(EquipmentCommandTest, AConditionalItemCountsForARideOnceConfirmed)
 {
@@ -234,6 +274,160 @@ TEST_F(EquipmentCommandTest, OverrideRulesAreKeptAndADeletedItemLeavesTemplatesA
     EXPECT_TRUE(m_doc->GetEquipmentList().IsEmpty());
     EXPECT_EQ(usage->GetChosenIds().GetSize(), 0);
     EXPECT_FALSE(Names(group->GetRuleList(), lampId));
+}
+
+// An item given a type of another object kind keeps no ids that meant objects of the old kind
+// (a wheel shares the bike's id): the editor asks first, and No keeps it open and attached. A
+// type of the same kind changes nothing; from the attachments dialog the objects offered follow.
+TEST_F(EquipmentCommandTest, ATypeOfAnotherKindDetachesTheItem)
+{
+    auto* wheel = new VWheel("Spare");
+    m_doc->GetWheelList().Insert(wheel);
+    ASSERT_EQ(wheel->GetID(), m_bike->GetID());
+    const WORD bikeParts = AddType("Bike parts", VEquipmentType::kindBike);
+    AddType("Lights", VEquipmentType::kindBike);
+    AddType("Wheel parts", VEquipmentType::kindWheel);
+    VEquipment* bell = AddItem("Bell", bikeParts, {m_bike->GetID()});
+    AddItem("Horn", bikeParts, {m_bike->GetID()});
+    AddItem("Lamp", bikeParts, {m_bike->GetID()});
+
+    m_driver->OnMessageBox(kNewKindQuestion).Answer(IDNO);
+    m_driver->OnMessageBox(kNewKindQuestion).Answer(IDYES);
+    m_driver->OnDialog(IDD_EDIT_EQUIPMENT)
+        .Select(IDC_EQUIPMENT_TYPE, "Wheel parts")
+        .Click(IDOK)
+        .Do([bell, bikeParts](AfxDialogView&) {
+            EXPECT_EQ(bell->GetObjectCount(), 1);
+            EXPECT_EQ(bell->GetType(), bikeParts);
+        })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_EDIT_EQUIPMENT).Select(IDC_EQUIPMENT_TYPE, "Lights").Click(IDOK);
+    m_driver->OnDialog(IDD_EQUIPMENT)
+        .Select(IDC_EQUIPMENT_ITEMS, "Bell")
+        .Click(IDC_MANAGE_EDIT)
+        .Select(IDC_EQUIPMENT_ITEMS, "Lamp")
+        .Click(IDC_MANAGE_EDIT)
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+    EXPECT_TRUE(Attachments(*m_doc, "Bell").empty());
+    EXPECT_EQ(Attachments(*m_doc, "Lamp"), std::vector<WORD>{m_bike->GetID()});
+
+    // Rows by name: Bell, Horn, Lamp.
+    m_driver->OnMessageBox(kNewKindQuestion).Answer(IDYES);
+    m_driver->OnDialog(IDD_EDIT_EQUIPMENT).Select(IDC_EQUIPMENT_TYPE, "Wheel parts").Click(IDOK);
+    m_driver->OnDialog(IDD_ATTACH_EQUIPMENT)
+        .DoubleClickRow(IDC_EQUIPMENT_ITEMS, 1)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_ATTACH_EQ_OBJECT_COUNT), "1 wheel");
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 3), (std::vector<CString>{"0", "0", "1"}));
+            EXPECT_TRUE(v.SelectedRows(IDC_ATTACH_EQ_OBJECTS).empty());
+        })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Equipment &attachments...\tCtrl+Shift+Q"});
+
+    const std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("kinds.kdb");
+    EXPECT_TRUE(Attachments(*reopened, "Bell").empty());
+    EXPECT_TRUE(Attachments(*reopened, "Horn").empty());
+    EXPECT_EQ(Attachments(*reopened, "Lamp"), std::vector<WORD>{m_bike->GetID()});
+    EXPECT_EQ(TypeName(*reopened, "Bell"), "Wheel parts");
+    EXPECT_EQ(TypeName(*reopened, "Lamp"), "Lights");
+}
+
+// A type moved to another object kind takes its items off the objects of the old kind, once the
+// user agrees; the items of other types stay where they are.
+TEST_F(EquipmentCommandTest, AKindChangeOfATypeDetachesItsItems)
+{
+    const WORD bikeParts = AddType("Bike parts", VEquipmentType::kindBike);
+    const WORD lights = AddType("Lights", VEquipmentType::kindBike);
+    AddItem("Bell", bikeParts, {m_bike->GetID()});
+    AddItem("Bottle", bikeParts, {m_bike->GetID()});
+    AddItem("Pump", bikeParts, {});
+    AddItem("Lamp", lights, {m_bike->GetID()});
+    VEquipmentType* type = m_doc->GetEquipmentTypeList().GetByID(bikeParts);
+
+    const char* question = "Note: The object kind has changed and 2 equipment of this type is currently "
+                           "attached.\nOK to clear these attachments?";
+    m_driver->OnMessageBox(question).Answer(IDNO);
+    m_driver->OnMessageBox(question).Answer(IDYES);
+    m_driver->OnDialog(IDD_EDIT_EQUIPMENT_TYPE)
+        .Select(IDC_EQUIPMENT_KIND, "wheel")
+        .Click(IDOK)
+        .Do([this, type](AfxDialogView&) {
+            EXPECT_EQ(type->GetObjectKind(), VEquipmentType::kindBike);
+            EXPECT_EQ(Attachments(*m_doc, "Bell").size(), 1u);
+        })
+        .Click(IDOK);
+    m_driver->OnDialog(IDD_EQUIPMENT_TYPES).Select(IDC_EQUIPMENT_ITEMS, "Bike parts").Click(IDC_MANAGE_EDIT).Click(IDOK);
+    m_driver->OnDialog(IDD_EQUIPMENT).Click(IDC_EQUIPMENT_TYPES).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+    EXPECT_EQ(type->GetObjectKind(), VEquipmentType::kindWheel);
+
+    const std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("kind.kdb");
+    EXPECT_TRUE(Attachments(*reopened, "Bell").empty());
+    EXPECT_TRUE(Attachments(*reopened, "Bottle").empty());
+    EXPECT_EQ(Attachments(*reopened, "Lamp"), std::vector<WORD>{m_bike->GetID()});
+    EXPECT_EQ(reopened->GetEquipmentTypeList().GetByID(bikeParts)->GetObjectKind(), VEquipmentType::kindWheel);
+}
+
+// A file written before deletions detached the items holds attachments to gone bikes and wheels.
+// Only an object that exists holds an item under enforced integrity; opening the file drops the
+// others, says so in the log, and keeps the attachments to objects that are there.
+TEST_F(EquipmentCommandTest, AttachmentsToGoneObjectsHoldNothingAndGoOnOpen)
+{
+    const CString log = Path("kiro.log");
+    SetProfile("Options", "LogFile", log);
+    SetProfile("Options", "LogSeverity", LOG_WARNING);
+    m_doc->GetSetup().SetOption(VSetup::OptEnforceIntegrity, TRUE);
+    const WORD bikeParts = AddType("Bike parts", VEquipmentType::kindBike);
+    const WORD wheelParts = AddType("Wheel parts", VEquipmentType::kindWheel);
+    constexpr WORD kGoneBike = 99, kGoneWheel = 7;
+    AddItem("Bell", bikeParts, {kGoneBike, m_bike->GetID()});
+    AddItem("Horn", bikeParts, {kGoneBike});
+    AddItem("Magnet", wheelParts, {kGoneWheel});
+    AddItem("Pump", bikeParts, {kGoneBike});
+
+    // In the database as it stands.
+    m_driver->OnMessageBox("Do you want to delete\nthe selected equipment?").Answer(IDYES);
+    m_driver->OnMessageBox("Unable to delete the selected equipment 'Bell'\ndue to enforced database integrity.");
+    m_driver->OnDialog(IDD_EQUIPMENT)
+        .Select(IDC_EQUIPMENT_ITEMS, "Horn")
+        .Click(IDC_MANAGE_DELETE)
+        .Select(IDC_EQUIPMENT_ITEMS, "Bell")
+        .Click(IDC_MANAGE_DELETE)
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+    EXPECT_EQ(m_doc->GetEquipmentList().FindByName("Horn"), nullptr);
+    EXPECT_NE(m_doc->GetEquipmentList().FindByName("Bell"), nullptr);
+
+    SaveAndOpen("old.kdb");
+    KiroApp().CloseLog();
+    std::ifstream in(log.GetString());
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* line : {"Warning: equipment 'Bell' was attached to bike 99, which no longer exists; the "
+                             "attachment is dropped",
+                             "Warning: equipment 'Magnet' was attached to wheel 7, which no longer exists; the "
+                             "attachment is dropped",
+                             "Warning: equipment 'Pump' was attached to bike 99"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
+    EXPECT_EQ(Attachments(*m_doc, "Bell"), std::vector<WORD>{m_bike->GetID()});
+    EXPECT_FALSE(m_doc->IsModified());
+
+    m_driver->OnMessageBox("Do you want to delete\nthe selected equipment?").Answer(IDYES);
+    m_driver->OnDialog(IDD_ATTACH_EQUIPMENT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Bell", "Magnet", "Pump"}));
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 3), (std::vector<CString>{"1", "0", "0"}));
+        })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Equipment &attachments...\tCtrl+Shift+Q"});
+    m_driver->OnDialog(IDD_EQUIPMENT).Select(IDC_EQUIPMENT_ITEMS, "Magnet").Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
+
+    const std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("repaired.kdb");
+    EXPECT_EQ(reopened->GetEquipmentList().FindByName("Magnet"), nullptr);
+    EXPECT_EQ(Attachments(*reopened, "Bell"), std::vector<WORD>{m_bike->GetID()});
+    EXPECT_TRUE(Attachments(*reopened, "Pump").empty());
 }
 
 }   // namespace

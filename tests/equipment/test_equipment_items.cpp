@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "equipment/VBike.h"
 #include "equipment/VEquipment.h"
+#include "equipment/VTire.h"
 #include "equipment/VWheel.h"
 #include "equipment_test_support.h"
 #include "log/VEntryBiking.h"
@@ -139,6 +141,42 @@ TEST_F(EquipmentMarkingTest, CountsOfTypesAndAttachments)
     EXPECT_EQ(items.CountAttached(cageType, 1, FALSE), 2);
     EXPECT_EQ(items.CountAttached(cageType, 1, TRUE), 1);
     EXPECT_EQ(items.CountAttached(lightType, 2, FALSE), 0);
+}
+
+// Each item's ids are looked up in the list of its type's kind (bike 4 is no wheel, wheel 2 no
+// bike); what is there stays with its flags, ids of an unknown type stay unread.
+TEST_F(EquipmentMarkingTest, AttachmentsToObjectsNoLongerThereAreDropped)
+{
+    OwningList<VBikeList> bikes;
+    OwningList<VTireList> tires;
+    for (WORD id : {1, 4}) {
+        auto* bike = new VBike;
+        bike->SetID(id);
+        bikes.Insert(bike);
+    }
+    auto* tire = new VTire;
+    tire->SetID(5);
+    tires.Insert(tire);
+    VEquipment* cage = AddItem(1, cageType, 2);
+    cage->SetObjectFlag(cage->AttachObject(1), VEquipment::attachConditional, TRUE);
+    VEquipment* light = AddItem(2, lightType, 4);
+    light->AttachObject(3);
+    VEquipment* tube = AddItem(3, tubeType, 5);
+    VEquipment* unknown = AddItem(4, 9, 77);
+
+    EXPECT_EQ(items.DropMissingAttachments(types, bikes, wheels, tires), 2);
+    const auto ids = [](const VEquipment* item) {
+        std::vector<WORD> attached;
+        for (int i = 0; i < item->GetObjectCount(); ++i)
+            attached.push_back(item->GetObjectID(i));
+        return attached;
+    };
+    EXPECT_EQ(ids(cage), std::vector<WORD>{1});
+    EXPECT_TRUE(cage->TestObjectFlag(0, VEquipment::attachConditional));
+    EXPECT_EQ(ids(light), std::vector<WORD>{3});
+    EXPECT_EQ(ids(tube), std::vector<WORD>{5});
+    EXPECT_EQ(ids(unknown), std::vector<WORD>{77});
+    EXPECT_EQ(items.DropMissingAttachments(types, bikes, wheels, tires), 0);
 }
 
 class EquipmentTest : public CoreTest {};
