@@ -219,6 +219,7 @@ TEST_F(EntryTimeFieldsTest, ATypedTimeBeyondTheCellsIsRefused)
         {nullptr, IDC_GENERAL_EXERCISE, "Error reading exercise time."},
         {"HRM data", IDC_HRM_IN, "Error reading time in target zone."},
         {"Race data", IDC_RACE_WINNING, "Error reading winning time."},
+        {"Checkpoints", IDC_CHECKPOINTS_TIME, "Error reading passing time."},
     };
     Computer().SetTimeFormatIndex(0);   // "hh:mm:ss"
     Monitor().SetZoneFormat(1);         // "hh:mm"
