@@ -538,8 +538,8 @@ BOOL DlgPageEntryCheckpoints::CheckPassingTimes()
 
 BOOL DlgPageEntryCheckpoints::OnKillActive()
 {
-    StoreCheckpointFields();
-    if (!CheckPassingTimes())
+    // A field that cannot be stored keeps the page, so what was typed there is not lost.
+    if (!StoreCheckpointFields() || !CheckPassingTimes())
         return FALSE;
     return CEntryPropertyPage::OnKillActive();
 }

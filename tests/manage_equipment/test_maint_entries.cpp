@@ -219,6 +219,25 @@ TEST_F(MaintEntriesTest, AnEditStartsWithTheRecordsAmountAndYesWritesCostDateAnd
     EXPECT_EQ(linked, 1);
 }
 
+// The used time shows in hours and minutes: one of 250 hours and a moment with seconds come
+// back as they were when the entry is OKed untouched.
+TEST_F(MaintEntriesTest, AnUntouchedEditKeepsTimesTheFieldsCannotShowWhole)
+{
+    const VDateTime when(VDate(10, 6, 2018), 37542);   // 10:25:42
+    VMaintEntry* entry = AddEntry(MaintKindBike, m_trek->GetID(), when, {m_chain});
+    entry->SetTime(900030);   // 250:00:30
+    m_driver.OnDialog(IDD_EDIT_MAINT_ENTRY)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_MAINT_ENTRY_USED_TIME), CString("250:00"));
+            EXPECT_EQ(v.Text(IDC_MAINT_ENTRY_TIME), CString("10:25"));
+        })
+        .Click(IDOK);
+    DlgCtrlMaintenanceEntries manager;
+    Run(manager, [](AfxDialogScript& s) { s.SelectIndex(IDC_MAINT_ENTRIES_LIST, 0).Click(IDC_MANAGE_EDIT); });
+    EXPECT_EQ(entry->GetTime(), 900030.0f);
+    EXPECT_EQ(entry->GetDateTime().GetTime(), when.GetTime());
+}
+
 TEST_F(MaintEntriesTest, TypesOfTwoClassesAskForTheClassAndCancelGivesNone)
 {
     VMaintType* fitting = AddType("Fitting", MaintKindBike, m_labour);

@@ -221,7 +221,7 @@ TEST_F(TimeEditTest, AClockOfTwentyFourHoursTakesNoHour24)
         m_dlg.m_time.SetTime(0);
         m_driver.ClearBeeps();
         Act().Type(IDC_UI_TIME, c.typed);
-        EXPECT_EQ(Text(m_dlg.m_time), c.shown);
+        EXPECT_EQ(Text(m_dlg.m_time), CString(c.shown));
         float seconds = -1;
         EXPECT_EQ(m_dlg.m_time.GetTime(&seconds), c.valid);
         EXPECT_EQ(seconds, c.seconds);
@@ -237,34 +237,84 @@ TEST_F(TimeEditTest, AClockOfTwentyFourHoursTakesNoHour24)
     EXPECT_EQ(seconds, 0.0f);
 }
 
-// A time the cells cannot hold shows as the nearest one they can, and that is the time read back.
-TEST_F(TimeEditTest, ATimeBeyondTheCellsIsHeldToThem)
+// A time set is given back as it was until the user types, however the field shows it: one too
+// long for the cells with the digits it needs, one no cells can hold as '#'.
+TEST_F(TimeEditTest, ATimeSetComesBackUnchangedAndShowsWhetherItFits)
 {
     struct Case {
         const char* format;
         float set;
         const char* shown;
-        float seconds;
     };
     const Case cases[] = {
-        {"hh:mm:ss", 360000, "99:59:59", 359999},        // 100 hours
-        {"hh:mm:ss", 359999, "99:59:59", 359999},
-        {"hhh:mm:ss", 360000, "100:00:00", 360000},
-        {"hhhh:mm", 36000000, "9999:59", 35999940},      // 10,000 hours
-        {"hhhh:mm", 35999940, "9999:59", 35999940},
-        {"hh:mm", 5430, "01:30", 5430},                  // seconds the field does not show stay
-        {"hh:mm:ss", -30, "__:__:__", 0},
-        {"hh:mm", -3600, "__:__", 0},
+        {"hh:mm:ss", 432000, "120:00:00"},    // 120 hours
+        {"hh:mm:ss", 359999, "99:59:59"},
+        {"hhh:mm:ss", 3600000, "1000:00:00"},
+        {"hh:mm", 432030, "120:00"},          // seconds the field does not show stay
+        {"hh:mm", 5430, "01:30"},
+        {"mmm", 43200, "720"},                // minutes only: 12 hours
+        {"mmm", 60000, "1000"},
+        {"mmm", 125, "002"},
+        {"hh:mm:s0", 125, "00:02:00"},
+        {"hh:mm:s0", 5, "00:00:00"},          // set, though not shown
+        {"hh:mm:ss", 59.7f, "00:00:59"},
+        {"hhhh:mm", 36000000, "####:##"},     // 10,000 hours: beyond every cell
+        {"hh:mm:ss", -30, "##:##:##"},
     };
-    m_dlg.m_time.SetMaxHours(9999);
+    m_dlg.m_time.SetMaxHours(99);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.set);
         ASSERT_TRUE(m_dlg.m_time.SetFormat(c.format));
         m_dlg.m_time.SetTime(c.set);
-        EXPECT_EQ(Text(m_dlg.m_time), c.shown);
+        EXPECT_EQ(Text(m_dlg.m_time), CString(c.shown));
         float seconds = -1;
         EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));
+        EXPECT_EQ(seconds, c.set);
+    }
+    // A clock shows the day only.
+    m_dlg.m_time.SetFormat("hh:mm");
+    m_dlg.m_time.SetMaxHours(12);
+    m_dlg.m_time.Set12Hour(TRUE);
+    m_dlg.m_time.SetTime(90000);
+    EXPECT_EQ(Text(m_dlg.m_time), "##:##");
+    float seconds = -1;
+    EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));
+    EXPECT_EQ(seconds, 90000.0f);
+}
+
+// What the user types into a time that does not fit is read from the cells: digits still beyond
+// them are no time; '#' cells go as a whole.
+TEST_F(TimeEditTest, KeysOnATimeThatDoesNotFit)
+{
+    struct Case {
+        const char* format;
+        float set;
+        const char* keys;
+        const char* shown;
+        BOOL valid;
+        float seconds;
+        size_t beeps;
+    };
+    const Case cases[] = {
+        {"hh:mm:ss", 3600000, "5", "1000:00:00", TRUE, 3600000, 1},   // full: untouched
+        {"hh:mm:ss", 3600000, "\b", "100:00:00", FALSE, 0, 0},
+        {"hh:mm:ss", 3600000, "\b\b", "10:00:00", TRUE, 36000, 0},
+        {"mmm", 60000, "\b", "100", TRUE, 6000, 0},
+        {"hh:mm:ss", -30, "5", "__:__:_5", TRUE, 5, 0},
+        {"hh:mm:ss", -30, "\b", "__:__:__", TRUE, 0, 0},
+    };
+    m_dlg.m_time.SetMaxHours(999);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.set << " " << c.keys);
+        ASSERT_TRUE(m_dlg.m_time.SetFormat(c.format));
+        m_dlg.m_time.SetTime(c.set);
+        m_driver.ClearBeeps();
+        Act().Type(IDC_UI_TIME, c.keys);
+        EXPECT_EQ(Text(m_dlg.m_time), CString(c.shown));
+        float seconds = -1;
+        EXPECT_EQ(m_dlg.m_time.GetTime(&seconds), c.valid);
         EXPECT_EQ(seconds, c.seconds);
+        EXPECT_EQ(m_driver.Beeps().size(), c.beeps);
     }
 }
 
@@ -323,6 +373,8 @@ TEST_F(TimeEditTest, FormatsOfHoursAndMinutesOrLongHours)
     const Case cases[] = {
         {"hh:mm", TRUE, "__:__", "130", "_1:30", 5400},
         {"hhh:mm:ss", TRUE, "___:__:__", "1000000", "100:00:00", 360000},
+        {"mmm", TRUE, "___", "125", "125", 7500},             // minutes beyond the hour
+        {"hh:mm:s0", TRUE, "__:__:_0", "123", "__:12:30", 750},   // the digits go in left of the 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -331,7 +383,7 @@ TEST_F(TimeEditTest, FormatsOfHoursAndMinutesOrLongHours)
         m_dlg.m_time.SetTime(0);
         EXPECT_EQ(Text(m_dlg.m_time), c.mask);
         Act().Type(IDC_UI_TIME, c.typed);
-        EXPECT_EQ(Text(m_dlg.m_time), c.shown);
+        EXPECT_EQ(Text(m_dlg.m_time), CString(c.shown));
         float seconds = -1;
         EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));
         EXPECT_EQ(seconds, c.seconds);

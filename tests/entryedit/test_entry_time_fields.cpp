@@ -1,0 +1,250 @@
+// The time fields of the entry sheet (exercise and total time on the General page, the zone
+// times, the winning time and a checkpoint's passing time) in the formats of the ride's
+// cyclo-computer and heart-rate monitor: a stored time comes back as it was when the sheet is
+// OKed untouched, whether the field can show it or not; a typed time the cells cannot hold is
+// refused.
+#include <memory>
+
+#include "document/CKiroDoc.h"
+#include "entryedit/CheckpointIds.h"
+#include "entryedit/DlgCtrlEntries.h"
+#include "entryedit/EntryEditIds.h"
+#include "entryedit/EntryHrmIds.h"
+#include "entryedit/EntryPageIds.h"
+#include "equipment/VBike.h"
+#include "equipment/VComputer.h"
+#include "equipment/VMonitor.h"
+#include "equipment/VTrail.h"
+#include "log/VEntryBiking.h"
+#include "log/VEntryOptions.h"
+#include "log/VHrmData.h"
+#include "res/ui/KiroResourceIds.h"
+#include "tests/support/calendar_test_support.h"
+#include "tests/support/entry_sheet_test_support.h"
+
+using namespace calendar_test;
+
+namespace {
+
+// Every time field of a ride, as stored.
+struct Times {
+    float exercise, total, over, in, under, winning, passing;
+};
+
+void ExpectTimes(const char* where, const Times& times, float seconds)
+{
+    SCOPED_TRACE(where);
+    EXPECT_EQ(times.exercise, seconds);
+    EXPECT_EQ(times.total, seconds);
+    EXPECT_EQ(times.over, seconds);
+    EXPECT_EQ(times.in, seconds);
+    EXPECT_EQ(times.under, seconds);
+    EXPECT_EQ(times.winning, seconds);
+    EXPECT_EQ(times.passing, seconds);
+}
+
+// A bike whose cyclo-computer enforces its time format, a monitor with switchable zones, and a
+// stored race on a trail with one checkpoint; every time of the ride is the same.
+class EntryTimeFieldsTest : public CalendarViewTest {
+protected:
+    void SetUp() override
+    {
+        CalendarViewTest::SetUp();
+        OpenWindow();
+        auto* computer = new VComputer;
+        computer->SetName("Sigma");
+        computer->SetFlag(VComputer::flagEnforceTimeFormat, TRUE);
+        m_computer = m_doc->GetComputerList().Insert(computer);
+        auto* bike = new VBike("Racer");
+        bike->SetComputerID(m_computer);
+        m_bike = m_doc->GetBikeList().Insert(bike);
+        auto* monitor = new VMonitor("Polar");
+        for (int flag : {VMonitor::flagTargetZones, VMonitor::flagSwitchableZones})
+            monitor->SetFlag(flag, TRUE);
+        monitor->SetZoneCount(3);
+        monitor->SetHeartRateRange(220, 0);
+        m_monitor = m_doc->GetMonitorList().Insert(monitor);
+        auto* trail = new VTrail("Loop");
+        trail->SetFlag(VTrail::flagLengthKm, TRUE);
+        trail->SetLength(30);
+        auto* point = new VTrailCheckPoint;
+        point->SetName("Top");
+        point->SetDistance(15);
+        trail->GetCheckPoints().AddTail(point);
+        m_trail = m_doc->GetTrailList().Insert(trail);
+        const entry_sheet_test::RideCatalogue catalogue = entry_sheet_test::AddRideCatalogue(*m_doc);
+        Options().SetFlag(VEntryOptions::FlagCheckHrmAgainstTraining, FALSE);
+
+        VEntryBiking* ride = Ride(VDate(10, 11, 2018));
+        ride->SetBikeID(m_bike);
+        ride->SetTrailId(m_trail);
+        ride->SetTrainingTypeId(catalogue.training);
+        ride->SetRatingId(catalogue.rating);
+        ride->SetMonitorId(m_monitor);
+        ride->SetFlag(VEntry::FlagSwitchableZones, TRUE);
+        ride->SetCount(1);
+        ride->SetBlank(FALSE);
+        auto* zone = new VHrmData;
+        zone->Reset();
+        zone->SetLimits(150, 120);
+        ride->GetZones().AddZone(zone);
+        auto* result = new VEntryResult;
+        result->SetStarters(10);
+        result->SetFinishers(10);
+        result->SetPosition(3);
+        ride->SetResult(result);
+        ride->SetCheckpoints(trail->GetCheckPoints(), 30);
+        ride->SetOdo(FALSE, 1000);
+        ride->SetOdo(TRUE, 1030);
+        Computer().SetUsage(ride->GetID(), TRUE);
+        m_ride = ride->GetID();
+    }
+
+    VEntryOptions& Options() { return *m_doc->GetEntryOptionList().GetByID(VEntry::SportBiking); }
+    VComputer& Computer() { return *m_doc->GetComputerList().GetByID(m_computer); }
+    VMonitor& Monitor() { return *m_doc->GetMonitorList().GetByID(m_monitor); }
+
+    static Times TimesOf(const VEntry& ride)
+    {
+        const VHrmData& zone = *ride.GetZones().GetAt(0);
+        return {ride.GetExerciseTime(),
+                ride.GetTotalTime(),
+                zone.GetTimeOver(),
+                zone.GetTimeIn(),
+                zone.GetTimeUnder(),
+                ride.GetResult()->GetWinningTime(),
+                VTrail::CheckPointAt(ride.GetCheckPoints().GetHead())->GetTime()};
+    }
+    VEntry& StoredRide() { return *m_doc->GetBikingEntryList().GetByID(m_ride); }
+    void SetAllTimes(float seconds)
+    {
+        VEntry& ride = StoredRide();
+        ride.SetExerciseTime(seconds);
+        ride.SetTotalTime(seconds);
+        VHrmData& zone = *ride.GetZones().GetAt(0);
+        zone.SetTimeOver(seconds);
+        zone.SetTimeIn(seconds);
+        zone.SetTimeUnder(seconds);
+        ride.GetResult()->SetWinningTime(seconds);
+        VTrail::CheckPointAt(ride.GetCheckPoints().GetHead())->SetTime(seconds);
+    }
+
+    // "Training entries..." from the menu bar, Edit on the ride; the script of the sheet, which
+    // has been through every page with a time field, comes next.
+    AfxDialogScript& EditFromTheMenu()
+    {
+        m_driver->OnDialog(IDD_ENTRY_MANAGER).ClickRow(IDC_ENTRIES_LIST, 0).Click(IDC_ENTRIES_EDIT).Click(IDOK);
+        return m_driver->OnSheet("Edit bicycling training");
+    }
+    static AfxDialogScript& VisitEveryPage(AfxDialogScript& sheet)
+    {
+        return sheet.Select(AFX_IDC_TAB_CONTROL, "HRM data")
+            .Select(AFX_IDC_TAB_CONTROL, "Race data")
+            .Select(AFX_IDC_TAB_CONTROL, "Checkpoints")
+            .ClickRow(IDC_CHECKPOINTS_LIST, 0);
+    }
+    void RunManager() { m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."}); }
+
+    WORD m_computer = 0, m_bike = 0, m_monitor = 0, m_trail = 0, m_ride = 0;
+};
+
+TEST_F(EntryTimeFieldsTest, AnUntouchedTimeIsStoredAsItWasWhateverTheFieldShows)
+{
+    struct Case {
+        int computerFormat;   // "hh:mm:ss", "hh:mm", "mmm"
+        int zoneFormat;       // "hh:mm:ss", "hh:mm", "mmm", "hh:mm:s0"
+        float seconds;
+        const char* exercise;   // as the General page shows it
+        const char* zone;       // as the zone fields show it
+    };
+    const Case cases[] = {
+        {0, 0, 432000, "120:00:00", "120:00:00"},   // 120 hours in two hour digits
+        {1, 1, 432030, "120:00", "120:00"},         // and seconds neither shows
+        {2, 2, 43200, "720", "720"},                // 12 hours in minutes
+        {2, 3, 72125, "1202", "20:02:00"},          // 20:02:05: too many minutes; seconds in tens
+        {0, 3, 3725.5f, "01:02:05", "01:02:00"},    // a fraction of a second
+        {1, 0, 36000000, "##:##", "##:##:##"},      // 10,000 hours: no cells hold it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.computerFormat << " " << c.zoneFormat << " " << c.seconds);
+        Computer().SetTimeFormatIndex(c.computerFormat);
+        Monitor().SetZoneFormat(c.zoneFormat);
+        SetAllTimes(c.seconds);
+        AfxDialogScript& sheet = EditFromTheMenu().Do([&](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_GENERAL_EXERCISE), CString(c.exercise));
+        });
+        VisitEveryPage(sheet).Select(AFX_IDC_TAB_CONTROL, "HRM data").Do([&](AfxDialogView& v) {
+            for (UINT field : {IDC_HRM_OVER, IDC_HRM_IN, IDC_HRM_UNDER})
+                EXPECT_EQ(v.Text(field), CString(c.zone)) << field;
+        });
+        sheet.Click(IDOK);
+        RunManager();
+        ExpectTimes("edited", TimesOf(StoredRide()), c.seconds);
+        std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("times.kdb");
+        ExpectTimes("reopened", TimesOf(*reopened->GetBikingEntryList().GetByID(m_ride)), c.seconds);
+    }
+}
+
+// The exercise time takes the format of the bike chosen and stays what it was.
+TEST_F(EntryTimeFieldsTest, ChoosingABikeWhoseComputerShowsMinutesKeepsTheExerciseTime)
+{
+    Computer().SetTimeFormatIndex(2);   // "mmm"
+    const WORD other = m_doc->GetBikeList().Insert(new VBike("Tourer"));
+    VEntry& ride = StoredRide();
+    static_cast<VEntryBiking&>(ride).SetBikeID(other);
+    Computer().SetUsage(m_ride, FALSE);
+    SetAllTimes(43200);   // 12 hours
+    EditFromTheMenu()
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GENERAL_EXERCISE), CString("012:00:00")); })
+        .Select(IDC_GENERAL_OBJECT, "Racer")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_GENERAL_EXERCISE_FORMAT), CString("mmm"));
+            EXPECT_EQ(v.Text(IDC_GENERAL_EXERCISE), CString("720"));
+        })
+        .Click(IDOK);
+    RunManager();
+    EXPECT_EQ(StoredRide().GetExerciseTime(), 43200.0f);
+}
+
+// A time longer than a field's cells takes a Backspace like any other; while digits still stand
+// beyond the cells it is no time, and OK says so and stays on the field.
+TEST_F(EntryTimeFieldsTest, ATypedTimeBeyondTheCellsIsRefused)
+{
+    struct Case {
+        const char* page;   // null: General
+        UINT field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, IDC_GENERAL_EXERCISE, "Error reading exercise time."},
+        {"HRM data", IDC_HRM_IN, "Error reading time in target zone."},
+        {"Race data", IDC_RACE_WINNING, "Error reading winning time."},
+        {"Checkpoints", IDC_CHECKPOINTS_TIME, "Error reading passing time."},
+    };
+    Computer().SetTimeFormatIndex(0);   // "hh:mm:ss"
+    Monitor().SetZoneFormat(1);         // "hh:mm"
+    const float stored = 3600000;       // 1000 hours
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetAllTimes(stored);
+        AfxDialogScript& sheet = EditFromTheMenu();
+        if (c.page)
+            sheet.Select(AFX_IDC_TAB_CONTROL, c.page);
+        if (c.page && CString(c.page) == "Checkpoints")
+            sheet.ClickRow(IDC_CHECKPOINTS_LIST, 0);
+        // Enter chooses OK with the focus still in the field; Escape then cancels.
+        sheet.Type(c.field, "\b")
+            .Do([&](AfxDialogView& v) { EXPECT_EQ(v.Text(c.field).Left(4), CString("100:")); })
+            .Type(c.field, "\r")
+            .Do([&](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)c.field);
+            })
+            .Type(c.field, "\x1b");
+        m_driver->OnMessageBox(c.message);
+        RunManager();
+        ExpectTimes("cancelled", TimesOf(StoredRide()), stored);
+    }
+}
+
+} // namespace
