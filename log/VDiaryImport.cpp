@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,26 @@ namespace diary_import_detail {
 constexpr size_t kMaxLineBytes = 4 * VDelimitedImport::kMaxLineLength;
 constexpr int kLargestWord = 65535;
 constexpr float kSecondsPerDay = 24 * 3600;
+constexpr float kSecondsPerHalfDay = 12 * 3600;
+constexpr float kSecondsPerHour = 3600;
+
+enum Half { halfNone, halfAM, halfPM };
+
+// A trailing "AM" or "PM" in any case, as the reports write the 12-hour clock: taken off the
+// text with the blanks before it.
+Half TakeHalfOfDay(CString& text)
+{
+    CString rest = text;
+    rest.TrimRight(" \t");
+    if (rest.GetLength() < 2)
+        return halfNone;
+    CString suffix = rest.Right(2);
+    suffix.MakeUpper();
+    const Half half = suffix == "AM" ? halfAM : suffix == "PM" ? halfPM : halfNone;
+    if (half != halfNone)
+        text = rest.Left(rest.GetLength() - 2);
+    return half;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -288,15 +309,29 @@ BOOL VDelimitedImport::ReadDate(int column, VDate& date) const
 
 BOOL VDelimitedImport::ReadTimeOfDay(int column, float& seconds) const
 {
-    const CString cell = GetCell(column);
+    CString cell = GetCell(column);
+    const Half half = TakeHalfOfDay(cell);
+    // The parser passes over any other letter, so "noon" or a misspelt "P.M." would read as
+    // some other time without a word.
+    for (const char* p = cell.GetString(); *p; ++p)
+        if (AfxIsAlpha((BYTE)*p) && !std::strchr("dhmsDHMS", *p))
+            return FALSE;
     VTimeParser parser;
     seconds = parser.Parse(cell);
     // The parser's layout takes two numbers from the right, as minutes and seconds.
     if (parser.GetNumberCount() < 3) {
-        parser.SetFormat("hh:mm");
+        parser.SetFormat(half != halfNone && parser.GetNumberCount() == 1 ? "hh" : "hh:mm");
         seconds = parser.Parse(cell);
     }
-    return !parser.HasError() && seconds >= 0 && seconds < kSecondsPerDay;
+    if (parser.HasError() || !(seconds >= 0 && seconds < kSecondsPerDay))
+        return FALSE;
+    if (half == halfNone)
+        return TRUE;
+    // 12:xx AM is just after midnight, 12:xx PM just after noon.
+    if (seconds < kSecondsPerHour || seconds >= kSecondsPerHalfDay + kSecondsPerHour)
+        return FALSE;
+    seconds = std::fmod(seconds, kSecondsPerHalfDay) + (half == halfPM ? kSecondsPerHalfDay : 0);
+    return TRUE;
 }
 
 void VDelimitedImport::RejectCell(int column)

@@ -79,7 +79,9 @@ public:
     // Day, month and year in the order of the settings' date format.
     BOOL ReadDate(int column, VDate& date) const;
     // A time of day as the fitness editor shows it: hours and minutes, and the seconds after
-    // them when the cell holds three numbers.
+    // them when the cell holds three numbers. A trailing "AM" or "PM" makes it a reading of the
+    // 12-hour clock (hours 1 to 12, a lone number the hour). FALSE for a cell with letters
+    // other than those and the parser's unit letters, and for a time outside the day.
     BOOL ReadTimeOfDay(int column, float& seconds) const;
 
     // 26014 for the cell and the record, as the line's message.

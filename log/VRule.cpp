@@ -408,13 +408,19 @@ float VRule::GetValueIn(int index, BOOL low, BOOL metric) const
     return ConvertBound(m_nCriterion, GetValue(index, low), m_nMetricOrState, metric);
 }
 
-BOOL VRule::StoreValueRange(float low, float high, int index, BOOL metric)
+BOOL VRule::StoreValueRange(float low, float high, int index, BOOL metric, int shownFrom)
 {
     if (GetUnitKind(m_nCriterion) >= 0 && GetItemCount() == 0)
         m_nMetricOrState = metric ? 1 : 0;
-    low = ConvertBound(m_nCriterion, low, metric, m_nMetricOrState);
-    high = ConvertBound(m_nCriterion, high, metric, m_nMetricOrState);
-    return index >= 0 ? SetValueRange(low, high, index) : AddValueRange(low, high);
+    const BOOL shown = GetFamily() == familyValues && rule_detail::IsIndexOf(m_lowValues, shownFrom);
+    const auto stored = [&](float value, BOOL isLow) {
+        if (shown && value == GetValueIn(shownFrom, isLow, metric))
+            return GetValue(shownFrom, isLow);
+        return ConvertBound(m_nCriterion, value, metric, m_nMetricOrState);
+    };
+    const float storedLow = stored(low, TRUE);
+    const float storedHigh = stored(high, FALSE);
+    return index >= 0 ? SetValueRange(storedLow, storedHigh, index) : AddValueRange(storedLow, storedHigh);
 }
 
 // ---- texts

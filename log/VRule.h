@@ -183,7 +183,10 @@ public:
     // A value range entered in the unit system given: added (index -1) or replacing range index,
     // kept in the rule's own system. A rule without ranges takes the system given as its own, so
     // that a new rule is in the user's units and a rule that has ranges keeps matching as it did.
-    BOOL StoreValueRange(float low, float high, int index, BOOL metric);
+    // With shownFrom, the range an editor showed (through GetValueIn) to start from: a bound given
+    // back exactly as shown keeps that range's stored value, as a trip through the other unit
+    // system and the editor's decimals would move it.
+    BOOL StoreValueRange(float low, float high, int index, BOOL metric, int shownFrom = -1);
 
     // ---- regular expressions
     BOOL AddText(const CString& text);

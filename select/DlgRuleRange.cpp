@@ -238,9 +238,9 @@ BOOL DlgRuleRange::EditDate(int item, int source)
     return TRUE;
 }
 
-void DlgRuleRange::StoreValues(int item, float low, float high)
+void DlgRuleRange::StoreValues(int item, int source, float low, float high)
 {
-    m_pRule->StoreValueRange(low, high, item, UserMetric());
+    m_pRule->StoreValueRange(low, high, item, UserMetric(), source);
 }
 
 // The bounds are entered and shown in the settings' unit of the criterion.
@@ -264,7 +264,7 @@ BOOL DlgRuleRange::EditTime(int item, int source, const CString& title)
     }
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    StoreValues(item, dialog.m_fMin, dialog.m_fMax);
+    StoreValues(item, source, dialog.m_fMin, dialog.m_fMax);
     return TRUE;
 }
 
@@ -285,7 +285,7 @@ BOOL DlgRuleRange::EditValue(int item, int source, const CString& title)
     }
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    StoreValues(item, dialog.m_fMin, dialog.m_fMax);
+    StoreValues(item, source, dialog.m_fMin, dialog.m_fMax);
     return TRUE;
 }
 

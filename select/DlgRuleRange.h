@@ -48,7 +48,8 @@ private:
     BOOL EditTime(int item, int source, const CString& title);
     BOOL EditValue(int item, int source, const CString& title);
     BOOL EditText(int item, int source);
-    void StoreValues(int item, float low, float high);
+    // The bounds the editor gave back for item (or a new one), started from range source.
+    void StoreValues(int item, int source, float low, float high);
     BOOL UserMetric() const;
 
     CKiroListCtrl m_list;

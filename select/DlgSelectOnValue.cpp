@@ -37,6 +37,8 @@ BOOL DlgSelectOnValue::OnInitDialog()
     }
     SetUpNumber(m_min, m_nDecimals, m_fMin);
     SetUpNumber(m_max, m_nDecimals, m_fMax);
+    m_min.GetWindowText(m_strShownMin);
+    m_max.GetWindowText(m_strShownMax);
     if (m_bSingle)
         for (UINT id : {IDC_VALUE_MAX_LABEL, IDC_VALUE_MAX, IDC_VALUE_MAX_UNIT})
             GetDlgItem(id)->ShowWindow(SW_HIDE);
@@ -49,10 +51,17 @@ void DlgSelectOnValue::OnMaxFocus()
         PrefillMaximum(m_max, m_min);
 }
 
+float DlgSelectOnValue::ReadBack(const CAMSNumericEdit& edit, const CString& shown, float given)
+{
+    CString text;
+    edit.GetWindowText(text);
+    return text == shown ? given : (float)edit.GetDouble();
+}
+
 void DlgSelectOnValue::OnOK()
 {
-    const float minimum = (float)m_min.GetDouble();
-    const float maximum = (float)m_max.GetDouble();
+    const float minimum = ReadBack(m_min, m_strShownMin, m_fMin);
+    const float maximum = ReadBack(m_max, m_strShownMax, m_fMax);
     if (!m_bSingle && m_fLimitHigh > m_fLimitLow && !CheckOrder(minimum, maximum, m_pszName, IDC_VALUE_MAX))
         return;
     m_fMin = minimum;

@@ -1,6 +1,7 @@
 // "Select on": a minimum and a maximum of one numeric value. The members are the initial values
 // and the results; the dialog touches no record. A limit pair with the high above the low makes
-// OK refuse a minimum above the maximum.
+// OK refuse a minimum above the maximum. A field left as it was shown gives back the value it
+// was given, not the rounding it showed.
 #pragma once
 
 #include "select/DlgSelectRange.h"
@@ -31,5 +32,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The given value while the field still holds the text it was shown with, else the text's.
+    static float ReadBack(const CAMSNumericEdit& edit, const CString& shown, float given);
+
     CAMSNumericEdit m_min, m_max;
+    CString m_strShownMin, m_strShownMax;
 };

@@ -4,6 +4,8 @@
 // options change the document's switches.
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "log/VFitness.h"
@@ -48,12 +50,12 @@ protected:
             entries.push_back(VFitnessList::FitnessAt(list.GetNext(pos)));
         return entries;
     }
-    VFitnessColumnReport* FitnessReport()
+    VFitnessColumnReport* FitnessReport(std::initializer_list<WORD> ids = {23, 205, 211, 212, 200})
     {
         auto* report = new VFitnessColumnReport;
         report->SetName("Fitness");
         const VCatalogueColumn* catalogue = VReportFactory::GetColumnCatalogue(VFitnessColumnReport::kType);
-        for (WORD id : {23, 205, 211, 212, 200})
+        for (WORD id : ids)
             for (const VCatalogueColumn* row = catalogue; row && row->id; ++row)
                 if (row->id == id)
                     report->AddColumn(CreateCatalogueColumn(*row));
@@ -137,6 +139,48 @@ TEST_F(FitnessCommandsTest, ImportedEntriesReachTheFileAndTheFitnessReport)
     ASSERT_NE(row, lines.end());
     EXPECT_NE(row->find("48"), std::string::npos) << *row;
     EXPECT_TRUE(Cell(12).IsMark(CCalendarDay::MarkFitness));
+}
+
+// The fitness report's own delimited file on the 12-hour clock reads back at the times it
+// shows, the hours around midnight and noon too.
+TEST_F(FitnessCommandsTest, TheReportsTwelveHourClockImportsBackToTheSameTimes)
+{
+    VSetup& setup = m_doc->GetSetup();
+    setup.SetOption(VSetup::Opt24HourClock, FALSE);
+    setup.SetOption(VSetup::OptCentury, TRUE);   // no two-digit year to place around today
+    setup.BuildDateFormats();
+    const auto text = [](const VDateTime& at) {
+        int day, month, year;
+        at.GetDMY(day, month, year);
+        return std::to_string(day) + " " + std::to_string((int)at.GetTime());
+    };
+    const int times[] = {20 * 60, 6 * 3600 + 45 * 60, 12 * 3600, 12 * 3600 + 30 * 60, 18 * 3600 + 45 * 60,
+                         23 * 3600 + 59 * 60};
+    std::multiset<std::string> twice;
+    for (int i = 0; i < (int)std::size(times); ++i) {
+        auto* entry = new VFitness;
+        entry->SetDateTime(VDateTime(VDate(12 + i, 11, 2018), (float)times[i]));
+        m_doc->GetFitnessList().Add(entry);
+        twice.insert(text(entry->GetDateTime()));
+        twice.insert(text(entry->GetDateTime()));
+    }
+    VFitnessColumnReport* report = FitnessReport({23, 205});
+    report->SetFlag(VReport::flagDelimited, TRUE);
+    const std::vector<std::string> lines = ReportLines(report, "fitness.csv");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "16 11 2018;06:45 PM"), lines.end());
+
+    m_driver->OnDialog(IDD_FITNESS_ENTRIES).Click(IDC_FITNESS_IMPORT).Click(IDOK);
+    m_driver->OnFileDialog().Path(Path("fitness.csv"));
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), "6 fitness entries imported."); })
+        .Answer(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Fitness entries..."});
+
+    SaveAndOpen("imported.kro");
+    std::multiset<std::string> read;
+    for (const VFitness* entry : Entries())
+        read.insert(text(entry->GetDateTime()));
+    EXPECT_EQ(read, twice);
 }
 
 TEST_F(FitnessCommandsTest, TheCalendarEditsAnEntryOnItsDayAndTime)

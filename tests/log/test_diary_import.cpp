@@ -159,6 +159,13 @@ TEST_F(DiaryImportTest, FitnessFilesGiveMetricEntriesAndRefuseBadCellsLineByLine
         // A time of day without seconds is hours and minutes, as the editor shows it.
         {"2004-05-12,06:45,48,72.5", nullptr},
         {"2004-05-12,6:45,48,72.5", nullptr},
+        // The 12-hour clock as the reports write it.
+        {"2004-05-12,06:45 AM,48,72.5", nullptr},
+        {"2004-05-12,6:45:00am,48,72.5", nullptr},
+        {"2004-05-12,06:45 XM,48,72.5", "Error: Invalid data in 06:45 XM (1)"},
+        {"2004-05-12,13:45 PM,48,72.5", "Error: Invalid data in 13:45 PM (1)"},
+        {"2004-05-12,00:45 AM,48,72.5", "Error: Invalid data in 00:45 AM (1)"},
+        {"2004-05-12,noon,48,72.5", "Error: Invalid data in noon (1)"},
         {"2004-05-12,06:75:00,48,72.5", "Error: Invalid data in 06:75:00 (1)"},
         {"2004-05-12,06:75,48,72.5", "Error: Invalid data in 06:75 (1)"},
         {"2004-05-12,24:00:00,48,72.5", "Error: Invalid data in 24:00:00 (1)"},

@@ -402,6 +402,46 @@ TEST_F(RangeRuleTest, BoundsKeepTheUnitsTheyWereEnteredIn)
     }
 }
 
+// Edit then OK on a metric rule: a bound left as shown keeps its stored value, whatever rounding
+// the user's units and the field's one decimal showed; a bound typed over is converted once.
+TEST_F(RangeRuleTest, AnUntouchedBoundKeepsItsStoredValue)
+{
+    const struct {
+        const char* unit;     // of the user
+        int criterion;
+        int unitKind;
+        float low, high;      // stored, metric
+        const char* typedHigh;
+        float convertedHigh;  // the typed high, metric
+    } cases[] = {
+        {"miles", VRule::critDistances, VSetup::UnitDistance, 20, 30, "20", 32.18688f},
+        {"feet", VRule::critAltitudes, VSetup::UnitHeight, 20, 30, "100", 30.48f},
+        {"deg. F", VRule::critTemperatures, VSetup::UnitTemperature, 20.3f, 30.3f, "50", 10},
+        {"km", VRule::critDistances, VSetup::UnitDistance, 20.04f, 30.06f, "40", 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        m_doc.GetSetup().SetUnit(c.unitKind, std::string(c.unit) == "km");
+        VRuleEntry rule(VRule::kindSelection, c.criterion);
+        rule.AddValueRange(c.low, c.high);
+        Editor().ClickRow(IDC_RULE_RANGE_LIST, 0).Click(IDC_RULE_EDIT).Click(IDOK);
+        m_driver.OnDialog(IDD_SELECT_ON_VALUE).Click(IDOK);
+        ASSERT_EQ(Run(rule), IDOK);
+        VRuleEntry reread;
+        core_test::LoadBytes(reread, core_test::StoreBytes(rule));
+        EXPECT_EQ(reread.GetMetricOrState(), 1);
+        EXPECT_EQ(reread.GetValue(0, TRUE), c.low);
+        EXPECT_EQ(reread.GetValue(0, FALSE), c.high);
+
+        Editor().ClickRow(IDC_RULE_RANGE_LIST, 0).Click(IDC_RULE_EDIT).Click(IDOK);
+        m_driver.OnDialog(IDD_SELECT_ON_VALUE).SetText(IDC_VALUE_MAX, c.typedHigh).Click(IDOK);
+        ASSERT_EQ(Run(reread), IDOK);
+        EXPECT_EQ(reread.GetValue(0, TRUE), c.low);
+        EXPECT_NEAR(reread.GetValue(0, FALSE), c.convertedHigh, 1e-4);
+        m_doc.GetSetup().SetUnit(c.unitKind, 1);
+    }
+}
+
 TEST_F(RangeRuleTest, AFormattingRuleNeedsItsOwnAttributes)
 {
     VRuleEntry rule(VRule::kindValue, VRule::critDistances);
