@@ -4,7 +4,8 @@
 // puts its marker in the calendar and its targets into the report's weekly block; a weekly goal
 // over every bike marks the weeks its report counts, and leaves the calendar when it is no longer
 // shown there; a goal over every sport is reached on the day its total crosses the target, in the
-// calendar and the report alike; ticking the week alignment moves both dates at once.
+// calendar and the report alike; a change of the distance it counts moves its markers at once;
+// ticking the week alignment moves both dates at once.
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -332,6 +333,51 @@ TEST_F(GoalCommandsTest, AGoalOverEverySportIsReachedOnTheDayItsTotalCrossesTheT
     const CString& format = m_doc->GetSetup().GetDateFormatString();
     EXPECT_NE(text.find(VDate(11, 11, 2018).Format(format).GetString()), std::string::npos) << text;
     EXPECT_EQ(text.find(VDate(5, 11, 2018).Format(format).GetString()), std::string::npos) << text;
+}
+
+// The distance a weekly goal counts, chosen in its sheet, moves the calendar's markers as the
+// manager closes: rides with a trip distance and no odometer reach 50 km by trip distance or by
+// the longer of the two, never by the odometer.
+TEST_F(GoalCommandsTest, ChangingTheCountedDistanceRedrawsTheMarkersAtOnce)
+{
+    BikeRide(6, 30, m_tourer);
+    BikeRide(8, 30, m_tourer);
+    auto* goal = new VGoal;
+    goal->SetName("By odometer");
+    goal->SetTagId(VGoal::kindWeeklyDistance);
+    goal->SetSport(1);
+    goal->SetRefType(0);
+    goal->SetFlag(VGoal::flagMetric, TRUE);
+    goal->SetFlag(VGoal::flagTripDistance, FALSE);
+    goal->SetFlag(VGoal::flagShowInCalendar, TRUE);
+    goal->SetValue(50);
+    goal->SetIcon(5);
+    goal->SetDateFrom(VDate(5, 11, 2018));
+    goal->SetDateTo(VDate(18, 11, 2018));
+    m_doc->GetGoalList().Insert(goal);
+    Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
+    Refresh();
+    ASSERT_FALSE(Cell(8).IsGoalMarker(5));
+
+    const struct {
+        UINT source;
+        bool marked;
+    } switches[] = {
+        {IDC_GOAL_SOURCE_FIELD, true},
+        {IDC_GOAL_SOURCE_ODO, false},
+        {IDC_GOAL_SOURCE_MAXIMUM, true},
+        {IDC_GOAL_SOURCE_ODO, false},
+    };
+    for (const auto& change : switches) {
+        m_driver->OnDialog(IDD_GOALS)
+            .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period/By odometer (active)")
+            .Click(IDC_GOALS_EDIT)
+            .Click(IDOK);
+        m_driver->OnSheet().Check(change.source).Click(IDOK);
+        m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+        for (int day = 5; day <= 18; ++day)
+            EXPECT_EQ(Cell(day).IsGoalMarker(5), change.marked && day == 8) << change.source << " " << day;
+    }
 }
 
 TEST_F(GoalCommandsTest, TickingTheWeekAlignmentMovesBothDatesAtOnce)
