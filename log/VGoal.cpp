@@ -171,24 +171,22 @@ BOOL VGoal::Differs(const VGoal& other) const
     if (m_dateFrom != other.m_dateFrom || m_dateTo != other.m_dateTo || m_fValue != other.m_fValue ||
         m_wCount != other.m_wCount)
         return TRUE;
+    // What the calendar marks: whether the goal shows there, over which entries, the distance
+    // they count and where its targets come from and in which unit; and which entries the
+    // analysis takes.
+    for (int bit : {flagMetric, flagTripDistance, flagUseGroupAnalysis, flagUseGroupCalendar, flagPeriodValues,
+                    flagLongerDistance, flagShowInCalendar})
+        if (TestFlag(bit) != other.TestFlag(bit))
+            return TRUE;
     if (TestFlag(flagPeriodValues)) {
         if (m_periods.GetSize() != other.m_periods.GetSize())
             return TRUE;
         for (INT_PTR i = 0; i < m_periods.GetSize(); ++i)
             if (m_periods[i] != other.m_periods[i])
                 return TRUE;
-    } else if (other.TestFlag(flagPeriodValues)) {
-        return TRUE;
     }
     if ((TestFlag(flagUseGroupAnalysis) || TestFlag(flagUseGroupCalendar)) && m_wSelectGroup != other.m_wSelectGroup)
         return TRUE;
-    // What the calendar marks: whether the goal shows there, and over which entries.
-    for (int bit : {flagUseGroupCalendar, flagShowInCalendar})
-        if (TestFlag(bit) != other.TestFlag(bit))
-            return TRUE;
-    for (int bit : {flagUseGroupAnalysis, flagTripDistance})
-        if (!TestFlag(bit) && other.TestFlag(bit))
-            return TRUE;
     if (m_references.GetSize() != other.m_references.GetSize())
         return TRUE;
     for (INT_PTR i = 0; i < m_references.GetSize(); ++i)

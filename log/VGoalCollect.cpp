@@ -116,14 +116,33 @@ BOOL VGoalCollect::IsWeekReached(const VDate& date) const
 
 int VGoalCollect::Collect(const VGoal& goal, const VEntryList& entries)
 {
-    if (entries.GetSportType() != goal.GetSport() && goal.GetSport() != 0)
+    const VEntryList* const lists[] = {&entries};
+    return Collect(goal, lists);
+}
+
+int VGoalCollect::Collect(const VGoal& goal, std::span<const VEntryList* const> lists)
+{
+    // Where each list that concerns the goal goes on: its next entry from the goal's first day.
+    struct Cursor {
+        const VEntryList* list;
+        POSITION pos;
+    };
+    std::vector<Cursor> cursors;
+    bool concerned = false;
+    for (const VEntryList* entries : lists) {
+        if (!entries || (entries->GetSportType() != goal.GetSport() && goal.GetSport() != 0))
+            continue;
+        concerned = true;
+        if (POSITION pos = entries->FindPositionByDate(VDateTime(goal.GetDateFrom(), 0), TRUE))
+            cursors.push_back({entries, pos});
+    }
+    if (!concerned)
         return 1;
     for (VStatistics* statistics :
          {&m_distanceStatistics, &m_altitudeStatistics, &m_exerciseStatistics, &m_calorieStatistics})
         statistics->SetBaseDate(goal.GetDateFrom());
     m_wGoalId = goal.GetID();
-    POSITION pos = entries.FindPositionByDate(VDateTime(goal.GetDateFrom(), 0), TRUE);
-    if (!pos)
+    if (cursors.empty())
         return 1;
     if (VGoal::IsWeeklyKind(goal.GetTagId()) && !BuildWeekTable(goal)) {
         m_nError = errorNoWeekTable;
@@ -131,8 +150,18 @@ int VGoalCollect::Collect(const VGoal& goal, const VEntryList& entries)
     }
     const int collectedBefore = m_nEntriesCollected;
     VDate lastCounted;
-    while (pos) {
-        VEntry* entry = VEntryList::EntryAt(entries.GetNext(pos));
+    // The lists' entries are taken in date order, whatever their sport (at one moment, in the
+    // order of the lists), so that running totals and the days they reach a target are those of
+    // the calendar.
+    while (!cursors.empty()) {
+        auto next = cursors.begin();
+        for (auto cursor = cursors.begin() + 1; cursor != cursors.end(); ++cursor)
+            if (VEntryList::EntryAt(cursor->list->GetAt(cursor->pos))->GetDateTime() <
+                VEntryList::EntryAt(next->list->GetAt(next->pos))->GetDateTime())
+                next = cursor;
+        VEntry* entry = VEntryList::EntryAt(next->list->GetNext(next->pos));
+        if (!next->pos)
+            cursors.erase(next);
         if (entry->GetDateTime().IsAfter(goal.GetDateTo()))
             break;
         if (!entry->IsSelected())

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "afx/afx_coll.h"
@@ -40,6 +41,9 @@ public:
 
     // 1 when the collection ran or the goal does not concern the list; 0 on an error (GetError).
     int Collect(const VGoal& goal, const VEntryList& entries);
+    // The same over several lists (of different sports), their entries taken in date order across
+    // the lists; null lists are skipped. A collection after another goes on from its totals.
+    int Collect(const VGoal& goal, std::span<const VEntryList* const> lists);
 
     int GetError() const { return m_nError; }
     BOOL IsReached() const { return m_bReached; }

@@ -45,9 +45,12 @@ bool TextAt(std::string_view text, size_t pos, std::string_view expected)
     return pos <= text.size() && text.substr(pos).starts_with(expected);
 }
 
+// A browser ends an unquoted value at a form feed as well as at a blank, tab or line end; every
+// character below the blank ends it here, so that no such value can run into an attribute of its
+// own.
 bool IsValueCharacter(char c)
 {
-    return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '<' && c != '>' && c != '"' && c != '\'';
+    return (unsigned char)c > ' ' && c != '<' && c != '>' && c != '"' && c != '\'';
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -1,6 +1,7 @@
 #include "report/other/GoalCollection.h"
 
-#include <optional>
+#include <deque>
+#include <vector>
 
 #include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
@@ -15,9 +16,12 @@ namespace goal_collection {
 namespace {
 
 // groupFlag: the goal's flag that makes its select group count; everyEntry: without the group,
-// every entry counts rather than those the run selected.
+// every entry counts rather than those the run selected. The lists are collected together, so
+// that totals over several sports build up in date order.
 BOOL Collect(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector, int groupFlag, BOOL everyEntry)
 {
+    std::vector<const VEntryList*> lists;
+    std::deque<VKeptSelection> kept;
     for (int sport = VEntry::SportBiking; sport <= VEntry::SportLastUser; ++sport) {
         VEntryList* entries = document.GetEntryList(sport);
         // A goal of one sport concerns no other list.
@@ -26,17 +30,15 @@ BOOL Collect(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector, int
         VSelectGroup* group = goal.GetSport() == sport && goal.TestFlag(groupFlag)
                                   ? document.GetSelectList().GetByID(goal.GetSelectGroupId())
                                   : nullptr;
-        std::optional<VKeptSelection> kept;
         if (group) {
-            kept.emplace(*entries);
+            kept.emplace_back(*entries);
             group->SelectMembers(*entries, FALSE);
         } else if (everyEntry) {
-            kept.emplace(*entries, TRUE, 1);
+            kept.emplace_back(*entries, TRUE, 1);
         }
-        if (!collector.Collect(goal, *entries))
-            return FALSE;
+        lists.push_back(entries);
     }
-    return TRUE;
+    return collector.Collect(goal, lists) != 0;
 }
 
 } // namespace

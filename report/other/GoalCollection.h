@@ -12,10 +12,10 @@ class VGoalCollect;
 
 namespace goal_collection {
 
-// Collects the goal over the entry list of every sport. A goal that analyses only its select
-// group sees, in its own sport, the group's members (when the group still exists); the user's
-// selection is given back, failures included. FALSE when a collection failed (the collector's
-// error tells why); the sports after it are not collected.
+// Collects the goal over the entry lists of every sport at once, in date order. A goal that
+// analyses only its select group sees, in its own sport, the group's members (when the group
+// still exists); the user's selection is given back, failures included. FALSE when the collection
+// failed (the collector's error tells why); the entries after the failing one are not collected.
 BOOL CollectGoal(CKiroDoc& document, const VGoal& goal, VGoalCollect& collector);
 // The same collection for the calendar, which has no run to select entries: every entry counts,
 // and a goal that uses its select group in the calendar sees, in its own sport, the group's

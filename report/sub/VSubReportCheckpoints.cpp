@@ -67,7 +67,8 @@ void VSubReportCheckpoints::WriteBody()
 {
     m_fPreviousDistance = 0;
     m_fPreviousTime = 0;
-    m_fPreviousTimedDistance = 0;
+    m_fSpeedStartTime = 0;
+    m_fSpeedStartDistance = 0;
     WriteTable([&] {
         for (POSITION pos = m_pCheckPoints->GetHeadPosition(); pos;) {
             const auto* checkPoint = DYNAMIC_DOWNCAST(VTrailCheckPoint, m_pCheckPoints->GetNext(pos));
@@ -75,13 +76,16 @@ void VSubReportCheckpoints::WriteBody()
                 throw VReportException(VReportException::codeMissingObject, missingCheckPoint);
             WriteRow(*checkPoint);
             // A checkpoint without a distance or a time leaves the step to the next one open. The
-            // speed covers the distance and the time since the same timed checkpoint.
+            // speed covers the distance and the time since the same checkpoint that has both.
             const float distance = checkPoint->GetDistance(m_nDistanceUnit);
+            const float time = checkPoint->GetTime();
             if (distance > 0)
                 m_fPreviousDistance = distance;
-            if (checkPoint->GetTime() > 0) {
-                m_fPreviousTime = checkPoint->GetTime();
-                m_fPreviousTimedDistance = distance;
+            if (time > 0)
+                m_fPreviousTime = time;
+            if (distance > 0 && time > 0) {
+                m_fSpeedStartTime = time;
+                m_fSpeedStartDistance = distance;
             }
         }
     });
@@ -114,9 +118,10 @@ VSubreportCell VSubReportCheckpoints::CellOf(int id, const VTrailCheckPoint& che
     case 206:
         return {timeStep > 0 ? FormatTime(timeStep, FALSE, TRUE) : cpd::kNotAvailable, codeTimeStepCell};
     case 145: {
-        const float timedDistanceStep = distance - m_fPreviousTimedDistance;
-        return {timeStep > 0 ? cpd::OneDecimal(cpd::kSecondsPerHour / timeStep * timedDistanceStep)
-                             : cpd::kNotAvailable,
+        const float speedTime = time - m_fSpeedStartTime;
+        return {distance > 0 && time > 0 && speedTime > 0
+                    ? cpd::OneDecimal(cpd::kSecondsPerHour / speedTime * (distance - m_fSpeedStartDistance))
+                    : cpd::kNotAvailable,
                 codeSpeedCell};
     }
     case 300:

@@ -60,6 +60,7 @@ private:
     int m_nHeightUnit = 1;     // 1 metres, 0 feet
     float m_fPreviousDistance = 0;       // of the last checkpoint with a distance
     float m_fPreviousTime = 0;           // of the last checkpoint with a time
-    float m_fPreviousTimedDistance = 0;  // the distance at that time: the speed's start
+    float m_fSpeedStartTime = 0;         // of the last checkpoint with a time and a distance
+    float m_fSpeedStartDistance = 0;     // its distance
     BOOL m_bTrailMode = FALSE;
 };

@@ -3,7 +3,9 @@
 // printed by the goal analysis report; a weekly goal whose table, made through "&Edit table...",
 // puts its marker in the calendar and its targets into the report's weekly block; a weekly goal
 // over every bike marks the weeks its report counts, and leaves the calendar when it is no longer
-// shown there; ticking the week alignment moves both dates at once.
+// shown there; a goal over every sport is reached on the day its total crosses the target, in the
+// calendar and the report alike; a change of the distance it counts moves its markers at once;
+// ticking the week alignment moves both dates at once.
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -302,6 +304,80 @@ TEST_F(GoalCommandsTest, AWeeklyGoalOverEveryBikeMarksTheWeeksItsReportCounts)
     EXPECT_FALSE(goal->TestFlag(VGoal::flagShowInCalendar));
     EXPECT_FALSE(Cell(8).IsGoalMarker(5));
     EXPECT_FALSE(Cell(13).IsGoalMarker(5));
+}
+
+// Weekly 2 hours over every sport: a 70-minute run on Monday 5 and a 60-minute ride on Sunday 11
+// reach it on the Sunday, though the rides are collected before the runs.
+TEST_F(GoalCommandsTest, AGoalOverEverySportIsReachedOnTheDayItsTotalCrossesTheTarget)
+{
+    AddTraining<VEntryRunning>(m_doc->GetRunningEntryList(), VDate(5, 11, 2018), 70 * 60);
+    Ride(VDate(11, 11, 2018), 60 * 60);
+    auto* goal = new VGoal;
+    goal->SetName("Two hours");
+    goal->SetTagId(VGoal::kindWeeklyExerciseTime);
+    goal->SetSport(0);
+    goal->SetRefType(0);
+    goal->SetFlag(VGoal::flagShowInCalendar, TRUE);
+    goal->SetValue(2 * 3600);
+    goal->SetIcon(5);
+    goal->SetDateFrom(VDate(5, 11, 2018));
+    goal->SetDateTo(VDate(18, 11, 2018));
+    m_doc->GetGoalList().Insert(goal);
+    Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
+    Refresh();
+
+    for (int day = 5; day <= 18; ++day)
+        EXPECT_EQ(Cell(day).IsGoalMarker(5), day == 11) << day;
+    auto& weeks = AddSubreport<VSubReportGoalWeekly>({25, 23});
+    const std::string text = Analyse({{300, "Goal"}, {1006, "Weeks"}}, weeks.GetID());
+    const CString& format = m_doc->GetSetup().GetDateFormatString();
+    EXPECT_NE(text.find(VDate(11, 11, 2018).Format(format).GetString()), std::string::npos) << text;
+    EXPECT_EQ(text.find(VDate(5, 11, 2018).Format(format).GetString()), std::string::npos) << text;
+}
+
+// The distance a weekly goal counts, chosen in its sheet, moves the calendar's markers as the
+// manager closes: rides with a trip distance and no odometer reach 50 km by trip distance or by
+// the longer of the two, never by the odometer.
+TEST_F(GoalCommandsTest, ChangingTheCountedDistanceRedrawsTheMarkersAtOnce)
+{
+    BikeRide(6, 30, m_tourer);
+    BikeRide(8, 30, m_tourer);
+    auto* goal = new VGoal;
+    goal->SetName("By odometer");
+    goal->SetTagId(VGoal::kindWeeklyDistance);
+    goal->SetSport(1);
+    goal->SetRefType(0);
+    goal->SetFlag(VGoal::flagMetric, TRUE);
+    goal->SetFlag(VGoal::flagTripDistance, FALSE);
+    goal->SetFlag(VGoal::flagShowInCalendar, TRUE);
+    goal->SetValue(50);
+    goal->SetIcon(5);
+    goal->SetDateFrom(VDate(5, 11, 2018));
+    goal->SetDateTo(VDate(18, 11, 2018));
+    m_doc->GetGoalList().Insert(goal);
+    Option().SetFlag(VViewOption::FlagMarkGoals, TRUE);
+    Refresh();
+    ASSERT_FALSE(Cell(8).IsGoalMarker(5));
+
+    const struct {
+        UINT source;
+        bool marked;
+    } switches[] = {
+        {IDC_GOAL_SOURCE_FIELD, true},
+        {IDC_GOAL_SOURCE_ODO, false},
+        {IDC_GOAL_SOURCE_MAXIMUM, true},
+        {IDC_GOAL_SOURCE_ODO, false},
+    };
+    for (const auto& change : switches) {
+        m_driver->OnDialog(IDD_GOALS)
+            .Select(IDC_GOALS_TREE, "Bicycling goals/Minimum weekly distance/bikes/period/By odometer (active)")
+            .Click(IDC_GOALS_EDIT)
+            .Click(IDOK);
+        m_driver->OnSheet().Check(change.source).Click(IDOK);
+        m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals..."});
+        for (int day = 5; day <= 18; ++day)
+            EXPECT_EQ(Cell(day).IsGoalMarker(5), change.marked && day == 8) << change.source << " " << day;
+    }
 }
 
 TEST_F(GoalCommandsTest, TickingTheWeekAlignmentMovesBothDatesAtOnce)

@@ -178,6 +178,8 @@ TEST_F(GoalTest, DiffersLooksAtWhatTheGoalsManagerEdits)
         [](VGoal& g) { g.SetCount(2); },
         [](VGoal& g) { AddPeriods(g); },
         [](VGoal& g) { g.SetFlag(VGoal::flagUseGroupAnalysis, TRUE); },
+        [](VGoal& g) { g.SetFlag(VGoal::flagTripDistance, FALSE); },
+        [](VGoal& g) { g.SetFlag(VGoal::flagLongerDistance, TRUE); },
         [](VGoal& g) { g.GetReferences().Add(1); },
         [](VGoal& g) { g.SetIcon(3); },
     };
@@ -185,10 +187,10 @@ TEST_F(GoalTest, DiffersLooksAtWhatTheGoalsManagerEdits)
         VGoal edited(*goal);
         change(edited);
         EXPECT_TRUE(goal->Differs(edited));
+        EXPECT_TRUE(edited.Differs(*goal));
     }
-    // The trip-distance bit counts only when the edit sets it, the group only while it is used.
+    // The group counts only while it is used.
     VGoal edited(*goal);
-    edited.SetFlag(VGoal::flagTripDistance, FALSE);
     edited.SetSelectGroupId(5);
     edited.SetDescription("other text");
     EXPECT_FALSE(goal->Differs(edited));
