@@ -224,6 +224,25 @@ TEST_F(EntryComputerTest, WithoutAComputerThePageIsRefusedAndReadingsFollowWhatT
     EXPECT_TRUE(m_driver->MessageBoxes().empty());
 }
 
+// The refused page does not hold the keyboard on General: each page move passes over it.
+TEST_F(EntryComputerTest, WithoutAComputerThePageMovesOfTheKeyboardPassOverThePage)
+{
+    VEntryBiking* ride = StoredRide(VDate(10, 11, 2018), 30, 100, 130);
+    m_doc->GetBikeList().GetByID(m_bike)->SetComputerID(0);
+    m_editedId = ride->GetID();
+    struct Move {
+        const char* keys;
+        const char* tab;
+    };
+    const Move moves[] = {{"Ctrl+Tab", "Notes"}, {"Ctrl+Shift+Tab", "General"}, {"Ctrl+PgDown", "Notes"},
+                          {"Ctrl+PgUp", "General"}};
+    AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training");
+    for (const Move& move : moves)
+        sheet.KeyClick(move.keys).Do([move](AfxDialogView& v) { EXPECT_EQ(ActiveTab(v), move.tab) << move.keys; });
+    sheet.Click(IDCANCEL);
+    EXPECT_EQ(RunEdit(), 0);
+}
+
 TEST_F(EntryComputerTest, ANewRideHasItsOdometerEstimatedFromEarlierRides)
 {
     Options().SetFlag(VEntryOptions::FlagFillOdometer, TRUE);
