@@ -135,7 +135,7 @@ TEST_F(EntryComputerTest, TheDifferenceGoesRoundTheOdometerAndTheReadingsAreStor
         .Check(IDC_COMPUTER_IRREGULAR)
         .Click(IDOK);
     const char* lower =
-        "ODO value before training is higher that the\nODO value after training.\nDo you want to continue?";
+        "ODO value before training is higher than the\nODO value after training.\nDo you want to continue?";
     m_driver->OnMessageBox(lower).Answer(IDYES);
     m_driver->OnMessageBox("The Avg. cadence value is abnormal.\nOK to continue?").Answer(IDNO);
     m_driver->OnMessageBox(lower).Answer(IDYES);
@@ -161,7 +161,7 @@ TEST_F(EntryComputerTest, APunctureOnAnOdometerThatWrappedIsRecorded)
         .Check(IDC_PUNCTURE_FRONT)
         .SetText(IDC_PUNCTURE_FRONT_ODO, "5")
         .Click(IDOK);
-    m_driver->OnMessageBox("ODO value before training is higher that the\nODO value after training.\nDo you want to "
+    m_driver->OnMessageBox("ODO value before training is higher than the\nODO value after training.\nDo you want to "
                            "continue?")
         .Answer(IDYES);
     RunManager();
