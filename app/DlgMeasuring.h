@@ -1,4 +1,4 @@
-// "Mearusing settings": the seven units of the database (distance, height, speed, temperature,
+// "Measuring settings": the seven units of the database (distance, height, speed, temperature,
 // weight, width, calories), and which stored records to convert when a unit they use changes. The
 // report template editor runs it in its own-units mode to choose a template's units.
 #pragma once

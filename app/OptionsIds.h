@@ -24,7 +24,7 @@ enum : UINT {
 };
 
 enum : UINT {
-    IDS_PATH_MISSING = 20000,             // "Path does not exsist.\n(%1)"
+    IDS_PATH_MISSING = 20000,             // "Path does not exist.\n(%1)"
     IDS_UPDATE_REPORT_TEMPLATES = 20135,  // "The default report directory has changed.\n..."
     IDS_COMMAND_USED = 26003,             // "Command: \"%s\""
 };
@@ -151,7 +151,7 @@ enum : UINT {
     IDC_ENTOPT_HRM_LINKS = 1663,
 };
 
-// "Mearusing settings" (295): unit i (0 to 5) has its first button at 1455 + 2i; calories stand
+// "Measuring settings" (295): unit i (0 to 5) has its first button at 1455 + 2i; calories stand
 // apart.
 enum : UINT {
     IDC_MEASURE_FIRST_UNIT = 1455,

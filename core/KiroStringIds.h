@@ -11,7 +11,7 @@ enum : UINT {
     IDS_MONTH_NAMES = 24002,           // "-January-...-December-Error"
     IDS_PROGRAM_VERSION = 25006,       // "Kirovane 4.10.5": sheet footers, report headers
     IDS_INITIALIZING = 26000,          // "Initializing kirovane"
-    IDS_ERROR_IN_ROUTINE = 26012,      // "Error: An error occured in %s::%s\n%s"
+    IDS_ERROR_IN_ROUTINE = 26012,      // "Error: An error occurred in %s::%s\n%s"
     IDS_FAILED_TO = 26013,             // "Error: Failed to %s."
     IDS_INVALID_DATA = 26014,          // "Error: Invalid data in %s (%d)"
     IDS_TERMINATING = 26015,           // "Terminating kirovane."

@@ -7,7 +7,7 @@
 
 enum : UINT {
     IDS_BACKUP_FAILED = 20025,            // "Could not back up old database file."
-    IDS_REPORT_DIR_MISSING = 20133,       // "Warning: The default report directory does not exsist (%1)..."
+    IDS_REPORT_DIR_MISSING = 20133,       // "Warning: The default report directory does not exist (%1)..."
     IDS_EVENTS_RENOUNCED = 20146,         // "%1 event(s) with \"undecided\" status has been modified..."
     IDS_FILES_DELETED = 20157,            // "%d %s deleted."
     IDS_CONFIRM_RESTORE = 20190,          // "This operation will delete the current database (in memory)..."

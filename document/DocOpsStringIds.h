@@ -11,5 +11,5 @@ enum : UINT {
     IDS_UPDATE_SKI_ENTRIES = 20022,       // "Do you want to update all relevant ski ..."
     IDS_NO_RECORDS_FOUND = 20026,         // "No %1 records found."
     IDS_DUPLICATE_MAINT_ENTRY = 20027,    // "A duplicate maintenance log entry is to be added.\n..."
-    IDS_NO_COMING_EVENTS = 20126,         // "No comming events found for the near future."
+    IDS_NO_COMING_EVENTS = 20126,         // "No coming events found for the near future."
 };

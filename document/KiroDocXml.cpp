@@ -43,7 +43,8 @@ void CKiroDoc::OnExportXml()
 {
     CWaitCursor waitCursor;
     DlgWait wait;
-    CFileDialog dialog(TRUE, "xml", "", OFN_HIDEREADONLY, "XML Export (*.xml)|*.xml|All files (*.*)|*.*||");
+    CFileDialog dialog(FALSE, "xml", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "XML Export (*.xml)|*.xml|All files (*.*)|*.*||");
     dialog.m_ofn.lpstrTitle = "Export to XML";
     if (dialog.DoModal() != IDOK)
         return;

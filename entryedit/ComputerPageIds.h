@@ -44,7 +44,7 @@ enum : UINT {
 };
 
 enum : UINT {
-    IDS_ODO_BEFORE_HIGHER = 20080,       // "ODO value before training is higher that the\n..."
+    IDS_ODO_BEFORE_HIGHER = 20080,       // "ODO value before training is higher than the\n..."
     IDS_CIRCUMFERENCE_NOT_SET = 20083,   // "Note: Circumference for wheel %1 attached to bike %2\n..."
     IDS_CORRECTION_TOO_HIGH = 20107,     // "Note: The correction value calculated from the circumference ..."
     IDS_ALTITUDE_DIFFERS = 20174,        // "Warning: Specified gained altitude is different from calculated\n..."

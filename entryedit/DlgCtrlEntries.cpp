@@ -486,7 +486,8 @@ void DlgCtrlEntries::UpdateButtons()
 void DlgCtrlEntries::UpdateStatus()
 {
     CString text;
-    text.Format("%d %s training's out of %d shown", (int)m_rows.size(), SportName().GetString(),
+    const int shown = (int)m_rows.size();
+    text.Format("%d %s %s out of %d shown", shown, SportName().GetString(), shown == 1 ? "training" : "trainings",
                 (int)GetList()->GetCount());
     if (int selected = m_list.GetSelectedCount(); selected > 0) {
         CString more;

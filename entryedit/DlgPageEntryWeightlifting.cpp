@@ -40,7 +40,7 @@ const ListColumnInfo kColumns[] = {
     {"#", LVCFMT_LEFT, 30, "Workout number"},
     {"Type", LVCFMT_LEFT, 130, "The training type"},
     {"Sets", LVCFMT_RIGHT, 40, "Number of sets"},
-    {"Reps", LVCFMT_RIGHT, 40, "Number of repetations"},
+    {"Reps", LVCFMT_RIGHT, 40, "Number of repetitions"},
     {"Weight", LVCFMT_RIGHT, 50, "Used weights"},
     {"Time", LVCFMT_RIGHT, 60, "Used time"},
     {nullptr, 0, 0, nullptr},

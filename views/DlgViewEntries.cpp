@@ -346,7 +346,7 @@ void DlgViewEntries::OnSelect()
 CString DlgViewEntries::EntryCountText(int count) const
 {
     CString text;
-    text.Format("%d entries", count);
+    text.Format(count == 1 ? "%d entry" : "%d entries", count);
     return text;
 }
 

@@ -149,7 +149,7 @@ void DlgCtrlGoalData::FillList()
         m_list.InsertItem(LVIF_TEXT | LVIF_PARAM, (int)i, LPSTR_TEXTCALLBACK, 0, 0, 0, (LPARAM)i);
     m_nFocused = -1;
     CString text;
-    text.Format("%d entries", m_list.GetItemCount());
+    text.Format(m_list.GetItemCount() == 1 ? "%d entry" : "%d entries", m_list.GetItemCount());
     m_count.SetText(text);
     UpdateButtons();
 }

@@ -66,5 +66,5 @@ enum : UINT {
 };
 
 enum : UINT {
-    IDS_DUPLICATE_FITNESS = 20102,   // "Two or more fitness entries exsist for date '%1'."
+    IDS_DUPLICATE_FITNESS = 20102,   // "Two or more fitness entries exist for date '%1'."
 };

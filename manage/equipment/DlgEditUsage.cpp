@@ -187,7 +187,7 @@ void DlgEditUsage::FillList()
 void DlgEditUsage::UpdateStatusLine()
 {
     CString text;
-    text.Format("%d entries in list", (int)m_rows.size());
+    text.Format(m_rows.size() == 1 ? "%d entry in list" : "%d entries in list", (int)m_rows.size());
     m_status.SetText(text);
 }
 

@@ -1,4 +1,4 @@
-// "Spoke length calculater": a wheel's rim, hub and spoke data, and the spoke lengths of both
+// "Spoke length calculator": a wheel's rim, hub and spoke data, and the spoke lengths of both
 // sides worked out from them. The dialog works on a copy of the wheel: "&Update" takes the fields
 // into the copy and shows the lengths; OK gives the wheel the copy (so values typed after the
 // last "&Update" are not kept) and sets the changed flag; Cancel changes nothing.

@@ -1,4 +1,4 @@
-// Ids of "Spoke length calculater": its template (table in res/ui/dialogs_spokes.cpp), controls,
+// Ids of "Spoke length calculator": its template (table in res/ui/dialogs_spokes.cpp), controls,
 // the pictures of its fields (res/ui/images_spokes.cpp) and its message (text in
 // res/strings/strings_wheels.cpp).
 #pragma once

@@ -53,7 +53,7 @@ enum : UINT {
     IDC_TRAIL_COMPOSER = 1970,
 };
 
-// "Trail checkpoints" and "Trail chckpoint information".
+// "Trail checkpoints" and "Trail checkpoint information".
 enum : UINT {
     IDC_CHECKPOINT_COUNT = 1000,
     IDC_CHECKPOINT_CREATE = 1032,

@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include "afx/CFile.h"
+#include "afx/afx_msgbox.h"
 #include "gui/afxdlgs.h"
 #include "gui/afxhooks.h"
 #include "gui/afximpl.h"
@@ -125,7 +126,25 @@ void CFileDialog::SetChosenPath(const CString& path)
     m_ofn.lpstrFile = m_szFileName;
 }
 
+// A save dialog asks before an existing file is replaced; No goes back to the dialog. The question
+// is asked here rather than by Qt's dialog, so that it comes the same way whoever chose the path.
 INT_PTR CFileDialog::DoModal()
+{
+    for (;;) {
+        INT_PTR result = ChooseFile();
+        if (result != IDOK || m_bOpenFileDialog || !(m_ofn.Flags & OFN_OVERWRITEPROMPT))
+            return result;
+        CFileStatus status;
+        if (!CFile::GetStatus(GetPathName(), status) || (status.m_attribute & CFile::directory))
+            return result;
+        CString question = GetPathName() + " already exists.\nDo you want to replace it?";
+        CString caption = m_ofn.lpstrTitle ? CString(m_ofn.lpstrTitle) : CString("Save As");
+        if (AfxShowMessageBox(question, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, 0) == IDYES)
+            return result;
+    }
+}
+
+INT_PTR CFileDialog::ChooseFile()
 {
     if (AfxUiHooks* hooks = AfxGetUiHooks())
         return hooks->RunFileDialog(this);
@@ -133,7 +152,7 @@ INT_PTR CFileDialog::DoModal()
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpenFileDialog ? ((m_ofn.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile)
                                          : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (m_ofn.lpstrTitle)
         dialog.setWindowTitle(QString::fromUtf8(m_ofn.lpstrTitle));
     QStringList filters = QtNameFilters(m_filters);

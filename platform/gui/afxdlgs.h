@@ -49,6 +49,7 @@ public:
     CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
                 DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = nullptr,
                 CWnd* pParentWnd = nullptr);
+    // A save dialog with OFN_OVERWRITEPROMPT asks before it hands back an existing file.
     virtual INT_PTR DoModal();
     CString GetPathName() const;
     CString GetFileName() const;
@@ -64,6 +65,9 @@ public:
     OPENFILENAME m_ofn;
 
 private:
+    // One showing of the dialog (or the test hook's answer), without the question.
+    INT_PTR ChooseFile();
+
     BOOL m_bOpenFileDialog;
     CString m_strFilter;
     CString m_strDefExt;

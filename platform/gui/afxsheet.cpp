@@ -425,15 +425,21 @@ BOOL CPropertySheet::ShowPage(int index)
     return TRUE;
 }
 
-BOOL CPropertySheet::ChangePage(int newIndex, int direction)
+BOOL CPropertySheet::ChangePage(int newIndex, int direction, bool wrap)
 {
-    if (newIndex < 0 || newIndex >= (int)m_pages.size())
+    const int count = (int)m_pages.size();
+    if (newIndex < 0 || newIndex >= count)
         return FALSE;
     if (m_nCurPage >= 0 && newIndex != m_nCurPage && NotifyPage(GetPage(m_nCurPage), PSN_KILLACTIVE) != 0)
         return FALSE;
-    // A page that refuses PSN_SETACTIVE is skipped in a wizard, in the same direction; a tabbed
-    // sheet stays where it was.
-    for (int index = newIndex; index >= 0 && index < (int)m_pages.size(); index += direction) {
+    // A page that refuses PSN_SETACTIVE is skipped in the same direction: in a wizard up to its
+    // ends, by the keyboard's page moves round the tabs up to the page they left (otherwise a
+    // refusing neighbour would hold the keyboard on one page for good). A tab clicked stays.
+    for (int index = newIndex, tried = 0; tried < count; index += direction, ++tried) {
+        if (wrap)
+            index = (index % count + count) % count;
+        if (index < 0 || index >= count || (wrap && index == m_nCurPage))
+            break;
         if (!EnsurePageCreated(index))
             return FALSE;
         if (NotifyPage(GetPage(index), PSN_SETACTIVE) != -1) {
@@ -443,7 +449,7 @@ BOOL CPropertySheet::ChangePage(int newIndex, int direction)
             UpdateButtons();
             return TRUE;
         }
-        if (!IsWizard() || direction == 0)
+        if ((!IsWizard() && !wrap) || direction == 0)
             break;
     }
     if (m_nCurPage >= 0)
@@ -522,7 +528,7 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
         if (step != 0) {
             // From the last page on to the first and back, as the tab row's own keys; a page
             // that refuses to be left keeps the sheet where it is.
-            ChangePage((m_nCurPage + step + count) % count, 0);
+            ChangePage((m_nCurPage + step + count) % count, step, true);
             return TRUE;
         }
     }

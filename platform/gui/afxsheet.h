@@ -130,8 +130,9 @@ private:
     BOOL EnsurePageCreated(int index);
     LRESULT NotifyPage(CPropertyPage* page, UINT code);
     // Leaves the current page (PSN_KILLACTIVE) and shows another (PSN_SETACTIVE); FALSE when one
-    // of them refused.
-    BOOL ChangePage(int newIndex, int direction);
+    // of them refused. With wrap, a refusing page passes the turn on in the direction, round the
+    // ends.
+    BOOL ChangePage(int newIndex, int direction, bool wrap = false);
     BOOL ShowPage(int index);
     // The focus on a page that was just shown: its first tab stop, or where the page put it when
     // it was created. On a change of page the tab row keeps the focus when it has it.

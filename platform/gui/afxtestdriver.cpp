@@ -1421,6 +1421,8 @@ void AfxTestDriver::HelpHandler(DWORD_PTR context, UINT command)
 
 INT_PTR AfxTestDriver::RunFileDialog(CFileDialog* pDialog)
 {
+    m_fileDialogs.push_back({CString(pDialog->m_ofn.lpstrTitle ? pDialog->m_ofn.lpstrTitle : ""),
+                             !pDialog->IsOpenDialog(), pDialog->m_ofn.Flags});
     AfxCommonDialogScript* s = NextCommon(AfxCommonDialogScript::File, "file dialog");
     if (!s || s->m_cancel)
         return IDCANCEL;

@@ -166,6 +166,14 @@ struct AfxShownMessageBox {
     int answer;
 };
 
+// A file dialog that was shown: its title, whether it saves (the "Save" button of a save dialog)
+// and its OFN_* flags.
+struct AfxShownFileDialog {
+    CString title;
+    bool save;
+    DWORD flags;
+};
+
 class AfxMessageBoxScript {
 public:
     AfxMessageBoxScript& Answer(int result)
@@ -307,6 +315,7 @@ public:
     AfxCommonDialogScript& OnPrintPreview();
 
     const std::vector<AfxShownMessageBox>& MessageBoxes() const { return m_boxes; }
+    const std::vector<AfxShownFileDialog>& FileDialogs() const { return m_fileDialogs; }
     // The sounds (MessageBeep types) in the order they came.
     const std::vector<UINT>& Beeps() const { return m_beeps; }
     void ClearBeeps() { m_beeps.clear(); }
@@ -345,6 +354,7 @@ private:
     std::deque<std::unique_ptr<AfxCommonDialogScript>> m_common;
     std::vector<std::unique_ptr<AfxCommonDialogScript>> m_commonTaken;
     std::vector<AfxShownMessageBox> m_boxes;
+    std::vector<AfxShownFileDialog> m_fileDialogs;
     std::vector<std::vector<AfxShownMenuItem>> m_menus;
     std::vector<UINT> m_beeps;
     std::vector<UINT> m_commands;

@@ -143,7 +143,7 @@ int DlgFileTemplates::CountMarked() const
 void DlgFileTemplates::UpdateStatus()
 {
     CString text;
-    text.Format("%d templates", m_list.GetItemCount());
+    text.Format(m_list.GetItemCount() == 1 ? "%d template" : "%d templates", m_list.GetItemCount());
     if (const int marked = CountMarked()) {
         CString more;
         more.Format(", %d marked", marked);

@@ -256,8 +256,12 @@ void DlgPageReportCreateFile::OnBrowse()
     if (!report || !m_pSetup)
         return;
     const CString extension = m_pSetup->GetFileExtension(report->GetOutputKind());
-    CFileDialog dialog(TRUE, extension, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT | OFN_LONGNAMES,
-                       kFileFilter, this);
+    // The report writes the chosen file: a template that appends adds to it, any other replaces it
+    // and is asked about first.
+    DWORD flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT | OFN_LONGNAMES;
+    if (!report->IsFlagSet(VReport::flagAppend))
+        flags |= OFN_OVERWRITEPROMPT;
+    CFileDialog dialog(FALSE, extension, nullptr, flags, kFileFilter, this);
     dialog.m_ofn.lpstrTitle = "Report file browser";
     const CString folder = m_pSetup->GetReportDirectory();
     dialog.m_ofn.lpstrInitialDir = folder;

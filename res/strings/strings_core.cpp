@@ -12,7 +12,7 @@ const AfxStringEntry kCoreStrings[] = {
     {IDS_MONTH_NAMES, "-January-February-March-April-May-June-July-August-September-October-November-December-Error"},
     {IDS_PROGRAM_VERSION, "Kirovane 4.10.5"},
     {IDS_INITIALIZING, "Initializing kirovane"},
-    {IDS_ERROR_IN_ROUTINE, "Error: An error occured in %s::%s\n%s"},
+    {IDS_ERROR_IN_ROUTINE, "Error: An error occurred in %s::%s\n%s"},
     {IDS_FAILED_TO, "Error: Failed to %s."},
     {IDS_INVALID_DATA, "Error: Invalid data in %s (%d)"},
     {IDS_TERMINATING, "Terminating kirovane."},

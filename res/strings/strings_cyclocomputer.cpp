@@ -6,7 +6,7 @@ namespace {
 
 const AfxStringEntry kComputerPageStrings[] = {
     {IDS_ODO_BEFORE_HIGHER,
-     "ODO value before training is higher that the\nODO value after training.\nDo you want to continue?"},
+     "ODO value before training is higher than the\nODO value after training.\nDo you want to continue?"},
     {IDS_CIRCUMFERENCE_NOT_SET,
      "Note: Circumference for wheel %1 attached to bike %2\nis not set. The correction factor 1.0 is used."},
     {IDS_CORRECTION_TOO_HIGH,

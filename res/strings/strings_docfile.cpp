@@ -7,7 +7,7 @@ namespace {
 const AfxStringEntry kDocFileStrings[] = {
     {IDS_BACKUP_FAILED, "Could not back up old database file."},
     {IDS_REPORT_DIR_MISSING,
-     "Warning: The default report directory does not exsist (%1).\nPlease check the general options for this database."},
+     "Warning: The default report directory does not exist (%1).\nPlease check the general options for this database."},
     {IDS_EVENTS_RENOUNCED, "%1 event(s) with \"undecided\" status has been modified\nto \"renounced\" status."},
     {IDS_FILES_DELETED, "%d %s deleted."},
     {IDS_CONFIRM_RESTORE,

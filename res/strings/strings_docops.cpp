@@ -14,7 +14,7 @@ const AfxStringEntry kDocOpsStrings[] = {
     {IDS_UPDATE_SKI_ENTRIES, "Do you want to update all relevant ski training entries\nwith the new trail length?"},
     {IDS_NO_RECORDS_FOUND, "No %1 records found."},
     {IDS_DUPLICATE_MAINT_ENTRY, "A duplicate maintenance log entry is to be added.\nDo you want to add it or not?"},
-    {IDS_NO_COMING_EVENTS, "No comming events found for the near future."},
+    {IDS_NO_COMING_EVENTS, "No coming events found for the near future."},
 };
 
 const KiroStringArea g_docOpsStringArea(kDocOpsStrings);

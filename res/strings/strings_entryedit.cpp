@@ -18,7 +18,7 @@ const AfxStringEntry kEntryEditStrings[] = {
     {IDS_SELECT_TRAINING, "You must select a training type"},
     {IDS_SELECT_RATING, "You must select a rating"},
     {IDS_DATE_IN_FUTURE, "Date is in the future.\nOK to continue?"},
-    {IDS_EXERCISE_OVER_TOTAL, "Exercise training time is greater that\ntotal training time."},
+    {IDS_EXERCISE_OVER_TOTAL, "Exercise training time is greater than\ntotal training time."},
     {IDS_SWAP_TEMPERATURES, "Maximum temperature lower than minimum temperature.\nOK to swap values?"},
     {IDS_ZERO_DISTANCE, "The distance field is less or equal to zero\nOK to continue?"},
     {IDS_ABNORMAL_VALUE, "The %1 value is abnormal.\nOK to continue?"},
@@ -27,7 +27,7 @@ const AfxStringEntry kEntryEditStrings[] = {
      "the training entry.\nDo you want to delete the target zone data stored in the training entry?"},
     {IDS_MUST_BE_POSITIVE, "%1 must be higher than 0."},
     {IDS_DELETE_OLD_PUNCTURE, "%1 tire has been changed. Do you want to delete the puncture data for the old tire?"},
-    {IDS_EXERCISE_OVER_TOTAL_ASK, "Exercise training time is greater that\ntotal training time.\nOK to continue?"},
+    {IDS_EXERCISE_OVER_TOTAL_ASK, "Exercise training time is greater than\ntotal training time.\nOK to continue?"},
     {IDS_CLEAR_CHECKPOINTS,
      "Warning: Trail direction has been changed.\nSince this training entry already got a checkpoint list, the "
      "checkpoint list will be cleared.\nDo you want to clear it?"},

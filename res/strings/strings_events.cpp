@@ -10,7 +10,7 @@ const AfxStringEntry kEventStrings[] = {
     {IDS_EVENTS_NOT_UPDATED, "Note %1 event(s) has been modified.\nIf you cancel this operation, non of the events "
                              "will be updated.\nDo you want to cancel this operation"},
     {IDS_INTERVAL_BELOW_NOTICE,
-     "Note: The number of days between two events is less that the\nnotification time. OK to continue?"},
+     "Note: The number of days between two events is less than the\nnotification time. OK to continue?"},
 };
 
 const KiroStringArea g_eventStringArea(kEventStrings);

@@ -7,7 +7,7 @@
 namespace {
 
 const AfxStringEntry kFitnessStrings[] = {
-    {IDS_DUPLICATE_FITNESS, "Two or more fitness entries exsist for date '%1'."},
+    {IDS_DUPLICATE_FITNESS, "Two or more fitness entries exist for date '%1'."},
     {IDS_ERROR_READING_DATE, "Error reading date."},
     {IDS_AMBIGUOUS_OBJECT, "Ambiguous %s found in record %d"},
 };

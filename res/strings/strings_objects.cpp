@@ -5,7 +5,7 @@
 namespace {
 
 const AfxStringEntry kObjectStrings[] = {
-    {IDS_ZONE_LIMITS_CROSSED, "Low target zone is higher that High target zone."},
+    {IDS_ZONE_LIMITS_CROSSED, "Low target zone is higher than High target zone."},
     {IDS_ZONE_EXISTS, "Target zone already exist."},
     {IDS_NO_PERSONAL_INFO, "Error: Personal information is missing."},
     {IDS_MIN_SHARES_TOO_HIGH, "Error: The summary of \"Min time\" used over, within and\nunder the target zone cannot be "

@@ -9,7 +9,7 @@ const AfxStringEntry kObjectsTrailStrings[] = {
     {IDS_TRAIL_MADE_STATIONARY,
      "Trail has been redefined to be a \"stationary trail\".\nShall altitude and distance data be cleared?"},
     {IDS_CHECKPOINT_NOT_AFTER_START,
-     "The distance from start to the checkpoint must be greater than 0.\nPleaser re-enter distance."},
+     "The distance from start to the checkpoint must be greater than 0.\nPlease re-enter distance."},
     {IDS_CHECKPOINT_BEYOND_END, "The distance from start to the checkpoint is higher than the total length for the "
                                 "trails.\nPlease re-enter the distance."},
     {IDS_COMPOSITION_CANCEL,

@@ -6,7 +6,7 @@
 namespace {
 
 const AfxStringEntry kOptionStrings[] = {
-    {IDS_PATH_MISSING, "Path does not exsist.\n(%1)"},
+    {IDS_PATH_MISSING, "Path does not exist.\n(%1)"},
     {IDS_UPDATE_REPORT_TEMPLATES, "The default report directory has changed.\nDo you want to update the report templates?"},
     {IDS_COMMAND_USED, "Command: \"%s\""},
 };

@@ -79,7 +79,7 @@ const AfxDlgItem kAttachItems[] = {
     {IDC_ATTACH_EQ_VIEW_ALL_OBJECTS, AfxCtl::CheckBox, "Show all", 0, AfxAt(3, 1)},
     {kAttachmentGroup, AfxCtl::GroupBox, "Attachment", 0, AfxAt(4, 0, 2)},
     {IDC_ATTACH_EQ_CONDITIONAL, AfxCtl::CheckBox, "&Conditional attachment", WS_GROUP, AfxIn(kAttachmentGroup, 0, 0)},
-    {IDC_ATTACH_EQ_DEFAULT_ON, AfxCtl::CheckBox, "&Defalt status: Attached", 0, AfxIn(kAttachmentGroup, 0, 1)},
+    {IDC_ATTACH_EQ_DEFAULT_ON, AfxCtl::CheckBox, "&Default status: Attached", 0, AfxIn(kAttachmentGroup, 0, 1)},
     {IDC_ATTACH_EQ_ATTACH, AfxCtl::Button, "&Attach", 0, AfxButtonColumn(0)},
     {IDC_ATTACH_EQ_CLEAR, AfxCtl::Button, "C&lear attachment", 0, AfxButtonColumn(1)},
     {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonRow()},

@@ -164,7 +164,7 @@ const AfxDlgItem kWeightTrainingItems[] = {
     {IDC_WEIGHT_MIN_LABEL, AfxCtl::Label, "Minimum:", 0, AfxIn(kWeightsGroup, 1, 0)},
     {IDC_WEIGHT_MIN, AfxCtl::Edit, "", 0, AfxIn(kWeightsGroup, 1, 1)},
     {IDC_WEIGHT_MIN_UNIT, AfxCtl::Label, "", SS_NOPREFIX, AfxIn(kWeightsGroup, 1, 2)},
-    {kSetsGroup, AfxCtl::GroupBox, "&Sets and repetations", 0, AfxAt(1, 1)},
+    {kSetsGroup, AfxCtl::GroupBox, "&Sets and repetitions", 0, AfxAt(1, 1)},
     {IDC_STATIC, AfxCtl::Label, "Sets", 0, AfxIn(kSetsGroup, 0, 1)},
     {IDC_STATIC, AfxCtl::Label, "Reps", 0, AfxIn(kSetsGroup, 0, 2)},
     {IDC_STATIC, AfxCtl::Label, "Maximum:", 0, AfxIn(kSetsGroup, 1, 0)},

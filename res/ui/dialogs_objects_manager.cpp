@@ -44,7 +44,7 @@ const AfxDlgItem kApplyItems[] = {
     {IDC_APPLY_CALORIES, AfxCtl::CheckBox, "Disable &consumed calories", 0, AfxAt(7, 0)},
     {IDC_APPLY_BEST_TRAIL_TIME, AfxCtl::CheckBox, "Check for best trail &time when adding new training entries",
      AFX_HIDDEN, AfxAt(8, 0)},
-    {IDC_APPLY_ACTIVE_PERIODS, AfxCtl::CheckBox, "Apply \"Active periode\" list", 0, AfxAt(9, 0)},
+    {IDC_APPLY_ACTIVE_PERIODS, AfxCtl::CheckBox, "Apply \"Active period\" list", 0, AfxAt(9, 0)},
     {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
 };

@@ -116,7 +116,7 @@ const AfxDlgItem kComposerItems[] = {
 
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_TRAIL_CHECKPOINTS, AfxDlgKind::Modal, "Trail checkpoints", kCheckpointsItems),
-    AFX_DIALOG_ENTRY(IDD_EDIT_CHECKPOINT, AfxDlgKind::Modal, "Trail chckpoint information", kEditCheckpointItems),
+    AFX_DIALOG_ENTRY(IDD_EDIT_CHECKPOINT, AfxDlgKind::Modal, "Trail checkpoint information", kEditCheckpointItems),
     AFX_DIALOG_ENTRY(IDD_TRAIL_COMPOSER, AfxDlgKind::Modal, "Trail topographic composer: ", kComposerItems),
     AFX_DIALOG_ENTRY(IDD_OBJECT_GENERAL, AfxDlgKind::Page, "General", kGeneralItems),
     AFX_DIALOG_ENTRY(IDD_OBJECT_TRAIL, AfxDlgKind::Page, "Trail", kTrailItems),

@@ -1,5 +1,5 @@
 // The option sheets' pages (general options, training entry options), the database wizard's pages
-// and "Mearusing settings".
+// and "Measuring settings".
 #include "app/OptionsIds.h"
 #include "gui/afxwin.h"
 #include "res/ui/KiroUiResources.h"
@@ -264,7 +264,7 @@ const AfxDlgResource kOptionDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_DOCWIZ_NEW, AfxDlgKind::Page, "Create new database", kWizardNewItems),
     AFX_DIALOG_ENTRY(IDD_DOCWIZ_SETTING, AfxDlgKind::Page, "Database properties", kWizardSettingItems),
     AFX_DIALOG_ENTRY(IDD_DOCWIZ_GENERAL, AfxDlgKind::Page, "General setup", kWizardGeneralItems),
-    AFX_DIALOG_ENTRY(IDD_MEASURING, AfxDlgKind::Modal, "Mearusing settings", kMeasuringItems, 328, 122),
+    AFX_DIALOG_ENTRY(IDD_MEASURING, AfxDlgKind::Modal, "Measuring settings", kMeasuringItems, 328, 122),
 };
 
 const KiroUiArea g_optionDialogArea({.dialogs = kOptionDialogs});

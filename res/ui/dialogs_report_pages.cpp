@@ -198,7 +198,7 @@ const AfxDlgItem kDefaultItems[] = {
 const AfxDlgItem kApplyItems[] = {
     {IDC_STATIC, AfxCtl::Label, "Default report style:", 0, AfxAt(0, 0)},
     {IDC_APPLY_STYLE, AfxCtl::Label, "", SS_LEFT, AfxAt(0, 1)},
-    {IDC_APPLY_HEADER, AfxCtl::CheckBox, "&Hearder settings", 0, AfxAt(1, 0, 2)},
+    {IDC_APPLY_HEADER, AfxCtl::CheckBox, "&Header settings", 0, AfxAt(1, 0, 2)},
     {IDC_APPLY_LAYOUT, AfxCtl::CheckBox, "&Page layout", 0, AfxAt(2, 0, 2)},
     {IDC_APPLY_DEFAULTS, AfxCtl::CheckBox, "&Default settings", 0, AfxAt(3, 0, 2)},
     {IDC_APPLY_SORT, AfxCtl::CheckBox, "&Sort order", 0, AfxAt(4, 0, 2)},

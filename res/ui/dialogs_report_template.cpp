@@ -80,7 +80,7 @@ const AfxDlgItem kFieldFormatItems[] = {
     {IDC_STATIC, AfxCtl::Label, "Data &field width:", 0, AfxAt(3, 0)},
     {IDC_FIELD_VALUE_WIDTH, AfxCtl::Edit, "", kNumber, AfxAt(3, 1)},
     {IDC_FIELD_VALUE_WIDTH_SPIN, AfxCtl::Spin, "", kSpin, AfxAt(3, 1)},
-    {IDC_FIELD_VALUE_SUFFICIENT, AfxCtl::CheckBox, "Use requred width", 0, AfxAt(3, 2, 2)},
+    {IDC_FIELD_VALUE_SUFFICIENT, AfxCtl::CheckBox, "Use required width", 0, AfxAt(3, 2, 2)},
     {IDC_FIELD_LINE_FEED, AfxCtl::CheckBox, "&End field with line feed", 0, AfxAt(4, 1, 3)},
     {IDC_FIELD_COLON, AfxCtl::CheckBox, "&Add colon between text and data", 0, AfxAt(5, 1, 3)},
     {IDC_FIELD_UNIT, AfxCtl::CheckBox, "&Show measuring unit", 0, AfxAt(6, 1, 3)},

@@ -147,7 +147,7 @@ const AfxDlgItem kRuleTypeItems[] = {
 
 const AfxDlgItem kSportItems[] = {
     {IDC_SPORT_LIST, AfxCtl::ListView, "", kListStyle, AfxAt(0, 0)},
-    {IDC_STATIC, AfxCtl::Label, "You must select one of the sports from the list above\nin order to preceede.", 0,
+    {IDC_STATIC, AfxCtl::Label, "You must select one of the sports from the list above\nin order to proceed.", 0,
      AfxAt(1, 0)},
     {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},

@@ -1,4 +1,4 @@
-// "Spoke length calculater" (379).
+// "Spoke length calculator" (379).
 #include "gui/afxwin.h"
 #include "manage/equipment/SpokeIds.h"
 #include "res/ui/KiroUiResources.h"
@@ -14,7 +14,7 @@ const AfxDlgItem kItems[] = {
     {IDC_STATIC, AfxCtl::Label, "Effective &rim diameter:", 0, AfxAt(0, 0)},
     {IDC_SPOKE_RIM, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
     {IDC_SPOKE_UNIT_RIM, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(0, 2)},
-    {IDC_STATIC, AfxCtl::Label, "Effective &hub diamter (left side):", 0, AfxAt(1, 0)},
+    {IDC_STATIC, AfxCtl::Label, "Effective &hub diameter (left side):", 0, AfxAt(1, 0)},
     {IDC_SPOKE_HUB_LEFT, AfxCtl::Edit, "", 0, AfxAt(1, 1)},
     {IDC_SPOKE_UNIT_HUB_LEFT, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(1, 2)},
     {IDC_STATIC, AfxCtl::Label, "Effective hub diameter (right side):", 0, AfxAt(2, 0)},
@@ -48,7 +48,7 @@ const AfxDlgItem kItems[] = {
 };
 
 const AfxDlgResource kDialogs[] = {
-    AFX_DIALOG_ENTRY(IDD_SPOKE_CALCULATOR, AfxDlgKind::Modal, "Spoke length calculater", kItems),
+    AFX_DIALOG_ENTRY(IDD_SPOKE_CALCULATOR, AfxDlgKind::Modal, "Spoke length calculator", kItems),
 };
 
 const KiroUiArea g_spokesArea({.dialogs = kDialogs});

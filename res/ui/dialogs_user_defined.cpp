@@ -89,7 +89,7 @@ const AfxDlgItem kValueItems[] = {
     {IDC_USER_VALUE_DEFAULT, AfxCtl::Edit, "", ES_AUTOHSCROLL, AfxAt(10, 1)},
     {IDC_USER_VALUE_UNIT_LABEL, AfxCtl::Label, "&Unit:", 0, AfxAt(10, 2)},
     {IDC_USER_VALUE_UNIT, AfxCtl::Edit, "", ES_AUTOHSCROLL, AfxAt(10, 3)},
-    {IDC_USER_VALUE_DECIMALS_LABEL, AfxCtl::Label, "D&esimals:", 0, AfxAt(11, 0)},
+    {IDC_USER_VALUE_DECIMALS_LABEL, AfxCtl::Label, "D&ecimals:", 0, AfxAt(11, 0)},
     {IDC_USER_VALUE_DECIMALS, AfxCtl::Edit, "", 0, AfxAt(11, 1)},
     {IDC_USER_VALUE_DECIMALS_SPIN, AfxCtl::Spin, "", kSpinStyle, AfxAt(11, 1)},
     {IDC_USER_VALUE_CONVERT, AfxCtl::Button, "Convert...", 0, AfxAt(11, 3)},

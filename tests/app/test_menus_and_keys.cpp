@@ -296,15 +296,18 @@ TEST(DialogFocus, EveryDialogAndPageOfTheGalleryOpensWithTheFocusOnATabStop)
     }
 }
 
-// Misspellings a new user met in captions, labels, menus and messages; the texts of the string
-// table, of every dialog and of the menus have none of them.
+// Misspellings and slips of grammar a new user met in captions, labels, menus and messages; the
+// texts of the string table, of every dialog and of the menus have none of them.
 TEST(ShownTexts, NoTextOfTheResourcesHasAKnownMisspelling)
 {
     KiroLoadStrings();
     KiroLoadUiResources();
     const QRegularExpression misspelt(
         "\\b(informaiton|dabase|abbrivated|inconsitency|recumbelent|conditon|equial|orignal|droppet|selecte|"
-        "assosia\\w*|equival|measurment|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|hear rate)\\b",
+        "assosia\\w*|equival|measurment|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|"
+        "hear rate|comming|exsist|occured|conitnue|trancated|widht|pleaser|increas|treshold|defalt|hearder|mearusing|"
+        "monocrome|boders|calculater|diamter|chckpoint|periode|preceede|repetations|requred|desimals|skies|mbx|"
+        "(greater|higher|less) that|training types does)\\b",
         QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<std::string, CString>> texts;
     for (const AfxStringEntry& entry : KiroStringEntries())

@@ -252,7 +252,7 @@ TEST_F(EventCheckTest, RenouncedEventsAreNotOfferedAndNoneIsToldOnlyWhenAsked)
     EXPECT_TRUE(ShownBoxes().empty());
     EXPECT_FALSE(CKiroDoc::CheckForEvents(&doc, TRUE));
     ASSERT_EQ(ShownBoxes().size(), 1u);
-    EXPECT_EQ(ShownBoxes()[0].text, "No comming events found for the near future.");
+    EXPECT_EQ(ShownBoxes()[0].text, "No coming events found for the near future.");
     EXPECT_EQ(Selected(doc.GetEventList()), (std::vector<WORD>{1}));
 }
 

@@ -623,9 +623,10 @@ TEST_F(XmlExportTest, TheCommandAsksForTheFileAndCancellingWritesNothing)
         old << "old contents";
     }
     driver.OnFileDialog().Path(m_path.c_str());
+    driver.OnMessageBox((m_path + " already exists.\nDo you want to replace it?").c_str()).Answer(IDYES);
     doc->OnExportXml();
     EXPECT_EQ(ReadXml(m_path).rfind(std::string(kDeclaration) + "<document>\n", 0), 0u);
-    EXPECT_TRUE(driver.MessageBoxes().empty());
+    EXPECT_EQ(driver.MessageBoxes().size(), 1u);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(EntryComputerTest, TheDifferenceGoesRoundTheOdometerAndTheReadingsAreStor
         .Check(IDC_COMPUTER_IRREGULAR)
         .Click(IDOK);
     const char* lower =
-        "ODO value before training is higher that the\nODO value after training.\nDo you want to continue?";
+        "ODO value before training is higher than the\nODO value after training.\nDo you want to continue?";
     m_driver->OnMessageBox(lower).Answer(IDYES);
     m_driver->OnMessageBox("The Avg. cadence value is abnormal.\nOK to continue?").Answer(IDNO);
     m_driver->OnMessageBox(lower).Answer(IDYES);
@@ -161,7 +161,7 @@ TEST_F(EntryComputerTest, APunctureOnAnOdometerThatWrappedIsRecorded)
         .Check(IDC_PUNCTURE_FRONT)
         .SetText(IDC_PUNCTURE_FRONT_ODO, "5")
         .Click(IDOK);
-    m_driver->OnMessageBox("ODO value before training is higher that the\nODO value after training.\nDo you want to "
+    m_driver->OnMessageBox("ODO value before training is higher than the\nODO value after training.\nDo you want to "
                            "continue?")
         .Answer(IDYES);
     RunManager();
@@ -222,6 +222,25 @@ TEST_F(EntryComputerTest, WithoutAComputerThePageIsRefusedAndReadingsFollowWhatT
     EditOnPage(ride).Do([](AfxDialogView& v) { EXPECT_EQ(ActiveTab(v), "General"); }).Click(IDCANCEL);
     EXPECT_EQ(RunEdit(), 0);
     EXPECT_TRUE(m_driver->MessageBoxes().empty());
+}
+
+// The refused page does not hold the keyboard on General: each page move passes over it.
+TEST_F(EntryComputerTest, WithoutAComputerThePageMovesOfTheKeyboardPassOverThePage)
+{
+    VEntryBiking* ride = StoredRide(VDate(10, 11, 2018), 30, 100, 130);
+    m_doc->GetBikeList().GetByID(m_bike)->SetComputerID(0);
+    m_editedId = ride->GetID();
+    struct Move {
+        const char* keys;
+        const char* tab;
+    };
+    const Move moves[] = {{"Ctrl+Tab", "Notes"}, {"Ctrl+Shift+Tab", "General"}, {"Ctrl+PgDown", "Notes"},
+                          {"Ctrl+PgUp", "General"}};
+    AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training");
+    for (const Move& move : moves)
+        sheet.KeyClick(move.keys).Do([move](AfxDialogView& v) { EXPECT_EQ(ActiveTab(v), move.tab) << move.keys; });
+    sheet.Click(IDCANCEL);
+    EXPECT_EQ(RunEdit(), 0);
 }
 
 TEST_F(EntryComputerTest, ANewRideHasItsOdometerEstimatedFromEarlierRides)

@@ -134,7 +134,7 @@ TEST_F(EntryEditingTest, ANewRideIsListedAndHeldByItsWheelsTiresComputerAndGroup
     m_driver->OnDialog(IDD_ENTRY_MANAGER)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.Caption(), "Training entries: Bicycling");
-            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "0 bicycling training's out of 0 shown");
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "0 bicycling trainings out of 0 shown");
             EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_EDIT));
             EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_COPY));
             EXPECT_FALSE(v.IsEnabled(IDC_ENTRIES_DELETE));
@@ -144,7 +144,7 @@ TEST_F(EntryEditingTest, ANewRideIsListedAndHeldByItsWheelsTiresComputerAndGroup
         .Click(IDC_ENTRIES_CREATE)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.RowCount(IDC_ENTRIES_LIST), 1);
-            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "1 bicycling training's out of 1 shown, 1 selected");
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "1 bicycling training out of 1 shown, 1 selected");
             EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 3), "Racer");
             EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 5), "01:00:00");
         })
@@ -405,7 +405,7 @@ TEST_F(EntryEditingTest, EntriesOutsideTheSelectionAreCountedButNotListed)
         .ClickRow(IDC_ENTRIES_LIST, 0)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.RowCount(IDC_ENTRIES_LIST), 1);
-            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "1 bicycling training's out of 2 shown, 1 selected");
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "1 bicycling training out of 2 shown, 1 selected");
             // The settings lock the editing buttons.
             for (UINT id : {IDC_ENTRIES_CREATE, IDC_ENTRIES_EDIT, IDC_ENTRIES_COPY, IDC_ENTRIES_DELETE})
                 EXPECT_FALSE(v.IsEnabled(id)) << id;
@@ -551,7 +551,7 @@ TEST_F(EntryEditingTest, DeletingARideAsksAndLeavesNoUsagePunctureOrMembership)
         .Click(IDC_ENTRIES_DELETE)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.RowCount(IDC_ENTRIES_LIST), 0);
-            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "0 bicycling training's out of 0 shown");
+            EXPECT_EQ(v.Text(IDC_ENTRIES_STATUS), "0 bicycling trainings out of 0 shown");
         })
         .Click(IDOK);
     Ask("You have selected 1 bicycling training entry.\nDo you want to delete them?", IDYES);
@@ -607,7 +607,7 @@ TEST_F(EntryEditingTest, TheGeneralPageRefusesInOrder)
         {"exercise", withRating, "Exercise time must be higher than 0.", IDC_GENERAL_EXERCISE},
         {"total", withExercise, "Total time must be higher than 0.", IDC_GENERAL_TOTAL},
         {"total below exercise", [=](AfxDialogScript& s) { withExercise(s); s.Type(IDC_GENERAL_TOTAL, "10000"); },
-         "Exercise training time is greater that\ntotal training time.", IDC_GENERAL_TOTAL},
+         "Exercise training time is greater than\ntotal training time.", IDC_GENERAL_TOTAL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

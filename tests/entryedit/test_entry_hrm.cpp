@@ -237,7 +237,7 @@ TEST_F(EntryHrmTest, ALowLimitAboveTheHighOneIsRefusedAndKeepsTheZone)
         .Click(IDC_HRM_UPDATE)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_HRM_ZONES, 0, 1), "120 - 140"); })
         .Click(IDCANCEL);
-    Box("Low target zone is higher that High target zone.");
+    Box("Low target zone is higher than High target zone.");
     EXPECT_FALSE(m_manager.EditEntry(ride));
     EXPECT_EQ(m_driver->MessageBoxes()[0].type, (UINT)MB_ICONWARNING);
 }

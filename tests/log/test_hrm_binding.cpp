@@ -120,7 +120,7 @@ TEST_F(HrmPluginTest, FailedReadShowsThePluginsErrorNumber)
     VHrExtMonitorData recording;
     EXPECT_EQ(recording.ReadMonitorData(999, TRUE, FALSE), -1);
     ASSERT_EQ(ShownBoxes().size(), 1u);
-    EXPECT_EQ(ShownBoxes()[0].text, "Error: An error occured in the DLL file hrmtest.dll.\nError code 4711");
+    EXPECT_EQ(ShownBoxes()[0].text, "Error: An error occurred in the DLL file hrmtest.dll.\nError code 4711");
     EXPECT_EQ(ShownBoxes()[0].type, MB_ICONERROR);
 
     ShownBoxes().clear();

@@ -66,7 +66,7 @@ TEST_F(ReminderTest, OnlyEventsDueTodayWithTheReminderOnAndNotRenouncedAreShown)
     m_doc.GetEventList().DeleteAll();
     Add(1, "Tomorrow", VEvent::StatusUndecided, 1, 0);
     EXPECT_FALSE(Check(FALSE));
-    Box("No comming events found for the near future.");
+    Box("No coming events found for the near future.");
     EXPECT_FALSE(Check(TRUE));
     EXPECT_EQ(Boxes().size(), 1u);
 }
@@ -136,7 +136,7 @@ TEST_F(ReminderTest, CheckInTheManagerTellsWhenNothingIsDue)
     manager.m_pfnCheck = &CKiroDoc::CheckForEvents;
     manager.m_pDocument = &m_doc;
     m_driver.OnDialog(IDD_EVENTS).Click(IDC_EVENTS_CHECK).Click(IDOK);
-    Box("No comming events found for the near future.");
+    Box("No coming events found for the near future.");
     manager.DoModal();
     EXPECT_FALSE(manager.IsModified());
 }

@@ -13,7 +13,7 @@ constexpr const char* kNoTitle = "Argument is missing\nPlease specify a title";
 constexpr const char* kToBeforeFrom = "\"To date\" must be after \"Date\"";
 constexpr const char* kNoN = "N must be higher than 0.";
 constexpr const char* kShortInterval =
-    "Note: The number of days between two events is less that the\nnotification time. OK to continue?";
+    "Note: The number of days between two events is less than the\nnotification time. OK to continue?";
 constexpr const char* kNoDescription = "Warning: No description text given.\nOK to continue?";
 
 class EventsTest : public DiaryTest {

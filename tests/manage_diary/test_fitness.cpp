@@ -227,7 +227,7 @@ TEST_F(FitnessTest, ASecondEntryAtTheSameMomentAsksAndCancelEditsAgain)
     m_setup.SetOption(VSetup::OptCheckDuplicateFitness, TRUE);
     m_setup.SetOption(VSetup::Opt24HourClock, TRUE);
     AddFitness(-1, 8 * 3600, "First");
-    const char* const duplicate = "Two or more fitness entries exsist for date '13.11.18'.";
+    const char* const duplicate = "Two or more fitness entries exist for date '13.11.18'.";
     Manager()
         .ClickRow(IDC_FITNESS_LIST, 0)
         .Click(IDC_FITNESS_COPY)

@@ -144,7 +144,7 @@ TEST_F(GoalDataTest, TheListRefusesOverlapsAndCancelAsksAfterADelete)
         .ClickRow(IDC_GOALDATA_LIST, 1)
         .Key(IDC_GOALDATA_LIST, VK_DELETE)
         .Do([](AfxDialogView& v) {
-            EXPECT_EQ(v.Text(IDC_GOALDATA_COUNT), "1 entries");
+            EXPECT_EQ(v.Text(IDC_GOALDATA_COUNT), "1 entry");
             EXPECT_FALSE(v.IsEnabled(IDC_GOALDATA_DELETE));
         })
         .Click(IDCANCEL)
@@ -155,8 +155,8 @@ TEST_F(GoalDataTest, TheListRefusesOverlapsAndCancelAsksAfterADelete)
         .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GOALDATA_TIME), "10:00:00"); })
         .SetDate(IDC_GOALDATA_FROM, 2018, 11, 19)
         .Click(IDOK);
-    Box("Error: An error occured in DlgCtrlGoalData::OnCopy\nCould not add data");
-    Box("Error: An error occured in DlgCtrlGoalData::OnEdit\nCould not replace data");
+    Box("Error: An error occurred in DlgCtrlGoalData::OnCopy\nCould not add data");
+    Box("Error: An error occurred in DlgCtrlGoalData::OnEdit\nCould not replace data");
     Box("Note: The goal data has been changed. If you cancel this operation\nthe changes will be lost. Do you want to "
         "cancel this operation?",
         IDNO);
@@ -187,7 +187,7 @@ TEST_F(GoalDataTest, OkReplacesTheTableAndAnEmptiedTableStaysEmpty)
         })
         .Click(IDOK);
     Editor().SetDate(IDC_GOALDATA_TO, 2018, 11, 11).Click(IDOK);
-    Box("Error: An error occured in DlgCtrlGoalData::OnCreate\nCould not add data");
+    Box("Error: An error occurred in DlgCtrlGoalData::OnCreate\nCould not add data");
     EXPECT_EQ(RunTable(goal), IDOK);
     EXPECT_EQ(goal.GetWeeklyData().GetSize(), 0);
 }

@@ -63,7 +63,7 @@ TEST_F(MaintTypesTest, TheTabFiltersTheTypesAndABuiltInTypeStays)
         s.Do([](AfxDialogView& v) {
             EXPECT_EQ(v.TabTexts(IDC_MAINT_TYPES_TABS),
                       (std::vector<CString>{"General", "Bikes", "Wheels", "Tires", "Cyclo-computers", "Heart rate monitors",
-                                            "Skies", "Equipment"}));
+                                            "Skis", "Equipment"}));
             EXPECT_EQ(Column(v, IDC_MAINT_TYPES_LIST, 0), std::vector<CString>{"Service"});
             EXPECT_EQ(v.Row(IDC_MAINT_TYPES_LIST, 0)[1], "Protected");
         });

@@ -81,7 +81,7 @@ protected:
 TEST_F(MonitorManagerTest, TheFirstMonitorBecomesTheDefaultAndTheDefaultStaysEnabled)
 {
     m_trainings.Insert(new VTraining("Intervals"));   // no zone values
-    m_driver.OnMessageBox("One or more training types does not have\ndefault target zone values. You should add this\n"
+    m_driver.OnMessageBox("One or more training types do not have\ndefault target zone values. You should add this\n"
                           "information to the training types.");
     m_driver.OnMessageBox("Error: You have tried to disable the default heart rate monitor.\nDisabling removed.");
     DlgCtrlHeartRateMonitor manager;

@@ -93,7 +93,7 @@ TEST_F(ScheduleEditorTest, ANewScheduleStartsAtDateAndAMonitorHasNoDistanceTypes
                                             "At time, Repeat"}));
             EXPECT_EQ(v.Selection(IDC_SCHEDULE_EDIT_SCHEDULING), 0);
             EXPECT_EQ(v.Items(IDC_SCHEDULE_EDIT_OBJECT_KIND),
-                      (std::vector<CString>{"Bikes", "Tires", "Wheels", "Skies", "Heart rate monitors", "Cyclo-computers",
+                      (std::vector<CString>{"Bikes", "Tires", "Wheels", "Skis", "Heart rate monitors", "Cyclo-computers",
                                             "Equipment"}));
             EXPECT_EQ(v.Text(IDC_SCHEDULE_EDIT_OBJECT_LABEL), "&Bikes:");
             EXPECT_EQ(v.Items(IDC_SCHEDULE_EDIT_OBJECT), std::vector<CString>{"Trek"});

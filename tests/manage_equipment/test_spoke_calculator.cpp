@@ -1,4 +1,4 @@
-// "Spoke length calculater": the lengths of both sides from the wheel's spoke data, taken into
+// "Spoke length calculator": the lengths of both sides from the wheel's spoke data, taken into
 // the wheel only through "&Update" and OK.
 #include "equipment/VWheel.h"
 #include "manage/equipment/DlgSpokeLengthCalculator.h"
@@ -24,7 +24,7 @@ TEST_F(SpokeCalculatorTest, UpdateWorksOutBothSidesAndOkKeepsOnlyWhatWasUpdated)
 {
     m_driver.OnDialog(IDD_SPOKE_CALCULATOR)
         .Do([](AfxDialogView& v) {
-            EXPECT_EQ(v.Caption(), "Spoke length calculater: Rear");
+            EXPECT_EQ(v.Caption(), "Spoke length calculator: Rear");
             // No spokes stored: the count starts at its minimum, the lengths at nothing.
             EXPECT_EQ(v.Text(IDC_SPOKE_COUNT), "2");
             EXPECT_EQ(v.Text(IDC_SPOKE_LEFT), "  0.0");

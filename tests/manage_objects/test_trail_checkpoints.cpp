@@ -47,7 +47,7 @@ protected:
 TEST_F(TrailCheckpoints, TheEditorChecksNameThenDistanceFromStartThenTrailLength)
 {
     Box("The checkpoint must have a name.");
-    Box("The distance from start to the checkpoint must be greater than 0.\nPleaser re-enter distance.");
+    Box("The distance from start to the checkpoint must be greater than 0.\nPlease re-enter distance.");
     Box("The distance from start to the checkpoint is higher than the total length for the trails.\nPlease "
         "re-enter the distance.");
     m_driver.OnDialog(IDD_TRAIL_CHECKPOINTS)
@@ -64,7 +64,7 @@ TEST_F(TrailCheckpoints, TheEditorChecksNameThenDistanceFromStartThenTrailLength
         .Click(IDOK);
     m_driver.OnDialog(IDD_EDIT_CHECKPOINT)
         .Do([](AfxDialogView& v) {
-            EXPECT_EQ(v.Caption(), "Trail chckpoint information");
+            EXPECT_EQ(v.Caption(), "Trail checkpoint information");
             EXPECT_EQ(v.Text(IDC_CHECKPOINT_DISTANCE_UNIT), "km");
             EXPECT_EQ(v.Text(IDC_CHECKPOINT_ALTITUDE_UNIT), "meter");
         })
@@ -81,7 +81,7 @@ TEST_F(TrailCheckpoints, TheEditorChecksNameThenDistanceFromStartThenTrailLength
     m_manager.DoModal();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{
                            "The checkpoint must have a name.",
-                           "The distance from start to the checkpoint must be greater than 0.\nPleaser re-enter "
+                           "The distance from start to the checkpoint must be greater than 0.\nPlease re-enter "
                            "distance.",
                            "The distance from start to the checkpoint is higher than the total length for the "
                            "trails.\nPlease re-enter the distance."}));

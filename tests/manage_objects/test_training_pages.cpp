@@ -165,7 +165,7 @@ TEST_F(TrainingPageTest, ZonesAreAddedWithTheirChecks)
     const VDate first(1, 1, 1990), last(31, 12, 2062);
     const Case cases[] = {
         {"120", "140", first, last, "Target zone already exist.", IDC_TRAINING_LOW},
-        {"150", "140", first, last, "Low target zone is higher that High target zone.", IDC_TRAINING_LOW},
+        {"150", "140", first, last, "Low target zone is higher than High target zone.", IDC_TRAINING_LOW},
         {"100", "110", VDate(2, 1, 2024), VDate(1, 1, 2024), "From/To date mismatch.", IDC_TRAINING_FROM},
         {"70000", "80000", first, last, "Invalid value given.", IDC_TRAINING_LOW},
         {"140", "140", VDate(1, 1, 2024), VDate(1, 1, 2024), nullptr, IDC_TRAINING_LOW},

@@ -2,6 +2,9 @@
 // and the dialog manager's keys.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include <QLabel>
 #include <QWidget>
 
@@ -175,7 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{IDC_COUNT, "", "Please enter an integer.", AFX_IDP_PARSE_INT},
                     BadInput{IDC_COUNT, "12x", "Please enter an integer.", AFX_IDP_PARSE_INT},
                     BadInput{IDC_DISTANCE, "1,5", "Please enter a number.", AFX_IDP_PARSE_REAL},
-                    BadInput{IDC_DISTANCE, "0x10", "Please enter a number.", AFX_IDP_PARSE_REAL}));
+                    BadInput{IDC_DISTANCE, "0x10", "Please enter a number.", AFX_IDP_PARSE_REAL}),
+    // The field and what was typed into it: Count_12x, Distance_1_5, Count_empty.
+    [](const testing::TestParamInfo<BadInput>& info) {
+        std::string name = info.param.control == IDC_COUNT ? "Count_" : "Distance_";
+        for (const char* c = info.param.text; *c; ++c)
+            name += std::isalnum((unsigned char)*c) ? *c : '_';
+        return *info.param.text ? name : name + "empty";
+    });
 
 // DDV_MaxChars limits typing to the number of characters (not bytes); a longer text that the
 // program itself put into the field fails the exchange.

@@ -219,6 +219,43 @@ TEST(FileDialog, ScriptAnswersWithAPathAndSaveAddsTheDefaultExtension)
     std::remove(existing.c_str());
 }
 
+// As on Windows, a save dialog asks before it hands back a file that exists, and No goes back to
+// the dialog; an open dialog, or a save dialog told not to ask, hands the file back as chosen.
+TEST(FileDialog, ASaveDialogAsksBeforeReplacingAFileAndNoGoesBackToIt)
+{
+    const std::string existing = testing::TempDir() + "old.htm";
+    std::ofstream(existing) << "x";
+    const std::string question = existing + " already exists.\nDo you want to replace it?";
+    AfxTestDriver driver;
+    driver.OnFileDialog().Path(existing.c_str());
+    driver.OnMessageBox(question.c_str()).Answer(IDNO);
+    driver.OnFileDialog().Path("/tmp/new-report");
+    driver.OnFileDialog().Path(existing.c_str());
+    driver.OnMessageBox(question.c_str()).Answer(IDYES);
+    CFileDialog save(FALSE, "htm", nullptr, OFN_OVERWRITEPROMPT, "HTML|*.htm||");
+    save.m_ofn.lpstrTitle = "Export";
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), "/tmp/new-report.htm");
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), existing.c_str());
+    ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+    EXPECT_EQ(driver.MessageBoxes()[0].caption, "Export");
+    EXPECT_EQ(driver.MessageBoxes()[0].type, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+
+    CFileDialog quietSave(FALSE, "htm", nullptr, OFN_HIDEREADONLY);
+    CFileDialog open(TRUE, "htm", nullptr, OFN_OVERWRITEPROMPT);
+    for (CFileDialog* quiet : {&quietSave, &open}) {
+        driver.OnFileDialog().Path(existing.c_str());
+        EXPECT_EQ(quiet->DoModal(), IDOK);
+    }
+    EXPECT_EQ(driver.MessageBoxes().size(), 2u);
+    std::vector<bool> saving;
+    for (const AfxShownFileDialog& shown : driver.FileDialogs())
+        saving.push_back(shown.save);
+    EXPECT_EQ(saving, (std::vector<bool>{true, true, true, true, false}));
+    std::remove(existing.c_str());
+}
+
 TEST(FontDialog, FaceOnlyFormKeepsTheSize)
 {
     LOGFONT lf = {};

@@ -2,6 +2,8 @@
 // Cancel across pages, and the wizard's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
 #include "tests/platform_gui/test_resources.h"
@@ -25,6 +27,8 @@ public:
     BOOL OnSetActive() override
     {
         Log("set");
+        if (m_refuseShow)
+            return FALSE;
         if (m_wizardButtons)
             static_cast<CPropertySheet*>(GetParent())->SetWizardButtons(m_wizardButtons);
         return CPropertyPage::OnSetActive();
@@ -65,6 +69,7 @@ public:
     DWORD m_wizardButtons = 0;
     BOOL m_allowCancel = TRUE;
     UINT m_focusAtInit = 0;   // a control the page focuses itself, answering FALSE
+    bool m_refuseShow = false;
 
 private:
     void Log(const char* what) { m_log->push_back(m_name + " " + what); }
@@ -209,6 +214,33 @@ TEST(PropertySheet, KeysChangePagesAndTabGoesThroughTheTabRow)
     EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
     // The page's controls, the buttons (Apply is disabled), the tab row, and the page again.
     EXPECT_EQ(tabbed, (std::vector<int>{IDC_PAGE_FLAG, IDC_HELP, IDOK, IDCANCEL, IDHELP, AFX_IDC_TAB_CONTROL, IDC_PAGE_NAME}));
+}
+
+// A page that refuses to be shown is passed over by every key that moves between pages, round the
+// ends; where no other page accepts, the sheet stays on the page it has.
+TEST(PropertySheet, KeysPassOverAPageThatRefusesToBeShown)
+{
+    Sheet s;
+    s.details.m_refuseShow = true;
+    AfxTestDriver driver;
+    struct Move {
+        const char* keys;
+        int page;
+    };
+    const Move moves[] = {{"Ctrl+Tab", 2}, {"Ctrl+Shift+Tab", 0}, {"Ctrl+PgDown", 2}, {"Ctrl+PgUp", 0}};
+    AfxDialogScript& script = driver.OnSheet();
+    for (const Move& move : moves)
+        script.KeyClick(move.keys).Do([move](AfxDialogView& v) { EXPECT_EQ(v.ActivePage(), move.page) << move.keys; });
+    script.Do([&s](AfxDialogView&) { s.summary.m_refuseShow = true; })
+        .KeyClick("Ctrl+Tab")
+        .KeyClick("Ctrl+Shift+Tab")
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.ActivePage(), 0);
+            EXPECT_EQ(FocusedId(), IDC_PAGE_NAME);
+        })
+        .Click(IDCANCEL);
+    EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "details init"), 1);
 }
 
 TEST(PropertySheet, APageThatPlacesTheFocusItselfKeepsIt)

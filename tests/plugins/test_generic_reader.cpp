@@ -170,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
         GenericError{164, MinimalWith({{"bike", "bike=3"}}, {"bike_flags=01000", "odo_before=100"})},
         GenericError{165, MinimalWith({{"bike", "bike=3"}}, {"bike_flags=00100"})},
         GenericError{166, MinimalWith({{"bike", "bike=3"}}, {"bike_flags=00010"})},
-        GenericError{167, MinimalWith({{"bike", "bike=3"}}, {"bike_flags=00001"})}));
+        GenericError{167, MinimalWith({{"bike", "bike=3"}}, {"bike_flags=00001"})}),
+    // The number, and the case's place where several cases end with the same number.
+    [](const testing::TestParamInfo<GenericError>& info) {
+        return "Error" + std::to_string(info.param.code) + "_" + std::to_string(info.index);
+    });
 
 TEST(GenericReader, EmptyFileHasNoVersion)
 {

@@ -347,7 +347,7 @@ TEST_F(PolarLibrary, ADamagedFileInTheInteractiveImportIsReportedWithItsNumber)
 {
     AfxTestDriver driver;
     driver.OnFileDialog().Path(FixturePath("polar_s725.hrm").c_str());
-    driver.OnMessageBox("Error: An error occured in the DLL file hrxs710.dll.\nError code 103");
+    driver.OnMessageBox("Error: An error occurred in the DLL file hrxs710.dll.\nError code 103");
     VHrExtMonitorData recording;
     EXPECT_EQ(recording.ReadMonitorData(1, TRUE, FALSE), -3);
     EXPECT_EQ(recording.GetSampleCount(), 0);

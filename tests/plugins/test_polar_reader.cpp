@@ -2,6 +2,8 @@
 // give, each error number from a file that provokes it, and the models' differences.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hrm_reader_test_support.h"
 #include "plugins/frame/PluginErrors.h"
 
@@ -213,7 +215,16 @@ INSTANTIATE_TEST_SUITE_P(
         PolarError{plugin_errors::kNoSampleCount, false, &kPolarS710, [](PolarParts& p) {
                        p.Set("Interval", "1");
                        p.Set("Length", "100:00:00.0");
-                   }}));
+                   }}),
+    // The number and the model, and the case's place where several cases share both.
+    [](const testing::TestParamInfo<PolarError>& info) {
+        std::string model;
+        for (const NamedModel& named : kModels)
+            if (named.model == info.param.model)
+                for (const char* c = named.name; *c; ++c)
+                    model += *c == ' ' ? '_' : *c;
+        return "Error" + std::to_string(info.param.code) + "_" + model + "_" + std::to_string(info.index);
+    });
 
 TEST(PolarReader, EmptyFileHasNoParams)
 {

@@ -162,7 +162,7 @@ TEST_F(ObjectPagesTest, MObjectsHaveATabPerEquipmentCategory)
         s.Do([](AfxDialogView& v) {
              EXPECT_EQ(v.TabTexts(IDC_OBJPAGE_TABS),
                        (std::vector<CString>{"Bikes", "Wheels", "Tires", "Cyclo-computers", "Heart rate monitors",
-                                             "Skies", "Equipment"}));
+                                             "Skis", "Equipment"}));
              EXPECT_EQ(v.Text(IDC_OBJPAGE_TAB_COUNT), "0 selected out of 1");
          })
             .Click(IDC_OBJPAGE_SELECT_ALL)

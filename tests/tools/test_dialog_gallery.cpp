@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,11 @@ namespace {
 struct GalleryDialog {
     UINT id;
     HINSTANCE module;
-    std::string name;   // the test's name: the plug-in's, if any, and the id
+    std::string name;   // the test's name: the plug-in's, if any, the id and the caption
 };
+
+// The test's name is what GoogleTest and CTest show for the parameter too.
+void PrintTo(const GalleryDialog& dialog, std::ostream* os) { *os << dialog.name; }
 
 // The program's tables and strings, and the plug-ins' dialogs, which register as they load.
 void LoadEverything()
@@ -44,6 +50,31 @@ void LoadEverything()
     (void)loaded;
 }
 
+// Letters and digits of a text, each run of anything else one '_' ("&Edit bike..." -> "Edit_bike").
+std::string TestName(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (std::isalnum((unsigned char)c))
+            out += c;
+        else if (!out.empty() && out.back() != '_')
+            out += '_';
+    }
+    while (!out.empty() && out.back() == '_')
+        out.pop_back();
+    return out;
+}
+
+// A plug-in by its library's name ("libhrxpolar.so" -> "hrxpolar").
+std::string PluginName(HINSTANCE module)
+{
+    Dl_info info;
+    if (!dladdr(module, &info) || !info.dli_fname)
+        return "plugin";
+    std::string name = QFileInfo(QString::fromUtf8(info.dli_fname)).completeBaseName().toStdString();
+    return name.rfind("lib", 0) == 0 ? name.substr(3) : name;
+}
+
 std::vector<GalleryDialog> AllDialogs()
 {
     LoadEverything();
@@ -53,17 +84,14 @@ std::vector<GalleryDialog> AllDialogs()
     AfxEnumDialogResources(dialogs.data(), count, modules.data());
     std::vector<GalleryDialog> out;
     for (int i = 0; i < count; ++i) {
-        std::string name = modules[(size_t)i] == AfxGetInstanceHandle() ? "" : "plugin" + std::to_string(i) + "_";
-        out.push_back({dialogs[(size_t)i]->id, modules[(size_t)i], name + std::to_string(dialogs[(size_t)i]->id)});
+        const AfxDlgResource& dialog = *dialogs[(size_t)i];
+        HINSTANCE module = modules[(size_t)i];
+        std::string name = module == AfxGetInstanceHandle() ? "" : PluginName(module) + "_";
+        name += std::to_string(dialog.id);
+        if (std::string caption = TestName(dialog.caption ? dialog.caption : ""); !caption.empty())
+            name += "_" + caption;
+        out.push_back({dialog.id, module, name});
     }
-    return out;
-}
-
-std::string TestName(const std::string& name)
-{
-    std::string out;
-    for (char c : name)
-        out += std::isalnum((unsigned char)c) ? c : '_';
     return out;
 }
 
@@ -90,13 +118,23 @@ TEST_P(GalleryDialogTest, ReadsWhole)
 INSTANTIATE_TEST_SUITE_P(Every, GalleryDialogTest, testing::ValuesIn(AllDialogs()),
                          [](const testing::TestParamInfo<GalleryDialog>& info) { return info.param.name; });
 
-std::vector<const KiroGallerySheet*> AllSheets()
+struct GallerySheet {
+    const KiroGallerySheet* sheet;
+    std::string name;
+};
+
+void PrintTo(const GallerySheet& sheet, std::ostream* os) { *os << sheet.name; }
+
+std::vector<GallerySheet> AllSheets()
 {
     LoadEverything();
-    return KiroGallerySheet::All();
+    std::vector<GallerySheet> out;
+    for (const KiroGallerySheet* sheet : KiroGallerySheet::All())
+        out.push_back({sheet, TestName(sheet->GetName())});
+    return out;
 }
 
-class GallerySheetTest : public testing::TestWithParam<const KiroGallerySheet*> {};
+class GallerySheetTest : public testing::TestWithParam<GallerySheet> {};
 
 // A page a sample leaves incomplete keeps the sheet on it, as it would keep a user: its message is
 // answered, and the pages behind it are read where another sample starts on them.
@@ -104,7 +142,7 @@ int AnswerAsEnter(const char*, const char*, UINT type, UINT) { return AfxDefault
 
 TEST_P(GallerySheetTest, EveryPageReadsWhole)
 {
-    const KiroGallerySheet* sheet = GetParam();
+    const KiroGallerySheet* sheet = GetParam().sheet;
     AfxTestDriver driver;
     sheet->ScriptIn(driver)
         .Do([&](AfxDialogView& view) {
@@ -124,8 +162,6 @@ TEST_P(GallerySheetTest, EveryPageReadsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, GallerySheetTest, testing::ValuesIn(AllSheets()),
-                         [](const testing::TestParamInfo<const KiroGallerySheet*>& info) {
-                             return TestName(info.param->GetName());
-                         });
+                         [](const testing::TestParamInfo<GallerySheet>& info) { return info.param.name; });
 
 }   // namespace

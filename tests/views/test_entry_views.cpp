@@ -56,7 +56,7 @@ TEST_F(EntryViewTest, TabsLeaveOutHiddenSportsAndFreeSlotsAndAStoredHiddenSportO
     Yearly([&](AfxDialogView& v, DlgViewYearly& view) {
         EXPECT_TRUE(v.TabTexts(IDC_VIEW_SPORT_TABS).empty());
         EXPECT_EQ(view.GetSport(), VEntry::SportBiking);
-        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entries");
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entry");
     });
 }
 
@@ -149,7 +149,7 @@ TEST_F(EntryViewTest, AStyleChoosesSportValueAndGroupAndAGroupGoneCountsTheSelec
         EXPECT_EQ(view.GetSport(), VEntry::SportRunning);
         EXPECT_EQ(v.Selection(IDC_VIEW_SPORT_TABS), 1);
         EXPECT_EQ(v.Checked(IDC_VIEW_VALUE_DISTANCE), BST_CHECKED);
-        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entries");
+        EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entry");
         EXPECT_FLOAT_EQ(ModelOf(view).Value(1, 366).value_or(-1), 5);
         choose(1);
         EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "2 entries");

@@ -63,8 +63,8 @@ TEST_F(GraphOutputTest, PrintGraphOpensWithColourBordersAndAWhiteBackground)
             EXPECT_EQ(v.Checked(IDC_PRINT_GRAPH_SCREEN_SIZE), BST_CHECKED);
             EXPECT_EQ(v.Checked(IDC_PRINT_GRAPH_BORDERS), BST_CHECKED);
             EXPECT_EQ(v.Checked(IDC_PRINT_GRAPH_WHITE), BST_CHECKED);
-            EXPECT_EQ(v.Text(IDC_PRINT_GRAPH_BORDERS), "&Print boders");
-            EXPECT_EQ(v.Text(IDC_PRINT_GRAPH_MONOCHROME), "Monocrome");
+            EXPECT_EQ(v.Text(IDC_PRINT_GRAPH_BORDERS), "&Print borders");
+            EXPECT_EQ(v.Text(IDC_PRINT_GRAPH_MONOCHROME), "Monochrome");
         })
         .Check(IDC_PRINT_GRAPH_MONOCHROME)
         .Check(IDC_PRINT_GRAPH_LANDSCAPE)
@@ -211,6 +211,7 @@ TEST_F(GraphOutputTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndSaysSo)
     std::ofstream(path) << "the old graph";
     ::chmod(folder.c_str(), 0555);
     m_driver.OnFileDialog().Path(path.c_str());
+    m_driver.OnMessageBox((path + " already exists.\nDo you want to replace it?").c_str()).Answer(IDYES);
     m_driver.OnMessageBox().Answer(IDOK);
     {
         UnprivilegedScope user;
@@ -218,8 +219,8 @@ TEST_F(GraphOutputTest, ASaveIntoAReadOnlyFolderKeepsTheOldFileAndSaysSo)
         Run(IDC_SAVE_GRAPH, nullptr, nullptr);
     }
     ::chmod(folder.c_str(), 0755);
-    ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
-    EXPECT_EQ(m_driver.MessageBoxes()[0].text, Formatted(IDS_FAILED_TO_OPEN_FILE, path).c_str());
+    ASSERT_EQ(m_driver.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_driver.MessageBoxes()[1].text, Formatted(IDS_FAILED_TO_OPEN_FILE, path).c_str());
     EXPECT_EQ(ReadFile(path), "the old graph");
 }
 
@@ -228,13 +229,14 @@ TEST_F(GraphOutputTest, ASaveThatFailsPartWayKeepsTheOldFileAndSaysSo)
     const std::string path = Path("hill.wmf");
     std::ofstream(path) << "the old graph";
     m_driver.OnFileDialog().Path(path.c_str());
+    m_driver.OnMessageBox((path + " already exists.\nDo you want to replace it?").c_str()).Answer(IDYES);
     m_driver.OnMessageBox().Answer(IDOK);
     {
         FileSizeLimit limit(4096);
         Run(IDC_SAVE_GRAPH, nullptr, nullptr);
     }
-    ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
-    EXPECT_EQ(m_driver.MessageBoxes()[0].text, CString("Error: Failed to write the file ") + path.c_str() + ".");
+    ASSERT_EQ(m_driver.MessageBoxes().size(), 2u);
+    EXPECT_EQ(m_driver.MessageBoxes()[1].text, CString("Error: Failed to write the file ") + path.c_str() + ".");
     EXPECT_EQ(ReadFile(path), "the old graph");
 }
 

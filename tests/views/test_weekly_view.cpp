@@ -85,7 +85,7 @@ TEST_F(WeeklyViewTest, AOneYearSportCannotGoToAnotherYearAndASportWithoutEntries
             EXPECT_EQ(view->GetSport(), VEntry::SportRunning);
             EXPECT_EQ(view->GetYear(), 2003);
             EXPECT_FALSE(v.IsEnabled(IDC_WEEKLY_GOTO_YEAR));
-            EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entries");
+            EXPECT_EQ(v.Text(IDC_VIEW_ENTRY_COUNT), "1 entry");
         });
         // Skiing has no entries.
         s.SelectTab(IDC_VIEW_SPORT_TABS, 2).Do([](AfxDialogView& v) {
