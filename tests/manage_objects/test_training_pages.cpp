@@ -152,6 +152,44 @@ TEST_F(TrainingPageTest, TheHeartRateFieldsRoundTripAndAnEmptyNumberStoresZero)
     EXPECT_EQ(m_training.GetDeviation(), 12.0f);
 }
 
+// The type keeps both numbers in an int: one that does not fit (or no number at all) is refused
+// with the range, the page stays with the focus in the field, and nothing is stored.
+TEST_F(TrainingPageTest, AHeartRateNumberNoIntHoldsIsRefusedWithTheRange)
+{
+    m_training.SetRecoveryTime(120);
+    m_training.SetAverageRate(150);
+    m_training.SetDeviation(7.5f);
+    struct Case {
+        UINT field;
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {IDC_TRAINING_RECOVERY, "9999999999", "Recovery time"},
+        {IDC_TRAINING_RECOVERY, "-2147483649", "Recovery time"},
+        {IDC_TRAINING_AVERAGE, "21474836470", "Average rate"},
+        {IDC_TRAINING_AVERAGE, "15O", "Average rate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_driver.OnMessageBox((std::string(c.name) +
+                               " value is out of range.\nValue must be within -2147483648 and 2147483647.")
+                                  .c_str());
+        const INT_PTR result = Run([&](AfxDialogScript& s) {
+            s.SetText(c.field, "")
+                .Type(c.field, c.typed)
+                .SetText(IDC_TRAINING_DEVIATION, "12")
+                .Click(IDOK)
+                .Do([&](AfxDialogView&) { EXPECT_EQ(FocusedId(), c.field); })
+                .Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(m_training.GetRecoveryTime(), 120);
+        EXPECT_EQ(m_training.GetAverageRate(), 150);
+        EXPECT_EQ(m_training.GetDeviation(), 7.5f);
+    }
+}
+
 TEST_F(TrainingPageTest, ZonesAreAddedWithTheirChecks)
 {
     AddZone(120, 140, VDate(1, 1, 2020), VDate(31, 12, 2020));
