@@ -368,6 +368,52 @@ TEST_F(TrainingPageTest, OnlyTheAdvisorsOKWithAChangeReplacesTheZones)
     EXPECT_EQ(m_values.GetInt(ADVISOR_STORE_KEY, ADVISOR_ITEM_METHOD, 0), 1);
 }
 
+// A heart rate typed only part of the way into its range is not dropped for the last valid one
+// when the advisor is accepted: Enter and OK tell the range and keep the advisor open with the
+// focus in the field, and Cancel then stores nothing.
+TEST_F(TrainingPageTest, AHeartRateStillBelowItsRangeKeepsTheAdvisorOpen)
+{
+    VPersonal personal;
+    personal.SetBorn(VDate(1, 1, 1984));
+    m_page.m_pPersonal = &personal;
+    struct Case {
+        UINT field;
+        const char* typed;
+        bool enter;   // else a click on OK
+        const char* message;
+    };
+    const char* maxRange = "Maximum heart rate value is out of range.\nValue must be within 50 and 250.";
+    const char* restRange = "Resting heart rate value is out of range.\nValue must be within 10 and 150.";
+    const Case cases[] = {
+        {IDC_ADVISOR_MAX_RATE, "9", true, maxRange},
+        {IDC_ADVISOR_MAX_RATE, "9", false, maxRange},
+        {IDC_ADVISOR_MAX_RATE, "2", false, maxRange},
+        {IDC_ADVISOR_REST_RATE, "1", true, restRange},
+        {IDC_ADVISOR_REST_RATE, "5", false, restRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.typed << " " << c.enter);
+        m_driver.OnMessageBox(c.message).Answer(IDOK);
+        AfxDialogScript& advisor = m_driver.OnDialog(IDD_TARGET_ZONE_ADVISOR)
+                                       .SetText(c.field, "")
+                                       .Type(c.field, c.typed);
+        if (c.enter)
+            advisor.Enter();
+        else
+            advisor.Click(IDOK);
+        advisor
+            .Do([&](AfxDialogView& v) {
+                EXPECT_TRUE(v.Window()->IsWindowVisible());
+                EXPECT_EQ(FocusedId(), c.field);
+                EXPECT_EQ(v.Text(c.field), c.typed);
+            })
+            .Click(IDCANCEL);
+        Run([](AfxDialogScript& s) { s.Click(IDC_TRAINING_ADVISOR).Click(IDOK); });
+        EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, -1), -1);
+        EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_REST_RATE, -1), -1);
+    }
+}
+
 // ---- weight training
 
 class WeightPageTest : public ObjectPageTest {
