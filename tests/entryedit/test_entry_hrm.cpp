@@ -471,12 +471,15 @@ TEST_F(EntryHrmTest, NumbersNoIntHoldsAreRefusedWithTheFieldsRangeAndNothingIsSt
     result->SetFinishers(18);
     result->SetPosition(5);
     ride->SetResult(result);
-    auto stored = [ride] {
-        const VEntryResult* r = ride->GetResult();
-        return std::vector<int>{ride->GetAverageCadence(), ride->GetMaxCadence(), ride->GetHrmAverageRate(),
-                                ride->GetHrmMax(), ride->GetHrmEnd(), ride->GetHrmRecoveryTime(),
-                                r->GetStarters(), r->GetFinishers(), r->GetPosition()};
+    auto values = [](const VEntry& entry) {
+        const auto& r = static_cast<const VEntryBiking&>(entry);
+        const VEntryResult* result = r.GetResult();
+        return std::vector<int>{r.GetAverageCadence(), r.GetMaxCadence(), r.GetHrmAverageRate(),
+                                r.GetHrmMax(),         r.GetHrmEnd(),      r.GetHrmRecoveryTime(),
+                                result ? result->GetStarters() : -1, result ? result->GetFinishers() : -1,
+                                result ? result->GetPosition() : -1};
     };
+    auto stored = [&] { return values(*ride); };
     const std::vector<int> before = stored();
 
     const char* tooLarge = "9999999999";
@@ -521,6 +524,15 @@ TEST_F(EntryHrmTest, NumbersNoIntHoldsAreRefusedWithTheFieldsRangeAndNothingIsSt
         EXPECT_FALSE(m_manager.EditEntry(ride));
         EXPECT_EQ(stored(), before);
     }
+
+    // Untouched, OK stores every value the pages show as it was.
+    m_driver->OnSheet("Edit bicycling training").Click(IDOK);
+    Box("Note: Both ODO before and ODO after is 0.");
+    ASSERT_TRUE(m_manager.EditEntry(ride));
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("numbers.kdb");
+    const VEntry* again = reopened->GetBikingEntryList().GetByID(ride->GetID());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(values(*again), before);
 }
 
 // ---- the monitor data dialog

@@ -188,6 +188,10 @@ TEST_F(TrainingPageTest, AHeartRateNumberNoIntHoldsIsRefusedWithTheRange)
         EXPECT_EQ(m_training.GetAverageRate(), 150);
         EXPECT_EQ(m_training.GetDeviation(), 7.5f);
     }
+    // Untouched, OK keeps both.
+    EXPECT_EQ(Run([](AfxDialogScript& s) { s.Click(IDOK); }), IDOK);
+    EXPECT_EQ(m_training.GetRecoveryTime(), 120);
+    EXPECT_EQ(m_training.GetAverageRate(), 150);
 }
 
 TEST_F(TrainingPageTest, ZonesAreAddedWithTheirChecks)
@@ -412,6 +416,11 @@ TEST_F(TrainingPageTest, AHeartRateStillBelowItsRangeKeepsTheAdvisorOpen)
         EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, -1), -1);
         EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_REST_RATE, -1), -1);
     }
+    // Untouched, OK stores the rates the advisor shows.
+    m_driver.OnDialog(IDD_TARGET_ZONE_ADVISOR).Click(IDOK);
+    Run([](AfxDialogScript& s) { s.Click(IDC_TRAINING_ADVISOR).Click(IDOK); });
+    EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, -1), 180);
+    EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_REST_RATE, -1), 50);
 }
 
 // ---- weight training
