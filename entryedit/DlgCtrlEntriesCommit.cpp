@@ -283,14 +283,16 @@ BOOL DlgCtrlEntries::RunEntrySheet(VEntry* entry, int copyMode)
     if (countsObject)
         m_pDoc->GetUserObjectList().AdjustTypeRefCount(objectType, -1);
 
-    const BOOL accepted = sheet.DoModal() == IDOK;
-    if (shared.objectsEdited) {
-        m_bModified = TRUE;
-        // The rows hold the objects of the last fill, and what "Objects..." deleted stays deleted
-        // after Cancel too.
+    // The rows hold the objects of the last fill, and the list behind the sheet may be painted
+    // while it is open: it is filled again before anything can read an object "Objects..."
+    // deleted. What was deleted stays deleted after Cancel too.
+    shared.objectsChanged = [this] {
         if (GetSafeHwnd())
             Refresh();
-    }
+    };
+    const BOOL accepted = sheet.DoModal() == IDOK;
+    if (shared.objectsEdited)
+        m_bModified = TRUE;
     m_bUpdateWheelUsage = m_bUpdateTireUsage = FALSE;
     if (!accepted) {
         if (countsObject)

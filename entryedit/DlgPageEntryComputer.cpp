@@ -327,9 +327,8 @@ void DlgPageEntryComputer::OnAltitudeChanged()
 
 BOOL DlgPageEntryComputer::CheckCadence(UINT id, LPCTSTR what, int* cadence)
 {
-    *cadence = (int)GetDlgItemInt(id, nullptr, TRUE);
     // The entry keeps a cadence in 16 bits: beyond them there is nothing to ask about.
-    if (!CheckFieldRange((int)id, *cadence, what))
+    if (!ReadFieldInRange((int)id, what, 0, kLargestWordValue, cadence))
         return FALSE;
     if (*cadence <= cpg::kMostCadence)
         return TRUE;

@@ -761,6 +761,8 @@ void DlgPageEntryGeneral::OnObjects()
     if (!manager.IsChanged())
         return;
     m_pShared->objectsEdited = TRUE;
+    if (m_pShared->objectsChanged)
+        m_pShared->objectsChanged();
 
     for (const Held& box : held) {
         *box.object = box.id ? m_pDoc->FindObject(box.kind, box.id) : nullptr;

@@ -1,5 +1,7 @@
 #include "entryedit/DlgPageEntryHrm.h"
 
+#include <climits>
+
 #include "document/CKiroDoc.h"
 #include "core/KiroServices.h"
 #include "core/KiroStringIds.h"
@@ -65,6 +67,19 @@ constexpr int kLowestRecoveryRate = kHighestRecoveryRate + 1 - 0x10000;
 const VDate kZoneFrom(1, 1, 1990);
 const VDate kZoneTo(31, 12, 2062);
 
+// A number that no int holds is held at the end of the int it passed, so the page's checks refuse
+// it with the field's own range message; anything else is exchanged as usual.
+void ExchangeHeartValue(CDataExchange* pDX, int id, int& value)
+{
+    long long number = 0;
+    if (pDX->m_bSaveAndValidate && DialogFieldTools::ReadWholeNumber(pDX->m_pDlgWnd, id, &number) &&
+        (number < INT_MIN || number > INT_MAX)) {
+        value = number < 0 ? INT_MIN : INT_MAX;
+        return;
+    }
+    DDX_Text(pDX, id, value);
+}
+
 } // namespace entry_hrm_page_detail
 
 using namespace entry_hrm_page_detail;
@@ -84,11 +99,11 @@ void DlgPageEntryHrm::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_HRM_UNDER, m_under);
     DDX_Control(pDX, IDC_HRM_LOW, m_low);
     DDX_Control(pDX, IDC_HRM_HIGH, m_high);
-    DDX_Text(pDX, IDC_HRM_RECOVERY_TIME, m_nRecoveryTime);
-    DDX_Text(pDX, IDC_HRM_RECOVERY_RATE, m_nRecoveryRate);
-    DDX_Text(pDX, IDC_HRM_AVERAGE, m_nAverage);
-    DDX_Text(pDX, IDC_HRM_MAX, m_nMax);
-    DDX_Text(pDX, IDC_HRM_END, m_nEnd);
+    ExchangeHeartValue(pDX, IDC_HRM_RECOVERY_TIME, m_nRecoveryTime);
+    ExchangeHeartValue(pDX, IDC_HRM_RECOVERY_RATE, m_nRecoveryRate);
+    ExchangeHeartValue(pDX, IDC_HRM_AVERAGE, m_nAverage);
+    ExchangeHeartValue(pDX, IDC_HRM_MAX, m_nMax);
+    ExchangeHeartValue(pDX, IDC_HRM_END, m_nEnd);
 }
 
 BOOL DlgPageEntryHrm::PreTranslateMessage(MSG* pMsg)
@@ -466,7 +481,7 @@ BOOL DlgPageEntryHrm::OnKillActive()
         if (!CheckFieldRange(IDC_HRM_RECOVERY_RATE, m_nRecoveryRate, "Recovery rate", kLowestRecoveryRate,
                              kHighestRecoveryRate))
             return FALSE;
-        if (m_nEnd > 0 && m_nEnd - m_nRecoveryRate <= kRecoveryMargin &&
+        if (m_nEnd > 0 && (long long)m_nEnd - m_nRecoveryRate <= kRecoveryMargin &&
             KiroApp().MessageBox1(IDS_RECOVERY_TOO_HIGH, "", MB_YESNO | MB_ICONWARNING) != IDYES) {
             FocusItem(IDC_HRM_RECOVERY_RATE);
             return FALSE;

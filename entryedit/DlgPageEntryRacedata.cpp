@@ -56,9 +56,10 @@ void DlgPageEntryRacedata::ShowResult(const VEntryResult& result)
 
 void DlgPageEntryRacedata::ApplyStartersRule()
 {
-    const BOOL starters = (int)GetDlgItemInt(IDC_RACE_STARTERS, nullptr, TRUE) != 0;
+    long long starters = 0;
+    ReadWholeNumber(IDC_RACE_STARTERS, &starters);
     for (UINT id : kStarterFields)
-        GetDlgItem(id)->EnableWindow(starters);
+        GetDlgItem(id)->EnableWindow(starters != 0);
 }
 
 void DlgPageEntryRacedata::UpdateButtons()
@@ -105,15 +106,18 @@ BOOL DlgPageEntryRacedata::Refuse(int field)
 
 BOOL DlgPageEntryRacedata::OnKillActive()
 {
-    const int starters = (int)GetDlgItemInt(IDC_RACE_STARTERS, nullptr, TRUE);
+    // Finishers and position are kept below the starters, so the starters bound all three.
+    int starters = 0;
+    if (!ReadFieldInRange(IDC_RACE_STARTERS, "Number of starters", 0, kLargestWordValue, &starters))
+        return FALSE;
     if (starters <= 0)
         return CEntryPropertyPage::OnKillActive();
-    // Finishers and position are kept below the starters, so the starters bound all three.
-    if (!CheckFieldRange(IDC_RACE_STARTERS, starters, "Number of starters"))
-        return FALSE;
-    const int finishers = (int)GetDlgItemInt(IDC_RACE_FINISHERS, nullptr, TRUE);
+    // A number no int holds reads beyond the starters, and is refused with them.
+    long long finishers = 0, position = 0;
+    ReadWholeNumber(IDC_RACE_FINISHERS, &finishers);
     const BOOL dropped = IsDlgButtonChecked(IDC_RACE_DROPPED) == BST_CHECKED;
-    const int position = dropped ? 0 : (int)GetDlgItemInt(IDC_RACE_POSITION, nullptr, TRUE);
+    if (!dropped)
+        ReadWholeNumber(IDC_RACE_POSITION, &position);
     float winning = 0;
     if (!m_winningTime.GetTime(&winning)) {
         KiroApp().MessageBox1(IDS_ERROR_READING_TIME, "winning", MB_ICONWARNING);

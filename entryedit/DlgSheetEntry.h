@@ -3,6 +3,8 @@
 // every page of it derives from CEntryPropertyPage, which knows whether the entry is a copy.
 #pragma once
 
+#include <functional>
+
 #include "core/VKiroObject.h"
 #include "ui/CKiroDialog.h"
 #include "ui/CKiroPropertySheet.h"
@@ -19,6 +21,9 @@ struct XEntrySheetValues {
     BOOL okAllowed = TRUE;           // the sheet's OK button may be pressed
     BOOL hrmChanged = FALSE;         // the heart-rate data was changed
     BOOL objectsEdited = FALSE;      // the objects manager changed something
+    // Called as soon as the objects manager returns with a change: whatever shows objects behind
+    // the sheet may hold ones it deleted.
+    std::function<void()> objectsChanged;
     VKiroPropertyList properties;    // the properties of the objects chosen, in their order
 };
 

@@ -1,5 +1,7 @@
 #include "ui/CKiroDialog.h"
 
+#include <climits>
+
 #include "core/KiroServices.h"
 #include "core/VDate.h"
 #include "core/VFormat.h"
@@ -60,7 +62,7 @@ void DialogFieldTools::FocusItem(CWnd* dialog, int id, BOOL selectAll) const
     field->SetFocus();
 }
 
-BOOL DialogFieldTools::CheckFieldRange(CWnd* dialog, int id, int value, LPCTSTR name, int low, int high) const
+BOOL DialogFieldTools::CheckFieldRange(CWnd* dialog, int id, long long value, LPCTSTR name, int low, int high) const
 {
     if (value >= low && value <= high)
         return TRUE;
@@ -69,4 +71,43 @@ BOOL DialogFieldTools::CheckFieldRange(CWnd* dialog, int id, int value, LPCTSTR 
     KiroApp().MessageBox2(IDS_OUT_OF_RANGE, name, range, MB_ICONWARNING);
     FocusItem(dialog, id, TRUE);
     return FALSE;
+}
+
+BOOL DialogFieldTools::ReadWholeNumber(const CWnd* dialog, int id, long long* value)
+{
+    CString text;
+    dialog->GetDlgItemText(id, text);
+    text.TrimLeft();
+    text.TrimRight();
+    *value = 0;
+    if (text.IsEmpty())
+        return TRUE;
+    const bool negative = text[0] == '-';
+    const int first = negative || text[0] == '+' ? 1 : 0;
+    long long number = 0;
+    for (int i = first; i < text.GetLength(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            *value = LLONG_MAX;
+            return FALSE;
+        }
+        const int digit = c - '0';
+        number = number > (LLONG_MAX - digit) / 10 ? LLONG_MAX : number * 10 + digit;
+    }
+    if (first == text.GetLength()) {
+        *value = LLONG_MAX;
+        return FALSE;
+    }
+    *value = negative ? -number : number;
+    return TRUE;
+}
+
+BOOL DialogFieldTools::ReadFieldInRange(CWnd* dialog, int id, LPCTSTR name, int low, int high, int* value) const
+{
+    long long number = 0;
+    ReadWholeNumber(dialog, id, &number);
+    if (!CheckFieldRange(dialog, id, number, name, low, high))
+        return FALSE;
+    *value = (int)number;
+    return TRUE;
 }

@@ -22,7 +22,14 @@ public:
     // TRUE when the number typed into the field lies within low and high; otherwise "<name> value
     // is out of range." with the range, and the field gets the focus. A number stored in a
     // 16-bit field would wrap round beyond it, so the range is a word's unless a caller says less.
-    BOOL CheckFieldRange(CWnd* dialog, int id, int value, LPCTSTR name, int low, int high) const;
+    BOOL CheckFieldRange(CWnd* dialog, int id, long long value, LPCTSTR name, int low, int high) const;
+    // The whole number typed into the field, 0 for an empty one. It is read wider than an int, so
+    // a number that no int holds stays beyond every field's range instead of reading as 0 (more
+    // digits than even that holds read as its largest or smallest). FALSE for a text that is no
+    // whole number, which reads as the largest.
+    static BOOL ReadWholeNumber(const CWnd* dialog, int id, long long* value);
+    // CheckFieldRange on the whole number typed into the field; value takes it once it passes.
+    BOOL ReadFieldInRange(CWnd* dialog, int id, LPCTSTR name, int low, int high, int* value) const;
 };
 
 // The largest number a 16-bit field of a record keeps.
@@ -36,9 +43,14 @@ public:
     BOOL ReadDateField(int id, VDate* date) { return m_fieldTools.ReadDateField(this, id, date); }
     void ShowWeekday(int dateId, int labelId) { m_fieldTools.ShowWeekday(this, dateId, labelId); }
     void FocusItem(int id, BOOL selectAll = TRUE) { m_fieldTools.FocusItem(this, id, selectAll); }
-    BOOL CheckFieldRange(int id, int value, LPCTSTR name, int low = 0, int high = kLargestWordValue)
+    BOOL CheckFieldRange(int id, long long value, LPCTSTR name, int low = 0, int high = kLargestWordValue)
     {
         return m_fieldTools.CheckFieldRange(this, id, value, name, low, high);
+    }
+    BOOL ReadWholeNumber(int id, long long* value) const { return DialogFieldTools::ReadWholeNumber(this, id, value); }
+    BOOL ReadFieldInRange(int id, LPCTSTR name, int low, int high, int* value)
+    {
+        return m_fieldTools.ReadFieldInRange(this, id, name, low, high, value);
     }
 
 private:
@@ -54,9 +66,14 @@ public:
     BOOL ReadDateField(int id, VDate* date) { return m_fieldTools.ReadDateField(this, id, date); }
     void ShowWeekday(int dateId, int labelId) { m_fieldTools.ShowWeekday(this, dateId, labelId); }
     void FocusItem(int id, BOOL selectAll = TRUE) { m_fieldTools.FocusItem(this, id, selectAll); }
-    BOOL CheckFieldRange(int id, int value, LPCTSTR name, int low = 0, int high = kLargestWordValue)
+    BOOL CheckFieldRange(int id, long long value, LPCTSTR name, int low = 0, int high = kLargestWordValue)
     {
         return m_fieldTools.CheckFieldRange(this, id, value, name, low, high);
+    }
+    BOOL ReadWholeNumber(int id, long long* value) const { return DialogFieldTools::ReadWholeNumber(this, id, value); }
+    BOOL ReadFieldInRange(int id, LPCTSTR name, int low, int high, int* value)
+    {
+        return m_fieldTools.ReadFieldInRange(this, id, name, low, high, value);
     }
     // The page's template, which its help context is counted from.
     UINT GetTemplateId() const { return m_nTemplateId; }

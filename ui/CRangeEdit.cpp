@@ -1,7 +1,11 @@
 #include "ui/CRangeEdit.h"
 
+#include <QLabel>
+
 #include <algorithm>
 #include <climits>
+
+#include "ui/CKiroDialog.h"
 
 BEGIN_MESSAGE_MAP(CRangeEdit, CEdit)
     ON_CONTROL_REFLECT(EN_UPDATE, OnUpdate)
@@ -116,25 +120,63 @@ void CRangeEdit::Refuse()
     MessageBeep((UINT)-1);
 }
 
-void CRangeEdit::HoldToRange()
+BOOL CRangeEdit::HoldsNumberOutsideRange(int* value) const
 {
     CString text;
     GetWindowText(text);
-    int value = 0;
-    if (!text.IsEmpty() && !(ReadDigits(text, value) && value >= m_nMinimum && value <= m_nMaximum))
-        Refuse();
+    if (text.IsEmpty())
+        return FALSE;
+    *value = INT_MAX;
+    return !ReadDigits(text, *value) || *value < m_nMinimum || *value > m_nMaximum;
+}
+
+CString CRangeEdit::FieldName() const
+{
+    CString name;
+    CWnd* dialog = GetParent();
+    for (CWnd* child = dialog ? dialog->GetWindow(GW_CHILD) : nullptr; child; child = child->GetWindow(GW_HWNDNEXT)) {
+        auto* label = qobject_cast<QLabel*>(child->GetWidget());
+        if (!label || label->buddy() != GetWidget())
+            continue;
+        CString text;
+        child->GetWindowText(text);
+        for (int i = 0; i < text.GetLength(); ++i) {
+            if (text[i] == '&' && i + 1 < text.GetLength())
+                ++i;   // a mnemonic mark goes, a doubled one stands for itself
+            name += text[i];
+        }
+        name.TrimRight(" :");
+        break;
+    }
+    return name.IsEmpty() ? CString("Number") : name;
+}
+
+void CRangeEdit::TellRange(int value)
+{
+    DialogFieldTools().CheckFieldRange(GetParent(), GetDlgCtrlID(), value, FieldName(), m_nMinimum, m_nMaximum);
 }
 
 void CRangeEdit::OnKillFocus(CWnd* pNewWnd)
 {
     CEdit::OnKillFocus(pNewWnd);
-    HoldToRange();
+    int value = 0;
+    if (!HoldsNumberOutsideRange(&value))
+        return;
+    // On its way to OK the number would be dropped for the last valid one: the focus comes back
+    // instead, which keeps the button from being clicked.
+    if (pNewWnd && pNewWnd->GetDlgCtrlID() == IDOK)
+        TellRange(value);
+    else
+        Refuse();
 }
 
 BOOL CRangeEdit::PreTranslateMessage(MSG* pMsg)
 {
-    // Enter chooses the dialog's OK, which reads the number without the field being left.
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
-        HoldToRange();
+    // Enter would choose the dialog's OK, which reads the number without the field being left.
+    int value = 0;
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && HoldsNumberOutsideRange(&value)) {
+        TellRange(value);
+        return TRUE;
+    }
     return CEdit::PreTranslateMessage(pMsg);
 }

@@ -1,7 +1,9 @@
 // An edit for a whole number within a range (counts, percentages, years, limits). It takes
 // digits only, drops leading zeros as they are typed, and refuses a number outside the range
 // with a beep, giving the last valid number back. The first digits of a number that more digits
-// can still bring into the range wait until the field is left or Enter is pressed.
+// can still bring into the range wait until the field is left (a beep, and the last valid number
+// back) or the dialog is about to be accepted: Enter or a click on OK then tells the range and
+// leaves the focus in the field, with the dialog open.
 #pragma once
 
 #include "gui/afxwin.h"
@@ -29,8 +31,13 @@ protected:
 private:
     // Gives the last valid number back (an empty field when there is none) with a beep.
     void Refuse();
-    // Refuses a text that is no number of the range.
-    void HoldToRange();
+    // TRUE, with the number, while the field holds digits outside the range (the first digits of
+    // a number on its way into it); an empty field holds none.
+    BOOL HoldsNumberOutsideRange(int* value) const;
+    // "<field> value is out of range." with the range, and the focus back in the field.
+    void TellRange(int value);
+    // The field's name: the label beside it, as the user reads it.
+    CString FieldName() const;
 
     int m_nMaximum = 100;
     int m_nMinimum = 0;

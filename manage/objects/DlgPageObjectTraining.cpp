@@ -1,6 +1,7 @@
 #include "manage/objects/DlgPageObjectTraining.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/KiroServices.h"
 #include "core/VFormat.h"
@@ -185,11 +186,13 @@ BOOL DlgPageObjectTraining::OnKillActive()
     const BOOL goalsDisabled = GoalsDisabled();
     if (!goalsDisabled && !CheckGoals())
         return FALSE;
-    BOOL number = FALSE;
-    int value = (int)GetDlgItemInt(IDC_TRAINING_RECOVERY, &number, TRUE);
-    m_pTraining->SetRecoveryTime(number ? value : 0);
-    value = (int)GetDlgItemInt(IDC_TRAINING_AVERAGE, &number, TRUE);
-    m_pTraining->SetAverageRate(number ? value : 0);
+    // The type keeps both in an int; an emptied field stores 0.
+    int recovery = 0, average = 0;
+    if (!ReadFieldInRange(IDC_TRAINING_RECOVERY, "Recovery time", INT_MIN, INT_MAX, &recovery) ||
+        !ReadFieldInRange(IDC_TRAINING_AVERAGE, "Average rate", INT_MIN, INT_MAX, &average))
+        return FALSE;
+    m_pTraining->SetRecoveryTime(recovery);
+    m_pTraining->SetAverageRate(average);
     m_pTraining->SetDeviation((float)m_deviation.GetDouble());
     m_pTraining->SetZoneGoalDisabled(goalsDisabled ? 1 : 0);
     // Disabled goals keep the shares stored before.

@@ -598,6 +598,11 @@ void ScrollWindow::Scrolled(Qt::Orientation orientation, UINT code)
     }
 }
 
+bool PressKeptFocus(const QWidget* button)
+{
+    return !(button->focusPolicy() & Qt::ClickFocus) || button->window()->focusWidget() == button;
+}
+
 QWidget* ClientSurface(QWidget* widget)
 {
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);

@@ -155,6 +155,11 @@ bool DropUrls(QWidget* window, const QList<QUrl>& urls, QPoint at);
 // (ScrollWindow), else the widget itself.
 QWidget* ClientSurface(QWidget* widget);
 
+// Whether a button the mouse pressed still holds the focus the press gave it. A control that was
+// left may take the focus back (a field refusing what it holds); then, as on Windows, the press
+// does not become a click.
+bool PressKeptFocus(const QWidget* button);
+
 // Dialog units of the dialog font (4 horizontal units per average character, 8 per line).
 QSize DialogUnitsToPixels(const QWidget* reference, int cx, int cy);
 

@@ -594,7 +594,8 @@ AfxDialogScript& AfxDialogScript::Click(UINT id)
             return;
         QWidget* w = c->GetWidget();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            b->click();
+            if (PressKeptFocus(b))
+                b->click();
         } else if (auto* l = dynamic_cast<Label*>(w)) {
             AfxWndInfo* info = InfoOf(l);
             if (info && (info->style & SS_NOTIFY))

@@ -441,6 +441,11 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(ev);
+        // Qt has moved the focus for a user's press by now; the button is not pressed when the
+        // control that was left took the focus back.
+        if (ev->type() == QEvent::MouseButtonPress && ev->spontaneous() && obj == owner &&
+            qobject_cast<QAbstractButton*>(owner) && !PressKeptFocus(owner))
+            return true;
         QPoint pos = me->position().toPoint();
         if (obj != owner)
             pos = static_cast<QWidget*>(obj)->mapTo(owner, pos);

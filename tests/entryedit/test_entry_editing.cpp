@@ -396,6 +396,62 @@ TEST_F(EntryEditingTest, ATrailDeletedInACancelledSheetLeavesTheListAtOnce)
     EXPECT_TRUE(m_doc->IsModified());
 }
 
+// The manager's list behind the sheet is painted again (a desktop without compositing repaints
+// it as the sheet moves) while the sheet is still open after "Objects..." deleted the ride's
+// trail: it shows the ride without the trail, and reads nothing the deletion freed, whether the
+// sheet is then cancelled or accepted with another trail.
+TEST_F(EntryEditingTest, TheListBehindTheSheetPaintsWithoutATrailObjectsDeleted)
+{
+    auto* other = new VTrail("Way");
+    other->SetFlag(VTrail::flagLengthKm, TRUE);
+    other->SetLength(30);
+    const WORD way = m_doc->GetTrailList().Insert(other);
+    for (const int close : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(close);
+        if (!m_doc->GetTrailList().GetByID(m_trail)) {
+            auto* trail = new VTrail("Loop");
+            trail->SetFlag(VTrail::flagLengthKm, TRUE);
+            trail->SetLength(30);
+            m_trail = m_doc->GetTrailList().Insert(trail);
+        }
+        VEntryBiking* ride = StoredRide();
+        CWnd* manager = nullptr;
+        m_driver->OnDialog(IDD_ENTRY_MANAGER)
+            .Do([&](AfxDialogView& v) {
+                manager = v.Window();
+                EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 4), "Loop");
+            })
+            .ClickRow(IDC_ENTRIES_LIST, 0)
+            .Click(IDC_ENTRIES_EDIT)
+            .Do([close](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 4), close == IDOK ? "Way" : ""); })
+            .Click(IDOK);
+        AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training")
+                                     .Focus(IDC_GENERAL_TRAIL)
+                                     .Click(IDC_GENERAL_OBJECTS)
+                                     .Do([&](AfxDialogView&) {
+                                         ASSERT_NE(manager, nullptr);
+                                         EXPECT_FALSE(AfxRenderWindow(manager).isNull());
+                                         EXPECT_EQ(AfxDialogView(m_driver.get(), manager).RowText(IDC_ENTRIES_LIST, 0, 4),
+                                                   "");
+                                     });
+        if (close == IDOK)
+            sheet.Select(IDC_GENERAL_TRAIL, "Way");
+        sheet.Click(close);
+        m_driver->OnDialog(IDD_OBJECTS)
+            .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_OBJECTS_LIST, 0, 0), "Loop"); })
+            .ClickRow(IDC_OBJECTS_LIST, 0)
+            .Click(IDC_OBJECTS_DELETE)
+            .Click(IDOK);
+        m_driver->OnDialog(IDD_DELETE_OBJECT).Answer(IDOK);
+        if (close == IDOK)
+            Box("Note: Both ODO before and ODO after is 0.");
+        m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
+        EXPECT_EQ(m_doc->GetTrailList().GetByID(m_trail), nullptr);
+        EXPECT_EQ(ride->GetTrailId(), close == IDOK ? way : 0);
+        Rides().DeleteEntry(ride);
+    }
+}
+
 TEST_F(EntryEditingTest, EntriesOutsideTheSelectionAreCountedButNotListed)
 {
     StoredRide(VDate(1, 11, 2018))->SetSelected(FALSE);

@@ -449,6 +449,92 @@ TEST_F(EntryHrmTest, NumbersBeyondTheirFieldsAreRefusedAndTheLargestAreStoredAsT
     }
 }
 
+// A number that no int holds is no 0 and no other number: each field refuses it with the message
+// it gives a number beyond its range, the sheet stays open with the focus in the field, and
+// Cancel leaves the stored ride as it was.
+TEST_F(EntryHrmTest, NumbersNoIntHoldsAreRefusedWithTheFieldsRangeAndNothingIsStored)
+{
+    auto* computer = new VComputer;
+    computer->SetName("Sigma");
+    computer->SetFlag(VComputer::flagAverageCadence, TRUE);
+    computer->SetFlag(VComputer::flagMaxCadence, TRUE);
+    m_doc->GetBikeList().GetByID(m_bike)->SetComputerID(m_doc->GetComputerList().Insert(computer));
+    VEntryBiking* ride = StoredRide(m_intervals);
+    ride->SetAverageCadence(85);
+    ride->SetMaxCadence(110);
+    ride->SetHrmAverageRate(140);
+    ride->SetHrmMax(180);
+    ride->SetHrmEnd(120);
+    ride->SetHrmRecoveryTime(60);
+    auto* result = new VEntryResult;
+    result->SetStarters(20);
+    result->SetFinishers(18);
+    result->SetPosition(5);
+    ride->SetResult(result);
+    auto values = [](const VEntry& entry) {
+        const auto& r = static_cast<const VEntryBiking&>(entry);
+        const VEntryResult* result = r.GetResult();
+        return std::vector<int>{r.GetAverageCadence(), r.GetMaxCadence(), r.GetHrmAverageRate(),
+                                r.GetHrmMax(),         r.GetHrmEnd(),      r.GetHrmRecoveryTime(),
+                                result ? result->GetStarters() : -1, result ? result->GetFinishers() : -1,
+                                result ? result->GetPosition() : -1};
+    };
+    auto stored = [&] { return values(*ride); };
+    const std::vector<int> before = stored();
+
+    const char* tooLarge = "9999999999";
+    auto beyondWord = [](const char* name) {
+        return CString(name) + " value is out of range.\nValue must be within 0 and 65535.";
+    };
+    struct Case {
+        const char* page;
+        UINT field;
+        const char* typed;
+        CString message;
+    };
+    const Case cases[] = {
+        {"Cyclo-computer", IDC_COMPUTER_AVG_CADENCE, tooLarge, beyondWord("Avg. cadence")},
+        {"Cyclo-computer", IDC_COMPUTER_MAX_CADENCE, "99999999999999999999999", beyondWord("maximum cadence")},
+        {"Race data", IDC_RACE_STARTERS, tooLarge, beyondWord("Number of starters")},
+        {"Race data", IDC_RACE_FINISHERS, tooLarge,
+         "Number of finishers value is out of range.\nValue must be within 1 and number of starters."},
+        {"Race data", IDC_RACE_POSITION, tooLarge, "Invalid value given."},
+        {"HRM data", IDC_HRM_AVERAGE, tooLarge, beyondWord("Average heart rate")},
+        {"HRM data", IDC_HRM_AVERAGE, "-9999999999", "Illegal Average heart rate value.\nIt must be 0 or higher."},
+        {"HRM data", IDC_HRM_MAX, tooLarge,
+         "Max heart rate value is higher than the maximum value\nallowed for this heart rate monitor."},
+        {"HRM data", IDC_HRM_END, tooLarge,
+         "End heart rate value is higher than the maximum value\nallowed for this heart rate monitor."},
+        {"HRM data", IDC_HRM_RECOVERY_TIME, tooLarge, "Recovery time is out of range."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.GetString());
+        m_driver->OnSheet("Edit bicycling training")
+            .Select(AFX_IDC_TAB_CONTROL, c.page)
+            .SetText(c.field, "")
+            .Type(c.field, c.typed)
+            .Click(IDOK)
+            .Do([&](AfxDialogView& v) {
+                EXPECT_TRUE(v.Window()->IsWindowVisible());
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)c.field);
+            })
+            .Click(IDCANCEL);
+        Box(c.message);
+        EXPECT_FALSE(m_manager.EditEntry(ride));
+        EXPECT_EQ(stored(), before);
+    }
+
+    // Untouched, OK stores every value the pages show as it was.
+    m_driver->OnSheet("Edit bicycling training").Click(IDOK);
+    Box("Note: Both ODO before and ODO after is 0.");
+    ASSERT_TRUE(m_manager.EditEntry(ride));
+    std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("numbers.kdb");
+    const VEntry* again = reopened->GetBikingEntryList().GetByID(ride->GetID());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(values(*again), before);
+}
+
 // ---- the monitor data dialog
 
 TEST_F(EntryHrmTest, ADownloadCancelledAtOnceLeavesAnEmptyListAndOKDisabled)

@@ -152,6 +152,48 @@ TEST_F(TrainingPageTest, TheHeartRateFieldsRoundTripAndAnEmptyNumberStoresZero)
     EXPECT_EQ(m_training.GetDeviation(), 12.0f);
 }
 
+// The type keeps both numbers in an int: one that does not fit (or no number at all) is refused
+// with the range, the page stays with the focus in the field, and nothing is stored.
+TEST_F(TrainingPageTest, AHeartRateNumberNoIntHoldsIsRefusedWithTheRange)
+{
+    m_training.SetRecoveryTime(120);
+    m_training.SetAverageRate(150);
+    m_training.SetDeviation(7.5f);
+    struct Case {
+        UINT field;
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        {IDC_TRAINING_RECOVERY, "9999999999", "Recovery time"},
+        {IDC_TRAINING_RECOVERY, "-2147483649", "Recovery time"},
+        {IDC_TRAINING_AVERAGE, "21474836470", "Average rate"},
+        {IDC_TRAINING_AVERAGE, "15O", "Average rate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_driver.OnMessageBox((std::string(c.name) +
+                               " value is out of range.\nValue must be within -2147483648 and 2147483647.")
+                                  .c_str());
+        const INT_PTR result = Run([&](AfxDialogScript& s) {
+            s.SetText(c.field, "")
+                .Type(c.field, c.typed)
+                .SetText(IDC_TRAINING_DEVIATION, "12")
+                .Click(IDOK)
+                .Do([&](AfxDialogView&) { EXPECT_EQ(FocusedId(), c.field); })
+                .Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(m_training.GetRecoveryTime(), 120);
+        EXPECT_EQ(m_training.GetAverageRate(), 150);
+        EXPECT_EQ(m_training.GetDeviation(), 7.5f);
+    }
+    // Untouched, OK keeps both.
+    EXPECT_EQ(Run([](AfxDialogScript& s) { s.Click(IDOK); }), IDOK);
+    EXPECT_EQ(m_training.GetRecoveryTime(), 120);
+    EXPECT_EQ(m_training.GetAverageRate(), 150);
+}
+
 TEST_F(TrainingPageTest, ZonesAreAddedWithTheirChecks)
 {
     AddZone(120, 140, VDate(1, 1, 2020), VDate(31, 12, 2020));
@@ -328,6 +370,57 @@ TEST_F(TrainingPageTest, OnlyTheAdvisorsOKWithAChangeReplacesTheZones)
     });
     EXPECT_EQ(Zones(), (std::vector<std::string>{"120-140", "108-144"}));
     EXPECT_EQ(m_values.GetInt(ADVISOR_STORE_KEY, ADVISOR_ITEM_METHOD, 0), 1);
+}
+
+// A heart rate typed only part of the way into its range is not dropped for the last valid one
+// when the advisor is accepted: Enter and OK tell the range and keep the advisor open with the
+// focus in the field, and Cancel then stores nothing.
+TEST_F(TrainingPageTest, AHeartRateStillBelowItsRangeKeepsTheAdvisorOpen)
+{
+    VPersonal personal;
+    personal.SetBorn(VDate(1, 1, 1984));
+    m_page.m_pPersonal = &personal;
+    struct Case {
+        UINT field;
+        const char* typed;
+        bool enter;   // else a click on OK
+        const char* message;
+    };
+    const char* maxRange = "Maximum heart rate value is out of range.\nValue must be within 50 and 250.";
+    const char* restRange = "Resting heart rate value is out of range.\nValue must be within 10 and 150.";
+    const Case cases[] = {
+        {IDC_ADVISOR_MAX_RATE, "9", true, maxRange},
+        {IDC_ADVISOR_MAX_RATE, "9", false, maxRange},
+        {IDC_ADVISOR_MAX_RATE, "2", false, maxRange},
+        {IDC_ADVISOR_REST_RATE, "1", true, restRange},
+        {IDC_ADVISOR_REST_RATE, "5", false, restRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.typed << " " << c.enter);
+        m_driver.OnMessageBox(c.message).Answer(IDOK);
+        AfxDialogScript& advisor = m_driver.OnDialog(IDD_TARGET_ZONE_ADVISOR)
+                                       .SetText(c.field, "")
+                                       .Type(c.field, c.typed);
+        if (c.enter)
+            advisor.Enter();
+        else
+            advisor.Click(IDOK);
+        advisor
+            .Do([&](AfxDialogView& v) {
+                EXPECT_TRUE(v.Window()->IsWindowVisible());
+                EXPECT_EQ(FocusedId(), c.field);
+                EXPECT_EQ(v.Text(c.field), c.typed);
+            })
+            .Click(IDCANCEL);
+        Run([](AfxDialogScript& s) { s.Click(IDC_TRAINING_ADVISOR).Click(IDOK); });
+        EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, -1), -1);
+        EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_REST_RATE, -1), -1);
+    }
+    // Untouched, OK stores the rates the advisor shows.
+    m_driver.OnDialog(IDD_TARGET_ZONE_ADVISOR).Click(IDOK);
+    Run([](AfxDialogScript& s) { s.Click(IDC_TRAINING_ADVISOR).Click(IDOK); });
+    EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, -1), 180);
+    EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_REST_RATE, -1), 50);
 }
 
 // ---- weight training

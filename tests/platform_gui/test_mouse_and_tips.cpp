@@ -4,8 +4,10 @@
 // takes from its colour answer, and window classes of AfxRegisterWndClass.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -129,6 +131,35 @@ END_MESSAGE_MAP()
 
 CMouseDialog& DialogOf(AfxDialogView& v) { return *static_cast<CMouseDialog*>(v.Window()); }
 
+// An edit that, while it holds, takes the focus back whenever it is left, as a field refusing
+// what it holds does.
+class CHoldingEdit : public CEdit {
+public:
+    BOOL m_bHold = TRUE;
+
+protected:
+    afx_msg void OnKillFocus(CWnd* pNewWnd)
+    {
+        CEdit::OnKillFocus(pNewWnd);
+        if (m_bHold)
+            SetFocus();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHoldingEdit, CEdit)
+    ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+class CHoldingDialog : public CDialog {
+public:
+    CHoldingDialog() : CDialog(IDD_TEST_VALUES) {}
+    CHoldingEdit m_count;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_COUNT, m_count); }
+};
+
 TEST(MouseAndTips, MovesAndClicksPassThePreTranslationWithTheCursorsScreenPoint)
 {
     AfxTestDriver driver;
@@ -157,6 +188,28 @@ TEST(MouseAndTips, MovesAndClicksPassThePreTranslationWithTheCursorsScreenPoint)
         .Click(IDCANCEL);
     CMouseDialog dialog;
     dialog.DoModal();
+}
+
+// As on Windows, a button pressed while the control that was left takes the focus back is not
+// clicked, whether the press comes from the driver or as the desktop's mouse event; once the
+// control lets the focus go the same press clicks.
+TEST(MouseAndTips, AButtonIsNotClickedWhenTheControlLeftTakesTheFocusBack)
+{
+    AfxTestDriver driver;
+    driver.OnDialog(IDD_TEST_VALUES)
+        .Focus(IDC_COUNT)
+        .Click(IDOK)
+        .Do([](AfxDialogView& v) {
+            EXPECT_TRUE(v.Window()->IsWindowVisible());
+            EXPECT_EQ(CWnd::GetFocus(), v.Control(IDC_COUNT));
+            QTest::mouseClick(v.Control(IDOK)->GetWidget(), Qt::LeftButton);
+            EXPECT_TRUE(v.Window()->IsWindowVisible());
+            EXPECT_EQ(CWnd::GetFocus(), v.Control(IDC_COUNT));
+            static_cast<CHoldingDialog*>(v.Window())->m_count.m_bHold = FALSE;
+            QTest::mouseClick(v.Control(IDOK)->GetWidget(), Qt::LeftButton);
+        });
+    CHoldingDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
 TEST(MouseAndTips, AWindowWithToolTipsNamesItsToolAndItsTextComesFromTheToolOrItsAnswer)

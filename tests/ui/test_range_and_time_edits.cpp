@@ -1,12 +1,19 @@
 // The range edit and the time edit, typed into through the scripted driver.
 #include <gtest/gtest.h>
 
+#include "res/strings/KiroStrings.h"
 #include "tests/ui/ui_controls_dialog.h"
 
 namespace {
 
 class EditTest : public UiControlsTest<> {
 protected:
+    void SetUp() override
+    {
+        // The range message is the program's.
+        KiroLoadStrings();
+        UiControlsTest::SetUp();
+    }
     CString Text(CWnd& control) const
     {
         CString text;
@@ -61,11 +68,12 @@ TEST_F(RangeEditTest, TypedAndPastedTextsKeepToTheRange)
     }
 }
 
-// A number below the minimum that more digits can still bring into the range waits; the range
-// is held to it when the field is left or Enter chooses OK.
+// A number below the minimum that more digits can still bring into the range waits. Left for
+// another field it is refused with a beep; Enter or a click on OK tells the range instead and
+// keeps the dialog open with the focus in the field and the typed number in it.
 TEST_F(RangeEditTest, ANumberThatCanStillGrowIntoTheRangeWaitsForTheFieldToBeLeft)
 {
-    enum Then { Stay, Leave, PressEnter };
+    enum Then { Stay, Leave, PressEnter, ClickOk };
     struct Case {
         int minimum;
         int maximum;
@@ -75,17 +83,22 @@ TEST_F(RangeEditTest, ANumberThatCanStillGrowIntoTheRangeWaitsForTheFieldToBeLef
         const char* text;
         int value;
         size_t beeps;
+        const char* range;   // the range the message tells; none: no message
     };
     const Case cases[] = {
-        {10, 200, 60, "90", Stay, "90", 90, 0},      // a cadence: its first digit is no longer refused
-        {10, 200, 60, "9", Stay, "9", 60, 0},        // on its way; the last valid number still counts
-        {10, 200, 60, "9", Leave, "60", 60, 1},      // left on its way: refused
-        {10, 200, 60, "9", PressEnter, "60", 60, 1},
-        {10, 200, 60, "250", Stay, "25", 25, 1},     // too large only grows
-        {100, 240, 190, "2", Stay, "2", 190, 0},     // 200 to 240 can still come
-        {100, 240, 190, "3", Stay, "190", 190, 1},   // 30s too small, 300s too large
-        {100, 240, 190, "205", Leave, "205", 205, 0},
-        {2, 30, -1, "1", Leave, "", -1, 1},          // nothing valid to go back to
+        {10, 200, 60, "90", Stay, "90", 90, 0, nullptr},      // a cadence: its first digit is no longer refused
+        {10, 200, 60, "9", Stay, "9", 60, 0, nullptr},        // on its way; the last valid number still counts
+        {10, 200, 60, "9", Leave, "60", 60, 1, nullptr},      // left on its way: refused
+        {10, 200, 60, "9", PressEnter, "9", 60, 0, "10 and 200"},
+        {10, 200, 60, "9", ClickOk, "9", 60, 0, "10 and 200"},
+        {10, 200, 60, "250", Stay, "25", 25, 1, nullptr},     // too large only grows
+        {100, 240, 190, "2", Stay, "2", 190, 0, nullptr},     // 200 to 240 can still come
+        {100, 240, 190, "2", ClickOk, "2", 190, 0, "100 and 240"},
+        {100, 240, 190, "3", Stay, "190", 190, 1, nullptr},   // 30s too small, 300s too large
+        {100, 240, 190, "205", Leave, "205", 205, 0, nullptr},
+        {100, 240, 190, "205", ClickOk, "205", 205, 0, nullptr},
+        {2, 30, -1, "1", Leave, "", -1, 1, nullptr},          // nothing valid to go back to
+        {2, 30, -1, "1", PressEnter, "1", -1, 0, "2 and 30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << ".." << c.maximum << " " << c.typed << " " << c.then);
@@ -96,16 +109,26 @@ TEST_F(RangeEditTest, ANumberThatCanStillGrowIntoTheRangeWaitsForTheFieldToBeLef
         Act().Focus(IDC_UI_RANGE);
         m_dlg.m_range.SetSel(0, -1);
         m_driver.ClearBeeps();
+        if (c.range)
+            m_driver.OnMessageBox(CString("Count value is out of range.\nValue must be within ") + c.range + ".")
+                .Answer(IDOK);
         Act().Type(IDC_UI_RANGE, c.typed);
         if (c.then == Leave)
             Act().Focus(IDC_UI_TIME);
         else if (c.then == PressEnter)
             Act().Enter();
+        else if (c.then == ClickOk)
+            Act().Click(IDOK);
         EXPECT_EQ(Text(m_dlg.m_range), c.text);
         EXPECT_EQ(m_dlg.m_range.GetValue(), c.value);
         EXPECT_EQ(m_driver.Beeps().size(), c.beeps);
-        // Enter went on to the dialog's OK.
-        EXPECT_EQ(m_dlg.IsWindowVisible(), c.then != PressEnter);
+        // OK is chosen only for a number of the range, and only then the dialog closes.
+        const bool accepted = (c.then == PressEnter || c.then == ClickOk) && !c.range;
+        EXPECT_EQ(m_dlg.IsWindowVisible(), !accepted);
+        if (c.range) {
+            CWnd* focus = CWnd::GetFocus();
+            EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_UI_RANGE);
+        }
     }
 }
 
