@@ -43,7 +43,8 @@ protected:
     bool event(QEvent* e) override;
 };
 
-// Windows' auto three-state box cycles unchecked, checked, indeterminate.
+// Windows' auto three-state box cycles unchecked, checked, indeterminate. A focused box shows the
+// style's focus mark however the focus came (styles otherwise keep it for a Tab press).
 class CheckBox : public QCheckBox {
 public:
     explicit CheckBox(QWidget* parent) : QCheckBox(parent) {}
@@ -51,11 +52,12 @@ public:
 protected:
     void nextCheckState() override;
     bool event(QEvent* e) override;
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 // An auto radio button checks itself and unchecks the others of its group (WS_GROUP bounds). The
 // arrow keys move the focus within the group and choose the automatic radio button they reach, as
-// the dialog manager does.
+// the dialog manager does. A focused button shows the style's focus mark, as a check box does.
 class RadioButton : public QRadioButton {
 public:
     explicit RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
@@ -64,6 +66,7 @@ protected:
     void nextCheckState() override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 class Label : public QLabel {
