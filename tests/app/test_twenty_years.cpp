@@ -11,6 +11,7 @@
 #include "entryedit/EntryEditIds.h"
 #include "manage/diary/AccountIds.h"
 #include "manage/equipment/MaintTypeIds.h"
+#include "report/edit/ReportCreateIds.h"
 #include "res/strings/KiroStrings.h"
 #include "res/ui/KiroUiResources.h"
 #include "tests/support/app_test_support.h"
@@ -74,7 +75,13 @@ TEST_F(TwentyYearsTest, ListsShowTheirTitlesAndCellsWhole)
         {{"&View", "T&raining time..."}, IDD_VIEW_TRAINING_TIME, nullptr},
         {{"&View", "&Summary by bike..."}, IDD_VIEW_SUMMARY_BY_BIKE,
          [](AfxDialogScript& s) { s.SelectIndex(IDC_BIKE_SUMMARY_TABS, 1); }},
-        {{"&Reports", "&Summary reports", "Summary &biking report..."}, 0, nullptr},
+        {{"&Reports", "&Summary reports", "Summary &biking report..."}, 0,
+         [](AfxDialogScript& s) {
+             s.Do([](AfxDialogView& v) { ExpectReadable(v, "templates"); })
+                 .ClickRow(IDC_REPORT_CREATE_TEMPLATES, 0)
+                 .SetText(IDC_REPORT_CREATE_FILE, (s_folder + "/report.htm").c_str())
+                 .SelectPage(1);
+         }},
     };
     for (const Case& c : cases) {
         const std::string what = c.menu.back();
