@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -231,7 +232,13 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     QAbstractItemModel* items = model();
     connect(items, &QAbstractItemModel::rowsInserted, this, [this] { TextsChanged(); });
     connect(items, &QAbstractItemModel::columnsInserted, this, [this] { TextsChanged(); });
-    connect(items, &QAbstractItemModel::dataChanged, this, [this] { TextsChanged(); });
+    // The list keeps each item's notified state in its data too: only what is shown counts.
+    connect(items, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                const int shown[] = {Qt::DisplayRole, Qt::DecorationRole, Qt::CheckStateRole, RoleImage, RoleIndent};
+                if (roles.isEmpty() || std::any_of(std::begin(shown), std::end(shown), [&](int r) { return roles.contains(r); }))
+                    TextsChanged();
+            });
     connect(items, &QAbstractItemModel::headerDataChanged, this, [this] { TextsChanged(); });
     connect(items, &QAbstractItemModel::modelReset, this, [this] { TextsChanged(); });
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int oldSize, int newSize) {
