@@ -1,5 +1,7 @@
 #include "ui/CKiroListCtrl.h"
 
+#include <cstring>
+
 #include "core/VKiroObject.h"
 #include "core/VValueList.h"
 
@@ -105,6 +107,21 @@ void CKiroHeaderCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         dc->SelectObject(old);
     }
     dc->RestoreDC(saved);
+}
+
+void CKiroHeaderCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    char text[kMaxHeaderText + 1] = {0};
+    HDITEM hdi = {};
+    hdi.mask = HDI_TEXT;
+    hdi.pszText = text;
+    hdi.cchTextMax = kMaxHeaderText;
+    if (!GetItem((int)lpMeasureItemStruct->itemID, &hdi))
+        return;
+    CClientDC dc(this);
+    const int m = dc.GetTextExtent(" ", 1).cx * 2;
+    const int arrow = (int)lpMeasureItemStruct->itemID == m_nSortColumn ? 3 * m : 0;
+    lpMeasureItemStruct->itemWidth = (UINT)(dc.GetTextExtent(text, (int)strlen(text)).cx + 2 * m + arrow);
 }
 
 // ---- CKiroListCtrl

@@ -65,6 +65,9 @@ public:
     BOOL IsSortAscending() const { return m_bSortAscending; }
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // The width DrawItem needs for an item's whole title: its margins, and the arrow's room on the
+    // sorted column.
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
 
 private:
     int m_nSortColumn = -1;

@@ -84,6 +84,38 @@ double NiceStep(double range, int parts)
     return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
 }
 
+// The fewest decimals (up to ten) that write every tick of an axis as it is. Values come from
+// floats, whose seventh digit is the last that means anything: what lies below it is no decimal.
+int AxisDecimals(double low, double step, int ticks, double magnitude)
+{
+    constexpr int kMostDecimals = 10;
+    const double noise = std::max(magnitude, std::fabs(step)) * 1e-6;
+    for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        bool exact = true;
+        for (int i = 0; i < ticks && exact; ++i) {
+            const double value = (low + i * step) * scale;
+            exact = std::fabs(value - std::round(value)) <= noise * scale;
+        }
+        if (exact)
+            return decimals;
+    }
+    return kMostDecimals;
+}
+
+// A tick's label: the value at the decimals, its trailing zeros left out ("1.1", "0.99", "0").
+QString AxisLabel(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 // Equal limits (all values alike, as one entry's running total) widen to include 0, so that the
 // line between them stays visible; 0 and 0 become 0 to 1.
 std::pair<double, double> Widened(double low, double high)
@@ -231,23 +263,54 @@ private:
         return low > high ? std::pair<double, double>(0, 0) : std::pair<double, double>(low, high);
     }
 
-    void MakeAxes()
+    // The value axis: the program's range and ticks, or nice ones round the values. The picture
+    // writes each tick's label itself, with the decimals the ticks need and no more: a label
+    // format would print the noise of the program's float limits (1.1 as 1.100000024) or a
+    // whole run of zeros.
+    void MakeYAxis()
     {
-        auto* y = new QValueAxis;
-        StyleAxis(y, m_model.LeftTitle());
-        y->setLabelFormat(kNumberFormat);
+        double low = 0, high = 0;
+        int ticks = 2;
         if (m_model.YAxisScaleMode() == 2) {
-            auto [low, high] = Widened(m_model.YAxisMin(), m_model.YAxisMax());
-            y->setRange(low, high);
-            y->setTickCount(std::clamp(m_model.YAxisTicks() + 1, 2, kMaxTicks));
+            std::tie(low, high) = Widened(m_model.YAxisMin(), m_model.YAxisMax());
+            ticks = std::clamp(m_model.YAxisTicks() + 1, 2, kMaxTicks);
         } else {
-            auto [low, high] = ValueRange();
-            std::tie(low, high) = Widened(low, high);
-            y->setRange(low, high);
-            y->applyNiceNumbers();
+            auto [least, most] = ValueRange();
+            QValueAxis nice;
+            std::tie(least, most) = Widened(least, most);
+            nice.setRange(least, most);
+            nice.applyNiceNumbers();
+            low = nice.min();
+            high = nice.max();
+            ticks = std::clamp(nice.tickCount(), 2, kMaxTicks);
         }
+        auto* y = new QCategoryAxis;
+        StyleAxis(y, m_model.LeftTitle());
+        y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        y->setStartValue(low);
+        const double step = (high - low) / (ticks - 1);
+        const int decimals = AxisDecimals(low, step, ticks, std::max(std::fabs(low), std::fabs(high)));
+        QStringList labels;
+        for (int i = 0; i < ticks; ++i) {
+            const double value = i == ticks - 1 ? high : low + i * step;
+            // A category axis tells its categories apart by their texts.
+            QString label = AxisLabel(value, decimals);
+            while (labels.contains(label))
+                label += QChar(0x200B);
+            labels << label;
+            y->append(label, value);
+        }
+        y->setRange(low, high);
         m_chart->addAxis(y, Qt::AlignLeft);
         m_yAxis = y;
+        // The top label stands on the plot's edge: half of it lies above, as a value axis keeps it.
+        m_topMargin = kMargin + (int)std::ceil(QFontMetricsF(StyleFont(1)).height() / 2);
+        m_chart->setMargins(QMargins(kMargin, m_topMargin, kMargin, kMargin));
+    }
+
+    void MakeAxes()
+    {
+        MakeYAxis();
 
         if (m_numeric) {
             double low = HUGE_VAL, high = -HUGE_VAL;
@@ -296,7 +359,7 @@ private:
             m_xAxis = x;
             // A line's last label stands on the right edge of the plot area: leave it room.
             if (!m_bars)
-                m_chart->setMargins(QMargins(kMargin, kMargin, std::max(kMargin, (int)std::ceil(halfWidest)), kMargin));
+                m_chart->setMargins(QMargins(kMargin, m_topMargin, std::max(kMargin, (int)std::ceil(halfWidest)), kMargin));
         }
         m_chart->addAxis(m_xAxis, Qt::AlignBottom);
     }
@@ -670,6 +733,7 @@ private:
     QAbstractAxis* m_xAxis = nullptr;
     QCategoryAxis* m_categories = nullptr;   // the x axis when it names points
     QValueAxis* m_yAxis = nullptr;
+    int m_topMargin = kMargin;
     QAbstractSeries* m_anchor = nullptr;   // a series on both axes, to map values to places
     bool m_bars = false;
     bool m_numeric = false;

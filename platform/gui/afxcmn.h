@@ -83,6 +83,9 @@ public:
     BOOL GetItemRect(int nIndex, LPRECT lpRect) const;
     // Owner-drawn items (HDF_OWNERDRAW) draw themselves here.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    // How wide an owner-drawn item must be to show its title whole (itemWidth; item itemID), asked
+    // before the list widens a column for its title. Left at 0, the style's measure counts.
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 

@@ -14,6 +14,7 @@
 #include <QShortcutEvent>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolButton>
@@ -191,6 +192,27 @@ void PushButton::paintEvent(QPaintEvent* e)
     if (!isEnabled())
         state |= ODS_DISABLED;
     SendDrawItem(this, &painter, ODT_BUTTON, 0, ODA_DRAWENTIRE, state, rect(), 0);
+}
+
+// Styles draw the focus mark of a box only while the window's focus moves by the keyboard's Tab;
+// the dialog manager moves it within a radio group by the arrow keys and to the first control as
+// the dialog opens, where a keyboard user needs it as much.
+static void ShowFocusMark(const QWidget* box, QStyleOptionButton* option)
+{
+    if (box->hasFocus())
+        option->state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+}
+
+void CheckBox::initStyleOption(QStyleOptionButton* option) const
+{
+    QCheckBox::initStyleOption(option);
+    ShowFocusMark(this, option);
+}
+
+void RadioButton::initStyleOption(QStyleOptionButton* option) const
+{
+    QRadioButton::initStyleOption(option);
+    ShowFocusMark(this, option);
 }
 
 void CheckBox::nextCheckState()

@@ -4,8 +4,12 @@
 // SetItemState; filling, deleting and sorting report nothing, as on Windows.
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "gui/afxcmn.h"
 #include "gui/afxwidgets.h"
@@ -69,13 +73,8 @@ public:
     {
         QStyleOptionViewItem opt = option;
         QTreeWidgetItem* item = m_view->itemFromIndex(index);
-        if (index.column() == 0 && item) {
-            int indent = item->data(0, RoleIndent).toInt();
-            if (indent > 0) {
-                CImageList* images = ImageListOf(m_view, LVSIL_SMALL);
-                opt.rect.setLeft(opt.rect.left() + indent * (images ? images->GetImageSize().cx : 16));
-            }
-        }
+        if (index.column() == 0)
+            opt.rect.setLeft(opt.rect.left() + IndentOf(index));
         if (item && (m_view->property("afxCustomDraw").toLongLong() & CDRF_NOTIFYITEMDRAW)) {
             NMLVCUSTOMDRAW cd = {};
             cd.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
@@ -93,16 +92,108 @@ public:
         }
         QStyledItemDelegate::paint(painter, opt, index);
     }
+    // An indented first cell needs its indent beside its text, as it is painted.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() == 0)
+            size.rwidth() += IndentOf(index);
+        return size;
+    }
 
 private:
+    int IndentOf(const QModelIndex& index) const
+    {
+        QTreeWidgetItem* item = m_view->itemFromIndex(index);
+        const int indent = item ? item->data(0, RoleIndent).toInt() : 0;
+        if (indent <= 0)
+            return 0;
+        CImageList* images = ImageListOf(m_view, LVSIL_SMALL);
+        return indent * (images ? images->GetImageSize().cx : 16);
+    }
+
     ListView* m_view;
 };
 
 QSize ListView::sizeHint() const
 {
     QSize size = QTreeWidget::sizeHint();
-    size.setWidth(std::max(size.width(), ViewWidthFor(this, header()->length())));
+    const std::vector<int>& needs = ColumnNeeds();
+    int wanted = 0;
+    for (int c = 0; c < header()->count(); ++c) {
+        const int width = header()->isSectionHidden(c) ? 0 : header()->sectionSize(c);
+        wanted += width > 0 && c < (int)needs.size() ? std::max(width, needs[(size_t)c]) : width;
+    }
+    size.setWidth(std::max(size.width(), ViewWidthFor(this, wanted)));
     return size;
+}
+
+QSize ListView::minimumSizeHint() const
+{
+    QSize size = QTreeWidget::minimumSizeHint();
+    size.setWidth(std::max(size.width(), m_leastWidth >= 0 ? m_leastWidth : sizeHint().width()));
+    return size;
+}
+
+void ListView::showEvent(QShowEvent* e)
+{
+    QTreeWidget::showEvent(e);
+    if (m_leastWidth < 0)
+        m_leastWidth = sizeHint().width();
+}
+
+const std::vector<int>& ListView::ColumnNeeds() const
+{
+    if (m_needsKnown && (int)m_needs.size() == columnCount())
+        return m_needs;
+    const int columns = columnCount();
+    m_needs.assign((size_t)columns, 0);
+    auto* h = static_cast<HeaderView*>(header());
+    if (!isHeaderHidden())
+        for (int c = 0; c < columns; ++c)
+            m_needs[(size_t)c] = h->TitleNeed(c);
+    QAbstractItemModel* m = model();
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        for (int c = 0; c < columns; ++c) {
+            const QModelIndex index = m->index(row, c);
+            m_needs[(size_t)c] = std::max(m_needs[(size_t)c], sizeHintForIndex(index).width());
+        }
+    m_needsKnown = true;
+    return m_needs;
+}
+
+void ListView::TextsChanged()
+{
+    if (!m_needsKnown && m_widenDue)
+        return;
+    m_needsKnown = false;
+    m_widenDue = true;
+    updateGeometry();
+    viewport()->update();
+}
+
+void ListView::WidenCutColumns()
+{
+    m_widenDue = false;
+    int room = viewport()->width() - header()->length();
+    if (room <= 0)
+        return;
+    const std::vector<int>& needs = ColumnNeeds();
+    std::vector<std::pair<int, int>> shortfalls;   // (how much more, column)
+    for (int c = 0; c < header()->count() && c < (int)needs.size(); ++c) {
+        const int width = header()->sectionSize(c);
+        if (!header()->isSectionHidden(c) && width > 0 && needs[(size_t)c] > width)
+            shortfalls.emplace_back(needs[(size_t)c] - width, c);
+    }
+    std::sort(shortfalls.begin(), shortfalls.end());
+    ProgramChange change(header());
+    for (const auto& [more, column] : shortfalls) {
+        const int added = std::min(more, room);
+        if (added <= 0)
+            break;
+        header()->resizeSection(column, header()->sectionSize(column) + added);
+        room -= added;
+    }
 }
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent)
@@ -135,9 +226,21 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
         if (column == 0 && checkBoxes)
             changed();
     });
-    // The width the list asks for follows its columns.
+    // The width the list asks for follows its columns and what they hold.
     connect(header(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
     connect(header(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    QAbstractItemModel* items = model();
+    connect(items, &QAbstractItemModel::rowsInserted, this, [this] { TextsChanged(); });
+    connect(items, &QAbstractItemModel::columnsInserted, this, [this] { TextsChanged(); });
+    // The list keeps each item's notified state in its data too: only what is shown counts.
+    connect(items, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                const int shown[] = {Qt::DisplayRole, Qt::DecorationRole, Qt::CheckStateRole, RoleImage, RoleIndent};
+                if (roles.isEmpty() || std::any_of(std::begin(shown), std::end(shown), [&](int r) { return roles.contains(r); }))
+                    TextsChanged();
+            });
+    connect(items, &QAbstractItemModel::headerDataChanged, this, [this] { TextsChanged(); });
+    connect(items, &QAbstractItemModel::modelReset, this, [this] { TextsChanged(); });
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int oldSize, int newSize) {
         if (IsProgramChange(this) || IsProgramChange(header()))
             return;
@@ -159,6 +262,9 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
         });
     });
 }
+
+// The items go with the model after this part of the list: they must no longer reach it.
+ListView::~ListView() { disconnect(model(), nullptr, this, nullptr); }
 
 void ListView::SyncSelectionState(bool notify)
 {
@@ -272,8 +378,17 @@ void ListView::focusInEvent(QFocusEvent* e)
     }
 }
 
+void ListView::resizeEvent(QResizeEvent* e)
+{
+    QTreeWidget::resizeEvent(e);
+    if (e->size().width() > e->oldSize().width())
+        m_widenDue = true;
+}
+
 void ListView::paintEvent(QPaintEvent* e)
 {
+    if (m_widenDue && !viewport()->size().isEmpty())
+        WidenCutColumns();
     NMCUSTOMDRAW cd = {};
     cd.dwDrawStage = CDDS_PREPAINT;
     LRESULT answer = 0;
@@ -342,6 +457,23 @@ void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalI
     UINT state = pressed == logicalIndex ? ODS_SELECTED : 0;
     SendDrawItem(const_cast<HeaderView*>(this), painter, ODT_HEADER, (UINT)logicalIndex, ODA_DRAWENTIRE, state, rect, 0);
     painter->restore();
+}
+
+int HeaderView::TitleNeed(int section) const
+{
+    auto* view = dynamic_cast<QTreeWidget*>(parentWidget());
+    const QString title = view && view->headerItem() ? view->headerItem()->text(section) : QString();
+    if (title.trimmed().isEmpty())
+        return 0;
+    const int format = section < (int)formats.size() ? formats[(size_t)section] : 0;
+    AfxWndInfo* info = InfoOf(this);
+    if ((format & HDF_OWNERDRAW) && info && info->hwndParent) {
+        MEASUREITEMSTRUCT mis = {ODT_HEADER, info->id, (UINT)section, 0, (UINT)height(), 0};
+        Guard([&] { SendWindowMessage(WidgetOf(info->hwndParent), WM_MEASUREITEM, info->id, (LPARAM)&mis); });
+        if (mis.itemWidth > 0)
+            return (int)mis.itemWidth;
+    }
+    return sectionSizeFromContents(section).width();
 }
 
 void HeaderView::mousePressEvent(QMouseEvent* e)
@@ -422,6 +554,9 @@ BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* p)
         if (auto* view = dynamic_cast<QTreeWidget*>(h->parentWidget()))
             view->headerItem()->setText(nPos, QString::fromUtf8(p->pszText));
     }
+    // An owner-drawn title may need other room than the style's.
+    if (auto* list = dynamic_cast<ListView*>(h->parentWidget()); list && (p->mask & HDI_FORMAT))
+        list->TextsChanged();
     h->viewport()->update();
     return TRUE;
 }
@@ -444,8 +579,14 @@ BOOL CHeaderCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
         DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
         return TRUE;
     }
+    if (message == WM_MEASUREITEM) {
+        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        return TRUE;
+    }
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
+
+void CHeaderCtrl::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 // ---- CListCtrl
 
@@ -957,10 +1098,13 @@ int CListCtrl::SubItemHitTest(LVHITTESTINFO* pInfo)
     return pInfo->iItem;
 }
 
+// The program redraws rows whose texts it changed.
 BOOL CListCtrl::RedrawItems(int, int)
 {
-    if (ListView* v = ViewOf(this))
+    if (ListView* v = ViewOf(this)) {
+        v->TextsChanged();
         v->viewport()->update();
+    }
     return TRUE;
 }
 

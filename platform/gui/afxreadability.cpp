@@ -222,7 +222,8 @@ private:
     }
 
     // Rows of trees and list boxes are read whole; a list control's columns lie inside it as it
-    // opens, and each cell is read for its colour (a column's width is the user's to change).
+    // opens, each cell with a text shows it whole as its delegate paints it (a column of width 0
+    // is hidden), and each cell is read for its colour.
     void CheckRows(QWidget* w, QAbstractItemView* view)
     {
         QAbstractItemModel* model = view->model();
@@ -231,8 +232,10 @@ private:
             return;
         AfxWndInfo* info = InfoOf(w);
         auto* tree = qobject_cast<QTreeView*>(view);
-        if (info && info->kind == AfxCtl::ListView && tree && tree->header()->length() > port->width())
+        const bool columns = info && info->kind == AfxCtl::ListView && tree;
+        if (columns && tree->header()->length() > port->width())
             Add(w, "its columns reach past its edge");
+        std::vector<bool> cutReported(columns ? (size_t)model->columnCount() : 0, false);
         const bool wholeRows = info && (info->kind == AfxCtl::TreeView || info->kind == AfxCtl::ListBox ||
                                         info->kind == AfxCtl::CheckListBox);
         std::vector<QModelIndex> pending = {QModelIndex()};
@@ -252,6 +255,11 @@ private:
                         const int room = std::min(r.right() + 1, port->width()) - r.left();
                         if (view->sizeHintForIndex(index).width() > room)
                             Add(w, "its row " + Quoted(text) + " is cut at its edge");
+                    }
+                    if (columns && !cutReported[(size_t)column] && view->sizeHintForIndex(index).width() > r.width()) {
+                        cutReported[(size_t)column] = true;
+                        Add(w, "its column " + Quoted(model->headerData(column, Qt::Horizontal).toString()) + " cuts its cell " +
+                                   Quoted(text));
                     }
                     QRect textArea = r & port->rect();
                     if (!model->data(index, Qt::DecorationRole).isNull() || model->data(index, Qt::CheckStateRole).isValid())
@@ -273,7 +281,11 @@ private:
             QRect r(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height());
             r &= header->viewport()->rect();
             QString text = header->model() ? header->model()->headerData(i, header->orientation()).toString() : QString();
-            if (r.width() <= 2 * kEdgeInset || text.trimmed().isEmpty())
+            if (r.isEmpty() || text.trimmed().isEmpty())
+                continue;
+            if (auto* own = dynamic_cast<HeaderView*>(header); own && header->sectionSize(i) < own->TitleNeed(i))
+                Add(w, "its column title " + Quoted(text) + " is cut");
+            if (r.width() <= 2 * kEdgeInset)
                 continue;
             Contrast(w, InTop(header->viewport(), r.adjusted(kEdgeInset, kEdgeInset, -kEdgeInset, -kEdgeInset)),
                      "its column " + Quoted(text));

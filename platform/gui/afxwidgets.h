@@ -17,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <vector>
+
 #include "gui/afximpl.h"
 
 namespace afxgui {
@@ -43,7 +45,8 @@ protected:
     bool event(QEvent* e) override;
 };
 
-// Windows' auto three-state box cycles unchecked, checked, indeterminate.
+// Windows' auto three-state box cycles unchecked, checked, indeterminate. A focused box shows the
+// style's focus mark however the focus came (styles otherwise keep it for a Tab press).
 class CheckBox : public QCheckBox {
 public:
     explicit CheckBox(QWidget* parent) : QCheckBox(parent) {}
@@ -51,11 +54,12 @@ public:
 protected:
     void nextCheckState() override;
     bool event(QEvent* e) override;
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 // An auto radio button checks itself and unchecks the others of its group (WS_GROUP bounds). The
 // arrow keys move the focus within the group and choose the automatic radio button they reach, as
-// the dialog manager does.
+// the dialog manager does. A focused button shows the style's focus mark, as a check box does.
 class RadioButton : public QRadioButton {
 public:
     explicit RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
@@ -64,6 +68,7 @@ protected:
     void nextCheckState() override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 class Label : public QLabel {
@@ -135,14 +140,29 @@ private:
 int ViewWidthFor(const QAbstractScrollArea* view, int contents);
 
 // The list control: a QTreeWidget without root decoration whose callback texts are asked from the
-// parent whenever they are shown or read. It asks for the width of its columns, so the dialog
-// shows them all.
+// parent whenever they are shown or read. It asks for the width its columns need (within a bound),
+// so the dialog shows them all.
+//
+// A column is as wide as the program makes it, and wider where its title or a cell would be cut
+// and the list has room beside its columns: each time the texts change, before the list paints,
+// the cut columns take that room, the smallest shortfall first. A column of width 0 stays hidden.
 class ListView : public QTreeWidget {
 public:
     explicit ListView(QWidget* parent);
+    ~ListView() override;
     QSize sizeHint() const override;
+    // A dialog's grid shares its room by the stretch of its columns, not by what they ask for:
+    // the width the columns need as the list is first shown is the least it takes. Texts that
+    // come later widen its columns only within its room, so an open window keeps its size.
+    QSize minimumSizeHint() const override;
     void SyncSelectionState(bool notify);   // sends LVN_ITEMCHANGED for every changed item
     bool checkBoxes = false;
+
+    // The width each column needs to show its title and every one of its cells whole.
+    const std::vector<int>& ColumnNeeds() const;
+    // The texts (or the title's drawing) changed: the needs are measured again and the cut
+    // columns widened before the next painting.
+    void TextsChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -150,7 +170,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+
+private:
+    void WidenCutColumns();
+
+    int m_leastWidth = -1;   // set as the list is first shown
+
+    mutable std::vector<int> m_needs;
+    mutable bool m_needsKnown = false;
+    bool m_widenDue = true;
 };
 
 class ListItem : public QTreeWidgetItem {
@@ -166,6 +197,10 @@ public:
     explicit HeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
     std::vector<int> formats;   // HDF_ bits per section
     int pressed = -1;
+
+    // The width a section needs to show its title whole: as the style draws it, or as the owner
+    // of an owner-drawn section measures it (WM_MEASUREITEM, ODT_HEADER); 0 without a title.
+    int TitleNeed(int section) const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

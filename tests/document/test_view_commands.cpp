@@ -1,7 +1,12 @@
 // The View menu's weekly, entry summary, training time, average speed, heart rate vs. speed,
 // target zone data, summary by bike,
 // checkpoint passing times, accounting and fitness commands in the running program: each enabled by what it needs, opened from the
-// menu bar with the mouse or the keyboard, and what the document is afterwards.
+// menu bar with the mouse or the keyboard, and what the document is afterwards; the yearly view's
+// hour labels.
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "chart/ChartControl.h"
 #include "document/CKiroDoc.h"
 #include "equipment/VBike.h"
 #include "equipment/VTrail.h"
@@ -10,6 +15,7 @@
 #include "res/ui/KiroResourceIds.h"
 #include "select/SelectEntriesIds.h"
 #include "tests/support/calendar_test_support.h"
+#include "ui/DlgViewGraph.h"
 #include "views/EntryViewIds.h"
 #include "views/StatViewIds.h"
 
@@ -143,6 +149,25 @@ TEST_F(ViewCommandsTest, ASelectionMadeInTheSpeedViewsIsSetBackAfterThem)
         EXPECT_EQ(m_doc->GetBikingEntryList().CountSelected(TRUE), 2) << view.item;
     }
     EXPECT_FALSE(m_doc->IsModified());
+}
+
+// Hours add up in floats: the yearly view labels each tick of its axis with the decimals the
+// step between the ticks needs.
+TEST_F(ViewCommandsTest, TheYearlyViewLabelsItsHoursWithTheDecimalsOfTheirStep)
+{
+    // 63 minutes: the axis runs from 0 to 1.1 hours in steps of 0.11.
+    Ride(VDate(5, 11, 2018), 63 * 60)->SetSelected(1);
+    QStringList shown;
+    m_driver->OnDialog(IDD_VIEW_YEARLY)
+        .Click(IDC_VIEW_VALUE_EXERCISE_TIME)
+        .Do([&](AfxDialogView& v) { shown = dynamic_cast<DlgViewGraph&>(*v.Window()).GetGraph().GetControl()->ShownTexts(); })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&View", "&Yearly..."});
+    for (const char* label : {"0", "0.11", "0.22", "0.33", "0.44", "0.55", "0.66", "0.77", "0.88", "0.99", "1.1"})
+        EXPECT_TRUE(shown.contains(label)) << label;
+    const QRegularExpression longDecimals("\\d\\.\\d{3}");
+    for (const QString& text : shown)
+        EXPECT_FALSE(longDecimals.match(text).hasMatch()) << text.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,12 @@
 // The texts the control shows: labels of the bottom axis that do not fit beside each other are
-// thinned out, never cut short, and labels that fit all show.
+// thinned out, never cut short, and labels that fit all show; the value axis writes each tick with
+// the decimals its step needs.
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/platform_chart/chart_test_support.h"
 
 using namespace chart_test;
@@ -51,6 +58,41 @@ TEST_F(ChartTextsTest, LabelsThatFitAllShow)
     const QStringList texts = Control().ShownTexts();
     for (int p = 1; p <= 3; ++p)
         EXPECT_TRUE(texts.contains(LabelOf(p))) << "point " << p;
+}
+
+// The program sets the axis in floats; a label shows its tick with the decimals the step between
+// ticks needs, whatever the float's noise, also at 0 between negative and positive ticks.
+TEST_F(ChartTextsTest, ValueLabelsShowTheDecimalsOfTheirStep)
+{
+    struct Case {
+        float low, high;
+        short ticks;
+        std::vector<const char*> labels;
+    };
+    const Case cases[] = {
+        {0, 1.1f, 10, {"0", "0.11", "0.22", "0.33", "0.44", "0.55", "0.66", "0.77", "0.88", "0.99", "1.1"}},
+        {-1.1f, 1.1f, 10, {"-1.1", "-0.88", "-0.66", "-0.44", "-0.22", "0", "0.22", "0.44", "0.66", "0.88", "1.1"}},
+        {150, 160, 4, {"150", "152.5", "155", "157.5", "160"}},
+        {0, 0.0003f, 3, {"0", "0.0001", "0.0002", "0.0003"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.labels.back());
+        m_graph.SetGraphType(CHART_LINES);
+        m_graph.SetPointCount(2);
+        WriteSeries(1, {c.low, c.high});
+        m_graph.SetYAxisScaleMode(2);
+        m_graph.SetYAxisMin(c.low);
+        m_graph.SetYAxisMax(c.high);
+        m_graph.SetYAxisTicks(c.ticks);
+        m_graph.SetAction(CHART_DRAW);
+        std::vector<std::string> numbers;
+        for (const QString& text : Control().ShownTexts().filter(QRegularExpression("^-?[0-9.]+$")))
+            numbers.push_back(text.toStdString());
+        std::vector<std::string> expected(c.labels.begin(), c.labels.end());
+        std::sort(numbers.begin(), numbers.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(numbers, expected);
+    }
 }
 
 }   // namespace

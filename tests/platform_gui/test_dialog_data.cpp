@@ -5,7 +5,11 @@
 #include <cctype>
 #include <string>
 
+#include <QImage>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "gui/afxtestdriver.h"
@@ -283,6 +287,60 @@ TEST(DialogKeys, ArrowKeysInARadioGroupChooseTheButtonTheyReach)
         CValuesDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(dlg.m_nUnits, c.units);
+    }
+}
+
+// How many pixels of a box's focus mark place (the style's focus rectangle, its indicator left
+// out, which shows the check) differ between two pictures of it.
+int FocusMarkChange(QWidget* box, const QImage& before, const QImage& after)
+{
+    const bool radio = qobject_cast<QRadioButton*>(box) != nullptr;
+    QStyleOptionButton opt;
+    opt.initFrom(box);
+    opt.text = static_cast<QAbstractButton*>(box)->text();
+    const QRect mark = box->style()->subElementRect(radio ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect, &opt, box);
+    const QRect indicator = box->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, box);
+    int changed = 0;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x)
+            if (before.rect().contains(x, y) && !indicator.contains(x, y) && before.pixel(x, y) != after.pixel(x, y))
+                ++changed;
+    return changed;
+}
+
+// A keyboard user sees which radio button or check box the keys reached: it shows the style's
+// focus mark, whether Tab, an arrow key of its group or its mnemonic took the focus there.
+TEST(DialogKeys, TheRadioButtonOrCheckBoxTheKeysReachShowsTheFocusMark)
+{
+    struct Case {
+        UINT start;
+        const char* keys;
+        UINT reached;
+    };
+    const Case cases[] = {
+        {IDC_IMPERIAL, "Down", IDC_NAUTICAL},
+        {IDC_IMPERIAL, "Up", IDC_METRIC},
+        {IDC_REMEMBER, "Tab", IDC_THREE},
+        {IDC_THREE, "Shift+Tab", IDC_REMEMBER},
+        {IDC_NAME, "Alt+T", IDC_THREE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        AfxTestDriver driver;
+        QImage before;
+        driver.OnDialog(IDD_TEST_VALUES)
+            .Focus(c.start)
+            .Do([&](AfxDialogView& v) { before = v.Control(c.reached)->GetWidget()->grab().toImage(); })
+            .KeyClick(c.keys)
+            .Do([&](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                ASSERT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)c.reached);
+                QWidget* box = v.Control(c.reached)->GetWidget();
+                EXPECT_GT(FocusMarkChange(box, before, box->grab().toImage()), 0);
+            })
+            .Click(IDCANCEL);
+        CValuesDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     }
 }
 

@@ -1,7 +1,8 @@
 // Readable dialogs: the contrast of two colours and the readable form of a text colour; what the
 // readability check finds (a cut text, controls over each other, a text that hardly shows); a
 // field's caption that keeps its line at the size its dialog asks for; a column of a hidden
-// alternative that does not widen its neighbours; and a sheet that grows for a page shown later.
+// alternative that does not widen its neighbours; a sheet that grows for a page shown later; and a
+// list whose columns widen for what they hold where it has room.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -24,6 +25,7 @@ enum : UINT {
     IDD_READ_HIDDEN = 9812,
     IDD_READ_FIRST_PAGE = 9813,
     IDD_READ_WIDE_PAGE = 9814,
+    IDD_READ_COLUMNS = 9815,
     IDC_READ_NAME = 1701,
     IDC_READ_CUT = 1703,
     IDC_READ_OVER = 1704,
@@ -61,12 +63,17 @@ const AfxDlgItem kWidePage[] = {
     {IDC_READ_LIST, AfxCtl::ListView, "", 0, AfxAt(0, 0)},
 };
 
+const AfxDlgItem kColumns[] = {
+    {IDC_READ_LIST, AfxCtl::ListView, "", LVS_REPORT, AfxAt(0, 0)},
+};
+
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_READ_CAPTIONS, AfxDlgKind::Modal, "Captions", kCaptions),
     AFX_DIALOG_ENTRY(IDD_READ_FAULTS, AfxDlgKind::Modal, "Faults", kFaults),
     AFX_DIALOG_ENTRY(IDD_READ_HIDDEN, AfxDlgKind::Modal, "Hidden", kHidden),
     AFX_DIALOG_ENTRY(IDD_READ_FIRST_PAGE, AfxDlgKind::Page, "First", kFirstPage),
     AFX_DIALOG_ENTRY(IDD_READ_WIDE_PAGE, AfxDlgKind::Page, "Wide", kWidePage),
+    AFX_DIALOG_ENTRY(IDD_READ_COLUMNS, AfxDlgKind::Modal, "Columns", kColumns),
 };
 const AfxDialogTable g_dialogs(kDialogs, (int)(sizeof(kDialogs) / sizeof(kDialogs[0])));
 
@@ -175,6 +182,59 @@ TEST(Readability, ASheetGrowsForAPageThatNeedsMoreRoomThanTheFirst)
         })
         .Click(IDCANCEL);
     sheet.DoModal();
+}
+
+// A list filled with columns narrower than their titles and cells; one column is hidden, one is
+// wider than it needs.
+class CColumnsDlg : public CDialog {
+public:
+    CColumnsDlg() : CDialog(IDD_READ_COLUMNS) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_list.SubclassDlgItem(IDC_READ_LIST, this);
+        m_list.InsertColumn(0, "Bike", LVCFMT_LEFT, 40);
+        m_list.InsertColumn(1, "%", LVCFMT_RIGHT, 12);
+        m_list.InsertColumn(2, "Hidden", LVCFMT_LEFT, 0);
+        m_list.InsertColumn(3, "Creation date", LVCFMT_LEFT, 30);
+        m_list.InsertColumn(4, "Notes", LVCFMT_LEFT, 300);
+        const char* rows[][5] = {{"Road bike Aluminium", "100.0", "kept out of sight", "29.12.2025", "short"},
+                                 {"Tourer", "7.5", "", "1.1.2006", ""}};
+        for (int row = 0; row < 2; ++row) {
+            m_list.InsertItem(row, rows[row][0]);
+            for (int column = 1; column < 5; ++column)
+                m_list.SetItemText(row, column, rows[row][column]);
+        }
+        return TRUE;
+    }
+    CListCtrl m_list;
+};
+
+TEST(Readability, AListWidensTheColumnsThatCutWhatTheyHoldAndTheCheckFindsTheCutOnes)
+{
+    CColumnsDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_READ_COLUMNS));
+    for (const std::string& fault : AfxReadabilityFaults(&dialog))
+        ADD_FAILURE() << fault;
+    CListCtrl& list = dialog.m_list;
+    EXPECT_GT(list.GetColumnWidth(0), 40);
+    EXPECT_GT(list.GetColumnWidth(1), 12);
+    EXPECT_EQ(list.GetColumnWidth(2), 0);
+    EXPECT_GT(list.GetColumnWidth(3), 30);
+    EXPECT_EQ(list.GetColumnWidth(4), 300);
+
+    // Narrowed by the program after it showed them, the columns cut their texts and titles.
+    list.SetColumnWidth(0, 40);
+    list.SetColumnWidth(3, 30);
+    const std::vector<std::string> faults = AfxReadabilityFaults(&dialog);
+    EXPECT_TRUE(Mentions(faults, "its column \"Bike\" cuts its cell \"Road bike Aluminium\""));
+    EXPECT_TRUE(Mentions(faults, "its column title \"Creation date\" is cut"));
+    EXPECT_FALSE(Mentions(faults, "\"Hidden\""));
+
+    // Texts the program changes take the room again.
+    list.SetItemText(1, 0, "Touring bike");
+    EXPECT_TRUE(AfxReadabilityFaults(&dialog).empty());
+    dialog.DestroyWindow();
 }
 
 }   // namespace

@@ -1,10 +1,11 @@
 // The sorting list control in a dialog that follows the owners' conventions, driven as a user
 // would: stored and table widths, saving widths, sorting by header clicks with the arrow,
 // selection by data and its tracking, the display-text buffers, the fixed first column, clicks,
-// the empty list's text, header tips and the object list's colours.
+// the empty list's text, header tips, the object list's colours and a sorted column's room.
 #include <QHeaderView>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/VKiroObject.h"
@@ -253,6 +254,30 @@ TEST_F(KiroListCtrlTest, HeaderClicksSortAscendingByANewColumnAndToggleTheSameOn
             EXPECT_TRUE(d.m_list.GetSortHeader().IsSortAscending());
             EXPECT_TRUE(HasArrow(d.m_list.GetSortHeader(), 0));
             EXPECT_FALSE(HasArrow(d.m_list.GetSortHeader(), 1));
+        });
+    });
+}
+
+// The header draws a sorted column's title beside its arrow: the column widens to show both.
+TEST_F(KiroListCtrlTest, ASortedColumnWidensForItsWholeTitleBesideTheArrow)
+{
+    const ListColumnInfo narrow[] = {
+        {"Creation date", LVCFMT_LEFT, 60, nullptr},
+        {"Distance", LVCFMT_RIGHT, 80, nullptr},
+        {nullptr, 0, -1, nullptr},
+    };
+    m_pColumns = narrow;
+    Run([&](AfxDialogScript& s) {
+        s.HeaderClick(IDC_LIST, 0).Do([](AfxDialogView& v) {
+            AfxRenderWindow(v.Window());
+            CKiroHeaderCtrl& header = DialogOf(v).m_list.GetSortHeader();
+            CClientDC dc(&header);
+            dc.SelectObject(header.GetFont());
+            const int m = dc.GetTextExtent(" ", 1).cx * 2;
+            EXPECT_GE(DialogOf(v).m_list.GetColumnWidth(0), dc.GetTextExtent("Creation date", 13).cx + 5 * m);
+            EXPECT_TRUE(HasArrow(header, 0));
+            for (const std::string& fault : AfxReadabilityFaults(v.Window()))
+                ADD_FAILURE() << fault;
         });
     });
 }
