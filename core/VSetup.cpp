@@ -47,7 +47,7 @@ struct UnitNames {
 };
 constexpr UnitNames kUnitNames[VSetup::UnitKinds] = {
     {"km", "km", "miles", "miles"},
-    {"meter", "meters", "feet", "feets"},
+    {"meter", "meters", "feet", "feet"},
     {"km/h", "km/h", "mph", "mph"},
     {"deg. C", "deg. C", "deg. F", "deg. F"},
     {"kg", "kg", "pound", "pound"},

@@ -322,8 +322,8 @@ BOOL DlgHrmConfirm::OnInitDialog()
         m_list.SetItemData(m_list.InsertItem(i, LPSTR_TEXTCALLBACK), (DWORD_PTR)i);
     m_nSelectedLap = m_list.SelectItemByData((const void*)(INT_PTR)m_nSuggestedLap) >= 0 ? m_nSuggestedLap : -1;
     CString question;
-    question.Format("Laptime #%d seem to end the training.\nDo you whish to use this laptime to calculate recovery "
-                    "time and end the training at this point?\nYou may choose antoher laptime to cut from.",
+    question.Format("Laptime #%d seems to end the training.\nDo you wish to use this laptime to calculate recovery "
+                    "time and end the training at this point?\nYou may choose another laptime to cut from.",
                     m_nSuggestedLap + 1);
     SetDlgItemText(IDC_CONFIRM_QUESTION, question);
     SetDlgItemText(IDC_CONFIRM_DURATION, FormatTime(m_pData->GetDuration(), TRUE, TRUE));
@@ -380,8 +380,8 @@ void DlgHrmConfirm::OnOK()
     if (m_nSelectedLap < 0)
         return;
     if (m_nSelectedLap != m_nSuggestedLap &&
-        AfxMessageBox("Yoy have selected a different laptime.\nNote that all data after this point will be "
-                                "deleted.\nDo you whish to continue?",
+        AfxMessageBox("You have selected a different laptime.\nNote that all data after this point will be "
+                                "deleted.\nDo you wish to continue?",
                                 MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     RecoveryAt(*m_pData, m_pData->GetLap(m_nSelectedLap).GetTime(), m_nRecoveryTime, &m_nRecovery);

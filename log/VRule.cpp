@@ -48,7 +48,7 @@ constexpr CriterionRow kCriteria[] = {
     {204, VRule::familyValues, "HRM times", 0xFFFF},
     {205, VRule::familyValues, "HRM times above TZ", 0xFFFF},
     {206, VRule::familyValues, "HRM times in TZ", 0xFFFF},
-    {207, VRule::familyValues, "HRM times belowe TZ", 0xFFFF},
+    {207, VRule::familyValues, "HRM times below TZ", 0xFFFF},
     {208, VRule::familyValues, "average heart rates", 0xFFFF},
     {209, VRule::familyValues, "distances", 0x000F},
     {210, VRule::familyValues, "ODO distances", 0x0001},

@@ -56,7 +56,7 @@ const XFitnessValue kFitnessValues[] = {
     {4, 2, nullptr, nullptr, nullptr, 0, 0},   // body fat
     {5, 0, "blood pressure", "Diastolic", "Systolic", 0, 0},
     {7, 1, "arm sizes", "Right arm", "Left arm", VFitness::SizeRightArm, VFitness::SizeLeftArm},
-    {8, 1, "thight sizes", "Right thight", "Left thight", VFitness::SizeRightThigh, VFitness::SizeLeftThigh},
+    {8, 1, "thigh sizes", "Right thigh", "Left thigh", VFitness::SizeRightThigh, VFitness::SizeLeftThigh},
     {9, 1, "calf sizes", "Right calf", "Left calf", VFitness::SizeRightCalf, VFitness::SizeLeftCalf},
     {10, 1, nullptr, nullptr, nullptr, 0, 0},   // chest
     {11, 1, nullptr, nullptr, nullptr, 0, 0},   // waist

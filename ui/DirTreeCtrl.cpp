@@ -107,7 +107,7 @@ HTREEITEM CDirTreeCtrl::InsertPathItem(HTREEITEM hParent, const CString& path, b
     found = SHGetFileInfoA(lookup, 0, &open, sizeof(open), SHGFI_ICON | SHGFI_OPENICON | SHGFI_SMALLICON) != 0 && found;
     DestroyIcon(open.hIcon);
     if (!found) {
-        m_strLastError = "Error Gettting SystemFileInfo!";
+        m_strLastError = "Error Getting SystemFileInfo!";
         return nullptr;
     }
     CString full = WithoutSeparator(lookup);

@@ -17,7 +17,7 @@ const ListColumnInfo kColumns[] = {
     {"%", LVCFMT_LEFT, 64, "Load in percentage"},
     {"Age adj.", LVCFMT_LEFT, 93, "Age adjusted heart rate"},
     {"Rest. rate adj.", LVCFMT_LEFT, 93, "Resting rate adjusted heart rate"},
-    {"Karvonen", LVCFMT_LEFT, 93, "Karvonen equiation"},
+    {"Karvonen", LVCFMT_LEFT, 93, "Karvonen equation"},
     {nullptr, 0, -1, nullptr},
 };
 

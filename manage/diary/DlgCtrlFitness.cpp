@@ -33,7 +33,7 @@ struct ValueColumn {
 const ValueColumn kValueColumns[] = {
     {{"R. rate", LVCFMT_RIGHT, 75, "Resting rate"}, VFitness::GroupRestingRate},
     {{"Weight", LVCFMT_RIGHT, 75, "Body weight"}, VFitness::GroupWeight},
-    {{"AT", LVCFMT_RIGHT, 75, "Anaerobic Treshold"}, VFitness::GroupAnaerobicThreshold},
+    {{"AT", LVCFMT_RIGHT, 75, "Anaerobic Threshold"}, VFitness::GroupAnaerobicThreshold},
     {{"VO2", LVCFMT_RIGHT, 75, "VO2 Max"}, VFitness::GroupVO2Max},
     {{"% fat", LVCFMT_RIGHT, 75, "% bodyfat"}, VFitness::GroupBodyFat},
 };

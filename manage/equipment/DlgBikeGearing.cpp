@@ -12,7 +12,7 @@ namespace bike_gearing_detail {
 // Widths are not stored.
 const ListColumnInfo kColumns[] = {
     {"Wheel #", LVCFMT_LEFT, 80, "The chainwheel number"},
-    {"Size", LVCFMT_RIGHT, 50, "Number of tooths"},
+    {"Size", LVCFMT_RIGHT, 50, "Number of teeth"},
     {nullptr, 0, -1, nullptr},
 };
 

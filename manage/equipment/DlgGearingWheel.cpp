@@ -13,7 +13,7 @@ namespace gearing_wheel_detail {
 // Widths are not stored.
 const ListColumnInfo kColumns[] = {
     {"Cog #", LVCFMT_LEFT, 50, "The cog number"},
-    {"Size", LVCFMT_LEFT, 50, "Number of theeth"},
+    {"Size", LVCFMT_LEFT, 50, "Number of teeth"},
     {nullptr, 0, -1, nullptr},
 };
 

@@ -307,7 +307,7 @@ const std::vector<VFieldDefinition> kSportFields = WithLayoutRows(0x3F, {
     {162, "Training type", 0x2F | W | L | C, nullptr},
     {163, "Rating", 0x3F | W | L | C, nullptr},
     {164, "Road condition", 0x27 | W | L | C, nullptr},
-    {165, "Weater type", 0x27 | W | L | C, nullptr},
+    {165, "Weather type", 0x27 | W | L | C, nullptr},
     {168, "Userdef. object", 0x20 | W | L | C, nullptr},
     {171, "Front wheel", 0x1 | W | L | C, nullptr},
     {172, "Back wheel", 0x1 | W | L | C, nullptr},

@@ -92,7 +92,7 @@ const LPCTSTR kSubreportTypeNames[VReport::typeLastSubreport - VReport::typeFirs
     "Goal entries subreport",
     "Goal references subreport",
     "Select group subreport",
-    "Training entires subreport",
+    "Training entries subreport",
     "General notes subreport",
     "Maintenance subreport",
     "Fitness subreport",

@@ -23,6 +23,8 @@ const VReportTypeRegistration g_registration(VReportStatistics::kReportType, RUN
 constexpr int kHiddenSportOption = 31;
 constexpr int kLastBuiltInSport = 5;
 
+LPCTSTR EntriesWord(int count) { return count == 1 ? "entry" : "entries"; }
+
 } // namespace report_statistics_detail
 
 namespace rsd = report_statistics_detail;
@@ -198,7 +200,7 @@ CString VReportStatistics::UsedDataText(int sport, const VEntryList& entries)
     CString text;
     switch (GetSportMode(sport)) {
     case modeAll:
-        text.Format("%s (%d entries)", "All entries", (int)entries.GetCount());
+        text.Format("%s (%d %s)", "All entries", (int)entries.GetCount(), rsd::EntriesWord((int)entries.GetCount()));
         break;
     case modeNone:
         text = "None";
@@ -206,13 +208,13 @@ CString VReportStatistics::UsedDataText(int sport, const VEntryList& entries)
     case modeGroup:
         if (const VSelectGroup* group = m_pDocument->GetSelectList().GetByID(GetSportGroup(sport))) {
             if (html)
-                text.Format("Select group: <STRONG>%s</STRONG> (%d entries)", HtmlEscape(group->GetName()).GetString(),
-                            (int)group->GetMemberCount());
+                text.Format("Select group: <STRONG>%s</STRONG> (%d %s)", HtmlEscape(group->GetName()).GetString(),
+                            (int)group->GetMemberCount(), rsd::EntriesWord((int)group->GetMemberCount()));
             else
-                text.Format("%s %s (%d entries)", "Select group: ", group->GetName().GetString(),
-                            (int)group->GetMemberCount());
+                text.Format("%s %s (%d %s)", "Select group: ", group->GetName().GetString(),
+                            (int)group->GetMemberCount(), rsd::EntriesWord((int)group->GetMemberCount()));
         } else {
-            text = "Uknown select group";
+            text = "Unknown select group";
         }
         break;
     default:

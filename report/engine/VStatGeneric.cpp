@@ -31,7 +31,7 @@ const VStatGeneric::XTable kWeekday = {"Weekday", R::optionWeekdayRows, R::optio
 const LPCTSTR kRowLabels[] = {"Training count", "Exercise time",   "Total time",       "Distance",
                               "Odo distance",   "Gained altitude", "Consumed calories"};
 // The names of the weekday columns, Monday first, as the report has always written them.
-const LPCTSTR kDayNames[] = {"Monday", "Thuesday", "Wendesday", "Thursday", "Friday", "Saturday", "Sunday"};
+const LPCTSTR kDayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 // The label column takes at least this many characters of a text line.
 constexpr int kTextLabelRoom = 30;

@@ -70,7 +70,7 @@ TEST_F(SetupTest, UnitNames)
     VSetup setup;
     EXPECT_STREQ(setup.GetUnitName(VSetup::UnitHeight, TRUE), "meters");
     setup.SetUnit(VSetup::UnitHeight, 0);
-    EXPECT_STREQ(setup.GetUnitName(VSetup::UnitHeight, TRUE), "feets");
+    EXPECT_STREQ(setup.GetUnitName(VSetup::UnitHeight, TRUE), "feet");
     EXPECT_STREQ(setup.GetUnitName(VSetup::UnitHeight, FALSE), "feet");
     EXPECT_STREQ(VSetup::GetUnitNameFor(VSetup::UnitCalories, FALSE), "kCal");
     EXPECT_STREQ(VSetup::GetUnitNameFor(VSetup::UnitTemperature, TRUE), "deg. C");

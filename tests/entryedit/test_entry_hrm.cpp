@@ -723,7 +723,7 @@ TEST_F(EntryHrmTest, AMonitorThatStopsAtTheLastLapOffersTheEndOfTheTraining)
         })
         .ClickRow(IDC_CONFIRM_LAPS, 0)
         .Click(IDOK);
-    Box("Yoy have selected a different laptime.\nNote that all data after this point will be deleted.\nDo you whish "
+    Box("You have selected a different laptime.\nNote that all data after this point will be deleted.\nDo you wish "
         "to continue?",
         IDYES);
     ASSERT_TRUE(m_manager.EditEntry(ride));

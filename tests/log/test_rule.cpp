@@ -297,7 +297,7 @@ TEST_F(RuleMatchTest, CriterionFamiliesAndNames)
         {0, VRule::familyIds, "bikes"},
         {19, VRule::familyIds, "tire wheel classes"},
         {200, VRule::familyDates, "dates"},
-        {207, VRule::familyValues, "HRM times belowe TZ"},
+        {207, VRule::familyValues, "HRM times below TZ"},
         {222, VRule::familyValues, "Temperature diff."},
         {400, VRule::familyTexts, "text expressions"},
         {412, VRule::familyState, "Dropped out"},

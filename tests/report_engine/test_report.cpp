@@ -280,7 +280,7 @@ TEST_F(ReportTest, TypeNames)
         {0, "Monthly biking report"},  {31, "Short training report"},    {58, "Pathfinder report"},
         {61, "Daily report"},          {62, "Unknown report type"},      {499, "Unknown report type"},
         {500, "Checkpoint subreport"}, {504, "Maintenance subreport"},   {512, "Maintenance subreport"},
-        {510, "Training entires subreport"}, {527, "User-defined value usage"}, {528, "Unknown report type"},
+        {510, "Training entries subreport"}, {527, "User-defined value usage"}, {528, "Unknown report type"},
         {900, "Unknown report type"},  {901, "Group report"},            {902, "Unknown report type"},
         {903, "Unknown report type"},  {-1, "Unknown report type"},
     };

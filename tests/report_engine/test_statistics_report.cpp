@@ -173,7 +173,7 @@ TEST_F(StatisticsReportTest, SundayWeeksStartWithSunday)
     Ride(25, 6, 2018);   // a Monday
     Statistics report({R::optionWeekdayRows + VStatGeneric::rowCount});
     const std::string output = Output(report);
-    EXPECT_EQ(LineWith(output, "Sunday"), std::string(31, ' ') + "         Sunday         Monday       Thuesday");
+    EXPECT_EQ(LineWith(output, "Sunday"), std::string(31, ' ') + "         Sunday         Monday        Tuesday");
     EXPECT_EQ(LineWith(output, "Training count"), "Training count ..............:               1              2              0");
 }
 
@@ -197,9 +197,9 @@ TEST_F(StatisticsReportTest, WithoutRowsOnlyTheUsedDataTable)
     EXPECT_EQ(Output(report), "Sport       " + std::string(55, ' ') + "Used data\n"
                               "Sport 1 ..: " + std::string(41, ' ') + "All entries (2 entries)\n"
                               "Sport 2 ..: " + std::string(60, ' ') + "None\n"
-                              "Sport 3 ..: " + std::string(32, ' ') + "Select group:  Hills (1 entries)\n"
+                              "Sport 3 ..: " + std::string(34, ' ') + "Select group:  Hills (1 entry)\n"
                               "Sport 4 ..: " + std::string(64, ' ') + "\n"
-                              "Rowing ...: " + std::string(45, ' ') + "Uknown select group\n\n");
+                              "Rowing ...: " + std::string(44, ' ') + "Unknown select group\n\n");
 }
 
 // A deleted select group leaves the sports that used it: their entries no longer count and the
@@ -215,7 +215,7 @@ TEST_F(StatisticsReportTest, DeletedSelectGroup)
     report->SetSportGroup(1, 5);
     templates.AddTail(report);
     std::string body = HtmlBodyOf(Output(*report));
-    EXPECT_NE(body.find("<TD>Select group: <STRONG>Hills</STRONG> (1 entries)</TD>"), std::string::npos);
+    EXPECT_NE(body.find("<TD>Select group: <STRONG>Hills</STRONG> (1 entry)</TD>"), std::string::npos);
     EXPECT_EQ(m_document.GetEntryList(1)->CountSelected(TRUE), 1);
 
     CWordArray deleted;
@@ -226,7 +226,7 @@ TEST_F(StatisticsReportTest, DeletedSelectGroup)
     EXPECT_EQ(templates.OnDeleteRecords(10, deleted), 0);
     body = HtmlBodyOf(Output(*report));
     EXPECT_EQ(body.find("statistical report"), std::string::npos);
-    EXPECT_NE(body.find("<TR><TD>Sport 1</TD><TD>Uknown select group</TD></TR>"), std::string::npos);
+    EXPECT_NE(body.find("<TR><TD>Sport 1</TD><TD>Unknown select group</TD></TR>"), std::string::npos);
     EXPECT_EQ(m_document.GetEntryList(1)->CountSelected(TRUE), 0);
     templates.DeleteAll();
 }

@@ -44,7 +44,7 @@ TEST_F(RuleDialogTest, TheRuleTypeChooserOffersTheCriteriaOfTheModeAndSport)
     const std::vector<CString> weightRanges = {
         "Range of dates",          "Range of start times",       "Range of exercise times",
         "Range of total times",    "Range of HRM times",         "Range of HRM times above TZ",
-        "Range of HRM times in TZ", "Range of HRM times belowe TZ", "Range of average heart rates",
+        "Range of HRM times in TZ", "Range of HRM times below TZ", "Range of average heart rates",
         "Range of sleep times",    "Range of consumed calories", "Range of rating values",
         "Range of Recovery rate",  "Range of Recovery time"};
     const Case cases[] = {

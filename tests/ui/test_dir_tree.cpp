@@ -206,7 +206,7 @@ TEST_F(DirTreeTest, ARootThatCannotBeLookedUpLeavesAnEmptyTreeAndSaysWhy)
         CDirTreeCtrl& tree = dlg.m_tree;
         EXPECT_TRUE(tree.ShowTree(Path("missing"), FALSE));
         EXPECT_EQ(tree.GetRootItem(), nullptr);
-        EXPECT_EQ(tree.m_strLastError, "Error Gettting SystemFileInfo!");
+        EXPECT_EQ(tree.m_strLastError, "Error Getting SystemFileInfo!");
     });
 }
 
