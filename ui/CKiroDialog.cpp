@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "afx/afx_text.h"
 #include "core/KiroServices.h"
 #include "core/VDate.h"
 #include "core/VFormat.h"
@@ -77,28 +78,18 @@ BOOL DialogFieldTools::ReadWholeNumber(const CWnd* dialog, int id, long long* va
 {
     CString text;
     dialog->GetDlgItemText(id, text);
-    text.TrimLeft();
-    text.TrimRight();
+    text.Trim();
     *value = 0;
     if (text.IsEmpty())
         return TRUE;
-    const bool negative = text[0] == '-';
-    const int first = negative || text[0] == '+' ? 1 : 0;
-    long long number = 0;
-    for (int i = first; i < text.GetLength(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') {
-            *value = LLONG_MAX;
-            return FALSE;
-        }
-        const int digit = c - '0';
-        number = number > (LLONG_MAX - digit) / 10 ? LLONG_MAX : number * 10 + digit;
-    }
-    if (first == text.GetLength()) {
+    // The scan holds a number beyond a long long at its end, which lies beyond every range too.
+    const char* end = nullptr;
+    const long long number = AfxStrToLL(text, &end);
+    if (end == text.GetString() || *end != '\0') {
         *value = LLONG_MAX;
         return FALSE;
     }
-    *value = negative ? -number : number;
+    *value = number;
     return TRUE;
 }
 
