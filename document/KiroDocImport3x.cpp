@@ -123,6 +123,8 @@ BOOL CKiroDoc::Import3xData(CFile& source)
     }
     EndProgress(wait.get());
     DropWeightRoadConditions();
+    // An item the 3.x file keeps on an object it does not hold is on none, as after an open.
+    m_equipment.DropMissingAttachments(m_equipmentTypes, m_bikes, m_wheels, m_tires);
     return TRUE;
 }
 

@@ -200,8 +200,11 @@ void VEquipment::ImportObject3x(CFile& file)
 {
     VBaseName::Import3x(file);
     Read3x(file, m_wTypeId);
-    int index = AttachObject(Read3xValue<WORD>(file));
-    SetObjectFlag(index, attachConditional, Read3xValue<BYTE>(file) != 0);
+    // A 3.x item is on one object at most; object 0 is none, and its conditional byte means nothing.
+    const WORD objectId = Read3xValue<WORD>(file);
+    const BOOL conditional = Read3xValue<BYTE>(file) != 0;
+    if (objectId != 0)
+        SetObjectFlag(AttachObject(objectId), attachConditional, conditional);
     Read3x(file, m_bEnabled);
     Read3xText(file, m_strDescription);
     GetUsage().Import3x(file);

@@ -121,7 +121,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     void ExportXml(VXmlWriter& writer) const override;
-    // The 3.x item: one attachment (even to object 0), which may be conditional.
+    // The 3.x item: one attachment, which may be conditional, or none where the file names object 0.
     virtual void ImportObject3x(CFile& file);
 
 private:

@@ -28,7 +28,7 @@ constexpr CriterionRow kCriteria[] = {
     {4, VRule::familyIds, "weather types", 0x0007},
     {5, VRule::familyIds, "road conditions", 0x0003},
     {6, VRule::familyIds, "shoes", 0x0002},
-    {7, VRule::familyIds, "skies", 0x0004},
+    {7, VRule::familyIds, "skis", 0x0004},
     {8, VRule::familyIds, "user-objects", 0x01E0},
     {9, VRule::familyIds, "tires", 0x0000},
     {10, VRule::familyIds, "front tires", 0x0001},

@@ -61,5 +61,5 @@ enum : UINT {
     IDS_ADD_EVENTS = 20092,          // "Do you want to add %1 event record(s)?"
     IDS_TO_DATE_BEFORE = 20094,      // "\"To date\" must be after \"Date\""
     IDS_EVENTS_NOT_UPDATED = 20125,  // "Note %1 event(s) has been modified.\nIf you cancel ..."
-    IDS_INTERVAL_BELOW_NOTICE = 20129, // "Note: The number of days between two events is less that ..."
+    IDS_INTERVAL_BELOW_NOTICE = 20129, // "Note: The number of days between two events is less than ..."
 };

@@ -84,6 +84,6 @@ enum : UINT {
 
 enum : UINT {
     IDS_GOAL_TABLE_EMPTY = 20186,    // "Error: The flag 'Use weekly data table' is set, but the data table ..."
-    IDS_GOAL_TABLE_UNUSED = 20187,   // "The data table for the goal is not longer in use.\nDo you want to ..."
-    IDS_GOAL_DATE_NOT_ON = 20200,    // "Error: The %s date does is not on a %s"
+    IDS_GOAL_TABLE_UNUSED = 20187,   // "The data table for the goal is no longer in use.\nDo you want to ..."
+    IDS_GOAL_DATE_NOT_ON = 20200,    // "Error: The %s date is not on a %s"
 };

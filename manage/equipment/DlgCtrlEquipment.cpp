@@ -20,7 +20,7 @@ namespace ctrl_equipment_detail {
 const ListColumnInfo kColumns[] = {
     {"Name", LVCFMT_LEFT, 150, "The name of the equipment"},
     {"Type", LVCFMT_LEFT, 100, "Type of equipment"},
-    {"Attache to", LVCFMT_LEFT, 40, "What the equipment is attach to"},
+    {"Attached to", LVCFMT_LEFT, 40, "What the equipment is attached to"},
     {"Status", LVCFMT_LEFT, 55, "Enable status"},
     {"Created", LVCFMT_LEFT, 70, "The creation date for the equipment"},
     {"Count", LVCFMT_LEFT, 40, "Reference count"},

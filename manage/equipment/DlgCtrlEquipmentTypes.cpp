@@ -12,7 +12,7 @@ namespace ctrl_equipment_types_detail {
 
 const ListColumnInfo kColumns[] = {
     {"Name", LVCFMT_LEFT, 150, "The name of the equipment type"},
-    {"Attache to", LVCFMT_LEFT, 60, "What the equipment type attach to"},
+    {"Attached to", LVCFMT_LEFT, 60, "What the equipment type attaches to"},
     {"Count", LVCFMT_LEFT, 40, "Maximum simultaneous attachment count"},
     {"Created", LVCFMT_LEFT, 70, "The creation date for the equipment type"},
     {nullptr, 0, -1, nullptr},

@@ -43,5 +43,5 @@ enum : UINT {
 enum : UINT {
     IDS_GEARING_CHANGED = 20128,   // "Gearing data has changed for bike %1.\nDo you want to cancel ..."
     IDS_COUNT_LOWERED = 20149,     // "The number of %1 is less than the current setting.\n..."
-    IDS_HUB_NOT_LISTED = 20150,    // "Note: The wheel use a pre-defined hub definitions which\n..."
+    IDS_HUB_NOT_LISTED = 20150,    // "Note: The wheel uses a pre-defined hub definition which\n..."
 };

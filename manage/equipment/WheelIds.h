@@ -38,5 +38,5 @@ enum : UINT {
     IDS_WHEEL_TYPE_CHANGED = 20054,       // "Note: The wheeltype has changed and the wheel ..."
     IDS_WHEEL_DISABLED_WITH_TIRE = 20183,   // "You have disabled a wheel that have an attached tire.\n..."
     IDS_WHEEL_MONITOR_CORRECTION = 20203,   // "Note: The wheel %s is attached to %s, which is ..."
-    IDS_WHEEL_SPOKES_LOST = 20204,        // "Warning: This wheel contain spoke length data. ..."
+    IDS_WHEEL_SPOKES_LOST = 20204,        // "Warning: This wheel contains spoke length data. ..."
 };

@@ -79,10 +79,10 @@ enum : UINT {
     // ---- texts
     IDS_USER_SPORT_NO_ICON = 20030,       // "Error: Missing icon. You must select one icon ..."
     IDS_USER_SPORT_NO_TYPE = 20120,       // "You must select one user-defined object type to be\n..."
-    IDS_USER_SPORT_FIELD_UNUSED = 20121,  // "%1 not longer in use for sport %2.\n..."
+    IDS_USER_SPORT_FIELD_UNUSED = 20121,  // "%1 no longer in use for sport %2.\n..."
     IDS_USER_SPORT_TYPE_FIXED = 20122,    // "Error: You cannot change the user-defined object from\n..."
     IDS_USER_SPORT_DELETE = 20123,        // "Warning: This operation will cause all %1 training entries\n..."
-    IDS_USER_SPORT_DATA_UNUSED = 20155,   // "%1 data is not longer in use by sport %2.\n..."
+    IDS_USER_SPORT_DATA_UNUSED = 20155,   // "%1 data is no longer in use by sport %2.\n..."
     IDS_USER_VALUE_CUTS_RECORDED = 26027, // "Warning: The new %s value is too %s compared to the %s value\n..."
     // Registered with the texts of the application options and the rule editors.
     IDS_USER_VALUE_FIELD_EMPTY = 20143,   // "Warning: Field '%1' is empty.\nDo you want to continue?"

@@ -98,7 +98,7 @@ enum : UINT {
     IDS_HEADING_LONGER_THAN_WIDTH = 20106, // "The header text is longer than the width of the column. ..."
     IDS_FIELD_EMPTY = 20143,               // "Warning: Field '%1' is empty. ..." (the options' text)
     IDS_REMOVE_SUBREPORT = 20178,          // "Do you want to remove the subreport '%1' from the report?"
-    IDS_SUBREPORT_UNUSED = 20179,          // "Note: The subreport '%1' is not longer in use ..."
+    IDS_SUBREPORT_UNUSED = 20179,          // "Note: The subreport '%1' is no longer in use ..."
     IDS_LEADING_TEXT_LONGER = 20111,       // "The leading text is longer than the width of the field. ..."
     IDS_WIDER_THAN_REPORT = 20112,         // "The specified width of the %1 is wider than ..."
 };

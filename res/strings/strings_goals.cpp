@@ -7,8 +7,8 @@ namespace {
 const AfxStringEntry kGoalStrings[] = {
     {IDS_GOAL_TABLE_EMPTY,
      "Error: The flag 'Use weekly data table' is set, but the data table is empty.\nPlease edit the data table."},
-    {IDS_GOAL_TABLE_UNUSED, "The data table for the goal is not longer in use.\nDo you want to delete it or not?"},
-    {IDS_GOAL_DATE_NOT_ON, "Error: The %s date does is not on a %s"},
+    {IDS_GOAL_TABLE_UNUSED, "The data table for the goal is no longer in use.\nDo you want to delete it or not?"},
+    {IDS_GOAL_DATE_NOT_ON, "Error: The %s date is not on a %s"},
 };
 
 const KiroStringArea g_goalStringArea(kGoalStrings);

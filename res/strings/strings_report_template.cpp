@@ -14,7 +14,7 @@ const AfxStringEntry kReportTemplateStrings[] = {
     {IDS_HEADING_LONGER_THAN_WIDTH, "The header text is longer than the width of the column.\nThe text will be "
                                     "truncated in the report.\nDo you want to continue?"},
     {IDS_REMOVE_SUBREPORT, "Do you want to remove the subreport '%1' from the report?"},
-    {IDS_SUBREPORT_UNUSED, "Note: The subreport '%1' is not longer in use in the database.\nDo you want to delete it "
+    {IDS_SUBREPORT_UNUSED, "Note: The subreport '%1' is no longer in use in the database.\nDo you want to delete it "
                            "permanently?"},
     {IDS_LEADING_TEXT_LONGER, "The leading text is longer than the width of the field.\nThe text will be truncated in "
                               "the report.\nDo you want to continue?"},

@@ -18,7 +18,7 @@ const AfxStringEntry kWheelStrings[] = {
     {IDS_WHEEL_MONITOR_CORRECTION, "Note: The wheel %s is attached to %s, which is defined in the correction table for "
                                    "one or more\nheart rate monitors. You should check that the correction settings is "
                                    "correct for this bike."},
-    {IDS_WHEEL_SPOKES_LOST, "Warning: This wheel contain spoke length data. Since the wheel is not longer\na user-made "
+    {IDS_WHEEL_SPOKES_LOST, "Warning: This wheel contains spoke length data. Since the wheel is no longer\na user-made "
                             "wheel, the spoke length data will be lost.\nDo you want to continue?"},
     {IDS_SPOKES_CROSS_MISMATCH, "Error: The number of cross patterns and the number of\nspokes does not match. Please "
                                 "check the values"},

@@ -307,7 +307,7 @@ TEST(ShownTexts, NoTextOfTheResourcesHasAKnownMisspelling)
         "assosia\\w*|equival|measurment|anarobic|autoamtically|possition|maintenace|emtpy|occures|recures|commited|"
         "hear rate|comming|exsist|occured|conitnue|trancated|widht|pleaser|increas|treshold|defalt|hearder|mearusing|"
         "monocrome|boders|calculater|diamter|chckpoint|periode|preceede|repetations|requred|desimals|skies|mbx|"
-        "(greater|higher|less) that|training types does)\\b",
+        "(greater|higher|less) that|training types does|not longer|wheel (use|contain)|does is)\\b",
         QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<std::string, CString>> texts;
     for (const AfxStringEntry& entry : KiroStringEntries())

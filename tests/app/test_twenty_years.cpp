@@ -1,14 +1,19 @@
 // Twenty years of one athlete's training, as the sample database holds them, in the windows a user
 // opens from the menu bar: the managers, views and sheets whose lists fill with that much data
-// show every column title and every cell whole.
+// show every column title and every cell whole, the goals manager hangs every goal in its tree,
+// and a training's calories read in the unit they were entered in.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "document/CKiroDoc.h"
 #include "entryedit/EntryEditIds.h"
+#include "log/VGoal.h"
+#include "manage/diary/GoalIds.h"
 #include "manage/diary/AccountIds.h"
 #include "manage/equipment/MaintTypeIds.h"
 #include "report/edit/ReportCreateIds.h"
@@ -44,9 +49,12 @@ protected:
         AfxClockSetFake(SampleClockMoment(s_spec));
         ASSERT_TRUE(Start());
         m_app->m_bRecordOpens = false;
-        ASSERT_NE(m_app->OpenDocumentFile((s_folder + "/twenty.kro").c_str()), nullptr);
+        m_doc = dynamic_cast<CKiroDoc*>(m_app->OpenDocumentFile((s_folder + "/twenty.kro").c_str()));
+        ASSERT_NE(m_doc, nullptr);
         AfxPumpPostedMessages();
     }
+
+    CKiroDoc* m_doc = nullptr;
 
     static inline XSampleSpec s_spec;
     static inline std::string s_folder;
@@ -91,6 +99,51 @@ TEST_F(TwentyYearsTest, ListsShowTheirTitlesAndCellsWhole)
         script.Do([&](AfxDialogView& v) { ExpectReadable(v, what.c_str()); }).Escape();
         m_driver->ChooseMenu(Frame(), std::vector<CString>(c.menu.begin(), c.menu.end()));
     }
+}
+
+TEST_F(TwentyYearsTest, TheGoalsManagerHangsEveryGoalInItsTree)
+{
+    OpenSample();
+    ASSERT_FALSE(HasFatalFailure());
+    const VGoalList& goals = m_doc->GetGoalList();
+    ASSERT_GT(goals.GetCount(), 0);
+    std::set<CString> names;
+    for (POSITION pos = goals.GetHeadPosition(); pos;)
+        names.insert(VGoalList::GoalAt(goals.GetNext(pos))->GetName());
+    ASSERT_EQ(names.size(), (size_t)goals.GetCount());
+    m_driver->OnDialog(IDD_GOALS)
+        .Do([&](AfxDialogView& v) {
+            CString count;
+            count.Format("%d goal(s)", (int)goals.GetCount());
+            EXPECT_EQ(v.Text(IDC_GOALS_COUNT), count);
+            std::multiset<CString> shown;
+            for (CString text : v.TreeItems(IDC_GOALS_TREE)) {
+                text.Trim();
+                text.Replace(" (active)", "");
+                if (names.count(text))
+                    shown.insert(text);
+            }
+            EXPECT_EQ(shown, std::multiset<CString>(names.begin(), names.end()));
+        })
+        .Escape();
+    m_driver->ChooseMenu(Frame(), {"&Manage", "&Goals...\tCtrl+Shift+G"});
+}
+
+// Calories go in by the minute at a kCal rate; the training sheet shows them so.
+TEST_F(TwentyYearsTest, ATrainingsCaloriesReadInKCal)
+{
+    OpenSample();
+    ASSERT_FALSE(HasFatalFailure());
+    m_driver->OnSheet()
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_GENERAL_CALORIES_UNIT), "kCal");
+            const double calories = atof(v.Text(IDC_GENERAL_CALORIES).GetString());
+            EXPECT_GT(calories, 100);
+            EXPECT_LT(calories, 4000);
+        })
+        .Escape();
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).ClickRow(IDC_ENTRIES_LIST, 0).Click(IDC_ENTRIES_EDIT).Escape();
+    m_driver->ChooseMenu(Frame(), {"&Data entries", "&Training entries..."});
 }
 
 }   // namespace

@@ -334,9 +334,13 @@ TEST_F(EquipmentCommandTest, ATypeOfAnotherKindDetachesTheItem)
 }
 
 // A type moved to another object kind takes its items off the objects of the old kind, once the
-// user agrees; the items of other types stay where they are.
+// user agrees; the items of other types stay where they are. A wheel shares the bike's id, so an
+// id left behind would at once hold the item on that wheel.
 TEST_F(EquipmentCommandTest, AKindChangeOfATypeDetachesItsItems)
 {
+    auto* wheel = new VWheel("Spare");
+    m_doc->GetWheelList().Insert(wheel);
+    ASSERT_EQ(wheel->GetID(), m_bike->GetID());
     const WORD bikeParts = AddType("Bike parts", VEquipmentType::kindBike);
     const WORD lights = AddType("Lights", VEquipmentType::kindBike);
     AddItem("Bell", bikeParts, {m_bike->GetID()});
@@ -361,6 +365,17 @@ TEST_F(EquipmentCommandTest, AKindChangeOfATypeDetachesItsItems)
     m_driver->OnDialog(IDD_EQUIPMENT).Click(IDC_EQUIPMENT_TYPES).Click(IDOK);
     m_driver->ChooseMenu(Frame(), {"&Manage", "&Equipment...\tCtrl+Shift+E"});
     EXPECT_EQ(type->GetObjectKind(), VEquipmentType::kindWheel);
+    EXPECT_TRUE(Attachments(*m_doc, "Bell").empty());
+    EXPECT_TRUE(Attachments(*m_doc, "Bottle").empty());
+    EXPECT_EQ(Attachments(*m_doc, "Lamp"), std::vector<WORD>{m_bike->GetID()});
+    // Nothing of the type hangs on the wheel: the attachments dialog counts no attachment for them.
+    m_driver->OnDialog(IDD_ATTACH_EQUIPMENT)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 0), (std::vector<CString>{"Bell", "Bottle", "Lamp", "Pump"}));
+            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 3), (std::vector<CString>{"0", "0", "1", "0"}));
+        })
+        .Click(IDOK);
+    m_driver->ChooseMenu(Frame(), {"&Manage", "Equipment &attachments...\tCtrl+Shift+Q"});
 
     const std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("kind.kdb");
     EXPECT_TRUE(Attachments(*reopened, "Bell").empty());

@@ -2,7 +2,10 @@
 // drops, and damaged files refused without reading past their end.
 #include "document/DocumentStringIds.h"
 #include "app/OptionsIds.h"
+#include "equipment/VEquipment.h"
 #include "gui/afxtestdriver.h"
+#include "manage/equipment/DlgAttachEquipment.h"
+#include "manage/equipment/EquipmentIds.h"
 #include "tests/support/docfile_test_support.h"
 
 using namespace docfile_test;
@@ -19,6 +22,7 @@ struct Hand3xFile {
     short personalFlag = 1;
     short notes = 1;
     short switches = 10;
+    bool equipment = false;   // a bike with items of equipment on it, on no bike and on a bike not in the file
 };
 
 ByteWriter& PutEmptyList(ByteWriter& bytes, int countBytes)
@@ -40,6 +44,23 @@ ByteWriter& PutMaintType(ByteWriter& bytes, WORD id, const char* name, short obj
     Put3xNamedRecord(bytes, id, name);
     bytes.Put<WORD>(1).Put<WORD>(1).Put<WORD>(0).Put<short>(objectKind);
     return Put3xText(bytes, "");
+}
+
+ByteWriter& PutBike(ByteWriter& bytes, WORD id, const char* name)
+{
+    Put3xObject(bytes, id, name, ObjectTypeBike, 1);
+    for (int text = 0; text < 3; ++text)
+        Put3xText(bytes, "");
+    // Bike type, sensor, wheels, computer, no chainwheels.
+    return bytes.Put<short>(-1).Put<BYTE>(0).Put<WORD>(0).Put<WORD>(0).Put<WORD>(0).Put<WORD>(0);
+}
+
+// An item of equipment type 1 on one object (0: on none), enabled, never used.
+ByteWriter& PutEquipment(ByteWriter& bytes, WORD id, const char* name, WORD objectId)
+{
+    Put3xNamedRecord(bytes, id, name).Put<WORD>(1).Put<WORD>(objectId).Put<BYTE>(0).Put<BYTE>(1);
+    Put3xText(bytes, "");
+    return bytes.Put<WORD>(0).Put<WORD>(4);
 }
 
 // A 3.x data file written field by field: settings, personal information, two road conditions
@@ -67,7 +88,10 @@ std::vector<BYTE> Build3xFile(const Hand3xFile& content)
     b.Put<short>(0);
 
     // Bikes, ratings, shoes, skis, trails, training types, road conditions, weather types.
-    for (int list = 0; list < 6; ++list)
+    Put3xObjectListHeader(b, {}).Put<short>(content.equipment ? 1 : 0);
+    if (content.equipment)
+        PutBike(b, 1, "Racer");
+    for (int list = 1; list < 6; ++list)
         Put3xObjectListHeader(b, {}).Put<short>(0);
     Put3xObjectListHeader(b, {}).Put<short>(2);
     PutRoadCondition(b, 1, "Gravel", 1);
@@ -94,8 +118,17 @@ std::vector<BYTE> Build3xFile(const Hand3xFile& content)
         b.Put<WORD>(0);
     b.Put<WORD>(0);
     PutEmptyList(b, 2);                       // maintenance schedules
-    PutEmptyList(b, 0).Put<short>(0);         // equipment types
-    PutEmptyList(b, 0).Put<short>(0);         // equipment
+    if (content.equipment) {
+        PutEmptyList(b, 0).Put<short>(1);     // equipment types
+        Put3xNamedRecord(b, 1, "Bike parts").Put<short>(VEquipmentType::kindBike).Put<short>(2);
+        PutEmptyList(b, 0).Put<short>(3);     // equipment
+        PutEquipment(b, 1, "Bell", 0);
+        PutEquipment(b, 2, "Horn", 9);
+        PutEquipment(b, 3, "Lamp", 1);
+    } else {
+        PutEmptyList(b, 0).Put<short>(0);     // equipment types
+        PutEmptyList(b, 0).Put<short>(0);     // equipment
+    }
     PutEmptyList(b, 0).Put<WORD>(0).Put<WORD>(0).Put<short>(0);   // view options
     PutEmptyList(b, 0).Put<int>(4).Put<WORD>(3).Put<WORD>(0);    // events
 
@@ -164,6 +197,38 @@ TEST_F(Import3xTest, AHandMadeDatabaseImportsIntoANewDatabase)
     EXPECT_EQ(doc.GetEntryOptionList().GetCount(), 0);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+// The 3.x file keeps an item on no bike as object 0; an item there, and one on a bike the file does
+// not hold, are on no object right after the import, before any save: the attachments dialog
+// counts no attachment for them and offers Attach for the bike.
+TEST_F(Import3xTest, ItemsOnNoBikeOrOnAMissingOneAreUnattachedAfterTheImport)
+{
+    WriteBytes(m_path, Build3xFile({.equipment = true}));
+    WizardDoc doc;
+    AfxTestDriver driver;
+    driver.OnFileDialog().Path(m_path.c_str());
+    ASSERT_TRUE(ImportingDocument(doc)->OnNewDocument());
+
+    driver.OnDialog(IDD_ATTACH_EQUIPMENT)
+        .Do([](AfxDialogView& v) {
+            ASSERT_EQ(v.RowCount(IDC_EQUIPMENT_ITEMS), 3);
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(v.RowText(IDC_EQUIPMENT_ITEMS, row, 3), CString(row == 2 ? "1" : "0")) << row;
+        })
+        .Select(IDC_EQUIPMENT_ITEMS, "Bell")
+        .Select(IDC_ATTACH_EQ_OBJECTS, "Racer")
+        .Do([](AfxDialogView& v) { EXPECT_TRUE(v.IsEnabled(IDC_ATTACH_EQ_ATTACH)); })
+        .Click(IDC_ATTACH_EQ_ATTACH)
+        .Click(IDOK);
+    DlgAttachEquipment attachments;
+    attachments.SetDocument(&doc);
+    EXPECT_EQ(attachments.DoModal(), IDOK);
+    const auto* bell = static_cast<const VEquipment*>(doc.GetEquipmentList().FindByName("Bell"));
+    ASSERT_NE(bell, nullptr);
+    ASSERT_EQ(bell->GetObjectCount(), 1);
+    EXPECT_EQ(bell->GetObjectID(0), 1);
+    EXPECT_EQ(static_cast<const VEquipment*>(doc.GetEquipmentList().FindByName("Horn"))->GetObjectCount(), 0);
 }
 
 TEST_F(Import3xTest, TheWizardsImportChoiceReadsTheChosenFileAndCancelThereMakesNoDatabase)

@@ -151,13 +151,13 @@ TEST_F(UserDefinedCommandsTest, AUserSportFromMakingToDeleting)
             EXPECT_FALSE(v.IsEnabled(IDC_USER_SPORT_CHECKPOINTS));
         })
         .Click(IDOK);
-    m_driver->OnMessageBox("Trails not longer in use for sport kayak.\nDo you want to delete all references in all "
+    m_driver->OnMessageBox("Trails no longer in use for sport kayak.\nDo you want to delete all references in all "
                            "kayak training entries?")
         .Answer(IDYES);
-    m_driver->OnMessageBox("Road condition types not longer in use for sport kayak.\nDo you want to delete all "
+    m_driver->OnMessageBox("Road condition types no longer in use for sport kayak.\nDo you want to delete all "
                            "references in all kayak training entries?")
         .Answer(IDYES);
-    m_driver->OnMessageBox("Checkpoint data is not longer in use by sport kayak.\nDo you want to delete the data\nfrom "
+    m_driver->OnMessageBox("Checkpoint data is no longer in use by sport kayak.\nDo you want to delete the data\nfrom "
                            "existing kayak training entries?")
         .Answer(IDYES);
     m_driver->PressKeys(Frame(), "Ctrl+Shift+U");

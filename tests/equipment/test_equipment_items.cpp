@@ -341,9 +341,7 @@ TEST_F(EquipmentTest, Reading3xLists)
     const VEquipment* mount = VEquipmentList::EquipmentAt(items.GetHead());
     EXPECT_EQ(mount->GetID(), 4);
     EXPECT_EQ(mount->GetType(), 1);
-    EXPECT_EQ(mount->GetObjectCount(), 1);
-    EXPECT_EQ(mount->GetObjectID(0), 0);   // attached to nothing, which no ride matches
-    EXPECT_TRUE(mount->TestObjectFlag(0, VEquipment::attachConditional));
+    EXPECT_EQ(mount->GetObjectCount(), 0);   // object 0 is none: the item is free to attach
     EXPECT_FALSE(mount->IsActive());
     EXPECT_EQ(mount->IsSingleAttach(), 1);
     EXPECT_EQ(mount->GetDescription(), "bar");

@@ -295,6 +295,7 @@ TEST_F(RuleMatchTest, CriterionFamiliesAndNames)
 {
     const std::tuple<int, int, const char*> cases[] = {
         {0, VRule::familyIds, "bikes"},
+        {7, VRule::familyIds, "skis"},
         {19, VRule::familyIds, "tire wheel classes"},
         {200, VRule::familyDates, "dates"},
         {207, VRule::familyValues, "HRM times below TZ"},

@@ -224,8 +224,8 @@ TEST_F(GoalDataTest, TheEditorWantsWholeWeeksAndAValidTime)
         const char* day = weekStart == 1 ? "monday" : "sunday";
         const char* last = weekStart == 1 ? "sunday" : "saturday";
         Box("From/To date mismatch.");
-        Box((std::string("Error: The from date does is not on a ") + day).c_str());
-        Box((std::string("Error: The to date does is not on a ") + last).c_str());
+        Box((std::string("Error: The from date is not on a ") + day).c_str());
+        Box((std::string("Error: The to date is not on a ") + last).c_str());
         Box("Error reading required time.");
         ASSERT_EQ(editor.DoModal(), IDOK);
         EXPECT_EQ(editor.m_period.GetFrom(), VDate(first, 11, 2018));

@@ -426,7 +426,7 @@ TEST_F(GoalsTest, NoGroupClearsItsUsesAndTheTableQuestionDecidesTheStoredTable)
             })
             .Select(IDC_GOALMISC_GROUP, "<none>")
             .Click(IDOK);
-        Box("The data table for the goal is not longer in use.\nDo you want to delete it or not?", answer);
+        Box("The data table for the goal is no longer in use.\nDo you want to delete it or not?", answer);
         Run();
         EXPECT_FALSE(goal->TestFlag(VGoal::flagPeriodValues));
         EXPECT_EQ(goal->GetSelectGroupId(), 0);
@@ -454,7 +454,7 @@ TEST_F(GoalsTest, AnEmptyDescriptionIsAskedAboutAndAnEmptyTableRefused)
     Box("Error: The flag 'Use weekly data table' is set, but the data table is empty.\nPlease edit the data table.");
     Box("Warning: No description text given.\nOK to continue?", IDNO);
     Box("Warning: No description text given.\nOK to continue?", IDYES);
-    Box("The data table for the goal is not longer in use.\nDo you want to delete it or not?", IDNO);
+    Box("The data table for the goal is no longer in use.\nDo you want to delete it or not?", IDNO);
     DlgCtrlGoals dialog;
     EXPECT_TRUE(dialog.EditGoal(goal));
     EXPECT_FALSE(goal.TestFlag(VGoal::flagPeriodValues));

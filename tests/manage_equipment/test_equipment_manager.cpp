@@ -53,7 +53,7 @@ TEST_F(EquipmentManagerTest, TheStatusColumnAndThePopUpSwitchAnItem)
         s.Do([](AfxDialogView& v) {
              EXPECT_EQ(v.Checked(IDC_EQUIPMENT_VIEW_ALL), BST_UNCHECKED);
              EXPECT_EQ(v.Columns(IDC_EQUIPMENT_ITEMS),
-                       (std::vector<CString>{"Name", "Type", "Attache to", "Status", "Created", "Count"}));
+                       (std::vector<CString>{"Name", "Type", "Attached to", "Status", "Created", "Count"}));
              EXPECT_EQ(v.Row(IDC_EQUIPMENT_ITEMS, 1)[2], "bike");
          })
             .Do([this](AfxDialogView& v) { DoubleClickCell(m_driver, v, IDC_EQUIPMENT_ITEMS, 1, 3); })
@@ -87,7 +87,19 @@ TEST_F(EquipmentManagerTest, TheStatusColumnAndThePopUpSwitchAnItem)
     EXPECT_TRUE(manager.IsModified());
 }
 
-TEST_F(EquipmentManagerTest, TheAttachKindsSortByTheirTexts)
+// The tip the header shows over a column's title.
+CString HeaderTip(AfxDialogView& v, UINT listId, int column)
+{
+    auto* list = static_cast<CListCtrl*>(v.Window()->GetDlgItem(listId));
+    CHeaderCtrl* header = list->GetHeaderCtrl();
+    CRect item;
+    header->GetItemRect(column, &item);
+    header->ClientToScreen(&item);
+    list->ScreenToClient(&item);
+    return v.ToolTip(listId, item.CenterPoint().x, item.CenterPoint().y);
+}
+
+TEST_F(EquipmentManagerTest, TheAttachedToColumnsNameTheKindsAndSortByThem)
 {
     const VEquipmentType* onWheel = AddType("Reflectors", VEquipmentType::kindWheel);
     const VEquipmentType* onBike = AddType("Lights", VEquipmentType::kindBike);
@@ -96,11 +108,24 @@ TEST_F(EquipmentManagerTest, TheAttachKindsSortByTheirTexts)
     AddItem("B", onTire);
     AddItem("C", onBike);
     AddItem("D", nullptr);
+    // The types manager names the kind its types attach to in the same words.
+    m_driver.OnDialog(IDD_EQUIPMENT_TYPES)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Columns(IDC_EQUIPMENT_ITEMS)[1], "Attached to");
+            EXPECT_EQ(HeaderTip(v, IDC_EQUIPMENT_ITEMS, 1), "What the equipment type attaches to");
+        })
+        .Click(IDOK);
     DlgCtrlEquipment manager;
     Run(manager, [](AfxDialogScript& s) {
-        s.HeaderClick(IDC_EQUIPMENT_ITEMS, 2).Do([](AfxDialogView& v) {
-            EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 2), (std::vector<CString>{"bike", "tire", "wheel", ""}));
-        });
+        s.Do([](AfxDialogView& v) {
+             EXPECT_EQ(v.Columns(IDC_EQUIPMENT_ITEMS)[2], "Attached to");
+             EXPECT_EQ(HeaderTip(v, IDC_EQUIPMENT_ITEMS, 2), "What the equipment is attached to");
+         })
+            .HeaderClick(IDC_EQUIPMENT_ITEMS, 2)
+            .Do([](AfxDialogView& v) {
+                EXPECT_EQ(Column(v, IDC_EQUIPMENT_ITEMS, 2), (std::vector<CString>{"bike", "tire", "wheel", ""}));
+            })
+            .Click(IDC_EQUIPMENT_TYPES);
     });
 }
 

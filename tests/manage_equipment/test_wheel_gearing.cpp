@@ -92,7 +92,7 @@ TEST_F(WheelGearingTest, AHubOfTheListGivesItsRatiosAndOneNoLongerListedBecomesU
     gone.m_pHubs = &m_hubs;
     gone.m_wHubId = 12;
     gone.m_ratios.Add(0.9f);
-    m_driver.OnMessageBox("Note: The wheel use a pre-defined hub definitions which\nis not longer present in the "
+    m_driver.OnMessageBox("Note: The wheel uses a pre-defined hub definition which\nis no longer present in the "
                           "pre-defined hub file.\nChanging type to user-defined hub.");
     m_driver.OnDialog(IDD_HUB_GEARING)
         .Do([](AfxDialogView& v) {

@@ -302,7 +302,7 @@ TEST_F(WheelManagerTest, DroppingTheUserMadeMarkAsksFirst)
     VWheel* built = AddWheel("Built", VWheel::positionFront);
     built->SetDescription("Hand built");
     built->SetFlag(VWheel::flagUserMade, TRUE);
-    const char* question = "Warning: This wheel contain spoke length data. Since the wheel is not longer\na user-made "
+    const char* question = "Warning: This wheel contains spoke length data. Since the wheel is no longer\na user-made "
                            "wheel, the spoke length data will be lost.\nDo you want to continue?";
     m_driver.OnMessageBox(question);   // No: the editor stays
     m_driver.OnMessageBox(question).Answer(IDYES);

@@ -257,7 +257,7 @@ TEST_F(FieldsPageTest, RemovingTheLastReferenceDeletesTheTemplateOnlyAfterOk)
         SetUpPage(report, &page);
         m_driver.OnSheet().ClickRow(IDC_TEMPLATE_INCLUDED, 1).Click(IDC_TEMPLATE_REMOVE).Click(c.sheetEnd);
         m_driver.OnMessageBox("Do you want to remove the subreport 'Files' from the report?").Answer(IDYES);
-        m_driver.OnMessageBox("Note: The subreport 'Files' is not longer in use in the database.\nDo you want to "
+        m_driver.OnMessageBox("Note: The subreport 'Files' is no longer in use in the database.\nDo you want to "
                               "delete it permanently?")
             .Answer(c.answer);
         if (RunInSheet(page) == IDOK)

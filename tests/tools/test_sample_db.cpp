@@ -82,13 +82,19 @@ TEST_F(SampleDatabaseTest, ATwoYearSampleOpensWithEveryRecordAndRoundTrips)
     CKiroDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path.c_str()));
     EXPECT_TRUE(ShownBoxes().empty()) << ShownBoxes().front().text;
+    // The athlete counts calories in kCal; every entry keeps its values in the settings' units.
+    const VSetup& setup = doc.GetSetup();
+    EXPECT_EQ(setup.GetUnit(VSetup::UnitCalories), 0);
     int recordings = 0;
     long long samples = 0;
     for (int sport = 1; sport < CKiroDoc::kSportTypes; ++sport) {
         VEntryList& entries = *doc.GetEntryList(sport);
         EXPECT_EQ(entries.GetCount(), counts.entries[(size_t)sport]) << sport;
         for (POSITION pos = entries.GetHeadPosition(); pos;) {
-            if (VHrExtMonitorData* recording = VEntryList::EntryAt(entries.GetNext(pos))->GetHrmData(FALSE)) {
+            VEntry* entry = VEntryList::EntryAt(entries.GetNext(pos));
+            for (int kind = 0; kind < VSetup::UnitKinds; ++kind)
+                EXPECT_EQ(entry->IsMetric(kind) != FALSE, setup.GetUnit(kind) != 0) << sport << " " << kind;
+            if (VHrExtMonitorData* recording = entry->GetHrmData(FALSE)) {
                 ++recordings;
                 samples += recording->GetSampleCount();
             }

@@ -6,6 +6,7 @@
 #include "afx/CFile.h"
 #include "afx/afx_clock.h"
 #include "afx/afx_msgbox.h"
+#include "core/VSetup.h"
 #include "tools/sample-db/SampleBuilder.h"
 
 namespace sample_database_detail {
@@ -108,6 +109,9 @@ time_t SampleClockMoment(const XSampleSpec& spec)
 XSampleCounts FillSampleDatabase(CKiroDoc& doc, const XSampleSpec& spec)
 {
     XSampleBuilder builder(doc, spec);
+    // The athlete counts energy in kCal, as the measuring settings let a user choose; the rest
+    // stays metric.
+    doc.GetSetup().SetUnit(VSetup::UnitCalories, 0);
     MakeSampleCatalogue(builder);
     MakeSampleEquipment(builder);
     MakeSampleTraining(builder);

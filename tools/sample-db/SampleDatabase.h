@@ -46,7 +46,8 @@ protected:
 // The moment the clock stands on while a sample is made (noon of 2 January after the last year).
 time_t SampleClockMoment(const XSampleSpec& spec);
 
-// Fills a new document (one whose OnNewDocument ran) with the sample's records.
+// Fills a new document (one whose OnNewDocument ran) with the sample's records; the athlete
+// counts calories in kCal.
 XSampleCounts FillSampleDatabase(CKiroDoc& doc, const XSampleSpec& spec);
 
 // Makes the sample with the new-database path under the sample's clock, saves it to the path

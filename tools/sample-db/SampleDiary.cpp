@@ -1,6 +1,8 @@
 // The rest of the sample: maintenance entries and schedules of the bikes and the equipment, a
 // fitness record most days, daily feelings, events, notes, goals, and select groups of entries
 // (regular and rule-based) and of diary records.
+#include "core/VKiroObject.h"
+#include "core/VSetup.h"
 #include "equipment/VMaintSchedule.h"
 #include "equipment/VMaintenance.h"
 #include "log/VDailyFeeling.h"
@@ -168,17 +170,24 @@ void MakeSampleDiary(XSampleBuilder& builder)
         }
     }
 
-    // Three goals a year: a yearly distance, a weekly exercise time and the climbing.
+    // Three goals a year, each as "Create" makes it under its branch of the goals manager's tree:
+    // the yearly distance and the climbing under the bikes, a weekly exercise time under the
+    // running shoes, over every object of the kind. A distance or a height takes the settings'
+    // unit; a time has none.
+    const VSetup& setup = doc.GetSetup();
     for (int year = builder.first.GetYear(); year <= builder.last.GetYear(); ++year) {
         struct GoalSpec {
             const char* name;
             int kind;
             int sport;
+            int referenceKind;
+            int unitKind;   // -1: none
             float value;
         };
-        const GoalSpec specs[] = {{"Distance", VGoal::kindDistance, VEntry::SportBiking, 8000},
-                                  {"Weekly hours", VGoal::kindWeeklyExerciseTime, VEntry::SportRunning, 4 * 3600},
-                                  {"Climbing", VGoal::kindAltitude, VEntry::SportBiking, 60000}};
+        const GoalSpec specs[] = {
+            {"Distance", VGoal::kindDistance, VEntry::SportBiking, ObjectTypeBike, VSetup::UnitDistance, 8000},
+            {"Weekly hours", VGoal::kindWeeklyExerciseTime, VEntry::SportRunning, ObjectTypeShoe, -1, 4 * 3600},
+            {"Climbing", VGoal::kindAltitude, VEntry::SportBiking, ObjectTypeBike, VSetup::UnitHeight, 60000}};
         for (const GoalSpec& spec : specs) {
             auto* goal = new VGoal;
             CString name;
@@ -186,6 +195,8 @@ void MakeSampleDiary(XSampleBuilder& builder)
             goal->SetName(name);
             goal->SetTagId(spec.kind);
             goal->SetSport(spec.sport);
+            goal->SetRefType(spec.referenceKind);
+            goal->SetFlag(VGoal::flagMetric, spec.unitKind >= 0 && setup.GetUnit(spec.unitKind));
             goal->SetDateFrom(VDate(1, 1, year));
             goal->SetDateTo(VDate(31, 12, year));
             goal->SetValue(spec.value * (float)random.Real(0.9, 1.1));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/VSetup.h"
 #include "equipment/VTrail.h"
 #include "log/VEntryBiking.h"
 #include "log/VEntryRunning.h"
@@ -318,6 +319,9 @@ void AddSession(XSampleBuilder& builder, const VDate& date, int sport, bool seco
     session.trail = TrailOf(builder, sport);
 
     VEntry* entry = NewEntry(sport);
+    // A new entry keeps its values in the settings' units, as the entry manager makes it.
+    for (int kind = 0; kind < VSetup::UnitKinds; ++kind)
+        entry->SetMetric(kind, builder.doc.GetSetup().GetUnit(kind));
     entry->SetDateTime(VDateTime(date, session.start));
     entry->SetBlank(FALSE);
     entry->SetFlag(VEntry::FlagNoStartTime, FALSE);
