@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,18 +27,13 @@ protected:
     {
         CalendarViewTest::SetUp();
         OpenWindow();
-        // A short folder: the box's tip holds 79 characters.
-        char folder[] = "/tmp/kiroXXXXXX";
-        ASSERT_NE(::mkdtemp(folder), nullptr);
-        m_pipeFolder = folder;
-        m_pipe = std::make_unique<test_support::FifoWatch>(m_pipeFolder);
+        m_pipe = std::make_unique<test_support::FifoWatch>();
         ASSERT_TRUE(m_pipe->Made());
         m_doc->GetAccountClassList().Insert(new VAccountClass("Fees"));
     }
     void TearDown() override
     {
         m_pipe.reset();
-        std::filesystem::remove_all(m_pipeFolder);
         CalendarViewTest::TearDown();
     }
     // Names that markup would change: an image that names the pipe, bold letters and a title's
@@ -51,7 +44,6 @@ protected:
     }
     static CString Shown(AfxDialogView& v, UINT id) { return AfxShownText(qobject_cast<QLabel*>(v.Control(id)->GetWidget())); }
 
-    std::string m_pipeFolder;
     std::unique_ptr<test_support::FifoWatch> m_pipe;
 };
 

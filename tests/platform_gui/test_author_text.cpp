@@ -10,7 +10,6 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,15 +60,8 @@ class AuthorText : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = testing::TempDir() + "author-text";
-        std::filesystem::create_directories(m_folder);
-        m_pipe = std::make_unique<test_support::FifoWatch>(m_folder);
+        m_pipe = std::make_unique<test_support::FifoWatch>();
         ASSERT_TRUE(m_pipe->Made());
-    }
-    void TearDown() override
-    {
-        m_pipe.reset();
-        std::filesystem::remove_all(m_folder);
     }
     // Names that markup would change: an image that names the pipe, bold letters, and a title's
     // modified mark over two lines with blanks that count.
@@ -78,7 +70,6 @@ protected:
         return {CString("<img src=") + m_pipe->Path().c_str() + ">", "<b>x</b>", "<b>Plan</b> [*]\nsecond  line"};
     }
 
-    std::string m_folder;
     std::unique_ptr<test_support::FifoWatch> m_pipe;
 };
 

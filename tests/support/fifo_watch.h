@@ -4,7 +4,7 @@
 // Text that names the pipe as a resource (<img src=PIPE>) shows whether a widget read it as
 // markup: the test fails instead of hanging.
 //
-//     test_support::FifoWatch pipe(folder);
+//     test_support::FifoWatch pipe;
 //     label->setText(("<img src=" + pipe.Path() + ">").c_str());
 //     EXPECT_FALSE(pipe.Opened());
 #pragma once
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -21,9 +22,14 @@ namespace test_support {
 
 class FifoWatch {
 public:
-    explicit FifoWatch(const std::string& folder, const char* name = "pipe") : m_path(folder + "/" + name)
+    // The pipe in a folder of its own (a short path: some places cut a long name).
+    FifoWatch()
     {
-        ::unlink(m_path.c_str());
+        char folder[] = "/tmp/kiropipeXXXXXX";
+        if (!::mkdtemp(folder))
+            return;
+        m_folder = folder;
+        m_path = m_folder + "/pipe";
         m_made = ::mkfifo(m_path.c_str(), 0600) == 0;
         if (m_made)
             m_watcher = std::thread([this] { Watch(); });
@@ -41,7 +47,10 @@ public:
             if (reader >= 0)
                 ::close(reader);
         }
-        ::unlink(m_path.c_str());
+        if (!m_folder.empty()) {
+            ::unlink(m_path.c_str());
+            ::rmdir(m_folder.c_str());
+        }
     }
 
     const std::string& Path() const { return m_path; }
@@ -66,6 +75,7 @@ private:
         }
     }
 
+    std::string m_folder;
     std::string m_path;
     bool m_made = false;
     std::atomic<bool> m_stopping{false};

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <filesystem>
 #include <vector>
 
 #include "afx/afx_resource.h"
@@ -206,24 +205,19 @@ TEST_F(CheckMessageBoxTest, ErrorThatHaltsEverythingUsesThePlainBox)
 // the text and in the caption, and opens nothing it names.
 TEST_F(CheckMessageBoxTest, TextAndCaptionShowAsWritten)
 {
-    const std::string folder = testing::TempDir() + "check-box-texts";
-    std::filesystem::create_directories(folder);
-    {
-        test_support::FifoWatch pipe(folder);
-        ASSERT_TRUE(pipe.Made());
-        for (const CString& name : {CString("<img src=") + pipe.Path().c_str() + ">", CString("<b>x</b> [*]")}) {
-            const CString text = "Delete \"" + name + "\"?";
-            OnBox()
-                .Do([&](AfxDialogView& v) {
-                    EXPECT_EQ(AfxShownText(qobject_cast<QLabel*>(v.Control(IDC_CHECKBOX_TEXT)->GetWidget())), text);
-                    EXPECT_EQ(v.Caption(), name);
-                })
-                .Click(IDYES);
-            EXPECT_EQ(CheckMessageBox(nullptr, text, name, MB_YESNO | MB_DONT_ASK_AGAIN, 0), IDYES);
-        }
-        EXPECT_FALSE(pipe.Opened());
+    test_support::FifoWatch pipe;
+    ASSERT_TRUE(pipe.Made());
+    for (const CString& name : {CString("<img src=") + pipe.Path().c_str() + ">", CString("<b>x</b> [*]")}) {
+        const CString text = "Delete \"" + name + "\"?";
+        OnBox()
+            .Do([&](AfxDialogView& v) {
+                EXPECT_EQ(AfxShownText(qobject_cast<QLabel*>(v.Control(IDC_CHECKBOX_TEXT)->GetWidget())), text);
+                EXPECT_EQ(v.Caption(), name);
+            })
+            .Click(IDYES);
+        EXPECT_EQ(CheckMessageBox(nullptr, text, name, MB_YESNO | MB_DONT_ASK_AGAIN, 0), IDYES);
     }
-    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(pipe.Opened());
 }
 
 }   // namespace
