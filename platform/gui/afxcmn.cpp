@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QSlider>
 #include <QTabBar>
-#include <QToolTip>
 #include <algorithm>
 
 #include "afx/afx_exceptions.h"
@@ -1221,10 +1220,7 @@ public:
         QPoint p = w->mapTo(owner, he->pos());
         CString text;
         Guard([&] { text = m_owner->GetTipTextAt(CWnd::FromHandle(HandleOf(owner)), CPoint(p.x(), p.y())); });
-        if (text.IsEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(he->globalPos(), ToQt(text), w);
+        ShowToolTip(he->globalPos(), text, w);
         return true;
     }
 

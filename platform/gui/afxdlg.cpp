@@ -52,7 +52,7 @@ BOOL CDialog::CreateDialogWindow(CWnd* pParentWnd, bool asChild)
         info.hwndOwner = pParentWnd->m_hWnd;
     AttachWidget(w, FALSE);
     SetWidgetText(w, res->caption ? res->caption : "");
-    w->setWindowTitle(ToQt(res->caption ? res->caption : ""));
+    SetWindowTitle(w, ToQt(res->caption ? res->caption : ""));
     BuildDialogControls(*res, w);
     return TRUE;
 }

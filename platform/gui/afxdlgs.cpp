@@ -154,7 +154,7 @@ INT_PTR CFileDialog::ChooseFile()
                                          : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (m_ofn.lpstrTitle)
-        dialog.setWindowTitle(QString::fromUtf8(m_ofn.lpstrTitle));
+        SetWindowTitle(&dialog, QString::fromUtf8(m_ofn.lpstrTitle));
     QStringList filters = QtNameFilters(m_filters);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

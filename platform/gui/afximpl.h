@@ -107,6 +107,15 @@ CString FromQt(const QString& text);
 QString StripMnemonics(const QString& text);
 CString GetWidgetText(const QWidget* widget);
 void SetWidgetText(QWidget* widget, const CString& text);
+// Windows shows a text as it is written; Qt reads some texts as markup (a rich-text tool tip, the
+// modified mark "[*]" of a window title). These hand Qt a form it shows as written: a tip that Qt
+// would take for rich text goes as escaped rich text that keeps its blanks and line breaks (any
+// other tip as it is), and a title's "[*]" is doubled, as Qt writes it literally.
+QString PlainToolTip(const QString& text);
+void ShowToolTip(const QPoint& globalPos, const CString& text, QWidget* widget);
+void SetWindowTitle(QWidget* window, const QString& title);
+// The title as the program gave it.
+QString WindowTitleOf(const QWidget* window);
 
 // A family name without the " [foundry]" Qt adds where two foundries make one family.
 QString FamilyWithoutFoundry(const QString& family);

@@ -145,7 +145,9 @@ int QtMessageBox(const char* text, const char* caption, UINT type, UINT helpId)
         return AfxDefaultMessageBoxAnswer(type);
     }
     MessageBoxWidget box;
-    box.setWindowTitle(QString::fromUtf8(caption));
+    SetWindowTitle(&box, QString::fromUtf8(caption));
+    // A Windows box shows its text as written, also one that quotes a name looking like markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromUtf8(text));
     switch (type & MB_ICONMASK) {
     case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;

@@ -348,7 +348,7 @@ std::vector<std::string> AfxReadabilityFaults(CWnd* pWnd)
     AfxRenderWindow(pWnd);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::vector<std::string> faults = Reader(w).Faults();
-    std::string name = "\"" + StripMnemonics(w->windowTitle()).toStdString() + "\": ";
+    std::string name = "\"" + StripMnemonics(WindowTitleOf(w)).toStdString() + "\": ";
     for (std::string& fault : faults)
         fault = name + fault;
     return faults;

@@ -235,7 +235,7 @@ void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle)
         m_psh.dwFlags |= PSH_PROPTITLE;
     if (QWidget* w = GetWidget()) {
         CString title = (m_psh.dwFlags & PSH_PROPTITLE) ? CString("Properties for ") + m_strCaption : m_strCaption;
-        w->setWindowTitle(ToQt(title));
+        SetWindowTitle(w, ToQt(title));
     }
 }
 

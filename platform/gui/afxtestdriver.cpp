@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -221,8 +224,12 @@ bool AfxDialogView::HasControl(UINT id) const { return FindControl(m_window, id)
 CString AfxDialogView::Caption() const
 {
     CString text;
-    if (m_window)
-        m_window->GetWindowText(text);
+    if (!m_window)
+        return text;
+    // The title bar's text, as the window system got it from Qt.
+    if (QWidget* w = m_window->GetWidget(); w && w->windowHandle())
+        return FromQt(w->windowHandle()->title());
+    m_window->GetWindowText(text);
     return text;
 }
 
@@ -398,9 +405,23 @@ CString AfxDialogView::ToolTip(UINT id, int x, int y) const
     QWidget* target = MouseTarget(c->GetWidget(), QPoint(x, y), &local);
     QHelpEvent e(QEvent::ToolTip, local, target->mapToGlobal(local));
     QCoreApplication::sendEvent(target, &e);
-    CString text = QToolTip::isVisible() ? FromQt(QToolTip::text()) : CString();
+    CString text;
+    if (QToolTip::isVisible())
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+                text = AfxShownText(qobject_cast<QLabel*>(w));
     hideTip();
     return text;
+}
+
+CString AfxShownText(const QLabel* label)
+{
+    if (!label)
+        return CString();
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    return FromQt(rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
 }
 
 QImage AfxDialogView::Render() const { return AfxRenderWindow(m_window); }

@@ -41,6 +41,7 @@
 #include "gui/afxwnd.h"
 
 class QImage;
+class QLabel;
 class QPrinter;
 class AfxTestDriver;
 
@@ -54,6 +55,7 @@ public:
     // there is none.
     CWnd* Control(UINT id) const;
     bool HasControl(UINT id) const;
+    // The caption as the title bar shows it.
     CString Caption() const;
     CString Text(UINT id) const;
     bool IsEnabled(UINT id) const;
@@ -76,7 +78,8 @@ public:
     COLORREF TextColor(UINT id) const;
     // The tree's item texts in depth-first order, indented by two blanks per level.
     std::vector<CString> TreeItems(UINT id) const;
-    // The tooltip that shows while the mouse rests at a client point of a control (empty: none).
+    // The tooltip that shows while the mouse rests at a client point of a control, as the user
+    // reads it (empty: none).
     CString ToolTip(UINT id, int x, int y) const;
     QImage Render() const;
 
@@ -369,6 +372,9 @@ private:
 
 // The window as it looks now (offscreen too).
 QImage AfxRenderWindow(CWnd* pWnd);
+// The text a label shows as the user reads it: where the label takes its text for rich text, the
+// letters the markup leaves (an image is one U+FFFC), else the text itself.
+CString AfxShownText(const QLabel* label);
 // What keeps a user from reading a window (a dialog, or a sheet with its active page) as it is
 // drawn now, one line per fault: a control's text wider than its place (one line) or taller than
 // it (wrapping), a tree or list box row cut at the control's edge, a control outside the window,

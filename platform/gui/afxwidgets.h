@@ -73,7 +73,8 @@ protected:
 
 class Label : public QLabel {
 public:
-    explicit Label(QWidget* parent) : QLabel(parent) {}
+    // A static shows its text as written, never as markup (its "&" mnemonic aside).
+    explicit Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
     // Qt measures a wrapping text on the screen's metrics but breaks its lines as it paints, which
     // may take a pixel more (around a mnemonic's underline): the label asks for that room, so a text
     // measured to fit one line is painted on one line.

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <cstdio>
 #include <string>
 
@@ -78,7 +80,7 @@ CString GetWidgetText(const QWidget* w)
         return FromQt(d->text());
     if (info && (info->isControl || !w->isWindow()))
         return info->text;
-    return FromQt(w->windowTitle());
+    return FromQt(WindowTitleOf(w));
 }
 
 void SetWidgetText(QWidget* w, const CString& text)
@@ -108,8 +110,35 @@ void SetWidgetText(QWidget* w, const CString& text)
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
         g->setTitle(q);
     } else if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) {
-        w->setWindowTitle(q);
+        SetWindowTitle(w, q);
     }
+}
+
+QString PlainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<qt style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
+void ShowToolTip(const QPoint& globalPos, const CString& text, QWidget* widget)
+{
+    if (text.IsEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos, PlainToolTip(ToQt(text)), widget);
+}
+
+static const QLatin1String kModifiedMark("[*]");
+
+void SetWindowTitle(QWidget* window, const QString& title)
+{
+    window->setWindowTitle(QString(title).replace(kModifiedMark, QLatin1String("[*][*]")));
+}
+
+QString WindowTitleOf(const QWidget* window)
+{
+    return window->windowTitle().replace(QLatin1String("[*][*]"), kModifiedMark);
 }
 
 }   // namespace afxgui

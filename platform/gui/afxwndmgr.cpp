@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <cstdlib>
 #include <deque>
@@ -248,10 +247,7 @@ bool EventBridge::ToolTip(QWidget* owner, QObject* target, QHelpEvent* he)
         });
         if (hit < 0)
             return false;
-        if (text.IsEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(he->globalPos(), ToQt(text), qobject_cast<QWidget*>(target));
+        ShowToolTip(he->globalPos(), text, qobject_cast<QWidget*>(target));
         return true;
     }
     return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/platform_chart/chart_test_support.h"
+#include "tests/support/fifo_watch.h"
 
 using namespace chart_test;
 
@@ -93,6 +94,35 @@ TEST_F(ChartTextsTest, ValueLabelsShowTheDecimalsOfTheirStep)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(numbers, expected);
     }
+}
+
+// Titles, legends and labels are the program's texts with names in them: Qt Charts would read
+// them as rich text, so each shows as written and opens nothing that it names.
+TEST_F(ChartTextsTest, TitlesLegendsAndLabelsShowAsWritten)
+{
+    test_support::FifoWatch pipe;
+    ASSERT_TRUE(pipe.Made());
+    const CString image = CString("<img src=") + pipe.Path().c_str() + ">";
+    m_graph.SetGraphType(CHART_LINES);
+    m_graph.SetSeriesCount(1);
+    m_graph.SetPointCount(2);
+    m_graph.SetAutoAdvance(0);
+    for (short p = 1; p <= 2; ++p) {
+        m_graph.SetCurrentPoint(p);
+        m_graph.SetDataValue(p);
+    }
+    m_graph.SetAutoAdvance(1);
+    m_graph.SetPointLabelText(1, "<b>x</b>");
+    m_graph.SetGraphTitle(image);
+    m_graph.SetLeftTitle("<i>km</i>");
+    m_graph.SetBottomTitle("<u>Date</u> &amp;");
+    m_graph.SetSeriesLegend(1, "<b>Bike</b>");
+    m_graph.SetChartSetting(58, 2);   // the legend shows
+    m_graph.SetAction(CHART_DRAW);
+    const QStringList texts = Control().ShownTexts();
+    for (const char* text : {image.GetString(), "<b>x</b>", "<i>km</i>", "<u>Date</u> &amp;", "<b>Bike</b>"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << " in " << texts.join(" | ").toStdString();
+    EXPECT_FALSE(pipe.Opened());
 }
 
 }   // namespace

@@ -2,12 +2,14 @@
 // check-box bits of the result, Escape and the title-bar close, the default button and help.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <vector>
 
 #include "afx/afx_resource.h"
 #include "gui/afxtestdriver.h"
 #include "res/strings/KiroStrings.h"
 #include "res/ui/KiroUiResources.h"
+#include "tests/support/fifo_watch.h"
 #include "ui/CheckMessageBox.h"
 #include "win/win_shell.h"
 
@@ -197,6 +199,25 @@ TEST_F(CheckMessageBoxTest, ErrorThatHaltsEverythingUsesThePlainBox)
     ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
     EXPECT_EQ(m_driver.MessageBoxes()[0].caption, "Kiro test");
     EXPECT_TRUE(m_driver.DialogsRun().empty());
+}
+
+// The box quotes names (of bikes, goals, files): one that looks like markup shows as written, in
+// the text and in the caption, and opens nothing it names.
+TEST_F(CheckMessageBoxTest, TextAndCaptionShowAsWritten)
+{
+    test_support::FifoWatch pipe;
+    ASSERT_TRUE(pipe.Made());
+    for (const CString& name : {CString("<img src=") + pipe.Path().c_str() + ">", CString("<b>x</b> [*]")}) {
+        const CString text = "Delete \"" + name + "\"?";
+        OnBox()
+            .Do([&](AfxDialogView& v) {
+                EXPECT_EQ(AfxShownText(qobject_cast<QLabel*>(v.Control(IDC_CHECKBOX_TEXT)->GetWidget())), text);
+                EXPECT_EQ(v.Caption(), name);
+            })
+            .Click(IDYES);
+        EXPECT_EQ(CheckMessageBox(nullptr, text, name, MB_YESNO | MB_DONT_ASK_AGAIN, 0), IDYES);
+    }
+    EXPECT_FALSE(pipe.Opened());
 }
 
 }   // namespace
