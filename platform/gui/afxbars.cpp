@@ -255,7 +255,7 @@ void CToolBar::ApplyImagesAndTips()
         if (!b.action)
             continue;
         CString tip = CommandStringPart(b.id, true);
-        b.action->setToolTip((m_dwStyle & CBRS_TOOLTIPS) ? ToQt(tip) : QString());
+        b.action->setToolTip((m_dwStyle & CBRS_TOOLTIPS) ? PlainToolTip(ToQt(tip)) : QString());
         bool hasImage = (cell + 1) * size.width() <= m_buttons->strip.width();
         if (hasImage)
             b.action->setIcon(QIcon(m_buttons->strip.copy(cell * size.width(), 0, size.width(), size.height())));
