@@ -3,6 +3,7 @@
 // cyclo-computer and heart-rate monitor: a stored time comes back as it was when the sheet is
 // OKed untouched, whether the field can show it or not; a typed time the cells cannot hold is
 // refused.
+#include <algorithm>
 #include <memory>
 
 #include "document/CKiroDoc.h"
@@ -204,6 +205,46 @@ TEST_F(EntryTimeFieldsTest, ChoosingABikeWhoseComputerShowsMinutesKeepsTheExerci
         .Click(IDOK);
     RunManager();
     EXPECT_EQ(StoredRide().GetExerciseTime(), 43200.0f);
+}
+
+// A zone time typed and then shown in the format of another monitor keeps the time it showed,
+// and digits typed behind a stored time in tens of seconds give the time the field shows.
+TEST_F(EntryTimeFieldsTest, ATypedZoneTimeIsStoredAsTheFieldShowedIt)
+{
+    struct Case {
+        int zoneFormat;   // "hh:mm:ss", "hh:mm", "mmm", "hh:mm:s0"
+        float stored;
+        const char* typed;   // behind the stored time
+        int otherFormat;     // of the monitor chosen afterwards; -1: none
+        const char* shown;
+        float seconds;
+    };
+    const Case cases[] = {
+        {0, 0, "10000", 2, "060", 3600},          // 1:00:00 in minutes
+        {2, 0, "120", 0, "02:00:00", 7200},       // 120 minutes in hours
+        {3, 125, "1", -1, "__:20:10", 1210},      // behind 00:02:00, which is 2:05
+    };
+    auto* other = new VMonitor("Suunto");
+    for (int flag : {VMonitor::flagTargetZones, VMonitor::flagSwitchableZones})
+        other->SetFlag(flag, TRUE);
+    other->SetZoneCount(3);
+    other->SetHeartRateRange(220, 0);
+    m_doc->GetMonitorList().Insert(other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoneFormat << " " << c.typed << " " << c.otherFormat);
+        Monitor().SetZoneFormat(c.zoneFormat);
+        other->SetZoneFormat(std::max(c.otherFormat, 0));
+        StoredRide().SetMonitorId(m_monitor);
+        StoredRide().GetZones().GetAt(0)->SetTimeIn(c.stored);
+        AfxDialogScript& sheet = EditFromTheMenu().Select(AFX_IDC_TAB_CONTROL, "HRM data").Type(IDC_HRM_IN, c.typed);
+        if (c.otherFormat >= 0)
+            sheet.Select(IDC_HRM_MONITOR, "Suunto");
+        sheet.Do([&](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_HRM_IN), CString(c.shown)); }).Click(IDOK);
+        RunManager();
+        EXPECT_EQ(StoredRide().GetZones().GetAt(0)->GetTimeIn(), c.seconds);
+        std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("zones.kdb");
+        EXPECT_EQ(reopened->GetBikingEntryList().GetByID(m_ride)->GetZones().GetAt(0)->GetTimeIn(), c.seconds);
+    }
 }
 
 // A time longer than a field's cells takes a Backspace like any other; while digits still stand
