@@ -361,9 +361,10 @@ CString DlgCtrlEntries::CellText(const XRefEntry& row, int column) const
     case colDate: {
         CString text = entry.GetDateTime().Format(m_pDoc->GetSetup().GetDateFormatString());
         if (!entry.TestFlag(VEntry::FlagNoStartTime)) {
+            // As the sheet shows the start time: the 12-hour clock with its half of the day.
             VClockParser clock = m_clock;
             clock.SetSeconds(entry.GetDateTime().GetTime());
-            text += " " + clock.FormatClock(FALSE);
+            text += " " + clock.FormatClock(TRUE);
         }
         return text;
     }

@@ -862,8 +862,13 @@ void DlgPageEntryGeneral::OnExerciseLeft()
     FocusItem(IDC_GENERAL_EXERCISE);
 }
 
+// The total follows the exercise time while it has none of its own: none yet (a new entry's),
+// or the exercise time itself. A total the user set apart is his.
 void DlgPageEntryGeneral::OnTotalFocus()
 {
+    const float total = m_pEntry->GetTotalTime();
+    if (total > 0 && total != m_pEntry->GetExerciseTime())
+        return;
     float seconds = 0;
     if (m_total.IsUntouched() && m_exercise.GetTime(&seconds)) {
         m_total.SetTime(seconds);

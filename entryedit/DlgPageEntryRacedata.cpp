@@ -94,6 +94,11 @@ void DlgPageEntryRacedata::OnFinishersFocus()
     if (!m_bFirstFinishersFocus)
         return;
     m_bFirstFinishersFocus = FALSE;
+    // A number of finishers already given is the user's; only an empty or 0 field takes the
+    // starters.
+    long long finishers = 0;
+    if (!ReadWholeNumber(IDC_RACE_FINISHERS, &finishers) || finishers != 0)
+        return;
     SetDlgItemInt(IDC_RACE_FINISHERS, GetDlgItemInt(IDC_RACE_STARTERS, nullptr, TRUE), TRUE);
     static_cast<CEdit*>(GetDlgItem(IDC_RACE_FINISHERS))->SetSel(0, -1);
 }

@@ -1,20 +1,9 @@
 #include "entryedit/DlgSheetEntry.h"
 
-#include "core/KiroServices.h"
-#include "entryedit/EntryEditIds.h"
 #include "ui/CTimeEdit.h"
 
 IMPLEMENT_DYNCREATE(CEntryPropertyPage, CKiroPropertyPage)
 IMPLEMENT_DYNAMIC(DlgSheetEntry, CKiroPropertySheet)
-
-BOOL CEntryPropertyPage::ReadTimeField(CTimeEdit& field, UINT id, LPCTSTR what, float* seconds)
-{
-    if (field.GetTime(seconds))
-        return TRUE;
-    KiroApp().MessageBox1(IDS_ERROR_READING_TIME, what, MB_ICONWARNING);
-    FocusItem((int)id);
-    return FALSE;
-}
 
 BOOL CEntryPropertyPage::ReadOptionalTime(CTimeEdit& field, UINT id, LPCTSTR what, BOOL disabled, float* seconds,
                                           BOOL* none)

@@ -39,9 +39,6 @@ public:
     int GetCopyMode() const { return m_nCopyMode; }
 
 protected:
-    // Reads a time field; when it cannot be read, "Error reading <what> time." and the focus on
-    // the field, and FALSE.
-    BOOL ReadTimeField(CTimeEdit& field, UINT id, LPCTSTR what, float* seconds);
     // A start or sleep time: none when the chosen objects disable it, or when it is 0 or less in a
     // field nobody typed into since it was set.
     BOOL ReadOptionalTime(CTimeEdit& field, UINT id, LPCTSTR what, BOOL disabled, float* seconds, BOOL* none);

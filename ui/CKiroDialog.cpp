@@ -9,6 +9,7 @@
 #include "core/VSetup.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
+#include "ui/CTimeEdit.h"
 #include "ui/UiStringIds.h"
 
 IMPLEMENT_DYNAMIC(CKiroDialog, CDialog)
@@ -91,6 +92,15 @@ BOOL DialogFieldTools::ReadWholeNumber(const CWnd* dialog, int id, long long* va
     }
     *value = number;
     return TRUE;
+}
+
+BOOL DialogFieldTools::ReadTimeField(CWnd* dialog, CTimeEdit& field, int id, LPCTSTR what, float* seconds) const
+{
+    if (field.GetTime(seconds))
+        return TRUE;
+    KiroApp().MessageBox1(IDS_ERROR_READING_TIME, what, MB_ICONWARNING);
+    FocusItem(dialog, id, TRUE);
+    return FALSE;
 }
 
 BOOL DialogFieldTools::ReadFieldInRange(CWnd* dialog, int id, LPCTSTR name, int low, int high, int* value) const

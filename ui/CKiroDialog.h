@@ -6,6 +6,7 @@
 #include "gui/afxsheet.h"
 #include "gui/afxwin.h"
 
+class CTimeEdit;
 class VDate;
 
 // The field operations, once for dialogs and pages.
@@ -30,6 +31,9 @@ public:
     static BOOL ReadWholeNumber(const CWnd* dialog, int id, long long* value);
     // CheckFieldRange on the whole number typed into the field; value takes it once it passes.
     BOOL ReadFieldInRange(CWnd* dialog, int id, LPCTSTR name, int low, int high, int* value) const;
+    // The time in a time field; when it cannot be read, "Error reading <what> time.", the focus
+    // on the field, and FALSE.
+    BOOL ReadTimeField(CWnd* dialog, CTimeEdit& field, int id, LPCTSTR what, float* seconds) const;
 };
 
 // The largest number a 16-bit field of a record keeps.
@@ -51,6 +55,10 @@ public:
     BOOL ReadFieldInRange(int id, LPCTSTR name, int low, int high, int* value)
     {
         return m_fieldTools.ReadFieldInRange(this, id, name, low, high, value);
+    }
+    BOOL ReadTimeField(CTimeEdit& field, UINT id, LPCTSTR what, float* seconds)
+    {
+        return m_fieldTools.ReadTimeField(this, field, (int)id, what, seconds);
     }
 
 private:
@@ -74,6 +82,10 @@ public:
     BOOL ReadFieldInRange(int id, LPCTSTR name, int low, int high, int* value)
     {
         return m_fieldTools.ReadFieldInRange(this, id, name, low, high, value);
+    }
+    BOOL ReadTimeField(CTimeEdit& field, UINT id, LPCTSTR what, float* seconds)
+    {
+        return m_fieldTools.ReadTimeField(this, field, (int)id, what, seconds);
     }
     // The page's template, which its help context is counted from.
     UINT GetTemplateId() const { return m_nTemplateId; }

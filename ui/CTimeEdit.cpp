@@ -34,6 +34,10 @@ using namespace time_edit_detail;
 
 BOOL CTimeEdit::SetFormat(const CString& format)
 {
+    // The cells of one format mean other times in another ("mmm" counts minutes where
+    // "hh:mm:ss" counts hours): the time is read as the old format shows it.
+    float seconds = 0;
+    const BOOL readable = GetTime(&seconds);
     m_strFormat = format;
     m_strMask.Empty();
     m_nCellCount = 0;
@@ -57,8 +61,15 @@ BOOL CTimeEdit::SetFormat(const CString& format)
     m_nTopUnitCell = format.Find('h') >= 0 ? 4 : format.Find('m') >= 0 ? 2 : 0;
     m_nLowCell = lowest;
     m_nTopCell = std::min(kCells, lowest + m_nCellCount);
-    m_nFilled = m_nFirstCell;
-    m_bNoFit = 0;
+    if (readable) {
+        SetTime(seconds);
+    } else {
+        // What could not be read stays no time: no digits of it are left to take back one by
+        // one, and keys start the field afresh.
+        ClearCells();
+        m_bNoFit = 1;
+        UpdateText();
+    }
     return TRUE;
 }
 
@@ -115,10 +126,11 @@ BOOL CTimeEdit::GetTime(float* seconds) const
         return TRUE;
     }
     *seconds = 0;
-    if (m_nFilled > m_nTopCell)
+    if (m_nFilled > m_nTopCell || m_bNoFit)
         return FALSE;
+    // Seconds the format does not show went with the time set: what is read is what is shown.
     long long value = 0;
-    for (int c = 0; c < kCells; ++c) {
+    for (int c = m_nFirstCell; c < kCells; ++c) {
         if (m_cells[c] > LargestDigit(c))
             return FALSE;
         value += m_cells[c] * CellSeconds(c);

@@ -11,7 +11,9 @@ public:
     CTimeEdit() = default;
 
     // Characters h, m and s are digit cells, '0' a cell that always shows 0, ':' a separator;
-    // FALSE for a format with any other character.
+    // FALSE for a format with any other character. The time the field holds stays: read in the
+    // old format, it shows in the new one as if set; one that could not be read stays no time,
+    // shown as '#' cells.
     BOOL SetFormat(const CString& format);
     // Set after the format. A time longer than the format's cells shows with the digits it needs
     // ("120:00:00" in "hh:mm:ss"); one no cells can hold (negative, beyond all eight, or outside
@@ -19,9 +21,9 @@ public:
     // not fit.
     void SetTime(float seconds);
     // Until the user types, the time set, exactly (a fraction of a second, a time too long for
-    // the cells, seconds the format does not show). Then FALSE (and 0) when the seconds or
-    // minutes are 60 or more under a larger unit, the hours exceed the maximum, or digits stand
-    // beyond the format's cells.
+    // the cells, seconds the format does not show). Then the time the cells show, or FALSE (and
+    // 0) when the seconds or minutes are 60 or more under a larger unit, the hours exceed the
+    // maximum, or digits stand beyond the format's cells.
     BOOL GetTime(float* seconds) const;
     // The dialogs pass 24 or 12 for a time of day by the clock setting (with 24 the hours end
     // at 23), more for a duration.
@@ -71,7 +73,8 @@ private:
     int m_nTopCell = 6;
     // The first cell of the format's largest unit: 4 for hours, 2 for minutes, 0 for seconds.
     int m_nTopUnitCell = 4;
-    // The time set is shown as '#' cells.
+    // The time shows as '#' cells: a time set that no cells hold, or a typed one that could not
+    // be read when the format changed.
     int m_bNoFit = 0;
     int m_bUntouched = 1;
     int m_b12Hour = 0;

@@ -13,6 +13,7 @@
 #include "log/VEntryList.h"
 #include "report/engine/VReportList.h"
 #include "report/engine/report_scope.h"
+#include "ui/CKiroDialog.h"
 #include "ui/DlgViewTextStrings.h"
 #include "ui/UiStringIds.h"
 #include "views/PathFinderIds.h"
@@ -184,6 +185,9 @@ BOOL DlgToolPathFinder::OnInitDialog()
 
 void DlgToolPathFinder::OnOK()
 {
+    float maxTime = 0, minTime = 0;
+    if (!ReadTimes(&maxTime, &minTime))
+        return;
     if (m_pValues) {
         constexpr WORD key = PATHFINDER_STORE_KEY;
         m_pValues->SetInt(key, PATHFINDER_ITEM_SKILL_MAX, m_skillMax.GetValue());
@@ -192,12 +196,8 @@ void DlgToolPathFinder::OnOK()
         m_pValues->SetFloat(key, PATHFINDER_ITEM_ALTITUDE_MIN, (float)m_altitudeMin.GetDouble());
         m_pValues->SetFloat(key, PATHFINDER_ITEM_DISTANCE_MAX, (float)m_distanceMax.GetDouble());
         m_pValues->SetFloat(key, PATHFINDER_ITEM_DISTANCE_MIN, (float)m_distanceMin.GetDouble());
-        float seconds = 0;
-        m_timeMax.GetTime(&seconds);
-        m_pValues->SetFloat(key, PATHFINDER_ITEM_TIME_MAX, seconds);
-        seconds = 0;
-        m_timeMin.GetTime(&seconds);
-        m_pValues->SetFloat(key, PATHFINDER_ITEM_TIME_MIN, seconds);
+        m_pValues->SetFloat(key, PATHFINDER_ITEM_TIME_MAX, maxTime);
+        m_pValues->SetFloat(key, PATHFINDER_ITEM_TIME_MIN, minTime);
         m_pValues->SetBool(key, PATHFINDER_ITEM_EXERCISE_TIME, m_bExerciseTime);
         m_pValues->SetBool(key, PATHFINDER_ITEM_SELECTED_ONLY, m_bSelectedOnly);
         m_pValues->SetBool(key, PATHFINDER_ITEM_OBJECT_PROPERTIES, m_bObjectProperties);
@@ -285,10 +285,6 @@ BOOL DlgToolPathFinder::ReadCriteria(VPathCriteria& criteria)
     criteria.minDistance = (float)m_distanceMin.GetDouble();
     criteria.maxAltitude = (float)m_altitudeMax.GetDouble();
     criteria.minAltitude = (float)m_altitudeMin.GetDouble();
-    criteria.maxTime = 0;
-    criteria.minTime = 0;
-    m_timeMax.GetTime(&criteria.maxTime);
-    m_timeMin.GetTime(&criteria.minTime);
 
     const auto refuse = [this](UINT message, LPCTSTR insert, UINT focus) {
         KiroApp().MessageBox1(message, insert, MB_OK | MB_ICONWARNING);
@@ -303,9 +299,18 @@ BOOL DlgToolPathFinder::ReadCriteria(VPathCriteria& criteria)
         return refuse(IDS_MAX_BELOW_MIN, "Distance", IDC_PATHFINDER_DISTANCE_MAX);
     if (criteria.maxAltitude < criteria.minAltitude)
         return refuse(IDS_MAX_BELOW_MIN, "Gained altitude", IDC_PATHFINDER_ALTITUDE_MAX);
+    if (!ReadTimes(&criteria.maxTime, &criteria.minTime))
+        return FALSE;
     if (criteria.minTime > criteria.maxTime)
         return refuse(IDS_MAX_BELOW_MIN, PathCaptionOf(this, IDC_PATHFINDER_TIME_GROUP), IDC_PATHFINDER_TIME_MAX);
     return TRUE;
+}
+
+BOOL DlgToolPathFinder::ReadTimes(float* maxTime, float* minTime)
+{
+    const DialogFieldTools fields;
+    return fields.ReadTimeField(this, m_timeMax, IDC_PATHFINDER_TIME_MAX, "maximum", maxTime) &&
+           fields.ReadTimeField(this, m_timeMin, IDC_PATHFINDER_TIME_MIN, "minimum", minTime);
 }
 
 int DlgToolPathFinder::FindTrails(VPathCriteria& criteria)

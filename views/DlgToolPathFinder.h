@@ -67,6 +67,9 @@ private:
     // The criteria as the fields show them; FALSE, with the message shown and the field
     // focused, at the first one that cannot be searched for.
     BOOL ReadCriteria(VPathCriteria& criteria);
+    // The two available times; FALSE, with the message shown and the field focused, when one
+    // cannot be read.
+    BOOL ReadTimes(float* maxTime, float* minTime);
     // The search with the criteria; the check boxes and the time kind become the stored state.
     int FindTrails(VPathCriteria& criteria);
     void ShowTrailInfo();

@@ -578,8 +578,15 @@ void DlgEditMaintenanceScheduling::OnViewIntervals()
         intervals.m_bDistance = TRUE;
         intervals.m_strUnit = m_setup.GetUnitName(VSetup::UnitDistance);
     } else {
-        m_everyTime.GetTime(&intervals.m_fInterval);
-        m_untilTime.GetTime(&intervals.m_fUntilEvery);
+        // A time that cannot be read is refused with the message OK gives for its field.
+        if (!m_everyTime.GetTime(&intervals.m_fInterval)) {
+            Refuse(IDS_MUST_BE_POSITIVE, "Hours", IDC_SCHEDULE_EDIT_TIME);
+            return;
+        }
+        if (!m_untilTime.GetTime(&intervals.m_fUntilEvery)) {
+            Refuse(IDS_INVALID_VALUE, "", IDC_SCHEDULE_EDIT_UNTIL_TIME);
+            return;
+        }
         intervals.m_bDistance = FALSE;
     }
     intervals.m_fIncrease = (float)m_increase.GetDouble();
@@ -629,6 +636,12 @@ void DlgEditMaintenanceScheduling::FocusControl(UINT id)
         control->SetFocus();
 }
 
+void DlgEditMaintenanceScheduling::Refuse(UINT message, LPCTSTR what, UINT focus)
+{
+    KiroApp().MessageBox1(message, what, MB_OK | MB_ICONWARNING);
+    FocusItem(focus);
+}
+
 void DlgEditMaintenanceScheduling::OnOK()
 {
     if (!equipment_rows::ChosenBoxData(m_objects)) {
@@ -650,20 +663,16 @@ void DlgEditMaintenanceScheduling::OnOK()
     }
     if (!UpdateData(TRUE))
         return;
-    const auto refuse = [this](UINT message, LPCTSTR what, UINT focus) {
-        KiroApp().MessageBox1(message, what, MB_OK | MB_ICONWARNING);
-        FocusItem(focus);
-    };
     switch (m_nType) {
     case VMaintSchedule::typeUnknown:
-        refuse(IDS_UNKNOWN_TYPE, "", IDC_SCHEDULE_EDIT_SCHEDULING);
+        Refuse(IDS_UNKNOWN_TYPE, "", IDC_SCHEDULE_EDIT_SCHEDULING);
         return;
     case VMaintSchedule::typeAtDate:
         break;
     case VMaintSchedule::typeAtDateRepeat:
         m_fEvery = (float)std::atof(m_strDays);
         if (m_fEvery <= 0) {
-            refuse(IDS_MUST_BE_POSITIVE, "Interval", IDC_SCHEDULE_EDIT_DAYS);
+            Refuse(IDS_MUST_BE_POSITIVE, "Interval", IDC_SCHEDULE_EDIT_DAYS);
             return;
         }
         break;
@@ -672,7 +681,7 @@ void DlgEditMaintenanceScheduling::OnOK()
         m_fUntilEvery = (float)m_untilDistance.GetDouble();
         m_fEvery = (float)m_everyDistance.GetDouble();
         if (m_fEvery <= 0) {
-            refuse(IDS_MUST_BE_POSITIVE, "Distance", IDC_SCHEDULE_EDIT_DISTANCE);
+            Refuse(IDS_MUST_BE_POSITIVE, "Distance", IDC_SCHEDULE_EDIT_DISTANCE);
             return;
         }
         break;
@@ -681,7 +690,7 @@ void DlgEditMaintenanceScheduling::OnOK()
         if (!m_untilTime.GetTime(&m_fUntilEvery))
             m_fUntilEvery = 0;
         if (!m_everyTime.GetTime(&m_fEvery) || m_fEvery <= 0) {
-            refuse(IDS_MUST_BE_POSITIVE, "Hours", IDC_SCHEDULE_EDIT_TIME);
+            Refuse(IDS_MUST_BE_POSITIVE, "Hours", IDC_SCHEDULE_EDIT_TIME);
             return;
         }
         break;

@@ -97,6 +97,8 @@ private:
     BOOL IsObjectUsable(VBase& object, int kind) const;
     int RulePresetSport() const;
     void FocusControl(UINT id);
+    // The message with its insert, and the focus on the field at fault.
+    void Refuse(UINT message, LPCTSTR what, UINT focus);
     void ClearRules();
 
     VMaintSchedule* m_pSchedule = nullptr;

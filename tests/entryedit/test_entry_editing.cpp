@@ -1,5 +1,7 @@
 // "&Training entries..." and the calendar's single-entry edit: the manager, the entry sheet with
 // its General page, and the commit of new and edited entries with what follows them.
+#include <cstring>
+
 #include <QIcon>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -9,6 +11,7 @@
 #include "app/DlgSheetEntryOptions.h"
 #include "core/VKiroProperty.h"
 #include "core/VRating.h"
+#include "core/VSetup.h"
 #include "entryedit/DlgCtrlEntries.h"
 #include "entryedit/EntryEditIds.h"
 #include "equipment/VBike.h"
@@ -342,6 +345,44 @@ TEST_F(EntryEditingTest, TheListSortsByItsHeaderAndTheKeysCreateAndDelete)
     EXPECT_TRUE(m_doc->IsModified());
     // The sort is kept for the next run.
     EXPECT_EQ(m_doc->GetValueList().GetWord(1010, 2, 0), 3);
+}
+
+// The list writes a ride's start time as the ride's sheet shows it, on the clock of the settings,
+// and sorts the rides of a day by their time, not by its text.
+TEST_F(EntryEditingTest, TheDateColumnWritesTheStartTimeAsTheSheetShowsIt)
+{
+    const VDate day(10, 11, 2018);
+    for (float start : {9 * 3600.0f, 16 * 3600.0f + 15 * 60}) {
+        VEntryBiking* ride = StoredRide(day);
+        ride->SetDateTime(VDateTime(day, start));
+        ride->SetFlag(VEntry::FlagNoStartTime, FALSE);
+        Rides().RepositionEntry(ride);
+    }
+    struct Case {
+        BOOL clock24;
+        const char* late;
+        const char* early;
+    };
+    for (const Case& c : {Case{FALSE, "04:15 PM", "09:00 AM"}, Case{TRUE, "16:15", "09:00"}}) {
+        SCOPED_TRACE(c.late);
+        m_doc->GetSetup().SetOption(VSetup::Opt24HourClock, c.clock24);
+        const auto endsWith = [](const CString& text, const char* time) {
+            return text.Right((int)std::strlen(time) + 1) == CString(" ") + time;
+        };
+        m_driver->OnDialog(IDD_ENTRY_MANAGER)
+            .Do([&](AfxDialogView& v) {
+                // Newest first.
+                EXPECT_TRUE(endsWith(v.RowText(IDC_ENTRIES_LIST, 0, 0), c.late)) << v.RowText(IDC_ENTRIES_LIST, 0, 0);
+                EXPECT_TRUE(endsWith(v.RowText(IDC_ENTRIES_LIST, 1, 0), c.early)) << v.RowText(IDC_ENTRIES_LIST, 1, 0);
+            })
+            .ClickRow(IDC_ENTRIES_LIST, 0)
+            .Click(IDC_ENTRIES_EDIT)
+            .Click(IDOK);
+        m_driver->OnSheet("Edit bicycling training")
+            .Do([&](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GENERAL_START), CString(c.late)); })
+            .Click(IDCANCEL);
+        RunCommand(ID_DATA_TRAINING_ENTRIES);
+    }
 }
 
 // The group that took a new ride goes through "Select entries..." while the manager is open;

@@ -3,6 +3,7 @@
 // cyclo-computer and heart-rate monitor: a stored time comes back as it was when the sheet is
 // OKed untouched, whether the field can show it or not; a typed time the cells cannot hold is
 // refused.
+#include <algorithm>
 #include <memory>
 
 #include "document/CKiroDoc.h"
@@ -204,6 +205,121 @@ TEST_F(EntryTimeFieldsTest, ChoosingABikeWhoseComputerShowsMinutesKeepsTheExerci
         .Click(IDOK);
     RunManager();
     EXPECT_EQ(StoredRide().GetExerciseTime(), 43200.0f);
+}
+
+// A zone time typed and then shown in the format of another monitor keeps the time it showed,
+// and digits typed behind a stored time in tens of seconds give the time the field shows.
+TEST_F(EntryTimeFieldsTest, ATypedZoneTimeIsStoredAsTheFieldShowedIt)
+{
+    struct Case {
+        int zoneFormat;   // "hh:mm:ss", "hh:mm", "mmm", "hh:mm:s0"
+        float stored;
+        const char* typed;   // behind the stored time
+        int otherFormat;     // of the monitor chosen afterwards; -1: none
+        const char* shown;
+        float seconds;
+    };
+    const Case cases[] = {
+        {0, 0, "10000", 2, "060", 3600},          // 1:00:00 in minutes
+        {2, 0, "120", 0, "02:00:00", 7200},       // 120 minutes in hours
+        {3, 125, "1", -1, "__:20:10", 1210},      // behind 00:02:00, which is 2:05
+    };
+    auto* other = new VMonitor("Suunto");
+    for (int flag : {VMonitor::flagTargetZones, VMonitor::flagSwitchableZones})
+        other->SetFlag(flag, TRUE);
+    other->SetZoneCount(3);
+    other->SetHeartRateRange(220, 0);
+    m_doc->GetMonitorList().Insert(other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoneFormat << " " << c.typed << " " << c.otherFormat);
+        Monitor().SetZoneFormat(c.zoneFormat);
+        other->SetZoneFormat(std::max(c.otherFormat, 0));
+        StoredRide().SetMonitorId(m_monitor);
+        StoredRide().GetZones().GetAt(0)->SetTimeIn(c.stored);
+        AfxDialogScript& sheet = EditFromTheMenu().Select(AFX_IDC_TAB_CONTROL, "HRM data").Type(IDC_HRM_IN, c.typed);
+        if (c.otherFormat >= 0)
+            sheet.Select(IDC_HRM_MONITOR, "Suunto");
+        sheet.Do([&](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_HRM_IN), CString(c.shown)); }).Click(IDOK);
+        RunManager();
+        EXPECT_EQ(StoredRide().GetZones().GetAt(0)->GetTimeIn(), c.seconds);
+        std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("zones.kdb");
+        EXPECT_EQ(reopened->GetBikingEntryList().GetByID(m_ride)->GetZones().GetAt(0)->GetTimeIn(), c.seconds);
+    }
+}
+
+// Tabbing through the total time and the finishers of a stored ride keeps what was stored: the
+// total follows the exercise time only where it did before, and a new ride takes it.
+TEST_F(EntryTimeFieldsTest, TabbingThroughTheTotalAndTheFinishersKeepsWhatWasStored)
+{
+    struct Case {
+        float exercise, total;
+        const char* typed;        // the exercise time typed anew; none: as stored
+        const char* shownTotal;   // once the Tab from the exercise time has reached it
+        float storedTotal;
+    };
+    const Case cases[] = {
+        {5400, 7200, nullptr, "002:00:00", 7200},   // a total the user set apart stays
+        {5400, 5400, "14500", "001:45:00", 6300},   // one that followed the exercise time follows it
+        {5400, 0, nullptr, "001:30:00", 5400},      // none yet: the exercise time
+    };
+    Computer().SetTimeFormatIndex(0);   // "hh:mm:ss"
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exercise << " " << c.total);
+        VEntry& ride = StoredRide();
+        ride.SetExerciseTime(c.exercise);
+        ride.SetTotalTime(c.total);
+        ride.GetResult()->SetFinishers(8);
+        AfxDialogScript& sheet = EditFromTheMenu();
+        if (c.typed)
+            sheet.Key(IDC_GENERAL_EXERCISE, VK_DELETE).Type(IDC_GENERAL_EXERCISE, c.typed);
+        sheet.Type(IDC_GENERAL_EXERCISE, "\t")
+            .Do([&](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_GENERAL_TOTAL);
+                EXPECT_EQ(v.Text(IDC_GENERAL_TOTAL), CString(c.shownTotal));
+            })
+            .Select(AFX_IDC_TAB_CONTROL, "Race data")
+            .Type(IDC_RACE_STARTERS, "\t")
+            .Do([](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_RACE_FINISHERS);
+                EXPECT_EQ(v.Text(IDC_RACE_FINISHERS), CString("8"));
+            })
+            .Click(IDOK);
+        RunManager();
+        std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("tabbed.kdb");
+        const VEntry* copies[] = {&StoredRide(), reopened->GetBikingEntryList().GetByID(m_ride)};
+        for (const VEntry* stored : copies) {
+            EXPECT_EQ(stored->GetTotalTime(), c.storedTotal);
+            EXPECT_EQ(stored->GetResult()->GetStarters(), 10);
+            EXPECT_EQ(stored->GetResult()->GetFinishers(), 8);
+        }
+    }
+    // A new ride takes the exercise time as its total, and the starters as its finishers.
+    m_driver->OnDialog(IDD_ENTRY_MANAGER).Click(IDC_ENTRIES_CREATE).Click(IDOK);
+    m_driver->OnSheet("New bicycling training")
+        .Select(IDC_GENERAL_OBJECT, "Racer")
+        .Select(IDC_GENERAL_TRAIL, "Loop")
+        .Select(IDC_GENERAL_TRAINING, "Endurance")
+        .Select(IDC_GENERAL_RATING, "Good")
+        .Type(IDC_GENERAL_EXERCISE, "13000\t")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_GENERAL_TOTAL), CString("001:30:00")); })
+        .Select(AFX_IDC_TAB_CONTROL, "Race data")
+        .Type(IDC_RACE_STARTERS, "12\t")
+        .Do([](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_RACE_FINISHERS), CString("12")); })
+        .SetText(IDC_RACE_POSITION, "4")
+        .Click(IDOK);
+    m_driver->OnMessageBox("Note: Both ODO before and ODO after is 0.");
+    RunManager();
+    ASSERT_EQ(m_doc->GetBikingEntryList().GetCount(), 2);
+    for (POSITION pos = m_doc->GetBikingEntryList().GetHeadPosition(); pos;) {
+        const VEntry* entry = VEntryList::EntryAt(m_doc->GetBikingEntryList().GetNext(pos));
+        if (entry->GetID() == m_ride)
+            continue;
+        EXPECT_EQ(entry->GetTotalTime(), 5400.0f);
+        ASSERT_NE(entry->GetResult(), nullptr);
+        EXPECT_EQ(entry->GetResult()->GetFinishers(), 12);
+    }
 }
 
 // A time longer than a field's cells takes a Backspace like any other; while digits still stand

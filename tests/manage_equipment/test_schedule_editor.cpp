@@ -202,6 +202,33 @@ TEST_F(ScheduleEditorTest, TheFirstEveryValueFillsTheLimitOnceAndTheIntervalsGro
     });
 }
 
+// "&View..." reads the times as OK does: one that cannot be read is refused with the field's
+// message and the focus, and no intervals are shown.
+TEST_F(ScheduleEditorTest, ViewRefusesATimeThatCannotBeRead)
+{
+    struct Case {
+        UINT field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IDC_SCHEDULE_EDIT_TIME, "Hours must be higher than 0."},
+        {IDC_SCHEDULE_EDIT_UNTIL_TIME, "Invalid value given."},
+    };
+    VMaintSchedule schedule;
+    Edit(schedule, [&](AfxDialogScript& s) {
+        s.Select(IDC_SCHEDULE_EDIT_SCHEDULING, "At time, Repeat")
+            .Type(IDC_SCHEDULE_EDIT_TIME, "500")
+            .Type(IDC_SCHEDULE_EDIT_UNTIL_TIME, "4000");
+        for (const Case& c : cases) {
+            // 70 minutes under an hour
+            s.Key(c.field, VK_DELETE).Type(c.field, "70").Click(IDC_SCHEDULE_EDIT_VIEW).Do(FocusIs(c.field));
+            m_driver.OnMessageBox(c.message);
+            s.Key(c.field, VK_DELETE).Type(c.field, "500");
+        }
+        s.Click(IDCANCEL);
+    });
+}
+
 TEST_F(ScheduleEditorTest, OkRefusesInItsOrderAndFocusesTheField)
 {
     // A stored schedule of no type whose bike and type are gone, started in the past.

@@ -341,6 +341,87 @@ TEST_F(TimeEditTest, KeysOnATimeThatDoesNotFit)
     }
 }
 
+// Typed at the end of a time set, digits go on from the cells the field shows: the seconds it
+// does not show go with the time set, so what is read is what the field shows.
+TEST_F(TimeEditTest, DigitsTypedBehindATimeSetLeaveNoHiddenSeconds)
+{
+    struct Case {
+        const char* format;
+        float set;
+        const char* shownBefore;
+        const char* keys;
+        const char* shown;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"hh:mm:s0", 125, "00:02:00", "1", "__:20:10", 1210},   // 2:05
+        {"hh:mm", 125, "00:02", "1", "__:21", 1260},
+        {"mmm", 125, "002", "1", "_21", 1260},
+        {"hh:mm:s0", 125, "00:02:00", "\b", "__:__:20", 20},
+        {"hh:mm", 5430, "01:30", "\b", "__:13", 780},
+    };
+    m_dlg.m_time.SetMaxHours(999);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.keys);
+        ASSERT_TRUE(m_dlg.m_time.SetFormat(c.format));
+        m_dlg.m_time.SetTime(c.set);
+        EXPECT_EQ(Text(m_dlg.m_time), CString(c.shownBefore));
+        Act().Type(IDC_UI_TIME, c.keys);
+        EXPECT_EQ(Text(m_dlg.m_time), CString(c.shown));
+        float seconds = -1;
+        EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));
+        EXPECT_EQ(seconds, c.seconds);
+    }
+}
+
+// A new format shows the time the field holds in its own cells, read as the old format showed it
+// (a time set exactly as it was); a typed time that cannot be read stays no time.
+TEST_F(TimeEditTest, ANewFormatKeepsTheTimeTheFieldHolds)
+{
+    struct Case {
+        const char* from;
+        float set;
+        const char* typed;   // over the whole field; none: the time set stays
+        const char* to;
+        const char* shown;
+        BOOL valid;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"hh:mm:ss", 0, "10000", "mmm", "060", TRUE, 3600},           // 1 hour
+        {"mmm", 0, "120", "hh:mm:ss", "02:00:00", TRUE, 7200},        // 120 minutes
+        {"mmm", 0, "120", "hh:mm:s0", "02:00:00", TRUE, 7200},
+        {"hh:mm:ss", 0, "13045", "hh:mm:s0", "01:30:40", TRUE, 5445},
+        {"hh:mm:ss", 3725.5f, nullptr, "mmm", "062", TRUE, 3725.5f},
+        {"mmm", 60000, nullptr, "hh:mm", "16:40", TRUE, 60000},
+        {"hh:mm:ss", 0, "7500", "mmm", "###", FALSE, 0},              // 75 minutes under an hour
+    };
+    m_dlg.m_time.SetMaxHours(99);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.set << " " << (c.typed ? c.typed : "") << " " << c.to);
+        ASSERT_TRUE(m_dlg.m_time.SetFormat(c.from));
+        m_dlg.m_time.SetTime(c.set);
+        if (c.typed) {
+            m_dlg.m_time.SetSel(0, -1);
+            Act().Type(IDC_UI_TIME, c.typed);
+        }
+        ASSERT_TRUE(m_dlg.m_time.SetFormat(c.to));
+        EXPECT_EQ(Text(m_dlg.m_time), CString(c.shown));
+        float seconds = -1;
+        EXPECT_EQ(m_dlg.m_time.GetTime(&seconds), c.valid);
+        EXPECT_EQ(seconds, c.seconds);
+    }
+    // The time that could not be read goes as a whole, and typing starts afresh.
+    m_driver.ClearBeeps();
+    Act().Type(IDC_UI_TIME, "\b");
+    EXPECT_EQ(Text(m_dlg.m_time), "___");
+    Act().Type(IDC_UI_TIME, "75");
+    float seconds = -1;
+    EXPECT_TRUE(m_dlg.m_time.GetTime(&seconds));
+    EXPECT_EQ(seconds, 4500.0f);
+    EXPECT_TRUE(m_driver.Beeps().empty());
+}
+
 TEST_F(TimeEditTest, AFullFieldTakesNoMoreDigitsUnlessAllOfItIsSelected)
 {
     m_dlg.m_time.SetTime(3723);   // 1:02:03

@@ -119,6 +119,43 @@ TEST_F(PathFinderDialogTest, TheChecksOfFindRunInOrderAndFocusTheFieldAtFault)
     EXPECT_FLOAT_EQ(Values().GetFloat(kKey, PATHFINDER_ITEM_TIME_MAX, 0), 7200);
 }
 
+// A time that cannot be read is refused by Find and by Close with its message, the focus goes
+// back to it, and Close stores nothing while it stands.
+TEST_F(PathFinderDialogTest, ATimeThatCannotBeReadIsRefusedAndNothingIsStored)
+{
+    struct Case {
+        UINT field;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {IDC_PATHFINDER_TIME_MIN, "7500", "Error reading minimum time."},   // 75 minutes
+        {IDC_PATHFINDER_TIME_MIN, "160", "Error reading minimum time."},    // 60 seconds
+        {IDC_PATHFINDER_TIME_MAX, "7500", "Error reading maximum time."},
+        {IDC_PATHFINDER_TIME_MAX, "16000", "Error reading maximum time."},
+    };
+    RideOn(m_loop, m_racer, 25, 0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_driver.OnMessageBox(c.message);
+        m_driver.OnMessageBox(c.message);
+        Run([&](AfxDialogScript& s) {
+            s.SetText(IDC_PATHFINDER_DISTANCE_MIN, "5")
+                .Key(c.field, VK_DELETE)
+                .Type(c.field, c.typed)
+                .Click(IDC_PATHFINDER_FIND)
+                .Do([&](AfxDialogView& v) {
+                    EXPECT_EQ(Focused(), (int)c.field);
+                    EXPECT_EQ(v.Text(IDC_PATHFINDER_TRAIL_COUNT), CString("0 trail(s) found"));
+                })
+                .Click(IDOK)
+                .Do([&](AfxDialogView&) { EXPECT_EQ(Focused(), (int)c.field); });
+        }, true);
+        for (WORD item : {PATHFINDER_ITEM_TIME_MIN, PATHFINDER_ITEM_TIME_MAX, PATHFINDER_ITEM_DISTANCE_MIN})
+            EXPECT_FLOAT_EQ(Values().GetFloat(kKey, item, -1), -1) << item;
+    }
+}
+
 TEST_F(PathFinderDialogTest, TheDefaultTimesShowEveryDigit)
 {
     Run([](AfxDialogScript& s) {
