@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
@@ -1404,6 +1405,47 @@ void AfxTestDriver::RunModal(CWnd* pDialog)
     }
 }
 
+namespace {
+
+// Clicks the answer in the real box with the text once it is up (the posted call runs in the
+// box's own loop), after giving it the activation as the desktop does when the box appears.
+void AnswerRealBox(const QString& text, int answer, int triesLeft)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [text, answer, triesLeft] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* candidate = qobject_cast<QMessageBox*>(w); candidate && candidate->isVisible() && candidate->text() == text)
+                    box = candidate;
+            }
+            if (!box) {
+                if (triesLeft > 0)
+                    AnswerRealBox(text, answer, triesLeft - 1);
+                else if (g_driver)
+                    g_driver->Fail("message box \"" + text.toStdString() + "\" did not show");
+                return;
+            }
+            box->activateWindow();
+            QApplication::setActiveWindow(box);
+            static const std::pair<int, QMessageBox::StandardButton> kButtons[] = {
+                {IDOK, QMessageBox::Ok},         {IDCANCEL, QMessageBox::Cancel}, {IDYES, QMessageBox::Yes},
+                {IDNO, QMessageBox::No},         {IDABORT, QMessageBox::Abort},   {IDRETRY, QMessageBox::Retry},
+                {IDIGNORE, QMessageBox::Ignore},
+            };
+            QAbstractButton* button = box->defaultButton();
+            for (const auto& [id, standard] : kButtons) {
+                if (id == answer && box->button(standard))
+                    button = box->button(standard);
+            }
+            if (button)
+                button->click();
+        },
+        Qt::QueuedConnection);
+}
+
+}   // namespace
+
 int AfxTestDriver::MessageBoxHandler(const char* text, const char* caption, UINT type, UINT helpId)
 {
     AfxTestDriver* d = g_driver;
@@ -1411,6 +1453,7 @@ int AfxTestDriver::MessageBoxHandler(const char* text, const char* caption, UINT
     if (!d)
         return answer;
     AfxShownMessageBox shown = {text, caption, type, helpId, answer};
+    bool modal = false;
     if (d->m_messageBoxes.empty()) {
         d->Fail(std::string("unexpected message box: \"") + text + "\"");
     } else {
@@ -1429,9 +1472,18 @@ int AfxTestDriver::MessageBoxHandler(const char* text, const char* caption, UINT
             else
                 answer = script->m_answer;
         }
+        modal = script->m_modal;
     }
     shown.answer = answer;
     d->m_boxes.push_back(shown);
+    if (modal) {
+        // Kept in the order the boxes came, also when another one shows while this is up.
+        const size_t index = d->m_boxes.size() - 1;
+        AnswerRealBox(QString::fromUtf8(text), answer, 100);
+        answer = ShowQtMessageBox(text, caption, type, helpId);
+        if (g_driver == d)
+            d->m_boxes[index].answer = answer;
+    }
     return answer;
 }
 
