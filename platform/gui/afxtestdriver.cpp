@@ -498,6 +498,18 @@ CWnd* Focused(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* acti
     return c;
 }
 
+// The usable control, given the focus as a click on it would: a tab row takes it only when
+// clicks give it (Qt's rows take it from the keyboard alone), so a field left for a tab is not
+// left by the click.
+CWnd* ClickFocused(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* action)
+{
+    CWnd* c = Usable(v, driver, id, action);
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (w && (!qobject_cast<QTabBar*>(w) || (w->focusPolicy() & Qt::ClickFocus)))
+        UserFocus(v, c);
+    return c;
+}
+
 void SelectComboIndex(ComboBox* combo, int index)
 {
     {
@@ -651,7 +663,7 @@ AfxDialogScript& AfxDialogScript::SelectIndex(UINT id, int index)
 {
     AfxTestDriver* d = m_driver;
     return Add("SelectIndex", [d, id, index](AfxDialogView& v) {
-        CWnd* c = Focused(v, d, id, "select in");
+        CWnd* c = ClickFocused(v, d, id, "select in");
         if (!c)
             return;
         QWidget* w = c->GetWidget();
@@ -673,7 +685,7 @@ AfxDialogScript& AfxDialogScript::Select(UINT id, const char* text)
     AfxTestDriver* d = m_driver;
     QString wanted = QString::fromUtf8(text ? text : "");
     return Add("Select", [d, id, wanted](AfxDialogView& v) {
-        CWnd* c = Focused(v, d, id, "select in");
+        CWnd* c = ClickFocused(v, d, id, "select in");
         if (!c)
             return;
         QWidget* w = c->GetWidget();
