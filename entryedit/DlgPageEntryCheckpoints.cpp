@@ -261,7 +261,7 @@ void DlgPageEntryCheckpoints::ShowCheckpointCount()
 void DlgPageEntryCheckpoints::OnTimeLeft()
 {
     float seconds = 0;
-    if (m_bCancelling || m_time.GetTime(&seconds))
+    if (m_time.GetTime(&seconds) || !AfxLeaveCheckDue(&m_time))
         return;
     KiroApp().MessageBox1(IDS_ERROR_READING_TIME, "passing", MB_ICONWARNING);
     m_time.SetFocus();

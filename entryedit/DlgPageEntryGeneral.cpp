@@ -531,12 +531,6 @@ BOOL DlgPageEntryGeneral::OnSetActive()
     return TRUE;
 }
 
-BOOL DlgPageEntryGeneral::OnQueryCancel()
-{
-    m_bCancelled = TRUE;
-    return CEntryPropertyPage::OnQueryCancel();
-}
-
 // ---- leaving the page
 
 BOOL DlgPageEntryGeneral::Refuse(UINT id)
@@ -854,7 +848,7 @@ void DlgPageEntryGeneral::OnWeatherChange()
 void DlgPageEntryGeneral::OnExerciseLeft()
 {
     float seconds = 0;
-    if (m_exercise.GetTime(&seconds) || m_bCancelled) {
+    if (m_exercise.GetTime(&seconds) || !AfxLeaveCheckDue(&m_exercise)) {
         UpdateAverageSpeed();
         return;
     }

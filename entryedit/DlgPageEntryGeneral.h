@@ -40,7 +40,6 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    BOOL OnQueryCancel() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -116,7 +115,6 @@ private:
     BOOL m_bRoadDefault = TRUE;
     BOOL m_bWeatherDefault = TRUE;
     BOOL m_bDistanceShown = FALSE;
-    BOOL m_bCancelled = FALSE;
 
     KiroDateTimeCtrl m_date;
     VObjectComboBox m_object, m_trail, m_training, m_rating, m_road, m_weather;

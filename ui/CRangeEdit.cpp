@@ -160,7 +160,7 @@ void CRangeEdit::OnKillFocus(CWnd* pNewWnd)
 {
     CEdit::OnKillFocus(pNewWnd);
     int value = 0;
-    if (!HoldsNumberOutsideRange(&value))
+    if (!HoldsNumberOutsideRange(&value) || !AfxLeaveCheckDue(this))
         return;
     // On its way to OK the number would be dropped for the last valid one: the focus comes back
     // instead, which keeps the button from being clicked.

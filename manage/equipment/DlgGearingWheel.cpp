@@ -126,6 +126,8 @@ void DlgGearingWheel::OnItemChanged(NMHDR* header, LRESULT* result)
 
 void DlgGearingWheel::OnCountKillFocus()
 {
+    if (!AfxLeaveCheckDue(GetDlgItem(IDC_COGS_COUNT)))
+        return;
     CString text;
     GetDlgItemText(IDC_COGS_COUNT, text);
     int count = 0;

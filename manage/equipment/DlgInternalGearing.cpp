@@ -142,6 +142,8 @@ void DlgInternalGearing::OnItemChanged(NMHDR* header, LRESULT* result)
 
 void DlgInternalGearing::OnCountKillFocus()
 {
+    if (!AfxLeaveCheckDue(GetDlgItem(IDC_HUB_COUNT)))
+        return;
     CString text;
     GetDlgItemText(IDC_HUB_COUNT, text);
     int count = 0;

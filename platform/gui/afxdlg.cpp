@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cfloat>
+#include <optional>
 
 #include "afx/afx_exceptions.h"
 #include "afx/afx_text.h"
@@ -222,6 +223,11 @@ BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
 // A dialog's unhandled commands go on to its owner (a frame or a view routes them further).
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    // OK and Cancel are the dialog's own leave: the messages they show and the focus they move
+    // are no leave of a control.
+    std::optional<AfxLeaveCheckScope> leaving;
+    if (!pHandlerInfo && (UINT)nCode == CN_COMMAND && (nID == IDOK || nID == IDCANCEL) && GetSafeHwnd())
+        leaving.emplace(this);
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (((UINT)nCode != CN_COMMAND && (UINT)nCode != CN_UPDATE_COMMAND_UI) || nID >= 0xF000 || nID == 0)

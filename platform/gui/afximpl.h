@@ -169,6 +169,10 @@ QWidget* ClientSurface(QWidget* widget);
 // does not become a click.
 bool PressKeptFocus(const QWidget* button);
 
+// The layer's own message box: a Qt box run modally, which takes the activation and the focus
+// from the window below it while it is up (the test driver shows it for a script that asks so).
+int ShowQtMessageBox(const char* text, const char* caption, UINT type, UINT helpId);
+
 // Dialog units of the dialog font (4 horizontal units per average character, 8 per line).
 QSize DialogUnitsToPixels(const QWidget* reference, int cx, int cy);
 

@@ -138,7 +138,9 @@ protected:
     }
 };
 
-int QtMessageBox(const char* text, const char* caption, UINT type, UINT helpId)
+}   // namespace
+
+int afxgui::ShowQtMessageBox(const char* text, const char* caption, UINT type, UINT helpId)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         TRACE("[%s] %s\n", caption, text);
@@ -184,11 +186,13 @@ int QtMessageBox(const char* text, const char* caption, UINT type, UINT helpId)
     return escape ? escape : buttons.front().result;
 }
 
+namespace {
+
 int ReportErrorBox(const CString& text, UINT type, UINT helpId) { return AfxMessageBox(text, type, helpId); }
 
 // The layer serves the boxes as soon as it is loaded.
 const bool g_boxesInstalled = [] {
-    AfxSetMessageBoxHandler(&QtMessageBox);
+    AfxSetMessageBoxHandler(&ShowQtMessageBox);
     AfxSetReportErrorHook(&ReportErrorBox);
     return true;
 }();

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <algorithm>
+#include <optional>
 
 #include "gui/afxhooks.h"
 #include "gui/afxsheet.h"
@@ -398,6 +399,11 @@ LRESULT CPropertySheet::NotifyPage(CPropertyPage* page, UINT code)
     if (!page || !page->GetWidget())
         return 0;
     NMHDR hdr = {m_hWnd, 0, code};
+    // Leaving, applying and cancelling are the sheet's own checks: the messages they show and the
+    // focus they move are no leave of a page's control.
+    std::optional<AfxLeaveCheckScope> checking;
+    if (code != PSN_SETACTIVE && code != PSN_HELP)
+        checking.emplace(this);
     return page->SendMessage(WM_NOTIFY, 0, (LPARAM)&hdr);
 }
 
@@ -537,6 +543,7 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 
 void CPropertySheet::OnOkButton(bool closeAfterwards)
 {
+    AfxLeaveCheckScope checking(this);
     if (NotifyPage(GetActivePage(), PSN_KILLACTIVE) != 0)
         return;   // the page keeps the focus on its bad field
     // Every page that was created applies; a refusal shows that page and keeps the sheet open.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
@@ -497,6 +498,18 @@ CWnd* Focused(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* acti
     return c;
 }
 
+// The usable control, given the focus as a click on it would: a tab row takes it only when
+// clicks give it (Qt's rows take it from the keyboard alone), so a field left for a tab is not
+// left by the click.
+CWnd* ClickFocused(AfxDialogView& v, AfxTestDriver* driver, UINT id, const char* action)
+{
+    CWnd* c = Usable(v, driver, id, action);
+    QWidget* w = c ? c->GetWidget() : nullptr;
+    if (w && (!qobject_cast<QTabBar*>(w) || (w->focusPolicy() & Qt::ClickFocus)))
+        UserFocus(v, c);
+    return c;
+}
+
 void SelectComboIndex(ComboBox* combo, int index)
 {
     {
@@ -650,7 +663,7 @@ AfxDialogScript& AfxDialogScript::SelectIndex(UINT id, int index)
 {
     AfxTestDriver* d = m_driver;
     return Add("SelectIndex", [d, id, index](AfxDialogView& v) {
-        CWnd* c = Focused(v, d, id, "select in");
+        CWnd* c = ClickFocused(v, d, id, "select in");
         if (!c)
             return;
         QWidget* w = c->GetWidget();
@@ -672,7 +685,7 @@ AfxDialogScript& AfxDialogScript::Select(UINT id, const char* text)
     AfxTestDriver* d = m_driver;
     QString wanted = QString::fromUtf8(text ? text : "");
     return Add("Select", [d, id, wanted](AfxDialogView& v) {
-        CWnd* c = Focused(v, d, id, "select in");
+        CWnd* c = ClickFocused(v, d, id, "select in");
         if (!c)
             return;
         QWidget* w = c->GetWidget();
@@ -1404,6 +1417,47 @@ void AfxTestDriver::RunModal(CWnd* pDialog)
     }
 }
 
+namespace {
+
+// Clicks the answer in the real box with the text once it is up (the posted call runs in the
+// box's own loop), after giving it the activation as the desktop does when the box appears.
+void AnswerRealBox(const QString& text, int answer, int triesLeft)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [text, answer, triesLeft] {
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* candidate = qobject_cast<QMessageBox*>(w); candidate && candidate->isVisible() && candidate->text() == text)
+                    box = candidate;
+            }
+            if (!box) {
+                if (triesLeft > 0)
+                    AnswerRealBox(text, answer, triesLeft - 1);
+                else if (g_driver)
+                    g_driver->Fail("message box \"" + text.toStdString() + "\" did not show");
+                return;
+            }
+            box->activateWindow();
+            QApplication::setActiveWindow(box);
+            static const std::pair<int, QMessageBox::StandardButton> kButtons[] = {
+                {IDOK, QMessageBox::Ok},         {IDCANCEL, QMessageBox::Cancel}, {IDYES, QMessageBox::Yes},
+                {IDNO, QMessageBox::No},         {IDABORT, QMessageBox::Abort},   {IDRETRY, QMessageBox::Retry},
+                {IDIGNORE, QMessageBox::Ignore},
+            };
+            QAbstractButton* button = box->defaultButton();
+            for (const auto& [id, standard] : kButtons) {
+                if (id == answer && box->button(standard))
+                    button = box->button(standard);
+            }
+            if (button)
+                button->click();
+        },
+        Qt::QueuedConnection);
+}
+
+}   // namespace
+
 int AfxTestDriver::MessageBoxHandler(const char* text, const char* caption, UINT type, UINT helpId)
 {
     AfxTestDriver* d = g_driver;
@@ -1411,6 +1465,7 @@ int AfxTestDriver::MessageBoxHandler(const char* text, const char* caption, UINT
     if (!d)
         return answer;
     AfxShownMessageBox shown = {text, caption, type, helpId, answer};
+    bool modal = false;
     if (d->m_messageBoxes.empty()) {
         d->Fail(std::string("unexpected message box: \"") + text + "\"");
     } else {
@@ -1429,9 +1484,18 @@ int AfxTestDriver::MessageBoxHandler(const char* text, const char* caption, UINT
             else
                 answer = script->m_answer;
         }
+        modal = script->m_modal;
     }
     shown.answer = answer;
     d->m_boxes.push_back(shown);
+    if (modal) {
+        // Kept in the order the boxes came, also when another one shows while this is up.
+        const size_t index = d->m_boxes.size() - 1;
+        AnswerRealBox(QString::fromUtf8(text), answer, 100);
+        answer = ShowQtMessageBox(text, caption, type, helpId);
+        if (g_driver == d)
+            d->m_boxes[index].answer = answer;
+    }
     return answer;
 }
 

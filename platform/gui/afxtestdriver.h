@@ -184,11 +184,20 @@ public:
         m_answer = result;
         return *this;
     }
+    // The box shows as the layer's real one, run modally: as on the desktop it takes the
+    // activation and the focus from the window below while it is up, and gives them back when
+    // the answer's button (the default one without an answer) is clicked in it.
+    AfxMessageBoxScript& Modal()
+    {
+        m_modal = true;
+        return *this;
+    }
 
 private:
     friend class AfxTestDriver;
     CString m_expected;   // empty: any text
     int m_answer = 0;     // 0: the box's default button
+    bool m_modal = false;
 };
 
 class AfxCommonDialogScript {

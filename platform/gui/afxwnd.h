@@ -296,6 +296,7 @@ protected:
     virtual QWidget* CreateWidget(LPCTSTR lpszClassName, DWORD dwStyle, DWORD dwExStyle, QWidget* parent);
     BOOL AttachWidget(QWidget* widget, BOOL subclass);
     friend class CDialog;
+    friend BOOL AfxLeaveCheckDue(const CWnd* pControl);
     int m_nModalResult = -1;
     BOOL m_bInModalLoop = FALSE;
 };
@@ -307,6 +308,30 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 // The caption of boxes without one: the application title (string 57344).
 CString AfxGetAppTitle();
 void MessageBeep(UINT type);
+
+// Leave checks. A control that checks what it holds as the focus leaves it (it refuses a value,
+// tells the user and takes the focus back, or asks before it applies one) asks first whether the
+// user has left it: the focus went to another control of its window, not to the window's Cancel
+// button. A message box or another window taking the focus for a while, a pop-up menu of the
+// control, the messages and focus moves of another check or of the window's own leave (a page
+// left, OK, Cancel), and a window being cancelled (Cancel, Escape, the close box) are no leave. A
+// window closing with OK still has its controls checked. Outside a loss of the focus the answer
+// is whether no check or leave of the control's window runs.
+BOOL AfxLeaveCheckDue(const CWnd* pControl);
+
+// Held while a window checks what it holds on its way out (a page left, OK) or is being
+// cancelled: the focus moves inside it meanwhile are its own, and no control's leave check runs
+// for them.
+class AfxLeaveCheckScope {
+public:
+    explicit AfxLeaveCheckScope(const CWnd* pWnd);
+    ~AfxLeaveCheckScope();
+    AfxLeaveCheckScope(const AfxLeaveCheckScope&) = delete;
+    AfxLeaveCheckScope& operator=(const AfxLeaveCheckScope&) = delete;
+
+private:
+    HWND m_hTop;
+};
 
 // Destroys the caret, whichever window made it.
 BOOL DestroyCaret();

@@ -21,12 +21,14 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "afx/afx_clock.h"
 #include "afx/afx_exceptions.h"
 #include "gui/afxcmn.h"
 #include "gui/afximpl.h"
+#include "gui/afxsheet.h"
 
 namespace afxgui {
 
@@ -46,6 +48,67 @@ std::vector<CurrentMessage*>& MessageStack()
 }
 
 std::exception_ptr g_pendingException;
+
+// ---- leave checks
+
+// A loss of the focus being handled: the control, where the focus went, why, and whether a check
+// or the leave of the control's window was running already.
+struct FocusLeave {
+    const QWidget* control;
+    QPointer<QWidget> next;
+    Qt::FocusReason reason;
+    bool windowBusy;
+};
+
+std::vector<FocusLeave>& FocusLeaves()
+{
+    static std::vector<FocusLeave> leaves;
+    return leaves;
+}
+
+// The top-level windows whose check or leave runs, once for each that runs.
+std::vector<const QWidget*>& BusyWindows()
+{
+    static std::vector<const QWidget*> windows;
+    return windows;
+}
+
+bool IsBusy(const QWidget* top)
+{
+    const auto& busy = BusyWindows();
+    return std::find(busy.begin(), busy.end(), top) != busy.end();
+}
+
+void MarkBusy(const QWidget* top) { BusyWindows().push_back(top); }
+
+void UnmarkBusy(const QWidget* top)
+{
+    auto& busy = BusyWindows();
+    auto it = std::find(busy.rbegin(), busy.rend(), top);
+    if (it != busy.rend())
+        busy.erase(std::next(it).base());
+}
+
+// While a control's loss of the focus is handled, whatever its handlers show or focus belongs to
+// that check: the window is busy for the controls' own checks.
+class FocusLeaveScope {
+public:
+    FocusLeaveScope(QWidget* control, QWidget* next, Qt::FocusReason reason) : m_top(control->window())
+    {
+        FocusLeaves().push_back({control, next, reason, IsBusy(m_top)});
+        MarkBusy(m_top);
+    }
+    ~FocusLeaveScope()
+    {
+        UnmarkBusy(m_top);
+        FocusLeaves().pop_back();
+    }
+    FocusLeaveScope(const FocusLeaveScope&) = delete;
+    FocusLeaveScope& operator=(const FocusLeaveScope&) = delete;
+
+private:
+    const QWidget* m_top;
+};
 
 // The keyboard and mouse state of the input event being handled, innermost last.
 struct InputState {
@@ -406,6 +469,9 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
         bool gained = ev->type() == QEvent::FocusIn;
         if (obj != owner && qobject_cast<QWidget*>(obj)->focusProxy() == owner)
             return false;
+        std::optional<FocusLeaveScope> leave;
+        if (!gained)
+            leave.emplace(owner, QApplication::focusWidget(), static_cast<QFocusEvent*>(ev)->reason());
         Guard([&] { FocusNotify(owner, gained); });
         if (!InfoOf(owner))
             return false;
@@ -656,6 +722,60 @@ void RethrowPendingException()
         std::rethrow_exception(e);
     }
 }
+
+// ---- leave checks
+
+}   // namespace afxgui
+
+using namespace afxgui;
+
+BOOL AfxLeaveCheckDue(const CWnd* pControl)
+{
+    const QWidget* control = pControl ? pControl->GetWidget() : nullptr;
+    if (!control)
+        return FALSE;
+    const QWidget* top = control->window();
+    const auto& leaves = FocusLeaves();
+    auto leave = std::find_if(leaves.rbegin(), leaves.rend(), [control](const FocusLeave& l) { return l.control == control; });
+    if (leave == leaves.rend())
+        return !IsBusy(top);
+    if (leave->windowBusy)
+        return FALSE;
+    const QWidget* next = leave->next;
+    // Its own pop-up menu leaves the focus where it was.
+    if (leave->reason == Qt::PopupFocusReason || next == control || (next && control->isAncestorOf(next)))
+        return FALSE;
+    if (!next || next->window() != top) {
+        // Another window has the focus for a while (a message box, a dialog, another program),
+        // unless this one is closing: then its controls are checked when it closes with OK.
+        CWnd* window = CWnd::FromHandlePermanent(HandleOf(top));
+        BOOL ended = FALSE;
+        if (auto* dialog = dynamic_cast<CDialog*>(window))
+            ended = dialog->HasEnded();
+        else if (auto* sheet = dynamic_cast<CPropertySheet*>(window))
+            ended = sheet->HasEnded();
+        return ended && window->m_nModalResult != IDCANCEL;
+    }
+    // On its way to Cancel the field is about to be thrown away.
+    AfxWndInfo* info = InfoOf(next);
+    return !(info && info->id == IDCANCEL && qobject_cast<const QAbstractButton*>(next));
+}
+
+AfxLeaveCheckScope::AfxLeaveCheckScope(const CWnd* pWnd)
+{
+    QWidget* widget = pWnd ? pWnd->GetWidget() : nullptr;
+    m_hTop = widget ? HandleOf(widget->window()) : nullptr;
+    if (m_hTop)
+        MarkBusy(WidgetOf(m_hTop));
+}
+
+AfxLeaveCheckScope::~AfxLeaveCheckScope()
+{
+    if (m_hTop)
+        UnmarkBusy(WidgetOf(m_hTop));
+}
+
+namespace afxgui {
 
 // ---- current message
 

@@ -2,7 +2,7 @@
 // times, the winning time and a checkpoint's passing time) in the formats of the ride's
 // cyclo-computer and heart-rate monitor: a stored time comes back as it was when the sheet is
 // OKed untouched, whether the field can show it or not; a typed time the cells cannot hold is
-// refused.
+// refused, once, when the user leaves the field, and never when the sheet is cancelled.
 #include <algorithm>
 #include <memory>
 
@@ -16,10 +16,12 @@
 #include "equipment/VComputer.h"
 #include "equipment/VMonitor.h"
 #include "equipment/VTrail.h"
+#include "equipment/VTraining.h"
 #include "log/VEntryBiking.h"
 #include "log/VEntryOptions.h"
 #include "log/VHrmData.h"
 #include "res/ui/KiroResourceIds.h"
+#include "ui/CheckMessageBox.h"
 #include "tests/support/calendar_test_support.h"
 #include "tests/support/entry_sheet_test_support.h"
 
@@ -360,6 +362,130 @@ TEST_F(EntryTimeFieldsTest, ATypedTimeBeyondTheCellsIsRefused)
         m_driver->OnMessageBox(c.message);
         RunManager();
         ExpectTimes("cancelled", TimesOf(StoredRide()), stored);
+    }
+}
+
+// A time no clock has (99 minutes) in the exercise time or a passing time. Leaving the field for
+// another field or page, or choosing OK, tells it once and keeps the sheet, with the focus back
+// in the field; the time fixed, OK takes it. Cancel, Escape and the close box leave the sheet at
+// once, without a word, and the ride as it was.
+TEST_F(EntryTimeFieldsTest, AnUnreadableTimeIsToldOnceAndCancelAlwaysCancels)
+{
+    enum Leave { CtrlTab, OtherTab, ClickOk, PressEnter, ClickCancel, PressEscape, CloseBox };
+    static const char* const kLeaveNames[] = {"Ctrl+Tab", "other tab", "OK", "Enter", "Cancel", "Escape", "close box"};
+    struct Field {
+        const char* page;   // null: General
+        UINT id;
+        const char* message;
+        const char* otherTab;
+        float Times::*stored;
+    };
+    const Field fields[] = {
+        {nullptr, IDC_GENERAL_EXERCISE, "Error reading exercise time.", "HRM data", &Times::exercise},
+        {"Checkpoints", IDC_CHECKPOINTS_TIME, "Error reading passing time.", "General", &Times::passing},
+    };
+    Computer().SetTimeFormatIndex(0);   // "hh:mm:ss"
+    for (const Field& f : fields) {
+        for (Leave leave : {CtrlTab, OtherTab, ClickOk, PressEnter, ClickCancel, PressEscape, CloseBox}) {
+            SCOPED_TRACE(testing::Message() << f.message << " " << kLeaveNames[leave]);
+            SetAllTimes(3600);
+            const size_t before = m_driver->MessageBoxes().size();
+            const bool told = leave < ClickCancel;
+            if (told)
+                m_driver->OnMessageBox(f.message);
+            AfxDialogScript& sheet = EditFromTheMenu();
+            if (f.page)
+                sheet.Select(AFX_IDC_TAB_CONTROL, f.page).ClickRow(IDC_CHECKPOINTS_LIST, 0);
+            sheet.Key(f.id, VK_DELETE).Type(f.id, "029900");
+            switch (leave) {
+            case CtrlTab: sheet.KeyClick("Ctrl+Tab"); break;
+            case OtherTab: sheet.Select(AFX_IDC_TAB_CONTROL, f.otherTab); break;
+            case ClickOk: sheet.Click(IDOK); break;
+            case PressEnter: sheet.Enter(); break;
+            case ClickCancel: sheet.Click(IDCANCEL); break;
+            case PressEscape: sheet.Escape(); break;
+            case CloseBox: sheet.CloseBox(); break;
+            }
+            if (told) {
+                sheet.Do([&](AfxDialogView& v) {
+                        EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
+                        EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL)[(size_t)v.ActivePage()], CString(f.page ? f.page : "General"));
+                        CWnd* focus = CWnd::GetFocus();
+                        EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)f.id);
+                    })
+                    .Key(f.id, VK_DELETE)
+                    .Type(f.id, "003000")
+                    .Click(IDOK);
+            }
+            RunManager();
+            EXPECT_EQ(m_driver->MessageBoxes().size(), before + (told ? 1 : 0));
+            const Times times = TimesOf(StoredRide());
+            EXPECT_EQ(times.*f.stored, told ? 1800 : 3600);
+            EXPECT_EQ(times.total, 3600);
+        }
+    }
+}
+
+// A ride whose training type has no target zones for its date, with an unreadable exercise time:
+// Ctrl+Tab asks about the zones in the program's box, which takes the focus from the field
+// without the field telling anything. Once Yes is chosen the time is told, in a real modal box,
+// the focus comes back to the field, and Cancel leaves the ride as it was.
+TEST_F(EntryTimeFieldsTest, TheZoneQuestionIsAnsweredBeforeTheFieldTellsItsTime)
+{
+    const WORD noZones = m_doc->GetTrainingList().Insert(new VTraining("Recovery"));
+    static_cast<VEntryBiking&>(StoredRide()).SetTrainingTypeId(noZones);
+    SetAllTimes(3600);
+    const char* error = "Error reading exercise time.";
+    bool asked = false;
+    m_driver->OnDialog(IDD_CHECK_MESSAGE_BOX)
+        .Do([&](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_CHECKBOX_TEXT), "No target zones available for the given date.\nOK to continue?");
+            asked = true;
+        })
+        .Click(IDYES);
+    m_driver->OnMessageBox(error).Modal();
+    const size_t before = m_driver->MessageBoxes().size();
+    EditFromTheMenu()
+        .Key(IDC_GENERAL_EXERCISE, VK_DELETE)
+        .Type(IDC_GENERAL_EXERCISE, "029900")
+        .KeyClick("Ctrl+Tab")
+        .Do([&](AfxDialogView& v) {
+            EXPECT_TRUE(asked);
+            const std::vector<AfxShownMessageBox>& boxes = m_driver->MessageBoxes();
+            ASSERT_EQ(boxes.size(), before + 1);
+            EXPECT_EQ(boxes[before].text, CString(error));
+            EXPECT_EQ(v.ActivePage(), 0);
+            CWnd* focus = CWnd::GetFocus();
+            EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_GENERAL_EXERCISE);
+        })
+        .Click(IDCANCEL);
+    RunManager();
+    EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
+    EXPECT_EQ(StoredRide().GetExerciseTime(), 3600);
+}
+
+// A page that refuses to be left for a field it names (no rating chosen) puts the focus there,
+// without the unreadable exercise time that loses it telling its own as well.
+TEST_F(EntryTimeFieldsTest, ThePageNamesItsFieldWithoutTheTimeItLeavesTellingToo)
+{
+    static_cast<VEntryBiking&>(StoredRide()).SetRatingId(0);
+    SetAllTimes(3600);
+    for (const char* keys : {"Ctrl+Tab", "Return"}) {
+        SCOPED_TRACE(keys);
+        const size_t before = m_driver->MessageBoxes().size();
+        m_driver->OnMessageBox("You must select a rating");
+        EditFromTheMenu()
+            .Key(IDC_GENERAL_EXERCISE, VK_DELETE)
+            .Type(IDC_GENERAL_EXERCISE, "029900")
+            .KeyClick(keys)
+            .Do([&](AfxDialogView&) {
+                EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_GENERAL_RATING);
+            })
+            .Click(IDCANCEL);
+        RunManager();
+        EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
     }
 }
 

@@ -127,4 +127,45 @@ TEST_F(WheelGearingTest, ALoweredGearCountAsksANoviceAndClearRemovesEveryRatio)
     hub.DoModal();
 }
 
+// A lowered count is asked about when the user leaves its field for another one, not when a
+// message box of the program takes the focus for a while, nor when the dialog is cancelled.
+TEST_F(WheelGearingTest, ALoweredCountIsNotAskedAboutForAMessageBoxOrCancel)
+{
+    m_setup.SetOption(VSetup::OptNoviceUser, TRUE);
+    enum Then { RealBox, ClickCancel, PressEscape, CloseBox };
+    static const char* const kThenNames[] = {"a real message box", "Cancel", "Escape", "close box"};
+    struct Dialog {
+        UINT id;
+        UINT count;
+    };
+    for (const Dialog& d : {Dialog{IDD_WHEEL_GEARING, IDC_COGS_COUNT}, Dialog{IDD_HUB_GEARING, IDC_HUB_COUNT}}) {
+        for (Then then : {RealBox, ClickCancel, PressEscape, CloseBox}) {
+            SCOPED_TRACE(testing::Message() << d.id << " " << kThenNames[then]);
+            DlgGearingWheel wheel;
+            wheel.LoadRecord(&m_wheel);
+            DlgInternalGearing hub;
+            hub.m_pHubs = &m_hubs;
+            for (float ratio : {0.7f, 1.0f, 1.3f})
+                hub.m_ratios.Add(ratio);
+            AfxDialogScript& script = m_driver.OnDialog(d.id).SetText(d.count, "2");
+            switch (then) {
+            case RealBox:
+                m_driver.OnMessageBox("Saved.").Modal();
+                script.Do([](AfxDialogView&) { AfxMessageBox("Saved."); })
+                    .Do([&](AfxDialogView& v) {
+                        EXPECT_EQ(v.Text(d.count), "2");
+                        CWnd* focus = CWnd::GetFocus();
+                        EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, (int)d.count);
+                    })
+                    .Answer(IDCANCEL);
+                break;
+            case ClickCancel: script.Click(IDCANCEL); break;
+            case PressEscape: script.Escape(); break;
+            case CloseBox: script.CloseBox(); break;
+            }
+            EXPECT_EQ(d.id == IDD_WHEEL_GEARING ? wheel.DoModal() : hub.DoModal(), IDCANCEL);
+        }
+    }
+}
+
 }   // namespace

@@ -132,6 +132,40 @@ TEST_F(RangeEditTest, ANumberThatCanStillGrowIntoTheRangeWaitsForTheFieldToBeLef
     }
 }
 
+// A number on its way into the range is not refused when a message box of the program takes the
+// focus for a while (the focus comes back to the field and the number with it), nor when the
+// dialog is cancelled: no beep, and nothing to tell.
+TEST_F(RangeEditTest, AMessageBoxOrCancelIsNoLeave)
+{
+    enum Then { RealBox, ClickCancel, PressEscape, CloseBox };
+    static const char* const kThenNames[] = {"a real message box", "Cancel", "Escape", "close box"};
+    for (Then then : {RealBox, ClickCancel, PressEscape, CloseBox}) {
+        SCOPED_TRACE(kThenNames[then]);
+        m_dlg.ShowWindow(SW_SHOW);
+        m_dlg.m_range.SetRange(10, 200);
+        m_dlg.m_range.SetValue(60);
+        Act().Focus(IDC_UI_RANGE);
+        m_dlg.m_range.SetSel(0, -1);
+        Act().Type(IDC_UI_RANGE, "9");
+        m_driver.ClearBeeps();
+        switch (then) {
+        case RealBox:
+            m_driver.OnMessageBox("Saved.").Modal();
+            Act().Do([](AfxDialogView&) { AfxMessageBox("Saved."); }).Do([](AfxDialogView&) {
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_UI_RANGE);
+            });
+            break;
+        case ClickCancel: Act().Click(IDCANCEL); break;
+        case PressEscape: Act().Escape(); break;
+        case CloseBox: Act().CloseBox(); break;
+        }
+        EXPECT_EQ(Text(m_dlg.m_range), "9");
+        EXPECT_TRUE(m_driver.Beeps().empty());
+        EXPECT_EQ(m_dlg.IsWindowVisible(), then == RealBox);
+    }
+}
+
 TEST_F(RangeEditTest, ATextBelowANewRangeEmptiesTheField)
 {
     m_dlg.m_range.SetRange(0, 100);
