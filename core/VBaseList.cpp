@@ -106,6 +106,7 @@ BOOL VBaseList::Remove(VBase* record)
     if (!pos)
         return FALSE;
     RemoveAt(pos);
+    ++m_nReleases;
     Touch();
     return TRUE;
 }
@@ -149,6 +150,7 @@ void VBaseList::DeleteAll()
 {
     while (!IsEmpty())
         delete RemoveHead();
+    ++m_nReleases;
     Touch();
 }
 

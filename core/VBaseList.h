@@ -22,6 +22,10 @@ public:
     WORD GetLastID() const { return m_wLastID; }
     BOOL IsSortAscending() const { return m_bSortAscending; }
     int GetChangeCount() const { return m_nChangeCount; }
+    // How many times in this run the list let records go (unlinked or destroyed); never stored.
+    // What keeps a record of the list between two reads (VRecordRef) learns from it whether the
+    // record may be gone.
+    unsigned GetReleaseCount() const { return m_nReleases; }
     const VDate& GetCreated() const { return m_created; }
     const VDate& GetChanged() const { return m_changed; }
 
@@ -87,6 +91,7 @@ private:
     CString m_strListName = "List";
     WORD m_wReserved = 0;
     WORD m_wLastIDCheck = 0;   // never stored
+    unsigned m_nReleases = 0;  // never stored
     const CRuntimeClass* m_pRecordClass;
 };
 

@@ -294,9 +294,8 @@ void DlgCtrlEntries::FillList()
     m_list.DeleteAllItems();
     m_rows.clear();
     VEntryList* list = GetList();
-    auto object = [&](VEntry* entry, int kind) -> VKiroObject* {
-        VKiroObject* found = m_pDoc->FindObject(kind, entry->GetObjectId(kind));
-        return found ? found : &Placeholder();
+    auto object = [&](VEntry* entry, int kind) {
+        return VRecordRef<VKiroObject>(m_pDoc->GetObjectList(kind), entry->GetObjectId(kind));
     };
     const int image = SportImage(m_nSport);
     int index = 0;
@@ -305,7 +304,7 @@ void DlgCtrlEntries::FillList()
         if (!entry->IsSelected())
             continue;
         auto row = std::make_unique<XRefEntry>();
-        row->entry = entry;
+        row->entry = VRecordRef<VEntry>(*list, entry);
         switch (m_nSport) {
         case VEntry::SportBiking:
         case VEntry::SportRunning:
@@ -313,21 +312,30 @@ void DlgCtrlEntries::FillList()
             static const int kinds[] = {0, ObjectTypeBike, ObjectTypeShoe, ObjectTypeSki};
             row->first = object(entry, kinds[m_nSport]);
             row->second = object(entry, ObjectTypeTrail);
+            row->hasFirst = row->hasSecond = TRUE;
             break;
         }
-        case VEntry::SportSwimming: row->first = object(entry, ObjectTypeTraining); break;
+        case VEntry::SportSwimming:
+            row->first = object(entry, ObjectTypeTraining);
+            row->hasFirst = TRUE;
+            break;
         case VEntry::SportWeight:
             row->first = object(entry, ObjectTypeRating);
+            row->hasFirst = TRUE;
             row->workouts = (int)static_cast<VEntryWeight*>(entry)->GetWorkouts().GetCount();
             break;
         default: {
             const int main = m_pUserSport->GetMainObjectKind();
-            VKiroObject* mainObject = main != 999 ? object(entry, main) : nullptr;
+            const BOOL hasMain = main != 999;
+            const VRecordRef<VKiroObject> mainObject = hasMain ? object(entry, main) : VRecordRef<VKiroObject>();
             if (m_pUserSport->TestFlag(VUserSport::fieldObject)) {
                 row->first = object(entry, m_pUserSport->GetObjectType());
+                row->hasFirst = TRUE;
                 row->second = mainObject;
+                row->hasSecond = hasMain;
             } else {
                 row->first = mainObject;
+                row->hasFirst = hasMain;
             }
         }
         }
@@ -338,15 +346,26 @@ void DlgCtrlEntries::FillList()
     m_list.SortItems(CompareEntries, &m_sort);
     XRefEntry* selectedRow = nullptr;
     for (auto& row : m_rows)
-        if (row->entry == m_pSelected)
+        if (row->entry.Get() == m_pSelected)
             selectedRow = row.get();
     if (!selectedRow || m_list.SelectItemByData(selectedRow) < 0)
         m_pSelected = nullptr;
 }
 
+const VKiroObject* DlgCtrlEntries::RowObject(const XRefEntry& row, bool first)
+{
+    if (!(first ? row.hasFirst : row.hasSecond))
+        return nullptr;
+    const VKiroObject* object = (first ? row.first : row.second).Get();
+    return object ? object : &Placeholder();
+}
+
 CString DlgCtrlEntries::CellText(const XRefEntry& row, int column) const
 {
-    VEntry& entry = *row.entry;
+    // An entry deleted under the list leaves an empty row until the list is filled again.
+    if (!row.entry.Get())
+        return CString();
+    VEntry& entry = *row.entry.Get();
     auto name = [](const VKiroObject* object) {
         return object && object != &Placeholder() ? object->GetName() : CString();
     };
@@ -384,7 +403,7 @@ CString DlgCtrlEntries::CellText(const XRefEntry& row, int column) const
             text.Format("%d", SampleCount(entry));
         return text;
     }
-    default: return name(firstObjectColumn ? row.first : row.second);
+    default: return name(RowObject(row, firstObjectColumn));
     }
 }
 
@@ -409,24 +428,29 @@ int CALLBACK DlgCtrlEntries::CompareEntries(LPARAM left, LPARAM right, LPARAM in
         return 0;
     const int column = self.m_columns[info->column];
     const bool userSport = self.m_pUserSport != nullptr;
+    VEntry* entryA = a->entry.Get();
+    VEntry* entryB = b->entry.Get();
+    // Rows of deleted entries come first, equal among themselves, until the list is filled again.
+    if (!entryA || !entryB)
+        return (int)(entryA != nullptr) - (int)(entryB != nullptr);
     auto names = [&](const VKiroObject* x, const VKiroObject* y) {
         return Compare(CString(x->GetName()), CString(y->GetName()));
     };
-    auto times = [&] { return Compare(a->entry->GetExerciseTime(), b->entry->GetExerciseTime()); };
+    auto times = [&] { return Compare(entryA->GetExerciseTime(), entryB->GetExerciseTime()); };
     int result = 0;
     switch (column) {
-    case colDate: result = Compare(a->entry->GetDateTime(), b->entry->GetDateTime()); break;
-    case colRace: result = Compare((int)a->entry->HasRaceResult(), (int)b->entry->HasRaceResult()); break;
-    case colCheckpoints: result = Compare((int)a->entry->HasCheckPoints(), (int)b->entry->HasCheckPoints()); break;
+    case colDate: result = Compare(entryA->GetDateTime(), entryB->GetDateTime()); break;
+    case colRace: result = Compare((int)entryA->HasRaceResult(), (int)entryB->HasRaceResult()); break;
+    case colCheckpoints: result = Compare((int)entryA->HasCheckPoints(), (int)entryB->HasCheckPoints()); break;
     case colWorkouts: result = Compare(a->workouts, b->workouts); break;
     case colExercise: result = times(); break;
-    case colSamples: result = Compare(SampleCount(*a->entry), SampleCount(*b->entry)); break;
+    case colSamples: result = Compare(SampleCount(*entryA), SampleCount(*entryB)); break;
     default: {
         // The first object column shows the first object; a second one the second.
         const bool first = info->column == 1 || (!userSport && self.m_nSport >= VEntry::SportSwimming) ||
                            (!userSport && column != colTrail);
-        const VKiroObject* x = first ? a->first : a->second;
-        const VKiroObject* y = first ? b->first : b->second;
+        const VKiroObject* x = RowObject(*a, first);
+        const VKiroObject* y = RowObject(*b, first);
         result = x && y ? names(x, y) : times();
     }
     }
@@ -450,7 +474,7 @@ void DlgCtrlEntries::OnItemChanged(NMHDR* header, LRESULT* result)
     if (m_list.IsSelecting())
         return;
     auto* row = m_list.GetFocusItem() >= 0 ? static_cast<XRefEntry*>(m_list.GetFocusedObject()) : nullptr;
-    m_pSelected = row && m_list.GetSelectedCount() > 0 ? row->entry : nullptr;
+    m_pSelected = row && m_list.GetSelectedCount() > 0 ? row->entry.Get() : nullptr;
     UpdateButtons();
     UpdateStatus();
 }
@@ -516,7 +540,8 @@ std::vector<VEntry*> DlgCtrlEntries::SelectedEntries() const
 {
     std::vector<VEntry*> entries;
     for (int item = m_list.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = m_list.GetNextItem(item, LVNI_SELECTED))
-        entries.push_back(reinterpret_cast<XRefEntry*>(m_list.GetItemData(item))->entry);
+        if (VEntry* entry = reinterpret_cast<XRefEntry*>(m_list.GetItemData(item))->entry.Get())
+            entries.push_back(entry);
     return entries;
 }
 

@@ -12,6 +12,7 @@
 
 #include "document/CKiroDoc.h"
 #include "core/VDate.h"
+#include "core/VRecordRef.h"
 #include "core/VTimeParser.h"
 #include "entryedit/DlgPageEntryPuncture.h"
 #include "ui/CKiroDialog.h"
@@ -30,12 +31,17 @@ class VObjectAttachment;
 class VSelectGroup;
 class VUserSport;
 
-// The item data of one row of the manager's list.
+// The item data of one row of the manager's list. The entry and the objects it shows are held
+// by id and found again when read: a dialog over the manager (the objects manager from the entry
+// sheet, the user sports' manager) may delete them while the list can still be painted.
 class XRefEntry : public CObject {
 public:
-    VEntry* entry = nullptr;
-    VKiroObject* first = nullptr;
-    VKiroObject* second = nullptr;
+    VRecordRef<VEntry> entry;
+    // The first and second object where the sport shows them (hasFirst, hasSecond).
+    VRecordRef<VKiroObject> first;
+    VRecordRef<VKiroObject> second;
+    BOOL hasFirst = FALSE;
+    BOOL hasSecond = FALSE;
     int workouts = 0;
 };
 
@@ -170,6 +176,9 @@ private:
     // Creates and commits a new entry (from the selected one for a copy).
     void CreateNew(VEntry* source);
     CString CellText(const XRefEntry& row, int column) const;
+    // The row's first or second object: null where the sport shows none, the placeholder where
+    // the object is gone.
+    static const VKiroObject* RowObject(const XRefEntry& row, bool first);
     static int CALLBACK CompareEntries(LPARAM left, LPARAM right, LPARAM info);
 
     struct XSortInfo : ListSortInfo {

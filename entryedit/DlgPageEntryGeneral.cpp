@@ -230,7 +230,7 @@ void DlgPageEntryGeneral::Enable(std::initializer_list<UINT> ids, BOOL on)
 VKiroObject* DlgPageEntryGeneral::Selected(VObjectComboBox& combo)
 {
     int index = combo.GetCurSel();
-    return index == CB_ERR ? nullptr : static_cast<VKiroObject*>(combo.GetItemDataPtr(index));
+    return index == CB_ERR ? nullptr : combo.ObjectAt(index);
 }
 
 VKiroObject* DlgPageEntryGeneral::FillObjectCombo(VObjectComboBox& combo, VKiroObjectList& list, WORD currentId,
@@ -248,7 +248,7 @@ VKiroObject* DlgPageEntryGeneral::FillObjectCombo(VObjectComboBox& combo, VKiroO
             continue;
         ++counted;
         if (m_pEntry->GetID() != 0 || object->GetAttribute(VAttribute::kindActive) || object->GetID() == currentId) {
-            int index = combo.AddObject(object);
+            int index = combo.AddObject(*object, list);
             if (object->GetID() == selectId && index >= 0) {
                 combo.SetCurSel(index);
                 selected = object;
@@ -421,7 +421,7 @@ void DlgPageEntryGeneral::ApplyTrail(BOOL distanceToo)
         m_pRoad = nullptr;
         m_road.SetCurSel(-1);
         for (int i = 0; i < m_road.GetCount(); ++i) {
-            auto* road = static_cast<VKiroObject*>(m_road.GetItemDataPtr(i));
+            VKiroObject* road = m_road.ObjectAt(i);
             if (road && road->GetID() == roadId) {
                 m_road.SetCurSel(i);
                 m_pRoad = road;

@@ -82,12 +82,12 @@ void DlgEditAccount::FillBikes()
     m_bikes.ResetContent();
     m_pNoBike = std::make_unique<VBike>("no bike");
     m_pNoBike->SetID(0);
-    m_bikes.SetCurSel(m_bikes.AddObject(m_pNoBike.get()));
+    m_bikes.SetCurSel(m_bikes.AddStandIn(*m_pNoBike));
     if (!m_pBikes)
         return;
     for (POSITION pos = m_pBikes->GetHeadPosition(); pos;) {
-        auto* bike = static_cast<VKiroObject*>(VBaseList::RecordAt(m_pBikes->GetNext(pos)));
-        const int item = m_bikes.AddObject(bike);
+        VKiroObject* bike = VKiroObjectList::ObjectAt(m_pBikes->GetNext(pos));
+        const int item = m_bikes.AddObject(*bike, *m_pBikes);
         if (item >= 0 && m_wBikeId && bike->GetID() == m_wBikeId)
             m_bikes.SetCurSel(item);
     }
@@ -96,7 +96,7 @@ void DlgEditAccount::FillBikes()
 void DlgEditAccount::OnSelChangeBike()
 {
     const int item = m_bikes.GetCurSel();
-    const auto* bike = item >= 0 ? static_cast<const VKiroObject*>(m_bikes.GetItemDataPtr(item)) : nullptr;
+    const VKiroObject* bike = item >= 0 ? m_bikes.ObjectAt(item) : nullptr;
     m_wBikeId = bike ? bike->GetID() : 0;
 }
 

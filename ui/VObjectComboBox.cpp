@@ -1,5 +1,6 @@
 #include "ui/VObjectComboBox.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/VKiroObject.h"
@@ -54,12 +55,63 @@ void VObjectComboBox::PreSubclassWindow()
     EnableToolTips(TRUE);
 }
 
-int VObjectComboBox::AddObject(VKiroObject* object)
+int VObjectComboBox::AddItem(LPCTSTR text, std::unique_ptr<XItem> item)
 {
-    int index = AddString(object ? (LPCTSTR)object->GetName() : "");
-    if (index != CB_ERR && index != CB_ERRSPACE)
-        SetItemDataPtr(index, object);
+    const int index = AddString(text);
+    if (index != CB_ERR && index != CB_ERRSPACE && item) {
+        CComboBox::SetItemDataPtr(index, item.get());
+        m_items.push_back(std::move(item));
+    }
     return index;
+}
+
+int VObjectComboBox::AddObject(VKiroObject& object, const VBaseList& list)
+{
+    auto item = std::make_unique<XItem>();
+    item->object = VRecordRef<VKiroObject>(list, &object);
+    return AddItem(object.GetName(), std::move(item));
+}
+
+int VObjectComboBox::AddStandIn(VKiroObject& standIn)
+{
+    auto item = std::make_unique<XItem>();
+    item->standIn = &standIn;
+    return AddItem(standIn.GetName(), std::move(item));
+}
+
+int VObjectComboBox::AddNone(LPCTSTR text) { return AddItem(text, nullptr); }
+
+VKiroObject* VObjectComboBox::ItemObject(ULONG_PTR data)
+{
+    const auto* item = reinterpret_cast<const XItem*>(data);
+    return !item ? nullptr : item->standIn ? item->standIn : item->object.Get();
+}
+
+VKiroObject* VObjectComboBox::ObjectAt(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    return ItemObject(CComboBox::GetItemData(index));
+}
+
+BOOL VObjectComboBox::SelectById(WORD id)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        const VKiroObject* object = ObjectAt(i);
+        if (object && object->GetID() == id) {
+            SetCurSel(i);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void VObjectComboBox::DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct)
+{
+    const auto* gone = reinterpret_cast<const XItem*>(lpDeleteItemStruct->itemData);
+    auto found = std::find_if(m_items.begin(), m_items.end(), [gone](const auto& item) { return item.get() == gone; });
+    if (found != m_items.end())
+        m_items.erase(found);
 }
 
 void VObjectComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -79,7 +131,7 @@ void VObjectComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     }
     if ((int)lpDrawItemStruct->itemID == -1)
         return;
-    auto* object = reinterpret_cast<VKiroObject*>(lpDrawItemStruct->itemData);
+    const VKiroObject* object = ItemObject(lpDrawItemStruct->itemData);
     dc->SetTextColor(object ? (COLORREF)object->GetColor() : kBlack);
     dc->SetBkColor(kWhite);
     CRect text = rect;
@@ -107,7 +159,7 @@ BOOL VObjectComboBox::OnNeedToolText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     int selected = GetCurSel();
     if (pNMHDR->idFrom == 0 || selected == CB_ERR)
         return FALSE;
-    auto* object = static_cast<VKiroObject*>(GetItemDataPtr(selected));
+    const VKiroObject* object = ObjectAt(selected);
     CString description = object ? object->GetDescription() : CString();
     if (description.IsEmpty())
         description = "No description";

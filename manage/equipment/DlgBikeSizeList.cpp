@@ -42,10 +42,10 @@ BOOL DlgBikeSizeList::OnInitDialog()
     SetupSizeEdit(m_size);
     CKiroDialog::OnInitDialog();
     if (VBike* placeholder = Placeholder())
-        m_bikeBox.AddObject(placeholder);
+        m_bikeBox.AddStandIn(*placeholder);
     if (m_pBikes)
         for (POSITION pos = m_pBikes->GetHeadPosition(); pos;)
-            m_bikeBox.AddObject(static_cast<VBike*>(VBaseList::RecordAt(m_pBikes->GetNext(pos))));
+            m_bikeBox.AddObject(*VKiroObjectList::ObjectAt(m_pBikes->GetNext(pos)), *m_pBikes);
     m_list.SetupColumns(m_pColumns, nullptr, 0, 0);
     FillSizes();
     UpdateSizeButtons();
@@ -124,7 +124,7 @@ BOOL DlgBikeSizeList::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 void DlgBikeSizeList::OnBikeChanged()
 {
     const int item = m_bikeBox.GetCurSel();
-    const auto* bike = item >= 0 ? static_cast<const VBike*>(m_bikeBox.GetItemDataPtr(item)) : nullptr;
+    const VKiroObject* bike = item >= 0 ? m_bikeBox.ObjectAt(item) : nullptr;
     m_wChosenBike = bike ? bike->GetID() : 0;
     UpdateSizeButtons();
 }
@@ -134,7 +134,7 @@ void DlgBikeSizeList::LoadRow(const SizeRow& row)
     m_wChosenBike = row.bikeId;
     const VBike* bike = m_pBikes && row.bikeId ? m_pBikes->GetByID(row.bikeId) : nullptr;
     if (bike) {
-        bike->SelectInComboBox(m_bikeBox);
+        m_bikeBox.SelectById(bike->GetID());
     } else {
         // The general setting, or the size of a bike that is gone: only its size can change.
         m_bikeBox.SetCurSel(Placeholder() ? 0 : -1);

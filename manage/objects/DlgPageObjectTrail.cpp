@@ -110,15 +110,14 @@ void DlgPageObjectTrail::FillRoadConditions()
     m_bRoadConditions = m_pRoadConditions && m_pRoadConditions->CountBySport(sport) > 0;
     if (m_bRoadConditions) {
         const WORD current = m_pTrail->GetDefaultRoadCondition();
-        int none = m_roadCondition.AddString("<none>");
-        m_roadCondition.SetItemDataPtr(none, nullptr);
+        int none = m_roadCondition.AddNone("<none>");
         if (current == 0)
             m_roadCondition.SetCurSel(none);
         for (POSITION pos = m_pRoadConditions->GetHeadPosition(); pos;) {
             VKiroObject* road = VKiroObjectList::ObjectAt(m_pRoadConditions->GetNext(pos));
             if (road->GetSport() != sport)
                 continue;
-            int index = m_roadCondition.AddObject(road);
+            int index = m_roadCondition.AddObject(*road, *m_pRoadConditions);
             if (index >= 0 && road->GetID() == current)
                 m_roadCondition.SetCurSel(index);
         }
@@ -165,7 +164,7 @@ BOOL DlgPageObjectTrail::OnKillActive()
     GetDlgItemText(IDC_TRAIL_MAP_REFERENCE, reference);
     m_pTrail->SetMapReference(reference);
     if (m_pRoadConditions && m_roadCondition.GetCurSel() >= 0) {
-        auto* road = static_cast<VKiroObject*>(m_roadCondition.GetItemDataPtr(m_roadCondition.GetCurSel()));
+        const VKiroObject* road = m_roadCondition.ObjectAt(m_roadCondition.GetCurSel());
         m_pTrail->SetDefaultRoadCondition(road ? road->GetID() : WORD(0));
     }
     const BOOL stationary = IsDlgButtonChecked(IDC_TRAIL_STATIONARY) == BST_CHECKED;

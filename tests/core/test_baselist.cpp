@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "core/CWaitProgress.h"
+#include "core/VRecordRef.h"
 #include "core/VXmlWriter.h"
 #include "core_test_support.h"
 
@@ -444,6 +446,45 @@ TEST_F(BaseListTest, DamagedListsAreRefused)
             e->Delete();
         }
         EXPECT_EQ(loaded.GetCount(), 1);
+    }
+}
+
+// A record held by its id reads as itself while it stays in its list, through a rename that
+// moves it and the deletion of others, and as none once the list let it go, however it went.
+TEST_F(BaseListTest, AHeldRecordReadsAsNoneOnceItsListLetItGo)
+{
+    const std::pair<const char*, std::function<void(NameList&, VBaseName*)>> ways[] = {
+        {"Delete", [](NameList& list, VBaseName* record) { EXPECT_TRUE(list.Delete(record)); }},
+        {"Remove", [](NameList& list, VBaseName* record) {
+             EXPECT_TRUE(list.Remove(record));
+             delete record;
+         }},
+        {"DeleteAll", [](NameList& list, VBaseName*) { list.DeleteAll(); }},
+    };
+    for (const auto& [way, letGo] : ways) {
+        SCOPED_TRACE(way);
+        NameList list;
+        VBaseName* held = list.Add("b");
+        VBaseName* other = list.Add("a");
+        const VRecordRef<VBaseName> byRecord(list, held);
+        const VRecordRef<VBaseName> byId(&list, held->GetID());
+        const VRecordRef<VBaseName> unknownId(&list, 999);
+        const VRecordRef<VBaseName> none;
+        EXPECT_EQ(byRecord.Get(), held);
+        EXPECT_EQ(byId.Get(), held);
+        EXPECT_EQ(unknownId.Get(), nullptr);
+        EXPECT_EQ(none.Get(), nullptr);
+
+        held->SetName("c");
+        EXPECT_TRUE(list.Reposition(held));
+        EXPECT_TRUE(list.Delete(other));
+        EXPECT_EQ(byRecord.Get(), held);
+        EXPECT_EQ(byId.Get(), held);
+
+        letGo(list, held);
+        EXPECT_EQ(byRecord.Get(), nullptr);
+        EXPECT_EQ(byId.Get(), nullptr);
+        EXPECT_EQ(byRecord.GetID(), byId.GetID());
     }
 }
 

@@ -199,13 +199,31 @@ TEST_F(UserDefinedCommandsTest, AUserSportFromMakingToDeleting)
     AddTemplate(new VShortUserReport, "Kayak short", kKayak);
     AddTemplate(new VFullUserReport, "Kayak full", kKayak);
     AddTemplate(new VShortUserReport, "Rowing short", kKayak + 1);
+    // The manager's list, painted again while the sports manager is still open, shows the
+    // kayak row without reading the entry and the boat the deletion freed.
+    CWnd* manager = nullptr;
     m_driver->OnDialog(IDD_ENTRY_MANAGER)
+        .Do([&](AfxDialogView& v) {
+            manager = v.Window();
+            ASSERT_EQ(v.RowCount(IDC_ENTRIES_LIST), 1);
+            EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 1), "Red boat");
+        })
         .Click(IDC_ENTRIES_USER_SPORTS)
         .Do([](AfxDialogView& v) {
             EXPECT_EQ(v.TabTexts(IDC_ENTRIES_TABS).size(), (size_t)kKayakTab);
         })
         .Click(IDOK);
-    m_driver->OnDialog(IDD_USER_SPORTS).ClickRow(IDC_USER_SPORTS_LIST, 0).Click(IDC_MANAGE_DELETE).Click(IDOK);
+    m_driver->OnDialog(IDD_USER_SPORTS)
+        .ClickRow(IDC_USER_SPORTS_LIST, 0)
+        .Click(IDC_MANAGE_DELETE)
+        .Do([&](AfxDialogView&) {
+            ASSERT_NE(manager, nullptr);
+            EXPECT_FALSE(AfxRenderWindow(manager).isNull());
+            const AfxDialogView behind(m_driver.get(), manager);
+            EXPECT_EQ(behind.RowText(IDC_ENTRIES_LIST, 0, 0), "");
+            EXPECT_EQ(behind.RowText(IDC_ENTRIES_LIST, 0, 1), "");
+        })
+        .Click(IDOK);
     m_driver->OnMessageBox("Warning: This operation will cause all Kayak training entries\nto be deleted from the "
                            "database.\nDo you want to do this?")
         .Answer(IDYES);

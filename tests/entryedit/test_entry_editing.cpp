@@ -438,9 +438,10 @@ TEST_F(EntryEditingTest, ATrailDeletedInACancelledSheetLeavesTheListAtOnce)
 }
 
 // The manager's list behind the sheet is painted again (a desktop without compositing repaints
-// it as the sheet moves) while the sheet is still open after "Objects..." deleted the ride's
-// trail: it shows the ride without the trail, and reads nothing the deletion freed, whether the
-// sheet is then cancelled or accepted with another trail.
+// it as the sheet moves) while the objects manager is still open after deleting the ride's
+// trail, and again once it returned: it shows the ride without the trail, and neither the list
+// nor the sheet's trail box behind the objects manager reads anything the deletion freed,
+// whether the sheet is then cancelled or accepted with another trail.
 TEST_F(EntryEditingTest, TheListBehindTheSheetPaintsWithoutATrailObjectsDeleted)
 {
     auto* other = new VTrail("Way");
@@ -457,6 +458,7 @@ TEST_F(EntryEditingTest, TheListBehindTheSheetPaintsWithoutATrailObjectsDeleted)
         }
         VEntryBiking* ride = StoredRide();
         CWnd* manager = nullptr;
+        CWnd* sheetWindow = nullptr;
         m_driver->OnDialog(IDD_ENTRY_MANAGER)
             .Do([&](AfxDialogView& v) {
                 manager = v.Window();
@@ -467,6 +469,7 @@ TEST_F(EntryEditingTest, TheListBehindTheSheetPaintsWithoutATrailObjectsDeleted)
             .Do([close](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_ENTRIES_LIST, 0, 4), close == IDOK ? "Way" : ""); })
             .Click(IDOK);
         AfxDialogScript& sheet = m_driver->OnSheet("Edit bicycling training")
+                                     .Do([&](AfxDialogView& v) { sheetWindow = v.Window(); })
                                      .Focus(IDC_GENERAL_TRAIL)
                                      .Click(IDC_GENERAL_OBJECTS)
                                      .Do([&](AfxDialogView&) {
@@ -482,6 +485,13 @@ TEST_F(EntryEditingTest, TheListBehindTheSheetPaintsWithoutATrailObjectsDeleted)
             .Do([](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_OBJECTS_LIST, 0, 0), "Loop"); })
             .ClickRow(IDC_OBJECTS_LIST, 0)
             .Click(IDC_OBJECTS_DELETE)
+            .Do([&](AfxDialogView&) {
+                EXPECT_FALSE(AfxRenderWindow(manager).isNull());
+                EXPECT_EQ(AfxDialogView(m_driver.get(), manager).RowText(IDC_ENTRIES_LIST, 0, 4), "");
+                EXPECT_EQ(AfxDialogView(m_driver.get(), manager).RowText(IDC_ENTRIES_LIST, 0, 3), "Racer");
+                ASSERT_NE(sheetWindow, nullptr);
+                EXPECT_FALSE(AfxRenderWindow(sheetWindow).isNull());
+            })
             .Click(IDOK);
         m_driver->OnDialog(IDD_DELETE_OBJECT).Answer(IDOK);
         if (close == IDOK)

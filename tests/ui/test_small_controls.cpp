@@ -7,6 +7,7 @@
 
 #include "afx/afx_exceptions.h"
 #include "core/VKiroObject.h"
+#include "core/VKiroObjectList.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/CKiroNoteEdit.h"
 #include "ui/CLabel.h"
@@ -138,15 +139,16 @@ TEST_F(SmallControlsTest, TheNoteEditTakesTheProfilesFontAndKeepsTheDialogsWitho
     });
 }
 
-// One item of an object combo box drawn as the box would.
-QImage DrawObjectItem(VObjectComboBox& box, VKiroObject* object, UINT state, UINT itemId = 0)
+// One item of an object combo box drawn as the box would (-1: the closed box without a selection).
+QImage DrawObjectItem(VObjectComboBox& box, int item, UINT state)
 {
     QImage image(160, 20, QImage::Format_RGB32);
     image.fill(Qt::gray);
     QPainter painter(&image);
     CDC dc(&painter);
-    DRAWITEMSTRUCT dis = {ODT_COMBOBOX, IDC_OBJECTS, itemId, ODA_DRAWENTIRE, state, box.m_hWnd, dc.GetSafeHdc(),
-                          {0, 0, 160, 20}, (ULONG_PTR)object};
+    const ULONG_PTR data = item >= 0 ? static_cast<CComboBox&>(box).GetItemData(item) : 0;
+    DRAWITEMSTRUCT dis = {ODT_COMBOBOX, IDC_OBJECTS, (UINT)item, ODA_DRAWENTIRE, state, box.m_hWnd, dc.GetSafeHdc(),
+                          {0, 0, 160, 20}, data};
     box.DrawItem(&dis);
     return image;
 }
@@ -156,31 +158,45 @@ bool HasMarker(const QImage& image)
     return !PixelBox(image, QRect(0, 0, 16, 20), [](QColor c) { return c.blue() > 150 && c.red() < 100; }).isEmpty();
 }
 
+bool HasRed(const QImage& image)
+{
+    return !PixelBox(image, image.rect(), [](QColor c) { return c.red() > 150 && c.green() < 90; }).isEmpty();
+}
+
+// An object its list deleted while the box holds it (a dialog over the box deleted it) draws and
+// reads as none.
 TEST_F(SmallControlsTest, ObjectItemsShowTheNameInTheObjectsColourAndTheMarkerOnTheCurrentOne)
 {
-    VKiroObject bike("Racer");
-    bike.SetColor(RGB(210, 0, 0));
+    VKiroObjectList bikes;
+    auto* bike = new VKiroObject("Racer");
+    bike->SetColor(RGB(210, 0, 0));
+    bikes.Insert(bike);
     Run([&](AfxDialogScript& s) {
         s.Do([&](AfxDialogView& v) {
             VObjectComboBox& box = DialogOf(v).m_objects;
-            EXPECT_EQ(box.AddObject(nullptr), 0);
-            EXPECT_EQ(box.AddObject(&bike), 1);
+            EXPECT_EQ(box.AddNone(""), 0);
+            EXPECT_EQ(box.AddObject(*bike, bikes), 1);
             EXPECT_EQ(v.Items(IDC_OBJECTS), (std::vector<CString>{"", "Racer"}));
-            EXPECT_EQ(box.GetItemDataPtr(1), &bike);
+            EXPECT_EQ(box.ObjectAt(0), nullptr);
+            EXPECT_EQ(box.ObjectAt(1), bike);
+            EXPECT_EQ(box.ObjectAt(2), nullptr);
 
-            QImage none = DrawObjectItem(box, nullptr, 0);
+            QImage none = DrawObjectItem(box, 0, 0);
             EXPECT_FALSE(PixelBox(none, none.rect(), [](QColor c) { return IsDark(c); }).isEmpty());
             EXPECT_TRUE(PixelBox(none, none.rect(), [](QColor c) { return c.red() - c.blue() > 60 || c.blue() - c.red() > 60; }).isEmpty());
             EXPECT_TRUE(IsNear(none.pixelColor(150, 10), RGB(255, 255, 255), 0));
 
-            QImage red = DrawObjectItem(box, &bike, ODS_SELECTED, 1);
-            EXPECT_FALSE(PixelBox(red, red.rect(), [](QColor c) { return c.red() > 150 && c.green() < 90; }).isEmpty());
+            EXPECT_TRUE(HasRed(DrawObjectItem(box, 1, ODS_SELECTED)));
 
-            EXPECT_TRUE(HasMarker(DrawObjectItem(box, &bike, ODS_SELECTED | ODS_FOCUS, 1)));
-            EXPECT_FALSE(HasMarker(DrawObjectItem(box, &bike, ODS_SELECTED, 1)));
-            EXPECT_FALSE(HasMarker(DrawObjectItem(box, &bike, ODS_FOCUS, 1)));
+            EXPECT_TRUE(HasMarker(DrawObjectItem(box, 1, ODS_SELECTED | ODS_FOCUS)));
+            EXPECT_FALSE(HasMarker(DrawObjectItem(box, 1, ODS_SELECTED)));
+            EXPECT_FALSE(HasMarker(DrawObjectItem(box, 1, ODS_FOCUS)));
             // The closed box without a selection draws the marker alone.
-            EXPECT_TRUE(HasMarker(DrawObjectItem(box, nullptr, ODS_SELECTED | ODS_FOCUS | ODS_COMBOBOXEDIT, (UINT)-1)));
+            EXPECT_TRUE(HasMarker(DrawObjectItem(box, -1, ODS_SELECTED | ODS_FOCUS | ODS_COMBOBOXEDIT)));
+
+            EXPECT_TRUE(bikes.Delete(bike));
+            EXPECT_EQ(box.ObjectAt(1), nullptr);
+            EXPECT_FALSE(HasRed(DrawObjectItem(box, 1, ODS_SELECTED)));
         });
     });
 }
@@ -193,9 +209,9 @@ TEST_F(SmallControlsTest, TheTooltipDescribesTheSelectedObjectWhereverTheMouseIs
     Run([&](AfxDialogScript& s) {
         s.Do([&](AfxDialogView& v) {
             VObjectComboBox& box = DialogOf(v).m_objects;
-            box.AddObject(nullptr);
-            box.AddObject(&bike);
-            box.AddObject(&trail);
+            box.AddNone("");
+            box.AddStandIn(bike);
+            box.AddStandIn(trail);
             EXPECT_EQ(v.ToolTip(IDC_OBJECTS, 5, 5), "");
         });
         s.SelectIndex(IDC_OBJECTS, 0).Do([](AfxDialogView& v) { EXPECT_EQ(v.ToolTip(IDC_OBJECTS, 5, 5), "No description"); });
