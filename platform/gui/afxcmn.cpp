@@ -216,6 +216,11 @@ int ViewWidthFor(const QAbstractScrollArea* view, int contents)
     return std::min(contents + frame.left() + frame.right() + scrollBar, widest);
 }
 
+// A name, a date or a number is rarely longer than this many average characters.
+constexpr int kNormalTextChars = 32;
+
+int NormalTextWidth(const QWidget* view) { return view->fontMetrics().averageCharWidth() * kNormalTextChars; }
+
 // Wide enough for the rows it holds as its dialog lays out.
 QSize TreeView::sizeHint() const
 {

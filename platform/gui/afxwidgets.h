@@ -138,10 +138,15 @@ private:
 // The width a list or tree asks for to show contents of the given width whole (with its frame
 // and a vertical scroll bar), within a bound.
 int ViewWidthFor(const QAbstractScrollArea* view, int contents);
+// The room a list or tree makes for a text of normal length in a cell or row (a name, a date, a
+// number) in the view's font: a window is laid out to show such texts whole, while a longer text
+// (a note) may be cut.
+int NormalTextWidth(const QWidget* view);
 
 // The list control: a QTreeWidget without root decoration whose callback texts are asked from the
-// parent whenever they are shown or read. It asks for the width its columns need (within a bound),
-// so the dialog shows them all.
+// parent whenever they are shown or read. It asks for the width its columns need for their titles
+// and their texts of normal length (within a bound), so the dialog shows them; a longer text may
+// be cut.
 //
 // A column is as wide as the program makes it, and wider where its title or a cell would be cut
 // and the list has room beside its columns: each time the texts change, before the list paints,
@@ -151,15 +156,15 @@ public:
     explicit ListView(QWidget* parent);
     ~ListView() override;
     QSize sizeHint() const override;
-    // A dialog's grid shares its room by the stretch of its columns, not by what they ask for:
-    // the width the columns need as the list is first shown is the least it takes. Texts that
-    // come later widen its columns only within its room, so an open window keeps its size.
     QSize minimumSizeHint() const override;
     void SyncSelectionState(bool notify);   // sends LVN_ITEMCHANGED for every changed item
     bool checkBoxes = false;
 
-    // The width each column needs to show its title and every one of its cells whole.
-    const std::vector<int>& ColumnNeeds() const;
+    // The width each column needs to show its title whole.
+    const std::vector<int>& TitleNeeds() const;
+    // The width each column needs to show its cells whole, as far as the rows in view and an even
+    // sample of the others tell.
+    const std::vector<int>& CellNeeds() const;
     // The texts (or the title's drawing) changed: the needs are measured again and the cut
     // columns widened before the next painting.
     void TextsChanged();
@@ -176,12 +181,19 @@ protected:
 
 private:
     void WidenCutColumns();
+    // What the shown columns take at the widths given them, each at least as wide as its title
+    // and, withCells, its cells of normal length.
+    int ColumnsWidth(bool withCells) const;
 
     int m_leastWidth = -1;   // set as the list is first shown
-
-    mutable std::vector<int> m_needs;
-    mutable bool m_needsKnown = false;
+    mutable std::vector<int> m_titles;
+    mutable bool m_titlesKnown = false;
+    mutable std::vector<int> m_cells;
+    mutable bool m_cellsKnown = false;
     bool m_widenDue = true;
+    // The room each column took beside the width it was given, which the list does not ask for.
+    std::vector<int> m_added;
+    bool m_widening = false;
 };
 
 class ListItem : public QTreeWidgetItem {

@@ -2,7 +2,7 @@
 // readability check finds (a cut text, controls over each other, a text that hardly shows); a
 // field's caption that keeps its line at the size its dialog asks for; a column of a hidden
 // alternative that does not widen its neighbours; a sheet that grows for a page shown later; and a
-// list whose columns widen for what they hold where it has room.
+// list whose columns widen for what they hold where it has room, where a long text may stay cut.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -234,6 +234,11 @@ TEST(Readability, AListWidensTheColumnsThatCutWhatTheyHoldAndTheCheckFindsTheCut
     // Texts the program changes take the room again.
     list.SetItemText(1, 0, "Touring bike");
     EXPECT_TRUE(AfxReadabilityFaults(&dialog).empty());
+
+    // A note longer than any list is wide may stay cut.
+    list.SetItemText(1, 4, CString('x', 960));
+    for (const std::string& fault : AfxReadabilityFaults(&dialog))
+        ADD_FAILURE() << fault;
     dialog.DestroyWindow();
 }
 
