@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -272,17 +273,48 @@ private:
 };
 
 // The dialog window: Enter, Escape and the title-bar close as the Windows dialog manager handles
-// them.
+// them. It shows at the size its layout asks for, within its screen's work area and inside it.
 class DialogWidget : public QDialog {
 public:
     explicit DialogWidget(QWidget* parent) : QDialog(parent) {}
     bool isChildPage = false;
+    void setVisible(bool visible) override;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 };
+
+// A frameless scroll area on the window's own ground around a part of a window that may not fit:
+// it asks for what its content asks for (or the size it is given), and needs little room itself.
+class FittingScrollArea : public QScrollArea {
+public:
+    explicit FittingScrollArea(QWidget* parent);
+    void SetPreferredSize(const QSize& size) { m_preferred = size; updateGeometry(); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QSize m_preferred;
+};
+
+// The work area (the available geometry) of the screen a top-level window shows on: that of its
+// owner (by default its parent) where it has one.
+QRect WorkAreaFor(const QWidget* window, const QWidget* owner = nullptr);
+// A size a top-level window may take: no larger than its work area (frame included). Other
+// windows (pop-ups, tips) and children keep the size given.
+QSize BoundedToWorkArea(const QWidget* window, const QSize& size);
+// Sizes a top-level window for its work area before it shows: at the size its layout asks for
+// (preferredSize) or the size it has, no larger than the work area, and places it inside. A
+// dialog whose least size the work area cannot hold first puts its body into a scroll area.
+void FitToWorkArea(QWidget* window, bool preferredSize, const QWidget* owner = nullptr);
+// Moves a top-level window that reaches past its work area inside it.
+void PlaceInWorkArea(QWidget* window, const QWidget* owner = nullptr);
 
 // Owner drawing: a DRAWITEMSTRUCT for an item, sent to the control's parent.
 bool IsOwnerDrawn(const QWidget* control, UINT ctlType);

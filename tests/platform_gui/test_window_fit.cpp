@@ -1,6 +1,7 @@
 // Windows that fit their screen: a list's long cell neither widens nor holds open its window; on a
 // screen smaller than a dialog or a sheet, the window fits the work area and its buttons show,
-// its content scrolling; and a sheet keeps the size it took before it showed as its pages show.
+// its content scrolling; a sheet keeps the size it took before it showed as its pages show; and a
+// frame is never larger than its work area.
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include "gui/afxsheet.h"
 #include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
+#include "tests/platform_gui/frame_test_support.h"
 #include "tests/support/screen_test_support.h"
 
 using namespace screen_test;
@@ -117,6 +119,129 @@ TEST(WindowFit, ALongCellNeitherWidensNorHoldsOpenItsWindow)
     for (const std::string& fault : AfxReadabilityFaults(&dialog))
         ADD_FAILURE() << fault;
     dialog.DestroyWindow();
+}
+
+TEST(WindowFit, OnASmallScreenALargeDialogFitsItsWorkAreaAndShowsItsButtons)
+{
+    SmallScreenOwner owner;
+    for (UINT id : {IDD_FIT_LARGE_BAND, IDD_FIT_LARGE_COLUMN}) {
+        SCOPED_TRACE(id);
+        AfxTestDriver driver;
+        driver.OnDialog(id)
+            .Do([](AfxDialogView& v) {
+                EXPECT_TRUE(InsideSmallScreen(v.Window()));
+                EXPECT_TRUE(ShowsWhole(v.Window(), IDOK));
+                EXPECT_TRUE(ShowsWhole(v.Window(), IDCANCEL));
+                // What does not fit scrolls into view.
+                auto* scroll = v.Window()->GetWidget()->findChild<QScrollArea*>();
+                ASSERT_NE(scroll, nullptr);
+                EXPECT_TRUE(scroll->isAncestorOf(v.Control(IDC_FIT_TEXT)->GetWidget()));
+                // The test's own render keeps the window as it fits.
+                v.Render();
+                EXPECT_TRUE(InsideSmallScreen(v.Window()));
+            })
+            .SetText(IDC_FIT_NAME, "kept")
+            .Click(IDOK);
+        CDialog dialog(id);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+}
+
+// The list page gets wide columns as it is first shown, long after the sheet took its size.
+class CListPage : public CPropertyPage {
+public:
+    CListPage() : CPropertyPage(IDD_FIT_LIST_PAGE) {}
+    BOOL OnInitDialog() override
+    {
+        CPropertyPage::OnInitDialog();
+        auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_FIT_LIST));
+        for (int column = 0; column < 10; ++column)
+            list->InsertColumn(column, "Column", LVCFMT_LEFT, 120);
+        return TRUE;
+    }
+};
+
+TEST(WindowFit, ASheetTakesTheSizeOfItsLargestPageBeforeItShowsAndKeepsIt)
+{
+    CPropertySheet sheet("Pages");
+    CPropertyPage small(IDD_FIT_SMALL_PAGE);
+    CListPage list;
+    CPropertyPage large(IDD_FIT_LARGE_PAGE);
+    sheet.AddPage(&small);
+    sheet.AddPage(&list);
+    sheet.AddPage(&large);
+    AfxTestDriver driver;
+    QSize size;
+    auto keepsItsSize = [&](AfxDialogView& v) {
+        v.Render();
+        EXPECT_EQ(v.Window()->GetWidget()->size(), size);
+    };
+    driver.OnSheet("Pages")
+        .Do([&](AfxDialogView& v) { size = v.Window()->GetWidget()->size(); })
+        .SelectPage(2)
+        .Do(keepsItsSize)
+        .Do([](AfxDialogView& v) {
+            for (const std::string& fault : AfxReadabilityFaults(v.Window()))
+                ADD_FAILURE() << fault;
+        })
+        .SelectPage(1)
+        .Do(keepsItsSize)
+        .Do([](AfxDialogView& v) {
+            // The list's columns scroll in the room the list has.
+            auto* view = static_cast<QTreeWidget*>(v.Control(IDC_FIT_LIST)->GetWidget());
+            EXPECT_GT(view->header()->length(), view->viewport()->width());
+            EXPECT_EQ(view->horizontalScrollBar()->maximum(), view->header()->length() - view->viewport()->width());
+        })
+        .Click(IDCANCEL);
+    sheet.DoModal();
+}
+
+TEST(WindowFit, OnASmallScreenASheetFitsItsWorkAreaAndShowsItsButtonsOnEveryPage)
+{
+    SmallScreenOwner owner;
+    CPropertySheet sheet("Pages");
+    CPropertyPage small(IDD_FIT_SMALL_PAGE);
+    CPropertyPage large(IDD_FIT_LARGE_PAGE);
+    sheet.AddPage(&small);
+    sheet.AddPage(&large);
+    AfxTestDriver driver;
+    QSize size;
+    auto fits = [&](AfxDialogView& v) {
+        EXPECT_TRUE(InsideSmallScreen(v.Window()));
+        for (UINT id : {(UINT)IDOK, (UINT)IDCANCEL, (UINT)ID_APPLY_NOW})
+            EXPECT_TRUE(ShowsWhole(v.Window(), id)) << id;
+        if (size.isValid()) {
+            EXPECT_EQ(v.Window()->GetWidget()->size(), size);
+        }
+        size = v.Window()->GetWidget()->size();
+    };
+    driver.OnSheet("Pages").Do(fits).SelectPage(1).Do(fits).Do([](AfxDialogView& v) { v.Render(); }).Do(fits).Click(IDOK);
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+}
+
+// A frame made or placed by the program (a stored place from a larger screen) is no larger than
+// its screen's work area, and shows inside it.
+TEST(WindowFit, AFrameTheProgramSizesLargerThanItsScreenTakesTheWorkAreaAtMost)
+{
+    const QRect area = SmallScreen()->availableGeometry();
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW,
+                              CRect(area.left() - 100, area.top() + 50, area.left() + 1900, area.top() + 1550)));
+    frame->GetWidget()->setScreen(SmallScreen());
+    frame->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(InsideSmallScreen(frame));
+
+    frame->MoveWindow(area.left() + 10, area.top() + 10, 2000, 1500);
+    CRect place;
+    frame->GetWindowRect(&place);
+    EXPECT_LE(place.Width(), area.width());
+    EXPECT_LE(place.Height(), area.height());
+    frame->SetWindowPos(nullptr, 0, 0, 3000, 2000, SWP_NOMOVE | SWP_NOZORDER);
+    frame->GetWindowRect(&place);
+    EXPECT_LE(place.Width(), area.width());
+    EXPECT_LE(place.Height(), area.height());
+    frame->DestroyWindow();
+    DeleteDestroyedWindows();
 }
 
 }   // namespace
