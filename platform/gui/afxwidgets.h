@@ -304,7 +304,7 @@ private:
 };
 
 // The work area (the available geometry) of the screen a top-level window shows on: that of its
-// owner (by default its parent) where it has one.
+// owner (by default its parent), else of the program's main window, else its own.
 QRect WorkAreaFor(const QWidget* window, const QWidget* owner = nullptr);
 // A size a top-level window may take: no larger than its work area (frame included). Other
 // windows (pop-ups, tips) and children keep the size given.

@@ -100,6 +100,11 @@ QRect WorkAreaFor(const QWidget* window, const QWidget* owner)
 {
     if (!owner && window)
         owner = window->parentWidget();
+    // A window nobody owns opens where the program's main window is, as its safe owner.
+    if (!owner) {
+        CWnd* main = AfxGetMainWnd();
+        owner = main && main->GetWidget() != window ? main->GetWidget() : nullptr;
+    }
     QScreen* screen = owner ? owner->window()->screen() : window ? window->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();

@@ -47,6 +47,7 @@ public:
         m_window.ShowWindow(SW_SHOW);
         m_old = AfxGetMainWnd();
         AfxSetMainWnd(&m_window);
+        EXPECT_EQ(AfxGetMainWnd(), &m_window) << "the program's main window owns the windows: put it on the small screen";
     }
     ~SmallScreenOwner()
     {
