@@ -221,9 +221,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// A tree asks for the width of its widest row, branches closed or open (within a bound), so a
+// row a user opens shows whole.
 class TreeView : public QTreeWidget {
 public:
     explicit TreeView(QWidget* parent);
+    ~TreeView() override;
     QSize sizeHint() const override;
 
 protected:
@@ -232,6 +235,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    // The widest row at its depth, of the first rows in tree order.
+    int RowsWidth() const;
+    mutable int m_rowsWidth = -1;   // measured again after the rows change
 };
 
 class TreeItem : public QTreeWidgetItem {
