@@ -1,11 +1,15 @@
 // Windows that fit their screen: a list's long cell neither widens nor holds open its window; on a
 // screen smaller than a dialog or a sheet, the window fits the work area and its buttons show,
-// its content scrolling; a sheet keeps the size it took before it showed as its pages show; and a
-// frame is never larger than its work area.
+// its content scrolling; a sheet keeps the size it took before it showed as its pages show; a frame
+// is never larger than its work area; and a message box of many lines fits it with its button.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QScrollArea>
+#include <QTimer>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QWidget>
@@ -242,6 +246,30 @@ TEST(WindowFit, AFrameTheProgramSizesLargerThanItsScreenTakesTheWorkAreaAtMost)
     EXPECT_LE(place.Height(), area.height());
     frame->DestroyWindow();
     DeleteDestroyedWindows();
+}
+
+// The layer's own box (no test driver answers it) of a text taller than the small screen.
+TEST(WindowFit, OnASmallScreenAMessageOfManyLinesFitsItsWorkAreaWithItsButton)
+{
+    SmallScreenOwner owner;
+    CString text;
+    for (int line = 1; line <= 80; ++line)
+        text += "A line of a long message\n";
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        const QRect area = SmallScreen()->availableGeometry();
+        EXPECT_TRUE(area.contains(box->frameGeometry()));
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
+        ok->click();
+    });
+    EXPECT_EQ(AfxMessageBox(text, MB_OK), IDOK);
+    EXPECT_TRUE(seen);
 }
 
 }   // namespace
