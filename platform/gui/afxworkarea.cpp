@@ -39,10 +39,9 @@ bool ScrollBody(QWidget* window)
 {
     QLayout* parent = nullptr;
     int index = -1;
-    auto* box = qobject_cast<QBoxLayout*>(window->layout());
     if (!FindLayout(window->layout(), QString::fromLatin1(kDialogBodyLayout), &parent, &index))
         return false;
-    box = qobject_cast<QBoxLayout*>(parent);
+    auto* box = qobject_cast<QBoxLayout*>(parent);
     if (!box)
         return false;
     const int stretch = box->stretch(index);
