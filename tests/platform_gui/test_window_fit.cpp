@@ -148,6 +148,13 @@ TEST(WindowFit, OnASmallScreenALargeDialogFitsItsWorkAreaAndShowsItsButtons)
             .Click(IDOK);
         CDialog dialog(id);
         EXPECT_EQ(dialog.DoModal(), IDOK);
+        // The keys of a field in the scrolled body still reach the dialog: Enter its default
+        // button, Escape Cancel.
+        for (const auto& [key, result] : {std::pair{"Return", IDOK}, std::pair{"Escape", IDCANCEL}}) {
+            driver.OnDialog(id).Keys(IDC_FIT_NAME, key);
+            CDialog again(id);
+            EXPECT_EQ(again.DoModal(), result) << key;
+        }
     }
 }
 
