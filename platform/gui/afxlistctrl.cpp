@@ -189,7 +189,7 @@ const std::vector<int>& ListView::CellNeeds() const
         for (int c = 0; c < columns; ++c)
             m_cells[(size_t)c] = std::max(m_cells[(size_t)c], sizeHintForIndex(m->index(row, c)).width());
     };
-    const int rows = topLevelItemCount();
+    const int rows = widenColumns ? topLevelItemCount() : 0;
     const int step = std::max(1, (rows + kMeasuredRows - 1) / kMeasuredRows);
     for (int row = 0; row < rows; row += step)
         measure(row);

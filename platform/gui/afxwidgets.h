@@ -160,6 +160,9 @@ public:
     QSize minimumSizeHint() const override;
     void SyncSelectionState(bool notify);   // sends LVN_ITEMCHANGED for every changed item
     bool checkBoxes = false;
+    // Off, the cells are never measured: no column widens for them and the list asks no room for
+    // them (what a refill costs without it, for the benchmarks).
+    bool widenColumns = true;
 
     // The width each column needs to show its title whole.
     const std::vector<int>& TitleNeeds() const;
