@@ -51,8 +51,12 @@ bool ScrollBody(QWidget* window)
     holder->setContentsMargins(0, 0, 0, 0);
     holder->addLayout(body);
     // The least size the table gave the dialog is now the body's, which scrolls.
-    content->setMinimumSize(window->minimumSize());
-    window->setMinimumSize(0, 0);
+    const QVariant table = window->property(kDialogResourceProperty);
+    if (const auto* res = table.isValid() ? static_cast<const AfxDlgResource*>(table.value<void*>()) : nullptr;
+        res && (res->cx > 0 || res->cy > 0)) {
+        content->setMinimumSize(DialogUnitsToPixels(window, res->cx, res->cy));
+        window->setMinimumSize(0, 0);
+    }
     auto* area = new FittingScrollArea(window);
     area->setWidget(content);
     box->insertWidget(index, area, stretch);
