@@ -155,7 +155,8 @@ private:
             if (floor.present && floor.ms > 0) {
                 times = result.ms / floor.ms;
                 floorText = FormatMs(floor.ms) + " (" + figure.floorName + ")";
-                ratio = Format("%.1f", times);
+                // A goal close to the floor reads in hundredths.
+                ratio = Format(figure.goal.maxRatio > 0 && figure.goal.maxRatio < 2 ? "%.2f" : "%.1f", times);
             }
             if (figure.goal.maxMs > 0) {
                 goal = "under " + FormatMs(figure.goal.maxMs);
@@ -163,7 +164,7 @@ private:
                     met = "no";
             }
             if (figure.goal.maxRatio > 0) {
-                goal += std::string(goal.empty() ? "" : ", ") + "at most " + Format("%.0f", figure.goal.maxRatio) +
+                goal += std::string(goal.empty() ? "" : ", ") + "at most " + Format("%g", figure.goal.maxRatio) +
                         " x floor";
                 if (times > figure.goal.maxRatio)
                     met = "no";

@@ -14,7 +14,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
         -DKIRO_BUILD_TESTS=OFF -DKIRO_BUILD_BENCH=ON
 fi
-benchmarks=(bench_document bench_hrm_import bench_calendar bench_startup)
+benchmarks=(bench_document bench_hrm_import bench_calendar bench_lists bench_startup)
 cmake --build "$build" -j "${KIRO_JOBS:-$(nproc)}" --target "${benchmarks[@]}"
 
 results="$build/bench-results.md"

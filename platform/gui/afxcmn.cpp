@@ -201,7 +201,20 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent)
     };
     connect(this, &QTreeWidget::itemExpanded, this, [expanded](QTreeWidgetItem* item) { expanded(item, TVE_EXPAND); });
     connect(this, &QTreeWidget::itemCollapsed, this, [expanded](QTreeWidgetItem* item) { expanded(item, TVE_COLLAPSE); });
+    // The width it asks for follows its rows.
+    auto rowsChanged = [this] {
+        m_rowsWidth = -1;
+        updateGeometry();
+    };
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(rows, &QAbstractItemModel::dataChanged, this, rowsChanged);
+    connect(rows, &QAbstractItemModel::modelReset, this, rowsChanged);
 }
+
+// The items go with the model after this part of the tree: they must no longer reach it.
+TreeView::~TreeView() { disconnect(model(), nullptr, this, nullptr); }
 
 // The widths of this many average characters bound what a list or tree asks for: a dialog's
 // designer made them wide enough for their texts, not endlessly wide.
@@ -215,12 +228,43 @@ int ViewWidthFor(const QAbstractScrollArea* view, int contents)
     return std::min(contents + frame.left() + frame.right() + scrollBar, widest);
 }
 
-// Wide enough for the rows it holds as its dialog lays out.
+// A name, a date or a number is rarely longer than this many average characters.
+constexpr int kNormalTextChars = 32;
+
+int NormalTextWidth(const QWidget* view) { return view->fontMetrics().averageCharWidth() * kNormalTextChars; }
+
+// Wide enough for the rows it holds as its dialog lays out, those of closed branches too.
 QSize TreeView::sizeHint() const
 {
     QSize size = QTreeWidget::sizeHint();
-    size.setWidth(std::max(size.width(), ViewWidthFor(this, sizeHintForColumn(0))));
+    if (m_rowsWidth < 0)
+        m_rowsWidth = RowsWidth();
+    size.setWidth(std::max(size.width(), ViewWidthFor(this, m_rowsWidth)));
     return size;
+}
+
+// Enough rows to meet the widest of a tree a user reads; a larger tree scrolls sideways where one
+// of its later rows is wider.
+constexpr int kMeasuredTreeRows = 1000;
+
+int TreeView::RowsWidth() const
+{
+    int widest = 0;
+    int measured = 0;
+    std::vector<std::pair<QTreeWidgetItem*, int>> pending;   // (item, depth), the next one last
+    for (int i = topLevelItemCount() - 1; i >= 0; --i)
+        pending.emplace_back(topLevelItem(i), 0);
+    const int indent = indentation();
+    const int decoration = rootIsDecorated() ? 1 : 0;
+    while (!pending.empty() && measured++ < kMeasuredTreeRows) {
+        auto [item, depth] = pending.back();
+        pending.pop_back();
+        const int width = sizeHintForIndex(indexFromItem(item, 0)).width() + indent * (depth + decoration);
+        widest = std::max(widest, width);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            pending.emplace_back(item->child(i), depth + 1);
+    }
+    return widest;
 }
 
 // TVS_SINGLEEXPAND: the item the user selects opens, and the branch left closes up to the item

@@ -562,6 +562,24 @@ void DialogWidget::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+// A window shows at the size its layout asks for, unless the program sized it, within the work
+// area of its screen; Qt would cap it at two thirds of the screen, however much its content needs.
+void DialogWidget::setVisible(bool visible)
+{
+    if (visible && !isChildPage && isWindow() && !isVisible())
+        FitToWorkArea(this, !testAttribute(Qt::WA_Resized));
+    QDialog::setVisible(visible);
+}
+
+// Centred on its owner as it shows, and inside the work area with its frame, which is known only
+// now that the window is made.
+void DialogWidget::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!isChildPage && isWindow())
+        FitToWorkArea(this, false);
+}
+
 void DialogWidget::closeEvent(QCloseEvent* e)
 {
     e->ignore();

@@ -22,6 +22,7 @@
 #include "gui/afxapp.h"
 #include "gui/afxhooks.h"
 #include "gui/afximpl.h"
+#include "gui/afxwidgets.h"
 
 using namespace afxgui;
 
@@ -49,8 +50,21 @@ void SendSystemClose(QWidget* frame, QCloseEvent* e)
 class FrameWidget : public QMainWindow {
 public:
     FrameWidget() = default;
+    // Never larger than the work area of its screen, and inside it as it shows.
+    void setVisible(bool visible) override
+    {
+        if (visible && !isVisible())
+            FitToWorkArea(this, false);
+        QMainWindow::setVisible(visible);
+    }
 
 protected:
+    // Its frame is known once it is made.
+    void showEvent(QShowEvent* e) override
+    {
+        QMainWindow::showEvent(e);
+        FitToWorkArea(this, false);
+    }
     void closeEvent(QCloseEvent* e) override { SendSystemClose(this, e); }
     void dragEnterEvent(QDragEnterEvent* e) override
     {

@@ -129,6 +129,8 @@ AfxCtl KindFromClassName(LPCTSTR className, DWORD style);
 // under "afxOrder".
 void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog);
 inline constexpr char kDialogResourceProperty[] = "afxDialogResource";
+// The object name of the layout that holds a dialog's body (all but its button column and band).
+inline constexpr char kDialogBodyLayout[] = "afxBody";
 
 // The message being handled. For one that came from a Qt event, Default() hands the event back
 // to Qt; for a sent one it runs DefWindowProc.

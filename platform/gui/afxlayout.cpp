@@ -207,6 +207,7 @@ void BuildDialogControls(const AfxDlgResource& res, QWidget* dialog)
             c.grid->setRowStretch(row, grow ? 1 : 0);
     }
     Container& body = ContainerFor(containers, 0, dialog);
+    body.grid->setObjectName(QString::fromLatin1(kDialogBodyLayout));
     if (body.growRows.empty())
         body.grid->setRowStretch(body.grid->rowCount(), 1);
 

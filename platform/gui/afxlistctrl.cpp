@@ -115,23 +115,24 @@ private:
     ListView* m_view;
 };
 
+// As wide as the columns the program gave, each at least as wide as its title and its cells of
+// normal length: a longer text never widens the list or its window (a note may be longer than any
+// screen is wide). The room a list has beside its columns shows more of its cells.
 QSize ListView::sizeHint() const
 {
     QSize size = QTreeWidget::sizeHint();
-    const std::vector<int>& needs = ColumnNeeds();
-    int wanted = 0;
-    for (int c = 0; c < header()->count(); ++c) {
-        const int width = header()->isSectionHidden(c) ? 0 : header()->sectionSize(c);
-        wanted += width > 0 && c < (int)needs.size() ? std::max(width, needs[(size_t)c]) : width;
-    }
-    size.setWidth(std::max(size.width(), ViewWidthFor(this, wanted)));
+    size.setWidth(std::max(size.width(), ViewWidthFor(this, ColumnsWidth(true))));
     return size;
 }
 
+// A dialog's grid shares its room by the stretch of its columns, not by what they ask for: the
+// list takes the width of its columns and their titles as its least, but never makes room for
+// its cells that way. Taken as the list is first shown, it stays: a column the user or the program
+// widens later widens no open window.
 QSize ListView::minimumSizeHint() const
 {
     QSize size = QTreeWidget::minimumSizeHint();
-    size.setWidth(std::max(size.width(), m_leastWidth >= 0 ? m_leastWidth : sizeHint().width()));
+    size.setWidth(std::max(size.width(), m_leastWidth >= 0 ? m_leastWidth : ViewWidthFor(this, ColumnsWidth(false))));
     return size;
 }
 
@@ -139,34 +140,77 @@ void ListView::showEvent(QShowEvent* e)
 {
     QTreeWidget::showEvent(e);
     if (m_leastWidth < 0)
-        m_leastWidth = sizeHint().width();
+        m_leastWidth = ViewWidthFor(this, ColumnsWidth(false));
 }
 
-const std::vector<int>& ListView::ColumnNeeds() const
+int ListView::ColumnsWidth(bool withCells) const
 {
-    if (m_needsKnown && (int)m_needs.size() == columnCount())
-        return m_needs;
-    const int columns = columnCount();
-    m_needs.assign((size_t)columns, 0);
+    const std::vector<int>& titles = TitleNeeds();
+    const std::vector<int>* cells = withCells ? &CellNeeds() : nullptr;
+    const int normal = NormalTextWidth(this);
+    int wanted = 0;
+    for (int c = 0; c < header()->count(); ++c) {
+        if (header()->isSectionHidden(c) || header()->sectionSize(c) <= 0)
+            continue;
+        const int given = header()->sectionSize(c) - (c < (int)m_added.size() ? m_added[(size_t)c] : 0);
+        const int title = c < (int)titles.size() ? titles[(size_t)c] : 0;
+        const int cell = cells && c < (int)cells->size() ? std::min((*cells)[(size_t)c], normal) : 0;
+        wanted += std::max({given, title, cell});
+    }
+    return wanted;
+}
+
+const std::vector<int>& ListView::TitleNeeds() const
+{
+    if (m_titlesKnown && (int)m_titles.size() == columnCount())
+        return m_titles;
+    m_titles.assign((size_t)columnCount(), 0);
     auto* h = static_cast<HeaderView*>(header());
     if (!isHeaderHidden())
-        for (int c = 0; c < columns; ++c)
-            m_needs[(size_t)c] = h->TitleNeed(c);
+        for (int c = 0; c < columnCount(); ++c)
+            m_titles[(size_t)c] = h->TitleNeed(c);
+    m_titlesKnown = true;
+    return m_titles;
+}
+
+// How many rows, spread evenly over a long list, are measured besides the rows in view: enough to
+// meet the usual widths of a column's texts, few enough that a refill of thousands of rows costs
+// little more than the rows it shows.
+constexpr int kMeasuredRows = 100;
+
+const std::vector<int>& ListView::CellNeeds() const
+{
+    if (m_cellsKnown && (int)m_cells.size() == columnCount())
+        return m_cells;
+    const int columns = columnCount();
+    m_cells.assign((size_t)columns, 0);
     QAbstractItemModel* m = model();
-    for (int row = 0; row < topLevelItemCount(); ++row)
-        for (int c = 0; c < columns; ++c) {
-            const QModelIndex index = m->index(row, c);
-            m_needs[(size_t)c] = std::max(m_needs[(size_t)c], sizeHintForIndex(index).width());
+    auto measure = [&](int row) {
+        for (int c = 0; c < columns; ++c)
+            m_cells[(size_t)c] = std::max(m_cells[(size_t)c], sizeHintForIndex(m->index(row, c)).width());
+    };
+    const int rows = widenColumns ? topLevelItemCount() : 0;
+    const int step = std::max(1, (rows + kMeasuredRows - 1) / kMeasuredRows);
+    for (int row = 0; row < rows; row += step)
+        measure(row);
+    if (step > 1) {
+        const QModelIndex first = indexAt(QPoint(0, 0));
+        for (int row = first.isValid() ? first.row() : 0; row < rows; ++row) {
+            if (visualRect(m->index(row, 0)).top() >= viewport()->height())
+                break;
+            measure(row);
         }
-    m_needsKnown = true;
-    return m_needs;
+    }
+    m_cellsKnown = true;
+    return m_cells;
 }
 
 void ListView::TextsChanged()
 {
-    if (!m_needsKnown && m_widenDue)
+    m_titlesKnown = false;
+    if (!m_cellsKnown && m_widenDue)
         return;
-    m_needsKnown = false;
+    m_cellsKnown = false;
     m_widenDue = true;
     updateGeometry();
     viewport()->update();
@@ -178,20 +222,26 @@ void ListView::WidenCutColumns()
     int room = viewport()->width() - header()->length();
     if (room <= 0)
         return;
-    const std::vector<int>& needs = ColumnNeeds();
+    const std::vector<int>& titles = TitleNeeds();
+    const std::vector<int>& cells = CellNeeds();
     std::vector<std::pair<int, int>> shortfalls;   // (how much more, column)
-    for (int c = 0; c < header()->count() && c < (int)needs.size(); ++c) {
+    for (int c = 0; c < header()->count() && c < (int)cells.size() && c < (int)titles.size(); ++c) {
         const int width = header()->sectionSize(c);
-        if (!header()->isSectionHidden(c) && width > 0 && needs[(size_t)c] > width)
-            shortfalls.emplace_back(needs[(size_t)c] - width, c);
+        const int need = std::max(titles[(size_t)c], cells[(size_t)c]);
+        if (!header()->isSectionHidden(c) && width > 0 && need > width)
+            shortfalls.emplace_back(need - width, c);
     }
     std::sort(shortfalls.begin(), shortfalls.end());
     ProgramChange change(header());
+    m_added.resize((size_t)header()->count(), 0);
     for (const auto& [more, column] : shortfalls) {
         const int added = std::min(more, room);
         if (added <= 0)
             break;
+        m_widening = true;
         header()->resizeSection(column, header()->sectionSize(column) + added);
+        m_widening = false;
+        m_added[(size_t)column] += added;
         room -= added;
     }
 }
@@ -227,8 +277,16 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
             changed();
     });
     // The width the list asks for follows its columns and what they hold.
-    connect(header(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
-    connect(header(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    connect(header(), &QHeaderView::sectionCountChanged, this, [this] {
+        m_added.clear();
+        updateGeometry();
+    });
+    connect(header(), &QHeaderView::sectionResized, this, [this](int section) {
+        // A width the program or the user gives is the column's own, room taken before or not.
+        if (!m_widening && section < (int)m_added.size())
+            m_added[(size_t)section] = 0;
+        updateGeometry();
+    });
     QAbstractItemModel* items = model();
     connect(items, &QAbstractItemModel::rowsInserted, this, [this] { TextsChanged(); });
     connect(items, &QAbstractItemModel::columnsInserted, this, [this] { TextsChanged(); });

@@ -7,6 +7,10 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QStyle>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +20,7 @@
 #include "gui/afxapp.h"
 #include "gui/afxhooks.h"
 #include "gui/afximpl.h"
+#include "gui/afxwidgets.h"
 
 using namespace afxgui;
 
@@ -118,11 +123,37 @@ int EscapeResultOf(UINT type)
     }
 }
 
+// A box shows on the screen of the program's main window, which owns it as on Windows.
+const QWidget* OwnerWidget()
+{
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->GetWidget() : nullptr;
+}
+
 class MessageBoxWidget : public QMessageBox {
 public:
     bool escapeAllowed = true;
 
 protected:
+    // Qt sizes the box for its text as it shows, bounded in width only: a text taller than the
+    // work area of the screen the box shows on (its owner's) scrolls, and the buttons stay in view.
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        const QWidget* owner = OwnerWidget();
+        const QRect area = WorkAreaFor(this, owner);
+        const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
+        const QSize room = area.size() - frame;
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (height() > room.height() && label && !qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget())) {
+            auto* scroll = new FittingScrollArea(this);
+            delete layout()->replaceWidget(label, scroll);
+            scroll->setWidget(label);
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            setFixedSize(QSize(width() + bar, room.height()).boundedTo(room));
+        }
+        PlaceInWorkArea(this, owner);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && !escapeAllowed)

@@ -222,8 +222,9 @@ private:
     }
 
     // Rows of trees and list boxes are read whole; a list control's columns lie inside it as it
-    // opens, each cell with a text shows it whole as its delegate paints it (a column of width 0
-    // is hidden), and each cell is read for its colour.
+    // opens, each cell with a text of normal length shows it whole as its delegate paints it (a
+    // longer text, such as a note, may be cut; a column of width 0 is hidden), and each cell is
+    // read for its colour.
     void CheckRows(QWidget* w, QAbstractItemView* view)
     {
         QAbstractItemModel* model = view->model();
@@ -256,7 +257,8 @@ private:
                         if (view->sizeHintForIndex(index).width() > room)
                             Add(w, "its row " + Quoted(text) + " is cut at its edge");
                     }
-                    if (columns && !cutReported[(size_t)column] && view->sizeHintForIndex(index).width() > r.width()) {
+                    const int need = columns ? view->sizeHintForIndex(index).width() : 0;
+                    if (columns && !cutReported[(size_t)column] && need > r.width() && need <= NormalTextWidth(view)) {
                         cutReported[(size_t)column] = true;
                         Add(w, "its column " + Quoted(model->headerData(column, Qt::Horizontal).toString()) + " cuts its cell " +
                                    Quoted(text));

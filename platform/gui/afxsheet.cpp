@@ -293,9 +293,13 @@ BOOL CPropertySheet::CreateSheetWindow()
     auto* tabs = static_cast<QTabBar*>(CreateControl(AfxCtl::Tab, WS_TABSTOP, "", nullptr, w));
     addControl(tabs, AFX_IDC_TAB_CONTROL, AfxCtl::Tab, WS_TABSTOP);
     layout->addWidget(tabs);
-    auto* stack = new QStackedWidget(w);
+    // The pages scroll where the sheet's screen is too small for them.
+    auto* pageArea = new FittingScrollArea(w);
+    pageArea->setObjectName(QStringLiteral("afxPageArea"));
+    auto* stack = new QStackedWidget;
     stack->setObjectName(QStringLiteral("afxPages"));
-    layout->addWidget(stack, 1);
+    pageArea->setWidget(stack);
+    layout->addWidget(pageArea, 1);
     if (IsWizard()) {
         tabs->hide();
         auto* line = new QFrame(w);
@@ -307,18 +311,6 @@ BOOL CPropertySheet::CreateSheetWindow()
         for (CPropertyPage* page : m_pages)
             tabs->addTab(ToQt(page->GetCaption()));
     }
-
-    // The sheet takes the size of its largest page from the start.
-    QSize largest(0, 0);
-    for (CPropertyPage* page : m_pages) {
-        const AfxDlgResource* res = AfxFindDialogResource(page->m_nIDTemplate);
-        if (!res)
-            continue;
-        DialogWidget probe(nullptr);
-        BuildDialogControls(*res, &probe);
-        largest = largest.expandedTo(probe.sizeHint());
-    }
-    stack->setMinimumSize(largest);
 
     std::vector<SheetButton> buttons;
     if (IsWizard()) {
@@ -343,6 +335,33 @@ BOOL CPropertySheet::CreateSheetWindow()
     if (CWnd* apply = GetDlgItem(ID_APPLY_NOW))
         apply->EnableWindow(FALSE);
     return TRUE;
+}
+
+// Measured once before the sheet shows: a page already made (the first one shown) as the program
+// filled it, each other one as its table lays it out. A page made later that needs more room
+// than its table said shows what does not fit by scrolling; the sheet never grows.
+void CPropertySheet::SizeForLargestPage()
+{
+    QSize largest(0, 0);
+    for (CPropertyPage* page : m_pages) {
+        if (QWidget* made = page->GetWidget()) {
+            // Its layout measures again what the program put into its controls.
+            if (QLayout* layout = made->layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
+            largest = largest.expandedTo(made->sizeHint().expandedTo(made->minimumSizeHint()));
+            continue;
+        }
+        const AfxDlgResource* res = AfxFindDialogResource(page->m_nIDTemplate);
+        if (!res)
+            continue;
+        DialogWidget probe(nullptr);
+        BuildDialogControls(*res, &probe);
+        largest = largest.expandedTo(probe.sizeHint().expandedTo(probe.minimumSizeHint()).expandedTo(probe.minimumSize()));
+    }
+    if (auto* pageArea = GetWidget()->findChild<FittingScrollArea*>(QStringLiteral("afxPageArea")))
+        pageArea->SetPreferredSize(largest);
 }
 
 void CPropertySheet::DestroySheetWindow()
@@ -412,17 +431,7 @@ BOOL CPropertySheet::ShowPage(int index)
     auto* stack = GetWidget()->findChild<QStackedWidget*>(QStringLiteral("afxPages"));
     auto* tabs = GetWidget()->findChild<QTabBar*>();
     m_nCurPage = index;
-    QWidget* page = GetPage(index)->GetWidget();
-    stack->setCurrentWidget(page);
-    // A page shown for the first time may need more room than the sheet took for the first one
-    // (its lists got their columns as it was made): the sheet grows to hold it, never shrinks.
-    if (GetWidget()->isVisible()) {
-        QCoreApplication::sendPostedEvents(page, QEvent::LayoutRequest);
-        GetWidget()->layout()->activate();
-        QSize wanted = GetWidget()->size().expandedTo(GetWidget()->sizeHint());
-        if (wanted != GetWidget()->size())
-            GetWidget()->resize(wanted);
-    }
+    stack->setCurrentWidget(GetPage(index)->GetWidget());
     {
         ProgramChange change(tabs);
         tabs->setCurrentIndex(index);
@@ -500,8 +509,11 @@ INT_PTR CPropertySheet::DoModal()
     UpdateButtons();
     AfxPumpPostedMessages();
     if (!m_bEnded) {
+        SizeForLargestPage();
         // The page's controls could not take the focus while the sheet was hidden.
         w->show();
+        // As on Windows, the sheet keeps that size whatever page shows.
+        w->setFixedSize(w->size());
         w->activateWindow();
         QApplication::setActiveWindow(w);
         FocusPage(m_nCurPage, false);

@@ -134,6 +134,8 @@ private:
     // ends.
     BOOL ChangePage(int newIndex, int direction, bool wrap = false);
     BOOL ShowPage(int index);
+    // Gives the page area the size of the largest page, once, before the sheet shows.
+    void SizeForLargestPage();
     // The focus on a page that was just shown: its first tab stop, or where the page put it when
     // it was created. On a change of page the tab row keeps the focus when it has it.
     void FocusPage(int index, bool keepTabRow);

@@ -432,15 +432,11 @@ QImage AfxRenderWindow(CWnd* pWnd)
     QWidget* w = pWnd ? pWnd->GetWidget() : nullptr;
     if (!w)
         return QImage();
-    // A window takes the size its layout asks for, as on a desktop whose screen holds it (Qt caps
-    // a window at two thirds of the screen, and the offscreen platform's is small); a child (a
-    // view) keeps the size its frame gave.
+    // A window takes the size its layout asks for as it would show, within its screen's work
+    // area; a child (a view) keeps the size its frame gave.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (w->isWindow() && w->layout()) {
-        QSize size = w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize());
-        if (w->layout()->hasHeightForWidth())
-            size.setHeight(std::max(size.height(), w->layout()->totalHeightForWidth(size.width())));
-        w->resize(size.boundedTo(w->maximumSize()));
+        afxgui::FitToWorkArea(w, true);
     } else if (w->isWindow()) {
         w->adjustSize();
     }

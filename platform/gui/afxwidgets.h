@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -139,10 +140,15 @@ private:
 // The width a list or tree asks for to show contents of the given width whole (with its frame
 // and a vertical scroll bar), within a bound.
 int ViewWidthFor(const QAbstractScrollArea* view, int contents);
+// The room a list or tree makes for a text of normal length in a cell or row (a name, a date, a
+// number) in the view's font: a window is laid out to show such texts whole, while a longer text
+// (a note) may be cut.
+int NormalTextWidth(const QWidget* view);
 
 // The list control: a QTreeWidget without root decoration whose callback texts are asked from the
-// parent whenever they are shown or read. It asks for the width its columns need (within a bound),
-// so the dialog shows them all.
+// parent whenever they are shown or read. It asks for the width its columns need for their titles
+// and their texts of normal length (within a bound), so the dialog shows them; a longer text may
+// be cut.
 //
 // A column is as wide as the program makes it, and wider where its title or a cell would be cut
 // and the list has room beside its columns: each time the texts change, before the list paints,
@@ -152,15 +158,18 @@ public:
     explicit ListView(QWidget* parent);
     ~ListView() override;
     QSize sizeHint() const override;
-    // A dialog's grid shares its room by the stretch of its columns, not by what they ask for:
-    // the width the columns need as the list is first shown is the least it takes. Texts that
-    // come later widen its columns only within its room, so an open window keeps its size.
     QSize minimumSizeHint() const override;
     void SyncSelectionState(bool notify);   // sends LVN_ITEMCHANGED for every changed item
     bool checkBoxes = false;
+    // Off, the cells are never measured: no column widens for them and the list asks no room for
+    // them (what a refill costs without it, for the benchmarks).
+    bool widenColumns = true;
 
-    // The width each column needs to show its title and every one of its cells whole.
-    const std::vector<int>& ColumnNeeds() const;
+    // The width each column needs to show its title whole.
+    const std::vector<int>& TitleNeeds() const;
+    // The width each column needs to show its cells whole, as far as the rows in view and an even
+    // sample of the others tell.
+    const std::vector<int>& CellNeeds() const;
     // The texts (or the title's drawing) changed: the needs are measured again and the cut
     // columns widened before the next painting.
     void TextsChanged();
@@ -177,12 +186,19 @@ protected:
 
 private:
     void WidenCutColumns();
+    // What the shown columns take at the widths given them, each at least as wide as its title
+    // and, withCells, its cells of normal length.
+    int ColumnsWidth(bool withCells) const;
 
     int m_leastWidth = -1;   // set as the list is first shown
-
-    mutable std::vector<int> m_needs;
-    mutable bool m_needsKnown = false;
+    mutable std::vector<int> m_titles;
+    mutable bool m_titlesKnown = false;
+    mutable std::vector<int> m_cells;
+    mutable bool m_cellsKnown = false;
     bool m_widenDue = true;
+    // The room each column took beside the width it was given, which the list does not ask for.
+    std::vector<int> m_added;
+    bool m_widening = false;
 };
 
 class ListItem : public QTreeWidgetItem {
@@ -209,9 +225,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// A tree asks for the width of its widest row, branches closed or open (within a bound), so a
+// row a user opens shows whole.
 class TreeView : public QTreeWidget {
 public:
     explicit TreeView(QWidget* parent);
+    ~TreeView() override;
     QSize sizeHint() const override;
 
 protected:
@@ -220,6 +239,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    // The widest row at its depth, of the first rows in tree order.
+    int RowsWidth() const;
+    mutable int m_rowsWidth = -1;   // measured again after the rows change
 };
 
 class TreeItem : public QTreeWidgetItem {
@@ -261,17 +285,48 @@ private:
 };
 
 // The dialog window: Enter, Escape and the title-bar close as the Windows dialog manager handles
-// them.
+// them. It shows at the size its layout asks for, within its screen's work area and inside it.
 class DialogWidget : public QDialog {
 public:
     explicit DialogWidget(QWidget* parent) : QDialog(parent) {}
     bool isChildPage = false;
+    void setVisible(bool visible) override;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 };
+
+// A frameless scroll area on the window's own ground around a part of a window that may not fit:
+// it asks for what its content asks for (or the size it is given), and needs little room itself.
+class FittingScrollArea : public QScrollArea {
+public:
+    explicit FittingScrollArea(QWidget* parent);
+    void SetPreferredSize(const QSize& size) { m_preferred = size; updateGeometry(); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QSize m_preferred;
+};
+
+// The work area (the available geometry) of the screen a top-level window shows on: that of its
+// owner (by default its parent), else of the program's main window, else its own.
+QRect WorkAreaFor(const QWidget* window, const QWidget* owner = nullptr);
+// A size a top-level window may take: no larger than its work area (frame included). Other
+// windows (pop-ups, tips) and children keep the size given.
+QSize BoundedToWorkArea(const QWidget* window, const QSize& size);
+// Sizes a top-level window for its work area before it shows: at the size its layout asks for
+// (preferredSize) or the size it has, no larger than the work area, and places it inside. A
+// dialog whose least size the work area cannot hold first puts its body into a scroll area.
+void FitToWorkArea(QWidget* window, bool preferredSize, const QWidget* owner = nullptr);
+// Moves a top-level window that reaches past its work area inside it.
+void PlaceInWorkArea(QWidget* window, const QWidget* owner = nullptr);
 
 // Owner drawing: a DRAWITEMSTRUCT for an item, sent to the control's parent.
 bool IsOwnerDrawn(const QWidget* control, UINT ctlType);

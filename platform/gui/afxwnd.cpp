@@ -883,7 +883,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
     }
     QSize extra = WindowFrameExtra(w);
     w->move(x, y);
-    w->resize(std::max(0, nWidth - extra.width()), std::max(0, nHeight - extra.height()));
+    w->resize(BoundedToWorkArea(w, QSize(std::max(0, nWidth - extra.width()), std::max(0, nHeight - extra.height()))));
 }
 
 void CWnd::MoveWindow(LPCRECT r, BOOL bRepaint) { MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint); }
@@ -930,7 +930,7 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
         w->move(x, y);
     if (!(nFlags & SWP_NOSIZE)) {
         QSize extra = WindowFrameExtra(w);
-        w->resize(std::max(0, cx - extra.width()), std::max(0, cy - extra.height()));
+        w->resize(BoundedToWorkArea(w, QSize(std::max(0, cx - extra.width()), std::max(0, cy - extra.height()))));
     }
     if (!(nFlags & SWP_NOZORDER)) {
         if (pWndInsertAfter == &wndTopMost && w->isWindow())
@@ -1046,7 +1046,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* p)
     if (!w)
         return FALSE;
     const RECT& r = p->rcNormalPosition;
-    w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    w->setGeometry(QRect(QPoint(r.left, r.top), BoundedToWorkArea(w, QSize(r.right - r.left, r.bottom - r.top))));
     if (p->showCmd != SW_HIDE && w->isVisible())
         ShowWindow((int)p->showCmd);
     return TRUE;

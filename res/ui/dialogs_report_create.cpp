@@ -27,7 +27,8 @@ const AfxDlgItem kEntriesItems[] = {
 };
 
 const AfxDlgResource kDialogs[] = {
-    AFX_DIALOG_ENTRY(IDD_REPORT_CREATE_FILE, AfxDlgKind::Page, "File", kFileItems),
+    // As wide as the template list's columns and titles, for a sheet that opens on its entries.
+    AFX_DIALOG_ENTRY(IDD_REPORT_CREATE_FILE, AfxDlgKind::Page, "File", kFileItems, 252),
     AFX_DIALOG_ENTRY(IDD_REPORT_CREATE_ENTRIES, AfxDlgKind::Page, "Entries", kEntriesItems),
 };
 

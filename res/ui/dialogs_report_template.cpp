@@ -160,9 +160,11 @@ const AfxDlgItem kEditNameItems[] = {
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_EDIT_NAME, AfxDlgKind::Modal, "?", kEditNameItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_TEMPLATES, AfxDlgKind::Modal, "Report templates", kTemplatesItems),
-    AFX_DIALOG_ENTRY(IDD_REPORT_COLUMNS, AfxDlgKind::Page, "Columns", kColumnItems),
+    // As wide as the lists need for their field names and columns: the template sheet takes its
+    // size before these pages are filled.
+    AFX_DIALOG_ENTRY(IDD_REPORT_COLUMNS, AfxDlgKind::Page, "Columns", kColumnItems, 444),
     AFX_DIALOG_ENTRY(IDD_REPORT_COLUMN_FORMAT, AfxDlgKind::Modal, "Column format", kColumnFormatItems),
-    AFX_DIALOG_ENTRY(IDD_REPORT_FIELDS, AfxDlgKind::Page, "Data fields", kFieldItems),
+    AFX_DIALOG_ENTRY(IDD_REPORT_FIELDS, AfxDlgKind::Page, "Data fields", kFieldItems, 460),
     AFX_DIALOG_ENTRY(IDD_REPORT_FIELD_FORMAT, AfxDlgKind::Modal, "Field format", kFieldFormatItems),
     AFX_DIALOG_ENTRY(IDD_REPORT_SUBREPORT, AfxDlgKind::Page, "General", kSubreportItems),
     AFX_DIALOG_ENTRY(IDD_SELECT_SUBREPORT, AfxDlgKind::Modal, "Sub-reports", kSelectSubreportItems),

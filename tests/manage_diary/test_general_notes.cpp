@@ -1,12 +1,13 @@
 // The general notes manager and the note editor: the editor's refusals in their order, the
-// character count, the type order, the dates of new notes and copies, deleting the selected rows
-// and the groups a note joins.
+// character count, the type order, the dates of new notes and copies, deleting the selected rows,
+// the groups a note joins, and a long note on a small screen.
 #include <string>
 
 #include "manage/diary/DlgCtrlGeneralNotes.h"
 #include "manage/diary/DlgEditGeneralNote.h"
 #include "manage/diary/GeneralNoteIds.h"
 #include "select/DiaryEditIds.h"
+#include "tests/support/screen_test_support.h"
 #include "tests/manage_diary/account_test_support.h"
 
 using namespace diary_test;
@@ -192,6 +193,27 @@ TEST_F(GeneralNotesTest, UntickingAGroupTakesTheNoteOut)
         .Click(IDOK);
     EXPECT_TRUE(RunNotes());
     EXPECT_FALSE(falls->IsMember(note->GetID()));
+}
+
+// A note longer than any screen is wide leaves the manager inside a small screen's work area with
+// its buttons in view; the note is cut where the list ends.
+TEST_F(GeneralNotesTest, OnASmallScreenALongNoteLeavesTheManagerInsideWithItsButtons)
+{
+    AddNote(-1, CString('x', 960));
+    AddNote(-2, "Ride");
+    screen_test::SmallScreenOwner owner;
+    Notes()
+        .Do([](AfxDialogView& v) {
+            v.Render();
+            EXPECT_TRUE(screen_test::InsideSmallScreen(v.Window()));
+            for (UINT id : {(UINT)IDC_GENERAL_NOTES_CREATE, (UINT)IDC_GENERAL_NOTES_COPY, (UINT)IDC_GENERAL_NOTES_EDIT,
+                            (UINT)IDC_GENERAL_NOTES_DELETE, (UINT)IDC_GENERAL_NOTES_SELECT, (UINT)IDOK})
+                EXPECT_TRUE(screen_test::ShowsWhole(v.Window(), id));
+            for (const std::string& fault : AfxReadabilityFaults(v.Window()))
+                ADD_FAILURE() << fault;
+        })
+        .Click(IDOK);
+    RunNotes();
 }
 
 } // namespace

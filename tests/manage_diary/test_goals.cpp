@@ -1,8 +1,11 @@
-// The goals manager and the goal sheet: the tree, a goal created through its pages, the object
-// lists' marks given back, the state kept on Close only, the refusals of the pages and the
-// questions of the manager.
+// The goals manager and the goal sheet: the tree and its names whole, a goal created through its
+// pages, the object lists' marks given back, the state kept on Close only, the refusals of the
+// pages and the questions of the manager.
 #include "manage/diary/DlgPageGoalMisc.h"
 #include "manage/diary/DlgPageGoalName.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include "tests/manage_diary/goal_test_support.h"
 
 using namespace goal_test;
@@ -98,6 +101,34 @@ TEST_F(GoalsTest, AGoalMadeThroughTheSheetHangsUnderItsBranchAndTheBikeMarksCome
     EXPECT_FALSE(m_racer->IsSelected());
     EXPECT_TRUE(m_tourer->IsSelected());
     EXPECT_EQ(m_values.GetWord(kGoalsKey, 1, 0), goal.GetID());
+}
+
+// Every branch open, the tree shows each goal type's name and each goal's whole, without a bar to
+// scroll sideways.
+TEST_F(GoalsTest, TheTreeShowsItsGoalTypeNamesWhole)
+{
+    AddGoal("Summer", VGoal::kindDistance);
+    Manager()
+        .Do([](AfxDialogView& v) {
+            CTreeCtrl& tree = Tree(v);
+            std::vector<HTREEITEM> items = {tree.GetRootItem()};
+            while (!items.empty()) {
+                HTREEITEM item = items.back();
+                items.pop_back();
+                for (; item; item = tree.GetNextSiblingItem(item)) {
+                    tree.Expand(item, TVE_EXPAND);
+                    if (HTREEITEM child = tree.GetChildItem(item))
+                        items.push_back(child);
+                }
+            }
+            v.Render();
+            auto* view = static_cast<QAbstractScrollArea*>(tree.GetWidget());
+            EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+            for (const std::string& fault : AfxReadabilityFaults(v.Window()))
+                ADD_FAILURE() << fault;
+        })
+        .Click(IDOK);
+    Run();
 }
 
 TEST_F(GoalsTest, TheActiveOnlyViewLosesARememberedGoalOutsideIt)

@@ -1,8 +1,8 @@
 // Readable dialogs: the contrast of two colours and the readable form of a text colour; what the
 // readability check finds (a cut text, controls over each other, a text that hardly shows); a
 // field's caption that keeps its line at the size its dialog asks for; a column of a hidden
-// alternative that does not widen its neighbours; a sheet that grows for a page shown later; and a
-// list whose columns widen for what they hold where it has room.
+// alternative that does not widen its neighbours; and a list whose columns widen for what they hold
+// where it has room, where a long text may stay cut.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "gui/afxsheet.h"
 #include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
 
@@ -23,8 +22,6 @@ enum : UINT {
     IDD_READ_CAPTIONS = 9810,
     IDD_READ_FAULTS = 9811,
     IDD_READ_HIDDEN = 9812,
-    IDD_READ_FIRST_PAGE = 9813,
-    IDD_READ_WIDE_PAGE = 9814,
     IDD_READ_COLUMNS = 9815,
     IDC_READ_NAME = 1701,
     IDC_READ_CUT = 1703,
@@ -56,13 +53,6 @@ const AfxDlgItem kHidden[] = {
     {IDC_READ_SHOWN, AfxCtl::ListBox, "", 0, AfxAt(0, 2, 1, 2)},
 };
 
-const AfxDlgItem kFirstPage[] = {
-    {IDC_STATIC, AfxCtl::Label, "First", 0, AfxAt(0, 0)},
-};
-const AfxDlgItem kWidePage[] = {
-    {IDC_READ_LIST, AfxCtl::ListView, "", 0, AfxAt(0, 0)},
-};
-
 const AfxDlgItem kColumns[] = {
     {IDC_READ_LIST, AfxCtl::ListView, "", LVS_REPORT, AfxAt(0, 0)},
 };
@@ -71,8 +61,6 @@ const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_READ_CAPTIONS, AfxDlgKind::Modal, "Captions", kCaptions),
     AFX_DIALOG_ENTRY(IDD_READ_FAULTS, AfxDlgKind::Modal, "Faults", kFaults),
     AFX_DIALOG_ENTRY(IDD_READ_HIDDEN, AfxDlgKind::Modal, "Hidden", kHidden),
-    AFX_DIALOG_ENTRY(IDD_READ_FIRST_PAGE, AfxDlgKind::Page, "First", kFirstPage),
-    AFX_DIALOG_ENTRY(IDD_READ_WIDE_PAGE, AfxDlgKind::Page, "Wide", kWidePage),
     AFX_DIALOG_ENTRY(IDD_READ_COLUMNS, AfxDlgKind::Modal, "Columns", kColumns),
 };
 const AfxDialogTable g_dialogs(kDialogs, (int)(sizeof(kDialogs) / sizeof(kDialogs[0])));
@@ -146,44 +134,6 @@ TEST(Readability, AControlMadeHiddenDoesNotWidenTheControlsOfItsColumn)
     dialog.DestroyWindow();
 }
 
-// The second page's list gets wide columns when it is first shown; the sheet grows to show them.
-class CWidePage : public CPropertyPage {
-public:
-    CWidePage() : CPropertyPage(IDD_READ_WIDE_PAGE) {}
-    BOOL OnInitDialog() override
-    {
-        CPropertyPage::OnInitDialog();
-        auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_READ_LIST));
-        for (int column = 0; column < 6; ++column)
-            list->InsertColumn(column, "Column", LVCFMT_LEFT, 120);
-        return TRUE;
-    }
-};
-
-TEST(Readability, ASheetGrowsForAPageThatNeedsMoreRoomThanTheFirst)
-{
-    CPropertySheet sheet("Grows");
-    CPropertyPage first(IDD_READ_FIRST_PAGE);
-    CWidePage wide;
-    sheet.AddPage(&first);
-    sheet.AddPage(&wide);
-    AfxTestDriver driver;
-    int before = 0;
-    driver.OnSheet("Grows")
-        .Do([&](AfxDialogView& v) { before = v.Window()->GetWidget()->width(); })
-        .SelectPage(1)
-        .Do([&](AfxDialogView& v) {
-            QWidget* sheetWidget = v.Window()->GetWidget();
-            EXPECT_GT(sheetWidget->width(), before);
-            CWnd* list = v.Control(IDC_READ_LIST);
-            CRect client;
-            list->GetClientRect(&client);
-            EXPECT_GE(client.Width(), 6 * 120);
-        })
-        .Click(IDCANCEL);
-    sheet.DoModal();
-}
-
 // A list filled with columns narrower than their titles and cells; one column is hidden, one is
 // wider than it needs.
 class CColumnsDlg : public CDialog {
@@ -234,6 +184,11 @@ TEST(Readability, AListWidensTheColumnsThatCutWhatTheyHoldAndTheCheckFindsTheCut
     // Texts the program changes take the room again.
     list.SetItemText(1, 0, "Touring bike");
     EXPECT_TRUE(AfxReadabilityFaults(&dialog).empty());
+
+    // A note longer than any list is wide may stay cut.
+    list.SetItemText(1, 4, CString('x', 960));
+    for (const std::string& fault : AfxReadabilityFaults(&dialog))
+        ADD_FAILURE() << fault;
     dialog.DestroyWindow();
 }
 

@@ -1,9 +1,13 @@
 // The "Create report" sheet as the Reports commands run it on a database the wizard made with the
 // standard templates: the written page reaches the desktop opener and the recent-report menu;
-// the File page's checks and file names; the Entries page's marks.
+// the File page's checks and file names; the Entries page's marks; the template list's columns.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include "document/CKiroDoc.h"
 #include "calendar/CKiroView.h"
@@ -179,6 +183,28 @@ TEST_F(ReportCreateTest, TheDatabaseReportIsWrittenViewedAndRunsAgainFromTheRece
     Command(ID_REPORT_RECENT_FIRST);
     EXPECT_EQ(m_opened, (std::vector<CString>{file, file}));
     ExpectPage(Page(file), m_folder, "create_database.txt");
+}
+
+// As the sheet shows, its template list holds every column whole, without a bar to scroll sideways.
+TEST_F(ReportCreateTest, TheTemplateListShowsItsColumnsWholeAsTheSheetOpens)
+{
+    Ride(3, 42.0f);
+    m_driver->OnSheet()
+        .Do([](AfxDialogView& v) {
+            auto* list = static_cast<QTreeWidget*>(v.Control(IDC_REPORT_CREATE_TEMPLATES)->GetWidget());
+            EXPECT_GE(list->topLevelItemCount(), 1);
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            const std::vector<CString> titles = v.Columns(IDC_REPORT_CREATE_TEMPLATES);
+            ASSERT_EQ(titles, (std::vector<CString>{"Name", "Fields", "Created", "Count"}));
+            for (int column = 0; column < (int)titles.size(); ++column)
+                EXPECT_LE(list->header()->sectionViewportPosition(column) + list->header()->sectionSize(column),
+                          list->viewport()->width())
+                    << titles[(size_t)column];
+            for (const std::string& fault : AfxReadabilityFaults(v.Window()))
+                ADD_FAILURE() << fault;
+        })
+        .Click(IDCANCEL);
+    m_driver->ChooseMenu(Frame(), {"&Reports", "&Summary reports", "Summary &biking report..."});
 }
 
 TEST_F(ReportCreateTest, HtmlAndDelimitedTemplatesWriteTheirKindOfPage)

@@ -1,7 +1,8 @@
 // What the dialog gallery pictures reads as a user sees it: every dialog of the program and of its
 // monitor plug-ins as its table lays it out, and every sheet the gallery runs on sample data with
 // each of its pages. No text is wider or taller than its place, no control lies over another
-// where its table does not put it, and every text stands out from what it is drawn on.
+// where its table does not put it, and every text stands out from what it is drawn on. On a small
+// screen every sheet fits the work area with its buttons in view and keeps its size page by page.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "gui/afxwin.h"
 #include "res/strings/KiroStrings.h"
 #include "res/ui/KiroUiResources.h"
+#include "tests/support/screen_test_support.h"
 #include "ui/KiroGallerySheet.h"
 #include "win/win_folders.h"
 #include "win/win_library.h"
@@ -155,6 +157,40 @@ TEST_P(GallerySheetTest, EveryPageReadsWhole)
             for (int i = 0; i < pages->GetPageCount(); ++i)
                 if (pages->SetActivePage(i) && pages->GetActiveIndex() == i)
                     ExpectReadable(pages, std::string(sheet->GetName()) + " page " + std::to_string(i));
+            AfxSetMessageBoxHandler(driverBoxes);
+        })
+        .Answer(IDCANCEL);
+    sheet->RunSheet();
+}
+
+// The sheet opens where its owner is, the small screen, inside its work area with the buttons of
+// its band whole; each page it shows leaves its size as it took it before it showed.
+TEST_P(GallerySheetTest, OnASmallScreenItFitsWithItsButtonsAndKeepsItsSize)
+{
+    const KiroGallerySheet* sheet = GetParam().sheet;
+    screen_test::SmallScreenOwner owner;
+    AfxTestDriver driver;
+    sheet->ScriptIn(driver)
+        .Do([&](AfxDialogView& view) {
+            CWnd* window = view.Window();
+            auto fits = [window](const std::string& where) {
+                EXPECT_TRUE(screen_test::InsideSmallScreen(window)) << where;
+                for (UINT id : {(UINT)IDOK, (UINT)IDCANCEL, (UINT)ID_WIZBACK, (UINT)ID_WIZNEXT, (UINT)ID_WIZFINISH})
+                    if (CWnd* button = window->GetDlgItem(id); button && button->IsWindowVisible())
+                        EXPECT_TRUE(screen_test::ShowsWhole(window, id)) << where;
+            };
+            fits("as it opens");
+            auto* pages = dynamic_cast<CPropertySheet*>(window);
+            if (!pages)
+                return;
+            const QSize size = window->GetWidget()->size();
+            AfxMessageBoxHandler driverBoxes = AfxSetMessageBoxHandler(&AnswerAsEnter);
+            for (int i = 0; i < pages->GetPageCount(); ++i)
+                if (pages->SetActivePage(i) && pages->GetActiveIndex() == i) {
+                    view.Render();
+                    EXPECT_EQ(window->GetWidget()->size(), size) << "page " << i;
+                    fits("page " + std::to_string(i));
+                }
             AfxSetMessageBoxHandler(driverBoxes);
         })
         .Answer(IDCANCEL);

@@ -183,11 +183,12 @@ Footer FooterOf(CPropertySheet& sheet, UINT referenceId, UINT firstShownId)
     return footer;
 }
 
-// Widens the sheet by some pixels; the buttons stay at the right.
+// Widens the sheet by some pixels (a sheet keeps its size otherwise); the buttons stay at the right.
 void Widen(CPropertySheet& sheet, int pixels)
 {
     QWidget* w = sheet.GetWidget();
     w->setMinimumWidth(0);
+    w->setMaximumWidth(QWIDGETSIZE_MAX);
     w->resize(w->width() + pixels, w->height());
     w->layout()->activate();
 }

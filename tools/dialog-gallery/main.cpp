@@ -1,7 +1,7 @@
 // dialog-gallery [output folder]: renders every dialog resource of the program and of its monitor
 // plug-ins offscreen to a PNG file in the folder (default "dialog-gallery"): "<id>-<caption>.png"
-// for the program's, "<plug-in>-<id>-<caption>.png" for a plug-in's, with the tests' fixed font set,
-// and every property sheet (or dialog on sample data) the program announces for it as
+// for the program's, "<plug-in>-<id>-<caption>.png" for a plug-in's, with the tests' fixed font set
+// on the tests' desktop screen, and every property sheet (or dialog on sample data) the program announces for it as
 // "sheet-<name>.png". Fails when a
 // dialog or sheet cannot be created or written.
 #include <QApplication>
@@ -91,7 +91,7 @@ int WriteSheets(const QString& folder)
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KIRO_TEST_SCREENS, 1);
     setenv("FONTCONFIG_FILE", KIRO_TEST_FONTCONFIG, 1);
     QApplication app(argc, argv);
     AfxInitLocale();

@@ -1,0 +1,282 @@
+// Windows that fit their screen: a list's long cell neither widens nor holds open its window; on a
+// screen smaller than a dialog or a sheet, the window fits the work area and its buttons show,
+// its content scrolling; a sheet keeps the size it took before it showed as its pages show; a frame
+// is never larger than its work area; and a message box of many lines fits it with its button.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTimer>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "gui/afxsheet.h"
+#include "gui/afxtestdriver.h"
+#include "gui/afxwin.h"
+#include "tests/platform_gui/frame_test_support.h"
+#include "tests/support/screen_test_support.h"
+
+using namespace screen_test;
+
+namespace {
+
+enum : UINT {
+    IDD_FIT_NOTES = 9830,
+    IDD_FIT_LARGE_BAND = 9831,
+    IDD_FIT_LARGE_COLUMN = 9832,
+    IDD_FIT_SMALL_PAGE = 9833,
+    IDD_FIT_LIST_PAGE = 9834,
+    IDD_FIT_LARGE_PAGE = 9835,
+    IDC_FIT_LIST = 1751,
+    IDC_FIT_NAME = 1752,
+    IDC_FIT_TEXT = 1753,
+};
+
+const AfxDlgItem kNotes[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Notes:", 0, AfxAt(0, 0)},
+    {IDC_FIT_LIST, AfxCtl::ListView, "", LVS_REPORT, AfxAt(1, 0)},
+    {IDOK, AfxCtl::DefButton, "Close", 0, AfxButtonColumn(0)},
+};
+
+// Larger than the small screen either way (the graph views ask for as much), with the buttons in
+// the bottom band or in the column at the right.
+const AfxDlgItem kLargeBand[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Name:", 0, AfxAt(0, 0)},
+    {IDC_FIT_NAME, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
+    {IDC_FIT_TEXT, AfxCtl::Edit, "", ES_MULTILINE, AfxAt(1, 0, 2)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonRow()},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonRow()},
+};
+const AfxDlgItem kLargeColumn[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Name:", 0, AfxAt(0, 0)},
+    {IDC_FIT_NAME, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
+    {IDC_FIT_TEXT, AfxCtl::Edit, "", ES_MULTILINE, AfxAt(1, 0, 2)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonColumn(0)},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonColumn(1)},
+};
+
+const AfxDlgItem kSmallPage[] = {
+    {IDC_STATIC, AfxCtl::Label, "Small", 0, AfxAt(0, 0)},
+};
+const AfxDlgItem kListPage[] = {
+    {IDC_FIT_LIST, AfxCtl::ListView, "", 0, AfxAt(0, 0)},
+};
+const AfxDlgItem kLargePage[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Name:", 0, AfxAt(0, 0)},
+    {IDC_FIT_NAME, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
+    {IDC_FIT_TEXT, AfxCtl::Edit, "", ES_MULTILINE, AfxAt(1, 0, 2)},
+};
+
+const AfxDlgResource kDialogs[] = {
+    AFX_DIALOG_ENTRY(IDD_FIT_NOTES, AfxDlgKind::Modal, "Notes", kNotes),
+    AFX_DIALOG_ENTRY(IDD_FIT_LARGE_BAND, AfxDlgKind::Modal, "Large", kLargeBand, 640, 480),
+    AFX_DIALOG_ENTRY(IDD_FIT_LARGE_COLUMN, AfxDlgKind::Modal, "Large", kLargeColumn, 640, 480),
+    AFX_DIALOG_ENTRY(IDD_FIT_SMALL_PAGE, AfxDlgKind::Page, "Small", kSmallPage),
+    AFX_DIALOG_ENTRY(IDD_FIT_LIST_PAGE, AfxDlgKind::Page, "List", kListPage),
+    AFX_DIALOG_ENTRY(IDD_FIT_LARGE_PAGE, AfxDlgKind::Page, "Large", kLargePage, 640, 480),
+};
+const AfxDialogTable g_dialogs(kDialogs, (int)(sizeof(kDialogs) / sizeof(kDialogs[0])));
+
+// A note list as the managers have it: a date and the note's text.
+class CNotesDlg : public CDialog {
+public:
+    CNotesDlg() : CDialog(IDD_FIT_NOTES) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_list.SubclassDlgItem(IDC_FIT_LIST, this);
+        m_list.InsertColumn(0, "Date", LVCFMT_LEFT, 80);
+        m_list.InsertColumn(1, "Note", LVCFMT_LEFT, 200);
+        m_list.InsertItem(0, "1.1.2025");
+        m_list.SetItemText(0, 1, "Short");
+        return TRUE;
+    }
+    CListCtrl m_list;
+};
+
+// A window makes room for a note of normal length, not for a longer one, and never holds itself open
+// for what its list holds.
+TEST(WindowFit, ALongCellNeitherWidensNorHoldsOpenItsWindow)
+{
+    CNotesDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_FIT_NOTES));
+    QWidget* window = dialog.GetWidget();
+    dialog.m_list.SetItemText(0, 1, CString('x', 32));
+    AfxRenderWindow(&dialog);
+    const int width = window->width();
+    const int least = window->minimumSizeHint().width();
+
+    dialog.m_list.SetItemText(0, 1, CString('x', 960));
+    AfxRenderWindow(&dialog);
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->minimumSizeHint().width(), least);
+    // The note's column takes the room its list has beside the columns, and no more.
+    auto* view = static_cast<QTreeWidget*>(dialog.m_list.GetWidget());
+    EXPECT_LE(view->header()->length(), view->viewport()->width());
+    for (const std::string& fault : AfxReadabilityFaults(&dialog))
+        ADD_FAILURE() << fault;
+    dialog.DestroyWindow();
+}
+
+TEST(WindowFit, OnASmallScreenALargeDialogFitsItsWorkAreaAndShowsItsButtons)
+{
+    SmallScreenOwner owner;
+    for (UINT id : {IDD_FIT_LARGE_BAND, IDD_FIT_LARGE_COLUMN}) {
+        SCOPED_TRACE(id);
+        AfxTestDriver driver;
+        driver.OnDialog(id)
+            .Do([](AfxDialogView& v) {
+                EXPECT_TRUE(InsideSmallScreen(v.Window()));
+                EXPECT_TRUE(ShowsWhole(v.Window(), IDOK));
+                EXPECT_TRUE(ShowsWhole(v.Window(), IDCANCEL));
+                // What does not fit scrolls into view.
+                auto* scroll = v.Window()->GetWidget()->findChild<QScrollArea*>();
+                ASSERT_NE(scroll, nullptr);
+                EXPECT_TRUE(scroll->isAncestorOf(v.Control(IDC_FIT_TEXT)->GetWidget()));
+                // The test's own render keeps the window as it fits.
+                v.Render();
+                EXPECT_TRUE(InsideSmallScreen(v.Window()));
+            })
+            .SetText(IDC_FIT_NAME, "kept")
+            .Click(IDOK);
+        CDialog dialog(id);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        // The keys of a field in the scrolled body still reach the dialog: Enter its default
+        // button, Escape Cancel.
+        for (const auto& [key, result] : {std::pair{"Return", IDOK}, std::pair{"Escape", IDCANCEL}}) {
+            driver.OnDialog(id).Keys(IDC_FIT_NAME, key);
+            CDialog again(id);
+            EXPECT_EQ(again.DoModal(), result) << key;
+        }
+    }
+}
+
+// The list page gets wide columns as it is first shown, long after the sheet took its size.
+class CListPage : public CPropertyPage {
+public:
+    CListPage() : CPropertyPage(IDD_FIT_LIST_PAGE) {}
+    BOOL OnInitDialog() override
+    {
+        CPropertyPage::OnInitDialog();
+        auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_FIT_LIST));
+        for (int column = 0; column < 10; ++column)
+            list->InsertColumn(column, "Column", LVCFMT_LEFT, 120);
+        return TRUE;
+    }
+};
+
+TEST(WindowFit, ASheetTakesTheSizeOfItsLargestPageBeforeItShowsAndKeepsIt)
+{
+    CPropertySheet sheet("Pages");
+    CPropertyPage small(IDD_FIT_SMALL_PAGE);
+    CListPage list;
+    CPropertyPage large(IDD_FIT_LARGE_PAGE);
+    sheet.AddPage(&small);
+    sheet.AddPage(&list);
+    sheet.AddPage(&large);
+    AfxTestDriver driver;
+    QSize size;
+    auto keepsItsSize = [&](AfxDialogView& v) {
+        v.Render();
+        EXPECT_EQ(v.Window()->GetWidget()->size(), size);
+    };
+    driver.OnSheet("Pages")
+        .Do([&](AfxDialogView& v) { size = v.Window()->GetWidget()->size(); })
+        .SelectPage(2)
+        .Do(keepsItsSize)
+        .Do([](AfxDialogView& v) {
+            for (const std::string& fault : AfxReadabilityFaults(v.Window()))
+                ADD_FAILURE() << fault;
+        })
+        .SelectPage(1)
+        .Do(keepsItsSize)
+        .Do([](AfxDialogView& v) {
+            // The list's columns scroll in the room the list has.
+            auto* view = static_cast<QTreeWidget*>(v.Control(IDC_FIT_LIST)->GetWidget());
+            EXPECT_GT(view->header()->length(), view->viewport()->width());
+            EXPECT_EQ(view->horizontalScrollBar()->maximum(), view->header()->length() - view->viewport()->width());
+        })
+        .Click(IDCANCEL);
+    sheet.DoModal();
+}
+
+TEST(WindowFit, OnASmallScreenASheetFitsItsWorkAreaAndShowsItsButtonsOnEveryPage)
+{
+    SmallScreenOwner owner;
+    CPropertySheet sheet("Pages");
+    CPropertyPage small(IDD_FIT_SMALL_PAGE);
+    CPropertyPage large(IDD_FIT_LARGE_PAGE);
+    sheet.AddPage(&small);
+    sheet.AddPage(&large);
+    AfxTestDriver driver;
+    QSize size;
+    auto fits = [&](AfxDialogView& v) {
+        EXPECT_TRUE(InsideSmallScreen(v.Window()));
+        for (UINT id : {(UINT)IDOK, (UINT)IDCANCEL, (UINT)ID_APPLY_NOW})
+            EXPECT_TRUE(ShowsWhole(v.Window(), id)) << id;
+        if (size.isValid()) {
+            EXPECT_EQ(v.Window()->GetWidget()->size(), size);
+        }
+        size = v.Window()->GetWidget()->size();
+    };
+    driver.OnSheet("Pages").Do(fits).SelectPage(1).Do(fits).Do([](AfxDialogView& v) { v.Render(); }).Do(fits).Click(IDOK);
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+}
+
+// A frame made or placed by the program (a stored place from a larger screen) is no larger than
+// its screen's work area, and shows inside it.
+TEST(WindowFit, AFrameTheProgramSizesLargerThanItsScreenTakesTheWorkAreaAtMost)
+{
+    const QRect area = SmallScreen()->availableGeometry();
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW,
+                              CRect(area.left() - 100, area.top() + 50, area.left() + 1900, area.top() + 1550)));
+    frame->GetWidget()->setScreen(SmallScreen());
+    frame->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(InsideSmallScreen(frame));
+
+    frame->MoveWindow(area.left() + 10, area.top() + 10, 2000, 1500);
+    CRect place;
+    frame->GetWindowRect(&place);
+    EXPECT_LE(place.Width(), area.width());
+    EXPECT_LE(place.Height(), area.height());
+    frame->SetWindowPos(nullptr, 0, 0, 3000, 2000, SWP_NOMOVE | SWP_NOZORDER);
+    frame->GetWindowRect(&place);
+    EXPECT_LE(place.Width(), area.width());
+    EXPECT_LE(place.Height(), area.height());
+    frame->DestroyWindow();
+    DeleteDestroyedWindows();
+}
+
+// The layer's own box (no test driver answers it) of a text taller than the small screen.
+TEST(WindowFit, OnASmallScreenAMessageOfManyLinesFitsItsWorkAreaWithItsButton)
+{
+    SmallScreenOwner owner;
+    CString text;
+    for (int line = 1; line <= 80; ++line)
+        text += "A line of a long message\n";
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        const QRect area = SmallScreen()->availableGeometry();
+        EXPECT_TRUE(area.contains(box->frameGeometry()));
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
+        ok->click();
+    });
+    EXPECT_EQ(AfxMessageBox(text, MB_OK), IDOK);
+    EXPECT_TRUE(seen);
+}
+
+}   // namespace
