@@ -175,7 +175,7 @@ void CKiroListCtrl::SaveColumnWidths(VValueList* store, WORD dialogKey, int subK
         return;
     int count = HeaderItemCount();
     for (int i = 0; i < count; ++i)
-        store->SetInt(dialogKey, (WORD)(subKeyBase + i), GetColumnWidth(i));
+        store->SetInt(dialogKey, (WORD)(subKeyBase + i), GetColumnGivenWidth(i));
 }
 
 int CKiroListCtrl::SortItems(PFNLVCOMPARE compare, ListSortInfo* info)

@@ -104,6 +104,9 @@ public:
     BOOL SetColumn(int nCol, const LVCOLUMN* pColumn);
     int GetColumnWidth(int nCol) const;
     BOOL SetColumnWidth(int nCol, int cx);
+    // The width the program or the user gave the column: what a list stores, since the room the
+    // layer lends a column to show its cells whole belongs to the list, not the column.
+    int GetColumnGivenWidth(int nCol) const;
     CHeaderCtrl* GetHeaderCtrl() const;
 
     // Items.

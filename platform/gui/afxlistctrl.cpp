@@ -152,7 +152,7 @@ int ListView::ColumnsWidth(bool withCells) const
     for (int c = 0; c < header()->count(); ++c) {
         if (header()->isSectionHidden(c) || header()->sectionSize(c) <= 0)
             continue;
-        const int given = header()->sectionSize(c) - (c < (int)m_added.size() ? m_added[(size_t)c] : 0);
+        const int given = GivenWidth(c);
         const int title = c < (int)titles.size() ? titles[(size_t)c] : 0;
         const int cell = cells && c < (int)cells->size() ? std::min((*cells)[(size_t)c], normal) : 0;
         wanted += std::max({given, title, cell});
@@ -203,6 +203,11 @@ const std::vector<int>& ListView::CellNeeds() const
     }
     m_cellsKnown = true;
     return m_cells;
+}
+
+int ListView::GivenWidth(int column) const
+{
+    return header()->sectionSize(column) - (column < (int)m_added.size() ? m_added[(size_t)column] : 0);
 }
 
 void ListView::TextsChanged()
@@ -783,6 +788,12 @@ int CListCtrl::GetColumnWidth(int nCol) const
 {
     ListView* v = ViewOf(this);
     return v && nCol >= 0 && nCol < v->columnCount() ? v->header()->sectionSize(nCol) : 0;
+}
+
+int CListCtrl::GetColumnGivenWidth(int nCol) const
+{
+    ListView* v = ViewOf(this);
+    return v && nCol >= 0 && nCol < v->columnCount() ? v->GivenWidth(nCol) : 0;
 }
 
 BOOL CListCtrl::SetColumnWidth(int nCol, int cx)

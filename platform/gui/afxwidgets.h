@@ -173,6 +173,9 @@ public:
     // The texts (or the title's drawing) changed: the needs are measured again and the cut
     // columns widened before the next painting.
     void TextsChanged();
+    // The width the program or the user gave the column, without the room it took to show its
+    // cells.
+    int GivenWidth(int column) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -206,6 +206,29 @@ TEST_F(KiroListCtrlTest, SavingWritesOneWidthPerHeaderColumnAndNothingWithoutASt
     EXPECT_EQ(m_store.GetInt(kDialogKey, LIST_WIDTH_KEY_SECOND + 2, -1), 44);
 }
 
+// The room a list lends a column to show its cells whole is the list's, not the column's: an
+// untouched close stores the widths the columns were given.
+TEST_F(KiroListCtrlTest, SavingStoresTheGivenWidthsNotTheRoomLentToShowTheCells)
+{
+    const ListColumnInfo narrow[] = {
+        {"Name", LVCFMT_LEFT, 30, nullptr},
+        {"Distance", LVCFMT_RIGHT, 80, nullptr},
+        {nullptr, 0, -1, nullptr},
+    };
+    m_pColumns = narrow;
+    m_rides = {{"Along the river to the lighthouse", 62}, {"Hills", 41}};
+    Run([&](AfxDialogScript& s) {
+        s.Do([&](AfxDialogView& v) {
+            AfxRenderWindow(v.Window());
+            ListDialog& d = DialogOf(v);
+            ASSERT_GT(d.m_list.GetColumnWidth(0), 30);
+            d.m_list.SaveColumnWidths(&m_store, kDialogKey, LIST_WIDTH_KEY);
+        });
+    });
+    EXPECT_EQ(m_store.GetInt(kDialogKey, LIST_WIDTH_KEY, -1), 30);
+    EXPECT_EQ(m_store.GetInt(kDialogKey, LIST_WIDTH_KEY + 1, -1), 80);
+}
+
 // The box of an arrow's pixels of one colour in a header item's arrow place, right of its text.
 QRect ArrowPixels(CKiroHeaderCtrl& header, int column, COLORREF color)
 {
