@@ -107,8 +107,8 @@ TEST_F(ChartTextsTest, TitlesLegendsAndLabelsShowAsWritten)
     m_graph.SetSeriesCount(1);
     m_graph.SetPointCount(2);
     m_graph.SetAutoAdvance(0);
-    for (short p = 1; p <= 2; ++p) {
-        m_graph.SetCurrentPoint(p);
+    for (int p = 1; p <= 2; ++p) {
+        m_graph.SetCurrentPoint((short)p);
         m_graph.SetDataValue(p);
     }
     m_graph.SetAutoAdvance(1);
