@@ -141,9 +141,7 @@ protected:
     {
         QMessageBox::showEvent(e);
         const QWidget* owner = OwnerWidget();
-        const QRect area = WorkAreaFor(this, owner);
-        const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
-        const QSize room = area.size() - frame;
+        const QSize room = RoomInWorkArea(this, owner);
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (height() > room.height() && label && !qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget())) {
             auto* scroll = new FittingScrollArea(this);

@@ -318,9 +318,14 @@ private:
     QSize m_preferred;
 };
 
+// A top-level window's rectangle includes its frame (as GetWindowRect reads it); Qt sizes the
+// area inside the frame. The frame's share of the size (none for a child).
+QSize WindowFrameExtra(const QWidget* window);
 // The work area (the available geometry) of the screen a top-level window shows on: that of its
 // owner (by default its parent), else of the program's main window, else its own.
 QRect WorkAreaFor(const QWidget* window, const QWidget* owner = nullptr);
+// The size inside its frame a top-level window may take in its work area.
+QSize RoomInWorkArea(const QWidget* window, const QWidget* owner = nullptr);
 // A size a top-level window may take: no larger than its work area (frame included). Other
 // windows (pop-ups, tips) and children keep the size given.
 QSize BoundedToWorkArea(const QWidget* window, const QSize& size);

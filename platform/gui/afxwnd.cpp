@@ -863,15 +863,6 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const
 
 // ---- geometry
 
-// A top-level window's rectangle includes its frame (as GetWindowRect reads it); Qt sizes the
-// area inside the frame.
-static QSize WindowFrameExtra(const QWidget* w)
-{
-    if (!w->isWindow())
-        return QSize(0, 0);
-    return (w->frameGeometry().size() - w->geometry().size()).expandedTo(QSize(0, 0));
-}
-
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
 {
     QWidget* w = GetWidget();

@@ -114,19 +114,28 @@ QRect WorkAreaFor(const QWidget* window, const QWidget* owner)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+QSize WindowFrameExtra(const QWidget* window)
+{
+    if (!window->isWindow())
+        return QSize(0, 0);
+    return (window->frameGeometry().size() - window->geometry().size()).expandedTo(QSize(0, 0));
+}
+
+QSize RoomInWorkArea(const QWidget* window, const QWidget* owner)
+{
+    return (WorkAreaFor(window, owner).size() - WindowFrameExtra(window)).expandedTo(QSize(1, 1));
+}
+
 QSize BoundedToWorkArea(const QWidget* window, const QSize& size)
 {
     if (!window->isWindow() || (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog))
         return size;
-    const QSize frame = (window->frameGeometry().size() - window->geometry().size()).expandedTo(QSize(0, 0));
-    return size.boundedTo((WorkAreaFor(window).size() - frame).expandedTo(QSize(1, 1)));
+    return size.boundedTo(RoomInWorkArea(window));
 }
 
 void FitToWorkArea(QWidget* window, bool preferredSize, const QWidget* owner)
 {
-    const QRect area = WorkAreaFor(window, owner);
-    const QSize frame = (window->frameGeometry().size() - window->geometry().size()).expandedTo(QSize(0, 0));
-    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+    const QSize room = RoomInWorkArea(window, owner);
     QLayout* layout = window->layout();
     if (layout)
         layout->activate();
