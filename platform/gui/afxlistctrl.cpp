@@ -243,10 +243,10 @@ void ListView::WidenCutColumns()
         const int added = std::min(more, room);
         if (added <= 0)
             break;
-        m_widening = true;
+        // The resize counts as a width given (it clears the room taken); the room is then noted.
+        const int taken = m_added[(size_t)column];
         header()->resizeSection(column, header()->sectionSize(column) + added);
-        m_widening = false;
-        m_added[(size_t)column] += added;
+        m_added[(size_t)column] = taken + added;
         room -= added;
     }
 }
@@ -288,7 +288,7 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     });
     connect(header(), &QHeaderView::sectionResized, this, [this](int section) {
         // A width the program or the user gives is the column's own, room taken before or not.
-        if (!m_widening && section < (int)m_added.size())
+        if (section < (int)m_added.size())
             m_added[(size_t)section] = 0;
         updateGeometry();
     });

@@ -201,7 +201,6 @@ private:
     bool m_widenDue = true;
     // The room each column took beside the width it was given, which the list does not ask for.
     std::vector<int> m_added;
-    bool m_widening = false;
 };
 
 class ListItem : public QTreeWidgetItem {
