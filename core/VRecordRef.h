@@ -29,6 +29,8 @@ public:
     }
 
     WORD GetID() const { return m_wID; }
+    // Whether it refers into a list at all (a reference made without one holds nothing).
+    bool HasList() const { return m_pList != nullptr; }
 
     T* Get() const
     {

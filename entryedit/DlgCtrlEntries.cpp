@@ -312,30 +312,21 @@ void DlgCtrlEntries::FillList()
             static const int kinds[] = {0, ObjectTypeBike, ObjectTypeShoe, ObjectTypeSki};
             row->first = object(entry, kinds[m_nSport]);
             row->second = object(entry, ObjectTypeTrail);
-            row->hasFirst = row->hasSecond = TRUE;
             break;
         }
-        case VEntry::SportSwimming:
-            row->first = object(entry, ObjectTypeTraining);
-            row->hasFirst = TRUE;
-            break;
+        case VEntry::SportSwimming: row->first = object(entry, ObjectTypeTraining); break;
         case VEntry::SportWeight:
             row->first = object(entry, ObjectTypeRating);
-            row->hasFirst = TRUE;
             row->workouts = (int)static_cast<VEntryWeight*>(entry)->GetWorkouts().GetCount();
             break;
         default: {
             const int main = m_pUserSport->GetMainObjectKind();
-            const BOOL hasMain = main != 999;
-            const VRecordRef<VKiroObject> mainObject = hasMain ? object(entry, main) : VRecordRef<VKiroObject>();
+            const VRecordRef<VKiroObject> mainObject = main != 999 ? object(entry, main) : VRecordRef<VKiroObject>();
             if (m_pUserSport->TestFlag(VUserSport::fieldObject)) {
                 row->first = object(entry, m_pUserSport->GetObjectType());
-                row->hasFirst = TRUE;
                 row->second = mainObject;
-                row->hasSecond = hasMain;
             } else {
                 row->first = mainObject;
-                row->hasFirst = hasMain;
             }
         }
         }
@@ -354,9 +345,10 @@ void DlgCtrlEntries::FillList()
 
 const VKiroObject* DlgCtrlEntries::RowObject(const XRefEntry& row, bool first)
 {
-    if (!(first ? row.hasFirst : row.hasSecond))
+    const VRecordRef<VKiroObject>& ref = first ? row.first : row.second;
+    if (!ref.HasList())
         return nullptr;
-    const VKiroObject* object = (first ? row.first : row.second).Get();
+    const VKiroObject* object = ref.Get();
     return object ? object : &Placeholder();
 }
 

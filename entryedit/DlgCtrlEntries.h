@@ -37,11 +37,9 @@ class VUserSport;
 class XRefEntry : public CObject {
 public:
     VRecordRef<VEntry> entry;
-    // The first and second object where the sport shows them (hasFirst, hasSecond).
+    // The first and second object where the sport shows them (none: a reference without a list).
     VRecordRef<VKiroObject> first;
     VRecordRef<VKiroObject> second;
-    BOOL hasFirst = FALSE;
-    BOOL hasSecond = FALSE;
     int workouts = 0;
 };
 
