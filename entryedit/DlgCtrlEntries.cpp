@@ -369,16 +369,7 @@ CString DlgCtrlEntries::CellText(const XRefEntry& row, int column) const
                    c == colRating || c == colTrail;
         });
     switch (column) {
-    case colDate: {
-        CString text = entry.GetDateTime().Format(m_pDoc->GetSetup().GetDateFormatString());
-        if (!entry.TestFlag(VEntry::FlagNoStartTime)) {
-            // As the sheet shows the start time: the 12-hour clock with its half of the day.
-            VClockParser clock = m_clock;
-            clock.SetSeconds(entry.GetDateTime().GetTime());
-            text += " " + clock.FormatClock(TRUE);
-        }
-        return text;
-    }
+    case colDate: return EntryDateText(entry, &m_pDoc->GetSetup(), m_clock);
     case colRace: return entry.HasRaceResult() ? "*" : "";
     case colCheckpoints: return entry.HasCheckPoints() ? "*" : "";
     case colWorkouts: {

@@ -10,6 +10,7 @@
 #include "core/VSetup.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
+#include "core/VTimeParser.h"
 #include "core/VXmlWriter.h"
 #include "equipment/VTrail.h"
 
@@ -607,4 +608,15 @@ void VEntry::WriteUserValuesXml(VXmlWriter& writer) const
         writer.EndElement();
     }
     writer.EndElement();
+}
+
+CString EntryDateText(const VEntry& entry, const VSetup* setup, const VClockParser& clock, LPCTSTR gap)
+{
+    CString text = entry.GetDateTime().Format(setup ? setup->GetDateFormatString().GetString() : nullptr);
+    if (!entry.TestFlag(VEntry::FlagNoStartTime)) {
+        VClockParser start = clock;
+        start.SetSeconds(entry.GetDateTime().GetTime());
+        text += gap + start.FormatClock(TRUE);
+    }
+    return text;
 }

@@ -16,6 +16,8 @@
 #include "log/VUserValue.h"
 
 class CFile;
+class VClockParser;
+class VSetup;
 class VTrailCheckPoint;
 class VXmlWriter;
 
@@ -288,3 +290,8 @@ private:
     int m_nCount = 0;            // never stored
     BOOL m_bBlank = TRUE;        // never stored
 };
+
+// The entry's date in the settings' date format and, unless the entry has no start time, the gap
+// and the start on the clock as the entry sheet shows it: with AM or PM on a 12-hour clock. The
+// lists that write a start time all write it so.
+CString EntryDateText(const VEntry& entry, const VSetup* setup, const VClockParser& clock, LPCTSTR gap = " ");

@@ -138,15 +138,7 @@ CString DlgWhereUsed::ValueText(const VEntry& entry) const
 CString DlgWhereUsed::CellText(const VEntry& entry, int column) const
 {
     switch (column) {
-    case colWhereDate: {
-        CString text = entry.GetDateTime().Format(m_pSetup ? m_pSetup->GetDateFormatString().GetString() : nullptr);
-        if (!entry.TestFlag(VEntry::FlagNoStartTime)) {
-            VClockParser clock = m_clock;
-            clock.SetSeconds(entry.GetDateTime().GetTime());
-            text += " " + clock.FormatClock(FALSE);
-        }
-        return text;
-    }
+    case colWhereDate: return EntryDateText(entry, m_pSetup, m_clock);
     case colWhereExercise: return FormatTime(entry.GetExerciseTime(), TRUE, TRUE);
     case colWhereTotal: return FormatTime(entry.GetTotalTime(), TRUE, TRUE);
     case colWhereValue: return ValueText(entry);

@@ -68,7 +68,7 @@ CString DlgCtrlTirePunctures::RowText(int index, int column) const
             return text;
         VClockParser clock("hh:mm");
         clock.Set24Hour(m_pSetup && m_pSetup->IsOption(VSetup::Opt24HourClock));
-        return equipment_rows::EntryDateText(*ride, m_pSetup, clock, " ");
+        return EntryDateText(*ride, m_pSetup, clock, " ");
     }
     case tire_punctures_detail::colOdo: return FormatNumber(puncture.GetOdo(), -1, FALSE);
     default: return text;

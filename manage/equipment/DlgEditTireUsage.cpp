@@ -123,7 +123,7 @@ CString DlgEditTireUsage::RowText(const void* data, int column) const
     case tire_usage_detail::colDate: {
         VClockParser clock("hh:mm");
         clock.Set24Hour(TRUE);
-        return equipment_rows::EntryDateText(*row.entry, m_pSetup, clock, "  ");
+        return EntryDateText(*row.entry, m_pSetup, clock, "  ");
     }
     case tire_usage_detail::colBike: return tire_usage_detail::BikeName(row.bike);
     case tire_usage_detail::colWheel: return tire_usage_detail::WheelName(row.wheel);

@@ -209,7 +209,7 @@ CString DlgEditUsage::RowText(const void* data, int column) const
     if (column == 0) {
         VClockParser clock("hh:mm");
         clock.Set24Hour(TRUE);
-        return equipment_rows::EntryDateText(entry, m_pSetup, clock, "  ");
+        return EntryDateText(entry, m_pSetup, clock, "  ");
     }
     CString text;
     if (!IsMonitorMode()) {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/VSetup.h"
 #include "core/VStringTbl.h"
 #include "core/VStringTblIds.h"
 #include "equipment/VBike.h"
@@ -10,21 +9,8 @@
 #include "equipment/VMaintenance.h"
 #include "equipment/VTire.h"
 #include "equipment/VWheel.h"
-#include "core/VTimeParser.h"
-#include "log/VEntry.h"
 
 namespace equipment_rows {
-
-CString EntryDateText(const VEntry& entry, const VSetup* setup, const VClockParser& clock, LPCTSTR gap)
-{
-    CString text = entry.GetDateTime().Format(setup ? setup->GetDateFormatString().GetString() : nullptr);
-    if (!entry.TestFlag(VEntry::FlagNoStartTime)) {
-        VClockParser start = clock;
-        start.SetSeconds(entry.GetDateTime().GetTime());
-        text += gap + start.FormatClock(FALSE);
-    }
-    return text;
-}
 
 int CompareNames(LPCTSTR first, LPCTSTR second) { return std::strcmp(first ? first : "", second ? second : ""); }
 

@@ -1,5 +1,8 @@
 // "Tires" with its tire types and punctures: no tire before a type, the types edited in their
 // edit-and-list box, mounted tires deleted, and punctures recorded on the rides that used a tire.
+#include <utility>
+
+#include "core/VSetup.h"
 #include "entryedit/EntryPageIds.h"
 #include "manage/equipment/DlgCtrlTire.h"
 #include "manage/equipment/DlgCtrlTirePunctures.h"
@@ -245,6 +248,25 @@ TEST_F(TireManagerTest, PuncturesAreChosenAmongTheTiresRidesAndActOnTheirOwnRow)
     EXPECT_FLOAT_EQ(conti->GetPunctures()[1].GetOdo(), 150.0f);
     EXPECT_EQ(SelectedRides(), std::vector<WORD>{both->GetID()});
     EXPECT_TRUE(dialog.IsModified());
+}
+
+// A puncture's ride is written with its start time as the ride's sheet shows it: AM or PM on the
+// 12-hour clock of the settings.
+TEST_F(TireManagerTest, ThePuncturesListWritesTheStartTimeAsTheSheetShowsIt)
+{
+    VTire* conti = AddTire("Conti", AddType("Road"));
+    VEntryBiking* ride = RideOn(2, conti, conti);
+    ride->SetDateTime(VDateTime(ride->GetDateTime().GetDate(), 16 * 3600.0f + 15 * 60));
+    conti->AddPuncture(ride->GetID(), 110);
+    const CString date = ride->GetDateTime().Format(m_setup.GetDateFormatString());
+    for (const auto& [clock24, time] : {std::pair{FALSE, "04:15 PM"}, std::pair{TRUE, "16:15"}}) {
+        SCOPED_TRACE(time);
+        m_setup.SetOption(VSetup::Opt24HourClock, clock24);
+        DlgCtrlTirePunctures dialog;
+        RunPunctures(dialog, conti, [&, time = time](AfxDialogScript& s) {
+            s.Do([&](AfxDialogView& v) { EXPECT_EQ(v.RowText(IDC_PUNCTURES_LIST, 0, 1), date + " " + time); });
+        });
+    }
 }
 
 }   // namespace

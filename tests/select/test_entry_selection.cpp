@@ -1,6 +1,11 @@
 // "&Select training entries..." and the dialogs it and the trail callbacks open: the training
 // entry selection with its whole-list and select group commands, the individual entries, the
 // year, the update of a trail's entries, and the entry manager's "&Select entries...".
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/VSetup.h"
 #include "document/CKiroDoc.h"
 #include "entryedit/EntryEditIds.h"
 #include "equipment/VBike.h"
@@ -581,6 +586,33 @@ TEST_F(WhereUsedTest, EntriesOfTwoSportsAreListedWithTheirValues)
     EXPECT_TRUE(store.GetBool(4003, 1, FALSE));
     EXPECT_EQ(store.GetInt(4003, 2, 0), 1);
     EXPECT_EQ(store.GetInt(4003, 32000, 0), 140);
+}
+
+// A ride's start time is written as its sheet shows it: AM or PM on the 12-hour clock of the
+// settings.
+TEST_F(WhereUsedTest, TheStartTimeIsWrittenAsTheSheetShowsIt)
+{
+    VUserValue* value = AddValue(VUserTypedValue::typePercent, false);
+    VEntry* ride = Rides().GetByID(1);
+    ride->SetDateTime(VDateTime(ride->GetDateTime().GetDate(), 16 * 3600.0f + 15 * 60));
+    ride->SetFlag(VEntry::FlagNoStartTime, FALSE);
+    const CString date = ride->GetDateTime().Format(m_doc->GetSetup().GetDateFormatString());
+    for (const auto& [clock24, time] : {std::pair{FALSE, "04:15 PM"}, std::pair{TRUE, "16:15"}}) {
+        SCOPED_TRACE(time);
+        m_doc->GetSetup().SetOption(VSetup::Opt24HourClock, clock24);
+        DlgWhereUsed dialog;
+        Prepare(dialog, value);
+        m_driver->OnDialog(IDD_WHERE_USED)
+            .Do([&, time = time](AfxDialogView& v) {
+                std::vector<CString> dates;
+                for (int row = 0; row < v.RowCount(IDC_WHERE_USED_LIST); ++row)
+                    dates.push_back(v.RowText(IDC_WHERE_USED_LIST, row, 0));
+                EXPECT_NE(std::find(dates.begin(), dates.end(), date + " " + time), dates.end())
+                    << testing::PrintToString(dates);
+            })
+            .Click(IDOK);
+        dialog.DoModal();
+    }
 }
 
 TEST_F(WhereUsedTest, ValuesShowByTheirType)
