@@ -54,7 +54,7 @@ public:
     void setVisible(bool visible) override
     {
         if (visible && !isVisible())
-            FitToWorkArea(this, false);
+            KeepInWorkArea();
         QMainWindow::setVisible(visible);
     }
 
@@ -63,7 +63,7 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QMainWindow::showEvent(e);
-        FitToWorkArea(this, false);
+        KeepInWorkArea();
     }
     void closeEvent(QCloseEvent* e) override { SendSystemClose(this, e); }
     void dragEnterEvent(QDragEnterEvent* e) override
@@ -79,6 +79,25 @@ protected:
     {
         if (DropUrls(this, e->mimeData()->urls(), e->position().toPoint()))
             e->acceptProposedAction();
+    }
+
+private:
+    // A frame of its own shows where its place lies (a stored place on any screen), inside that
+    // screen's work area; one that another window owns shows on its owner's screen.
+    void KeepInWorkArea()
+    {
+        if (parentWidget() || isMaximized() || isFullScreen() || isMinimized()) {
+            FitToWorkArea(this, false);
+            return;
+        }
+        const QRect frame = frameGeometry();
+        const QRect place = FittedToDesktop(this, frame);
+        if (place == frame)
+            return;
+        const QSize extra = WindowFrameExtra(this);
+        if (place.size() != frame.size())
+            resize((place.size() - extra).expandedTo(QSize(0, 0)));
+        move(place.topLeft());
     }
 };
 

@@ -5,9 +5,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
 
 #include "afx/afx_clock.h"
 #include "core/VFileDataList.h"
+#include "entryedit/EntryEditIds.h"
+#include "manage/diary/AccountIds.h"
+#include "manage/diary/FeelingIds.h"
+#include "manage/objects/ObjectSheetIds.h"
+#include "tests/support/screen_test_support.h"
 #include "win/win.h"
 
 using namespace app_test;
@@ -15,6 +31,15 @@ using namespace app_test;
 namespace {
 
 class ApplicationTest : public AppTest {};
+
+// A window's place as the profile stores it: left, top, width and height.
+std::string PlaceText(CWnd* window)
+{
+    CRect r;
+    window->GetWindowRect(&r);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.Width()) + "," +
+           std::to_string(r.Height());
+}
 
 std::string FileText(const CString& path)
 {
@@ -133,6 +158,39 @@ TEST_F(ApplicationTest, DamagedPositionLeavesTheWindowWhereItIs)
     CRect r;
     Frame()->GetWindowRect(&r);
     EXPECT_NE(r.TopLeft(), CPoint(100, 50));
+}
+
+// A place stored while another screen was there (a larger monitor, one since unplugged) shows
+// inside the work area of the nearest screen, no larger than it; a place that fits a screen, the
+// small one beside the desktop too, is kept exactly. The stored place stays until the user moves
+// the window. (The desktop is 1920 x 1080; the small screen, 800 x 600, lies beside it at x = 1920.)
+TEST_F(ApplicationTest, AStoredPositionShowsInsideAWorkAreaAndOneThatFitsIsKept)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"100,50,800,600", "100,50,800,600", "desktop"},
+        {"1950,30,700,500", "1950,30,700,500", "small"},
+        {"1500,700,800,600", "1120,480,800,600", "desktop"},      // partly off the desktop
+        {"1400,20,1000,1330", "920,0,1000,1080", "desktop"},      // from a 2560 x 1440 monitor
+        {"2500,200,600,300", "2120,200,600,300", "small"},        // partly off the small screen
+        {"3000,1500,1000,700", "1920,0,800,600", "small"},        // off every screen, nearest the small one
+        {"-1700,100,1600,900", "0,100,1600,900", "desktop"},      // on a screen left of the desktop, gone
+        {"300,-1200,800,600", "300,0,800,600", "desktop"},        // on a screen above it, gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetProfile("Kiro", "Position", c.stored);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(PlaceText(Frame()), c.shown);
+        EXPECT_EQ(Frame()->GetWidget()->screen()->name().toStdString(), c.screen);
+        Exit();
+        EXPECT_EQ(Profile("Kiro", "Position"), c.stored);
+        NewApp();
+    }
 }
 
 TEST_F(ApplicationTest, EveryCommandLineArgumentIsOneDatabase)
