@@ -193,6 +193,67 @@ TEST_F(ApplicationTest, AStoredPositionShowsInsideAWorkAreaAndOneThatFitsIsKept)
     }
 }
 
+// On the small screen the main window keeps its place and size through the menus and the windows
+// they open: the prompt of the item the user points at (the objects manager's is a long one)
+// neither widens it nor pushes it past the screen's edge, and the windows open on its screen.
+TEST_F(ApplicationTest, OnTheSmallScreenTheMainWindowStaysInsideItThroughTheMenusAndTheirWindows)
+{
+    SetProfile("Kiro", "Position", "2020,75,600,450");
+    StartWithEmptyDatabase();
+    const std::string start = "2020,75,600,450";
+    ASSERT_EQ(PlaceText(Frame()), start);
+    // The layouts take in a new prompt as the event loop would, from the pane up to the frame.
+    auto settled = [this] {
+        for (int level = 0; level < 4; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return PlaceText(Frame());
+    };
+    struct Window {
+        std::vector<const char*> menu;
+        UINT dialog;
+    };
+    const Window windows[] = {
+        {{"&Data entries", "&Training entries..."}, IDD_ENTRY_MANAGER},
+        {{"&Data entries", "&Account records..."}, IDD_ACCOUNTS},
+        {{"&Manage", "&Objects..."}, IDD_OBJECTS},
+        {{"&Manage", "Daily feeling descriptions..."}, IDD_FEELING_DESCRIPTIONS},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.menu.back());
+        for (AfxMenuInput input : {AfxMenuInput::Mouse, AfxMenuInput::Keys}) {
+            m_driver->OnDialog(w.dialog)
+                .Do([&](AfxDialogView& v) {
+                    EXPECT_TRUE(screen_test::InsideSmallScreen(v.Window()));
+                    EXPECT_EQ(settled(), start);
+                })
+                .Escape();
+            m_driver->ChooseMenu(Frame(), std::vector<CString>(w.menu.begin(), w.menu.end()), input);
+            EXPECT_EQ(settled(), start);
+        }
+    }
+    // Every item of every menu pointed at with the arrow keys shows its prompt.
+    auto* bar = qobject_cast<QMenuBar*>(static_cast<QMainWindow*>(Frame()->GetWidget())->menuWidget());
+    ASSERT_NE(bar, nullptr);
+    for (QAction* menu : bar->actions()) {
+        const QString title = menu->menu()->title();
+        SCOPED_TRACE(title.toStdString());
+        m_driver->KeyClick(("Alt+" + QString(title[title.indexOf('&') + 1])).toUtf8().constData());
+        ASSERT_EQ(QApplication::activePopupWidget(), menu->menu());
+        for (int item = 0; item < (int)menu->menu()->actions().size(); ++item) {
+            const std::string place = settled();
+            if (place != start) {
+                ADD_FAILURE() << "at item " << item << " the main window moved to " << place;
+                break;
+            }
+            m_driver->KeyClick("Down");
+        }
+        m_driver->KeyClick("Escape");
+        m_driver->KeyClick("Escape");
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_TRUE(screen_test::InsideSmallScreen(Frame()));
+}
+
 TEST_F(ApplicationTest, EveryCommandLineArgumentIsOneDatabase)
 {
     ASSERT_TRUE(Start({"/data/my logs/2019.kro", "", "/data/other.kro"}));
