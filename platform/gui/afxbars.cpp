@@ -414,6 +414,9 @@ void CStatusBar::ShowPane(int nIndex)
     else
         label->setFrameStyle(QFrame::Panel | ((pane.style & SBPS_POPOUT) ? QFrame::Raised : QFrame::Sunken));
     if (pane.style & SBPS_STRETCH) {
+        // It takes the room the other panes leave and cuts a longer text (a command's prompt), as
+        // on Windows: a text never widens the bar and with it the frame.
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
         label->setMinimumWidth(pane.width);
         label->setMaximumWidth(QWIDGETSIZE_MAX);
     } else {

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,21 +50,39 @@ void SendSystemClose(QWidget* frame, QCloseEvent* e)
 
 class FrameWidget : public QMainWindow {
 public:
-    FrameWidget() = default;
+    // The frame takes its least size from its parts itself (UpdateLeastSize), so that none of them
+    // makes it grow past its work area.
+    FrameWidget() { layout()->setSizeConstraint(QLayout::SetNoConstraint); }
     // Never larger than the work area of its screen, and inside it as it shows.
     void setVisible(bool visible) override
     {
-        if (visible && !isVisible())
-            FitToWorkArea(this, false);
+        if (visible && !isVisible()) {
+            UpdateLeastSize();
+            KeepInWorkArea();
+        }
         QMainWindow::setVisible(visible);
+    }
+    // The least size the program gives the frame (WM_GETMINMAXINFO).
+    void SetProgramLeastSize(const QSize& least)
+    {
+        m_programLeast = least;
+        UpdateLeastSize();
     }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QMainWindow::event(e);
+        // The layout has taken in what a part now asks for (a longer text, a bar shown).
+        if (e->type() == QEvent::LayoutRequest)
+            UpdateLeastSize();
+        return done;
+    }
     // Its frame is known once it is made.
     void showEvent(QShowEvent* e) override
     {
         QMainWindow::showEvent(e);
-        FitToWorkArea(this, false);
+        KeepInWorkArea();
     }
     void closeEvent(QCloseEvent* e) override { SendSystemClose(this, e); }
     void dragEnterEvent(QDragEnterEvent* e) override
@@ -80,6 +99,40 @@ protected:
         if (DropUrls(this, e->mimeData()->urls(), e->position().toPoint()))
             e->acceptProposedAction();
     }
+
+private:
+    // A frame of its own shows where its place lies (a stored place on any screen), inside that
+    // screen's work area; one that another window owns shows on its owner's screen.
+    void KeepInWorkArea()
+    {
+        if (parentWidget() || isMaximized() || isFullScreen() || isMinimized()) {
+            FitToWorkArea(this, false);
+            return;
+        }
+        const QRect frame = frameGeometry();
+        const QRect place = FittedToDesktop(this, frame);
+        if (place == frame)
+            return;
+        const QSize extra = WindowFrameExtra(this);
+        if (place.size() != frame.size())
+            resize((place.size() - extra).expandedTo(QSize(0, 0)));
+        move(place.topLeft());
+    }
+    // What its parts ask for and the program's own least size, no more than its work area holds.
+    // A frame the least size makes larger moves to stay inside its work area.
+    void UpdateLeastSize()
+    {
+        const QSize room = (WorkAreaNearest(frameGeometry()).size() - WindowFrameExtra(this)).expandedTo(QSize(0, 0));
+        const QSize least = layout()->totalMinimumSize().expandedTo(m_programLeast).boundedTo(room);
+        if (least == minimumSize())
+            return;
+        const QSize before = size();
+        setMinimumSize(least);
+        if (isVisible() && size() != before)
+            KeepInWorkArea();
+    }
+
+    QSize m_programLeast;
 };
 
 class ChildFrameWidget : public QMdiSubWindow {
@@ -351,7 +404,11 @@ void CFrameWnd::ApplyMinMaxInfo()
     QSize full = screen ? screen->size() : QSize(1024, 768);
     MINMAXINFO mmi = {{0, 0}, {full.width(), full.height()}, {0, 0}, {0, 0}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}};
     SendMessage(WM_GETMINMAXINFO, 0, (LPARAM)&mmi);
-    w->setMinimumSize(std::max<LONG>(0, mmi.ptMinTrackSize.x), std::max<LONG>(0, mmi.ptMinTrackSize.y));
+    const QSize least(std::max<LONG>(0, mmi.ptMinTrackSize.x), std::max<LONG>(0, mmi.ptMinTrackSize.y));
+    if (auto* frame = dynamic_cast<FrameWidget*>(w))
+        frame->SetProgramLeastSize(least);
+    else
+        w->setMinimumSize(least);
     w->setMaximumSize(std::clamp<LONG>(mmi.ptMaxTrackSize.x, 0, QWIDGETSIZE_MAX),
                       std::clamp<LONG>(mmi.ptMaxTrackSize.y, 0, QWIDGETSIZE_MAX));
 }

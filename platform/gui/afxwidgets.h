@@ -334,6 +334,13 @@ QSize BoundedToWorkArea(const QWidget* window, const QSize& size);
 void FitToWorkArea(QWidget* window, bool preferredSize, const QWidget* owner = nullptr);
 // Moves a top-level window that reaches past its work area inside it.
 void PlaceInWorkArea(QWidget* window, const QWidget* owner = nullptr);
+// The work area of the screen that holds the most of a place on the desktop, else of the screen
+// nearest to it.
+QRect WorkAreaNearest(const QRect& place);
+// The place (frame included) a frame takes when the program puts it somewhere: the place given
+// when it lies inside the work area of a screen, else inside the work area of the nearest screen,
+// no larger than it. Other windows (dialogs, pop-ups, tips) keep the place given.
+QRect FittedToDesktop(const QWidget* window, const QRect& place);
 
 // Owner drawing: a DRAWITEMSTRUCT for an item, sent to the control's parent.
 bool IsOwnerDrawn(const QWidget* control, UINT ctlType);

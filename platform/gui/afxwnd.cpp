@@ -863,6 +863,21 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const
 
 // ---- geometry
 
+// Puts a top-level window where the program says (a place with its frame), moving it, sizing it or
+// both. A frame whose place lies off every screen (one stored while a larger monitor was there)
+// comes inside the work area of the nearest screen; a dialog is no larger than its work area.
+static void PlaceTopLevel(QWidget* w, const QRect& given, bool move, bool size)
+{
+    const QRect place = FittedToDesktop(w, given);
+    if (move || place.topLeft() != w->frameGeometry().topLeft())
+        w->move(place.topLeft());
+    if (!size)
+        return;
+    const QSize extra = WindowFrameExtra(w);
+    const QSize inner(std::max(0, place.width() - extra.width()), std::max(0, place.height() - extra.height()));
+    w->resize(w->windowType() == Qt::Window ? inner : BoundedToWorkArea(w, inner));
+}
+
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
 {
     QWidget* w = GetWidget();
@@ -872,9 +887,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
         w->setGeometry(x, y, nWidth, nHeight);
         return;
     }
-    QSize extra = WindowFrameExtra(w);
-    w->move(x, y);
-    w->resize(BoundedToWorkArea(w, QSize(std::max(0, nWidth - extra.width()), std::max(0, nHeight - extra.height()))));
+    PlaceTopLevel(w, QRect(x, y, nWidth, nHeight), true, true);
 }
 
 void CWnd::MoveWindow(LPCRECT r, BOOL bRepaint) { MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint); }
@@ -917,11 +930,15 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     QWidget* w = GetWidget();
     if (!w)
         return FALSE;
-    if (!(nFlags & SWP_NOMOVE))
-        w->move(x, y);
-    if (!(nFlags & SWP_NOSIZE)) {
-        QSize extra = WindowFrameExtra(w);
-        w->resize(BoundedToWorkArea(w, QSize(std::max(0, cx - extra.width()), std::max(0, cy - extra.height()))));
+    const bool move = !(nFlags & SWP_NOMOVE), size = !(nFlags & SWP_NOSIZE);
+    if (!w->isWindow()) {
+        if (move)
+            w->move(x, y);
+        if (size)
+            w->resize(std::max(0, cx), std::max(0, cy));
+    } else if (move || size) {
+        const QRect frame = w->frameGeometry();
+        PlaceTopLevel(w, QRect(move ? QPoint(x, y) : frame.topLeft(), size ? QSize(cx, cy) : frame.size()), move, size);
     }
     if (!(nFlags & SWP_NOZORDER)) {
         if (pWndInsertAfter == &wndTopMost && w->isWindow())
@@ -1037,7 +1054,8 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* p)
     if (!w)
         return FALSE;
     const RECT& r = p->rcNormalPosition;
-    w->setGeometry(QRect(QPoint(r.left, r.top), BoundedToWorkArea(w, QSize(r.right - r.left, r.bottom - r.top))));
+    const QRect place = FittedToDesktop(w, QRect(QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top)));
+    w->setGeometry(QRect(place.topLeft(), w->windowType() == Qt::Window ? place.size() : BoundedToWorkArea(w, place.size())));
     if (p->showCmd != SW_HIDE && w->isVisible())
         ShowWindow((int)p->showCmd);
     return TRUE;

@@ -176,4 +176,41 @@ void PlaceInWorkArea(QWidget* window, const QWidget* owner)
     }
 }
 
+// The screen a place belongs to is the one that holds most of it; a place no screen shows (a
+// monitor since unplugged) belongs to the screen nearest to it.
+QRect WorkAreaNearest(const QRect& place)
+{
+    const QRect probe(place.topLeft(), place.size().expandedTo(QSize(1, 1)));
+    QScreen* best = nullptr;
+    qint64 bestShare = -1, bestDistance = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const QRect common = g.intersected(probe);
+        const qint64 share = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        const qint64 dx = std::max({0, g.left() - probe.right(), probe.left() - g.right()});
+        const qint64 dy = std::max({0, g.top() - probe.bottom(), probe.top() - g.bottom()});
+        const qint64 distance = dx * dx + dy * dy;
+        if (share > bestShare || (share == bestShare && distance < bestDistance)) {
+            best = screen;
+            bestShare = share;
+            bestDistance = distance;
+        }
+    }
+    return best ? best->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect FittedToDesktop(const QWidget* window, const QRect& place)
+{
+    if (!window->isWindow() || window->windowType() != Qt::Window)
+        return place;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(place))
+            return place;
+    const QRect area = WorkAreaNearest(place);
+    const QSize size = place.size().boundedTo(area.size());
+    const int x = std::clamp(place.x(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(place.y(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
 }   // namespace afxgui

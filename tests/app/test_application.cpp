@@ -5,9 +5,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
 
 #include "afx/afx_clock.h"
 #include "core/VFileDataList.h"
+#include "entryedit/EntryEditIds.h"
+#include "manage/diary/AccountIds.h"
+#include "manage/diary/FeelingIds.h"
+#include "manage/objects/ObjectSheetIds.h"
+#include "tests/support/screen_test_support.h"
 #include "win/win.h"
 
 using namespace app_test;
@@ -15,6 +31,15 @@ using namespace app_test;
 namespace {
 
 class ApplicationTest : public AppTest {};
+
+// A window's place as the profile stores it: left, top, width and height.
+std::string PlaceText(CWnd* window)
+{
+    CRect r;
+    window->GetWindowRect(&r);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.Width()) + "," +
+           std::to_string(r.Height());
+}
 
 std::string FileText(const CString& path)
 {
@@ -133,6 +158,100 @@ TEST_F(ApplicationTest, DamagedPositionLeavesTheWindowWhereItIs)
     CRect r;
     Frame()->GetWindowRect(&r);
     EXPECT_NE(r.TopLeft(), CPoint(100, 50));
+}
+
+// A place stored while another screen was there (a larger monitor, one since unplugged) shows
+// inside the work area of the nearest screen, no larger than it; a place that fits a screen, the
+// small one beside the desktop too, is kept exactly. The stored place stays until the user moves
+// the window. (The desktop is 1920 x 1080; the small screen, 800 x 600, lies beside it at x = 1920.)
+TEST_F(ApplicationTest, AStoredPositionShowsInsideAWorkAreaAndOneThatFitsIsKept)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"100,50,800,600", "100,50,800,600", "desktop"},
+        {"1950,30,700,500", "1950,30,700,500", "small"},
+        {"1500,700,800,600", "1120,480,800,600", "desktop"},      // partly off the desktop
+        {"1400,20,1000,1330", "920,0,1000,1080", "desktop"},      // from a 2560 x 1440 monitor
+        {"2500,200,600,300", "2120,200,600,300", "small"},        // partly off the small screen
+        {"3000,1500,1000,700", "1920,0,800,600", "small"},        // off every screen, nearest the small one
+        {"-1700,100,1600,900", "0,100,1600,900", "desktop"},      // on a screen left of the desktop, gone
+        {"300,-1200,800,600", "300,0,800,600", "desktop"},        // on a screen above it, gone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetProfile("Kiro", "Position", c.stored);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(PlaceText(Frame()), c.shown);
+        EXPECT_EQ(Frame()->GetWidget()->screen()->name().toStdString(), c.screen);
+        Exit();
+        EXPECT_EQ(Profile("Kiro", "Position"), c.stored);
+        NewApp();
+    }
+}
+
+// On the small screen the main window keeps its place and size through the menus and the windows
+// they open: the prompt of the item the user points at (the objects manager's is a long one)
+// neither widens it nor pushes it past the screen's edge, and the windows open on its screen.
+TEST_F(ApplicationTest, OnTheSmallScreenTheMainWindowStaysInsideItThroughTheMenusAndTheirWindows)
+{
+    SetProfile("Kiro", "Position", "2020,75,600,450");
+    StartWithEmptyDatabase();
+    const std::string start = "2020,75,600,450";
+    ASSERT_EQ(PlaceText(Frame()), start);
+    // The layouts take in a new prompt as the event loop would, from the pane up to the frame.
+    auto settled = [this] {
+        for (int level = 0; level < 4; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return PlaceText(Frame());
+    };
+    struct Window {
+        std::vector<const char*> menu;
+        UINT dialog;
+    };
+    const Window windows[] = {
+        {{"&Data entries", "&Training entries..."}, IDD_ENTRY_MANAGER},
+        {{"&Data entries", "&Account records..."}, IDD_ACCOUNTS},
+        {{"&Manage", "&Objects..."}, IDD_OBJECTS},
+        {{"&Manage", "Daily feeling descriptions..."}, IDD_FEELING_DESCRIPTIONS},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.menu.back());
+        for (AfxMenuInput input : {AfxMenuInput::Mouse, AfxMenuInput::Keys}) {
+            m_driver->OnDialog(w.dialog)
+                .Do([&](AfxDialogView& v) {
+                    EXPECT_TRUE(screen_test::InsideSmallScreen(v.Window()));
+                    EXPECT_EQ(settled(), start);
+                })
+                .Escape();
+            m_driver->ChooseMenu(Frame(), std::vector<CString>(w.menu.begin(), w.menu.end()), input);
+            EXPECT_EQ(settled(), start);
+        }
+    }
+    // Every item of every menu pointed at with the arrow keys shows its prompt.
+    auto* bar = qobject_cast<QMenuBar*>(static_cast<QMainWindow*>(Frame()->GetWidget())->menuWidget());
+    ASSERT_NE(bar, nullptr);
+    for (QAction* menu : bar->actions()) {
+        const QString title = menu->menu()->title();
+        SCOPED_TRACE(title.toStdString());
+        m_driver->KeyClick(("Alt+" + QString(title[title.indexOf('&') + 1])).toUtf8().constData());
+        ASSERT_EQ(QApplication::activePopupWidget(), menu->menu());
+        for (int item = 0; item < (int)menu->menu()->actions().size(); ++item) {
+            const std::string place = settled();
+            if (place != start) {
+                ADD_FAILURE() << "at item " << item << " the main window moved to " << place;
+                break;
+            }
+            m_driver->KeyClick("Down");
+        }
+        m_driver->KeyClick("Escape");
+        m_driver->KeyClick("Escape");
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_TRUE(screen_test::InsideSmallScreen(Frame()));
 }
 
 TEST_F(ApplicationTest, EveryCommandLineArgumentIsOneDatabase)

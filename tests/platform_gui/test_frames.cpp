@@ -8,6 +8,7 @@
 
 #include "tests/platform_gui/frame_test_support.h"
 #include "tests/support/driver_failures.h"
+#include "tests/support/screen_test_support.h"
 
 namespace {
 
@@ -156,6 +157,45 @@ TEST_F(FrameTest, StatusBarPanesAndPrompts)
     EXPECT_EQ(bar.GetPaneText(0), "Ready");
     // The status bar is found as the main window's descendant by the framework's id.
     EXPECT_EQ(m_frame->GetDescendantWindow(AFX_IDW_STATUS_BAR), &bar);
+}
+
+// On the small screen: a prompt of any length leaves the frame as it is (its pane cuts it); a pane
+// that needs more room widens the frame inside its work area, moving it to stay inside; one that
+// needs more than the work area holds widens it to the work area at most.
+TEST_F(FrameTest, OnTheSmallScreenTheStatusBarWidensTheFrameOnlyInsideItsWorkArea)
+{
+    const QRect area = screen_test::SmallScreen()->availableGeometry();
+    CStatusBar& bar = m_frame->m_wndStatusBar;
+    m_frame->MoveWindow(area.left() + 100, area.top() + 75, 600, 450);
+    // Where the frame is once the layouts took in the change, from the pane up to the frame.
+    auto place = [this] {
+        for (int level = 0; level < 4; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        CRect r;
+        m_frame->GetWindowRect(&r);
+        return QRect(r.left, r.top, r.Width(), r.Height());
+    };
+    const QRect start(area.left() + 100, area.top() + 75, 600, 450);
+    ASSERT_EQ(place(), start);
+
+    bar.SetPaneText(0, CString('x', 300) + " the prompt of a command that goes on and on");
+    EXPECT_EQ(place(), start);
+    EXPECT_EQ(bar.GetPaneText(0).Left(3), "xxx");
+
+    UINT id = 0, style = 0;
+    int width = 0;
+    bar.GetPaneInfo(1, id, style, width);
+    bar.SetPaneInfo(1, id, style, 680);
+    const QRect wider = place();
+    EXPECT_GT(wider.width(), 680);
+    EXPECT_LE(wider.width(), area.width());
+    EXPECT_EQ(wider.top(), start.top());
+    EXPECT_EQ(wider.right(), area.right());
+    EXPECT_TRUE(screen_test::InsideSmallScreen(m_frame));
+
+    bar.SetPaneInfo(1, id, style, 1200);
+    EXPECT_EQ(place().width(), area.width());
+    EXPECT_TRUE(screen_test::InsideSmallScreen(m_frame));
 }
 
 TEST_F(FrameTest, ViewMenuShowsAndHidesTheBars)

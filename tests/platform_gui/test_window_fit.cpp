@@ -255,6 +255,55 @@ TEST(WindowFit, AFrameTheProgramSizesLargerThanItsScreenTakesTheWorkAreaAtMost)
     DeleteDestroyedWindows();
 }
 
+// Where the program puts a frame (MoveWindow, SetWindowPos): a place that fits a screen of the
+// desktop is kept exactly; another comes inside the work area of the screen that holds most of it,
+// else of the nearest one, no larger than it. (The desktop is 1920 x 1080, the small screen 800 x
+// 600 beside it at x = 1920.)
+TEST(WindowFit, AFramePutsAPlaceThatFitsAScreenThereAndAnyOtherInsideTheNearestWorkArea)
+{
+    struct Case {
+        QRect given;
+        QRect shown;
+    };
+    const Case cases[] = {
+        {{100, 50, 800, 600}, {100, 50, 800, 600}},
+        {{1950, 30, 700, 500}, {1950, 30, 700, 500}},
+        {{1500, 700, 800, 600}, {1120, 480, 800, 600}},     // partly off the desktop
+        {{1850, 100, 700, 400}, {1920, 100, 700, 400}},     // over both, mostly on the small screen
+        {{1400, 20, 1000, 1330}, {920, 0, 1000, 1080}},     // from a larger monitor
+        {{3000, 1500, 1000, 700}, {1920, 0, 800, 600}},     // off every screen
+        {{-1700, 100, 1600, 900}, {0, 100, 1600, 900}},     // on a screen that is gone
+    };
+    auto text = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW, CRect(100, 100, 500, 400)));
+    frame->ShowWindow(SW_SHOW);
+    for (const Case& c : cases) {
+        for (const char* call : {"MoveWindow", "SetWindowPos"}) {
+            SCOPED_TRACE(text(c.given) + " by " + call);
+            frame->MoveWindow(200, 200, 300, 200);
+            if (call[0] == 'M')
+                frame->MoveWindow(c.given.x(), c.given.y(), c.given.width(), c.given.height());
+            else
+                frame->SetWindowPos(nullptr, c.given.x(), c.given.y(), c.given.width(), c.given.height(), SWP_NOZORDER);
+            CRect place;
+            frame->GetWindowRect(&place);
+            EXPECT_EQ(text(QRect(place.left, place.top, place.Width(), place.Height())), text(c.shown));
+        }
+    }
+    // A move alone keeps the size and comes inside as far as the size lets it.
+    frame->MoveWindow(100, 100, 600, 400);
+    frame->SetWindowPos(nullptr, 3000, 1500, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CRect place;
+    frame->GetWindowRect(&place);
+    EXPECT_EQ(text(QRect(place.left, place.top, place.Width(), place.Height())), text(QRect(2120, 200, 600, 400)));
+    frame->DestroyWindow();
+    DeleteDestroyedWindows();
+}
+
 // The layer's own box (no test driver answers it) of a text taller than the small screen.
 TEST(WindowFit, OnASmallScreenAMessageOfManyLinesFitsItsWorkAreaWithItsButton)
 {
