@@ -409,7 +409,10 @@ void CKiroApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
         CWinApp::OnUpdateRecentFileMenu(pCmdUI);
 }
 
+// The box belongs to the window the user works in (a sheet asks on its own screen), else to the
+// main window.
 int CKiroApp::ShowCheckMessageBox(LPCTSTR text, LPCTSTR caption, UINT type, UINT helpId)
 {
-    return CheckMessageBox(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, text, caption, type, helpId);
+    CWnd* owner = CWnd::GetSafeOwner();
+    return CheckMessageBox(owner ? owner->GetSafeHwnd() : nullptr, text, caption, type, helpId);
 }

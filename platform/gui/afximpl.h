@@ -174,6 +174,8 @@ bool PressKeptFocus(const QWidget* button);
 // The layer's own message box: a Qt box run modally, which takes the activation and the focus
 // from the window below it while it is up (the test driver shows it for a script that asks so).
 int ShowQtMessageBox(const char* text, const char* caption, UINT type, UINT helpId);
+// The top-level window a box without an owner of its own belongs to (CWnd::GetSafeOwner).
+QWidget* SafeOwnerWidget();
 
 // Dialog units of the dialog font (4 horizontal units per average character, 8 per line).
 QSize DialogUnitsToPixels(const QWidget* reference, int cx, int cy);

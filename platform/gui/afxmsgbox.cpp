@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "afx/afx_exceptions.h"
@@ -60,6 +61,22 @@ CWnd* AfxGetMainWnd()
 }
 
 void AfxSetMainWnd(CWnd* pWnd) { g_mainWnd = pWnd; }
+
+// The window the user works in: the program's active window (one of the layer's or a Qt dialog
+// such as a box), else its main window.
+QWidget* afxgui::SafeOwnerWidget()
+{
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible() && active->windowType() != Qt::Popup)
+        return active;
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->GetWidget() : nullptr;
+}
+
+CWnd* CWnd::GetSafeOwner()
+{
+    QWidget* owner = SafeOwnerWidget();
+    return owner && InfoOf(owner) ? FromHandle(HandleOf(owner)) : AfxGetMainWnd();
+}
 
 // ---- message boxes
 
@@ -123,16 +140,11 @@ int EscapeResultOf(UINT type)
     }
 }
 
-// A box shows on the screen of the program's main window, which owns it as on Windows.
-const QWidget* OwnerWidget()
-{
-    CWnd* main = AfxGetMainWnd();
-    return main ? main->GetWidget() : nullptr;
-}
-
 class MessageBoxWidget : public QMessageBox {
 public:
     bool escapeAllowed = true;
+    // The window it belongs to, on whose screen it shows.
+    QPointer<QWidget> owner = SafeOwnerWidget();
 
 protected:
     // Qt sizes the box for its text as it shows, bounded in width only: a text taller than the
@@ -140,7 +152,6 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
-        const QWidget* owner = OwnerWidget();
         const QSize room = RoomInWorkArea(this, owner);
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (height() > room.height() && label && !qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget())) {
@@ -149,6 +160,13 @@ protected:
             scroll->setWidget(label);
             const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
             setFixedSize(QSize(width() + bar, room.height()).boundedTo(room));
+        }
+        // Qt centres a box without a parent on the screen under the mouse, which need not be
+        // its owner's.
+        const QRect area = WorkAreaFor(this, owner);
+        if (QRect place = frameGeometry(); !area.contains(place.center())) {
+            place.moveCenter(area.center());
+            move(place.topLeft());
         }
         PlaceInWorkArea(this, owner);
     }

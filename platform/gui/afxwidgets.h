@@ -303,6 +303,8 @@ protected:
 
 // A frameless scroll area on the window's own ground around a part of a window that may not fit:
 // it asks for what its content asks for (or the size it is given), and needs little room itself.
+// A control the keyboard or the program gives the focus to scrolls into view, no further than it
+// must; a mouse press scrolls nothing.
 class FittingScrollArea : public QScrollArea {
 public:
     explicit FittingScrollArea(QWidget* parent);
@@ -312,6 +314,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QSize m_preferred;

@@ -136,6 +136,9 @@ public:
     CFrameWnd* GetParentFrame() const;   // frame layer
     static CWnd* GetDesktopWindow();
     static CWnd* GetActiveWindow();
+    // The window a box or a dialog opened for no window in particular belongs to, as on Windows
+    // the main window's last active pop-up: the program's active window, else its main window.
+    static CWnd* GetSafeOwner();
     static CWnd* WindowFromPoint(POINT point);
     BOOL IsChild(const CWnd* pWnd) const;
     void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);

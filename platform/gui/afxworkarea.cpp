@@ -2,8 +2,10 @@
 // area and shows inside it. A dialog whose least size the work area cannot hold shows its body in
 // a scroll area, its buttons beside it, so they stay in reach on a small screen.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,6 +65,52 @@ bool ScrollBody(QWidget* window)
     return true;
 }
 
+// Scrolls the area the least that shows the control whole; of a control larger than the view, its
+// start shows.
+void ShowWhole(QScrollArea* area, QWidget* control)
+{
+    const QRect place(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+    const QRect seen(-area->widget()->pos(), area->viewport()->size());
+    auto scroll = [](QScrollBar* bar, int start, int length, int seenStart, int seenLength) {
+        if (start < seenStart || length > seenLength)
+            bar->setValue(start);
+        else if (start + length > seenStart + seenLength)
+            bar->setValue(start + length - seenLength);
+    };
+    scroll(area->horizontalScrollBar(), place.left(), place.width(), seen.left(), seen.width());
+    scroll(area->verticalScrollBar(), place.top(), place.height(), seen.top(), seen.height());
+}
+
+// A control the keyboard or the program gives the focus to scrolls into view. A mouse press moves
+// nothing: what the user pressed stays under the mouse until the button comes up, or the release
+// misses it. Nor does the focus that comes back to where it was as the window is activated again
+// or a pop-up closes (the user may have scrolled away from it meanwhile).
+class FocusFollower : public QObject {
+public:
+    explicit FocusFollower(FittingScrollArea* area) : QObject(area), m_area(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        QWidget* content = m_area->widget();
+        if (!content || !content->isAncestorOf(control))
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        const bool back = (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && control == m_last;
+        if (reason != Qt::MouseFocusReason && reason != Qt::MenuBarFocusReason && !back)
+            ShowWhole(m_area, control);
+        m_last = control;
+        return false;
+    }
+
+private:
+    FittingScrollArea* m_area;
+    QPointer<QWidget> m_last;
+};
+
 }   // namespace
 
 QSize FittingScrollArea::sizeHint() const
@@ -88,12 +136,11 @@ FittingScrollArea::FittingScrollArea(QWidget* parent) : QScrollArea(parent)
     setFocusPolicy(Qt::NoFocus);
     // The dialog's own ground shows through, as without the scroll area.
     viewport()->setAutoFillBackground(false);
-    // The control that takes the focus scrolls into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && widget() && widget()->isAncestorOf(now))
-            ensureWidgetVisible(now);
-    });
+    qApp->installEventFilter(new FocusFollower(this));
 }
+
+// Tab and Shift+Tab move the focus as in the window; the focus they give shows as any other does.
+bool FittingScrollArea::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 // The keys go on to the window as they would without the scroll area (Enter, Escape, the arrows
 // of a radio group); the bars scroll with the mouse and as the focus moves.

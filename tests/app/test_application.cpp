@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "afx/afx_clock.h"
+#include "app/OptionsIds.h"
 #include "core/VFileDataList.h"
 #include "entryedit/EntryEditIds.h"
 #include "manage/diary/AccountIds.h"
@@ -411,6 +412,40 @@ TEST_F(ApplicationTest, AskingBoxIsTheProgramsOwnBoxCaptionedWithTheTitle)
         .Click(IDYES);
     EXPECT_EQ(KiroApp().MessageBoxAsk("Delete it?", MB_YESNO | MB_ICONQUESTION | MB_DONT_TELL_AGAIN),
               IDYES | (int)MB_DONT_TELL_AGAIN);
+}
+
+// A window on a screen of its own asks there: the asking box belongs to the window the user works
+// in, not to the main window on the other screen; with none active, to the main window.
+TEST_F(ApplicationTest, AskingBoxShowsOnTheScreenOfTheWindowThatAsks)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(Frame()->GetWidget()->screen(), screen_test::SmallScreen());
+    CWnd owner;
+    owner.CreateEx(0, nullptr, "Owner", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0);
+    screen_test::MoveToSmallScreen(&owner);
+    owner.ShowWindow(SW_SHOW);
+    for (bool active : {true, false}) {
+        SCOPED_TRACE(active ? "the dialog active" : "no window active");
+        m_driver->OnDialog(IDD_DOCUMENT_INFO)
+            .Do([active](AfxDialogView& v) {
+                EXPECT_TRUE(screen_test::InsideSmallScreen(v.Window()));
+                if (!active)
+                    QApplication::setActiveWindow(nullptr);
+                EXPECT_EQ(KiroApp().MessageBoxAsk("Keep it?", MB_YESNO | MB_ICONQUESTION), IDYES);
+            })
+            .Click(IDCANCEL);
+        m_driver->OnDialog(9000)
+            .Do([&, active](AfxDialogView& v) {
+                QWidget* box = v.Window()->GetWidget();
+                EXPECT_EQ(screen_test::InsideSmallScreen(v.Window()), active);
+                if (!active)
+                    EXPECT_TRUE(Frame()->GetWidget()->screen()->availableGeometry().contains(box->frameGeometry()));
+            })
+            .Click(IDYES);
+        CDialog dialog(IDD_DOCUMENT_INFO, &owner);
+        dialog.DoModal();
+    }
+    owner.DestroyWindow();
 }
 
 }   // namespace

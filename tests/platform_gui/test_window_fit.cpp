@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QScrollBar>
@@ -326,6 +327,96 @@ TEST(WindowFit, OnASmallScreenAMessageOfManyLinesFitsItsWorkAreaWithItsButton)
     });
     EXPECT_EQ(AfxMessageBox(text, MB_OK), IDOK);
     EXPECT_TRUE(seen);
+}
+
+QScreen* DesktopScreen()
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String("desktop"))
+            return screen;
+    return nullptr;
+}
+
+// A plain window at the top left of a screen's work area.
+void OpenOn(CWnd& window, QScreen* screen, const char* title)
+{
+    ASSERT_NE(screen, nullptr);
+    window.CreateEx(0, nullptr, title, WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0);
+    QWidget* w = window.GetWidget();
+    w->setScreen(screen);
+    w->setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(20, 20), w->size()));
+    window.ShowWindow(SW_SHOW);
+}
+
+// A box belongs to the window the user works in (the active one, else the program's main
+// window) and opens inside the work area of that window's screen: with the main window on one
+// screen and a dialog or sheet on the other, the dialog's box shows on the dialog's screen.
+TEST(WindowFit, AMessageBoxOpensInsideTheWorkAreaOfTheScreenOfItsWindow)
+{
+    struct Case {
+        const char* what;
+        bool mainOnSmall;
+        bool sheet;
+        bool noneActive;   // the box comes while no window of the program is active
+        bool onSmall;      // where the box shows
+    };
+    const Case cases[] = {
+        {"a sheet on the small screen, the main window on the desktop", false, true, false, true},
+        {"a dialog on the small screen, the main window on the desktop", false, false, false, true},
+        {"a sheet on the desktop, the main window on the small screen", true, true, false, false},
+        {"no window active: the main window's screen", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWnd main;
+        CWnd owner;
+        OpenOn(main, c.mainOnSmall ? SmallScreen() : DesktopScreen(), "Main");
+        OpenOn(owner, c.mainOnSmall ? DesktopScreen() : SmallScreen(), "Owner");
+        CWnd* oldMain = AfxGetMainWnd();
+        AfxSetMainWnd(&main);
+        QScreen* boxScreen = c.onSmall ? SmallScreen() : DesktopScreen();
+        const char* text = "The value cannot be read.";
+        QRect box;
+        AfxTestDriver driver;
+        driver.OnMessageBox(text).Modal();
+        auto raise = [&](AfxDialogView& v) {
+            EXPECT_EQ(v.Window()->GetWidget()->screen(), c.mainOnSmall ? DesktopScreen() : SmallScreen());
+            if (c.noneActive)
+                QApplication::setActiveWindow(nullptr);
+            // Read where the box is once it is up, before the driver answers it.
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* shown = qobject_cast<QMessageBox*>(w); shown && shown->isVisible() && shown->text() == text)
+                            box = shown->frameGeometry();
+                },
+                Qt::QueuedConnection);
+            AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        };
+        if (c.sheet) {
+            CPropertySheet sheet("Pages", &owner);
+            CPropertyPage page(IDD_FIT_SMALL_PAGE);
+            sheet.AddPage(&page);
+            driver.OnSheet("Pages").Do(raise).Click(IDCANCEL);
+            sheet.DoModal();
+        } else {
+            driver.OnDialog(IDD_FIT_NOTES).Do(raise).Click(IDOK);
+            CNotesDlg dialog;
+            dialog.m_pParentWnd = &owner;
+            dialog.DoModal();
+        }
+        EXPECT_EQ(driver.MessageBoxes().size(), 1u);
+        EXPECT_TRUE(box.isValid()) << "the box did not show";
+        const QRect area = boxScreen->availableGeometry();
+        EXPECT_TRUE(area.contains(box)) << box.x() << ", " << box.y() << " " << box.width() << " x " << box.height()
+                                        << " outside " << area.x() << ", " << area.y();
+        // Where Qt puts a box nobody else placed: amid the work area, not at its edge.
+        EXPECT_LE((box.center() - area.center()).manhattanLength(), 2);
+        AfxSetMainWnd(oldMain);
+        owner.DestroyWindow();
+        main.DestroyWindow();
+    }
 }
 
 }   // namespace
