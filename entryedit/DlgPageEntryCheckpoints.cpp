@@ -193,6 +193,13 @@ void DlgPageEntryCheckpoints::ShowCheckpoint()
     m_time.SetTime(m_pCurrent ? m_pCurrent->GetTime() : 0);
     m_distance.SetDouble(m_pCurrent ? m_pCurrent->GetRawDistance() : 0);
     m_altitude.SetDouble(m_pCurrent ? m_pCurrent->GetRawAltitude() : 0);
+    // The fields belong to the checkpoint chosen; without one, what they took would go nowhere.
+    const BOOL chosen = m_pCurrent != nullptr;
+    m_time.EnableWindow(chosen);
+    if (!ProtectedCheckpoints()) {
+        m_distance.EnableWindow(chosen);
+        m_altitude.EnableWindow(chosen);
+    }
 }
 
 BOOL DlgPageEntryCheckpoints::StoreCheckpointFields()
@@ -235,7 +242,12 @@ void DlgPageEntryCheckpoints::OnItemChanged(NMHDR* header, LRESULT* result)
     auto* focused = static_cast<VTrailCheckPoint*>(m_list.GetFocusedObject());
     if (focused == m_pCurrent)
         return;
-    StoreCheckpointFields();
+    if (!StoreCheckpointFields()) {
+        // The checkpoint keeps its row and what was typed for it, with the focus in the field to
+        // mend.
+        m_list.SelectItemByData(m_pCurrent);
+        return;
+    }
     m_pCurrent = focused;
     m_list.RedrawWindow();
     EnableLapButton();
@@ -247,7 +259,6 @@ void DlgPageEntryCheckpoints::EnableLapButton()
     if (!m_bHasLapTable)
         return;
     GetDlgItem(IDC_CHECKPOINTS_LAPTIME)->EnableWindow(m_pCurrent != nullptr);
-    m_time.EnableWindow(m_pCurrent != nullptr);
 }
 
 void DlgPageEntryCheckpoints::ShowCheckpointCount()

@@ -162,21 +162,11 @@ void CRangeEdit::OnKillFocus(CWnd* pNewWnd)
     int value = 0;
     if (!HoldsNumberOutsideRange(&value) || !AfxLeaveCheckDue(this))
         return;
-    // On its way to OK the number would be dropped for the last valid one: the focus comes back
-    // instead, which keeps the button from being clicked.
+    // On its way to OK (a click, or OK chosen from the keyboard, which leaves the field for the
+    // button first) the number would be dropped for the last valid one: the range is told and the
+    // focus comes back instead, which keeps OK from running.
     if (pNewWnd && pNewWnd->GetDlgCtrlID() == IDOK)
         TellRange(value);
     else
         Refuse();
-}
-
-BOOL CRangeEdit::PreTranslateMessage(MSG* pMsg)
-{
-    // Enter would choose the dialog's OK, which reads the number without the field being left.
-    int value = 0;
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && HoldsNumberOutsideRange(&value)) {
-        TellRange(value);
-        return TRUE;
-    }
-    return CEdit::PreTranslateMessage(pMsg);
 }

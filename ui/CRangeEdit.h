@@ -2,7 +2,7 @@
 // digits only, drops leading zeros as they are typed, and refuses a number outside the range
 // with a beep, giving the last valid number back. The first digits of a number that more digits
 // can still bring into the range wait until the field is left (a beep, and the last valid number
-// back) or the dialog is about to be accepted: Enter or a click on OK then tells the range and
+// back) or the dialog is about to be accepted: OK, however it is chosen, then tells the range and
 // leaves the focus in the field, with the dialog open.
 #pragma once
 
@@ -20,8 +20,6 @@ public:
     int GetValue() const { return m_nLastValid; }
     int GetMinimum() const { return m_nMinimum; }
     int GetMaximum() const { return m_nMaximum; }
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnUpdate();

@@ -147,7 +147,8 @@ void DlgInternalGearing::OnCountKillFocus()
     CString text;
     GetDlgItemText(IDC_HUB_COUNT, text);
     int count = 0;
-    if (!hub_gearing_detail::ReadCount(text, &count))
+    // A count outside the range is the field's to refuse: it gives the last count back.
+    if (!hub_gearing_detail::ReadCount(text, &count) || count < kMinGears || count > kMaxGears)
         return;
     const int present = (int)m_ratios.GetSize();
     if (count < present && KiroApp().GetSetup()->IsOption(VSetup::OptNoviceUser) &&

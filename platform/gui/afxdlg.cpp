@@ -223,10 +223,19 @@ BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
 // A dialog's unhandled commands go on to its owner (a frame or a view routes them further).
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    const bool ownLeave = !pHandlerInfo && (UINT)nCode == CN_COMMAND && (nID == IDOK || nID == IDCANCEL) && GetSafeHwnd();
+    // OK chosen from the keyboard leaves the control with the focus as a click on OK would, and
+    // does not run when that control refuses what it holds.
+    std::optional<ButtonCommandLeave> toOk;
+    if (ownLeave && nID == IDOK) {
+        toOk.emplace(this, IDOK);
+        if (toOk->Refused())
+            return TRUE;
+    }
     // OK and Cancel are the dialog's own leave: the messages they show and the focus they move
     // are no leave of a control.
     std::optional<AfxLeaveCheckScope> leaving;
-    if (!pHandlerInfo && (UINT)nCode == CN_COMMAND && (nID == IDOK || nID == IDCANCEL) && GetSafeHwnd())
+    if (ownLeave)
         leaving.emplace(this);
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;

@@ -31,6 +31,8 @@ struct AfxWndInfo {
     int suppress = 0;                     // >0 while the layer changes the widget for the program
     int inputDepth = 0;                   // >0 while a user's input event is being processed
     bool toolTips = false;                // EnableToolTips: the window answers OnToolHitTest
+    QPointer<QWidget> leftForCancel;      // a top window's control whose leave check the focus
+                                          // going to its Cancel button skipped
 };
 
 namespace afxgui {
@@ -170,6 +172,27 @@ QWidget* ClientSurface(QWidget* widget);
 // left may take the focus back (a field refusing what it holds); then, as on Windows, the press
 // does not become a click.
 bool PressKeptFocus(const QWidget* button);
+
+// A window's OK or Apply chosen while the keyboard focus is in another of its controls (Enter in
+// a field, the button's mnemonic, a command sent by the program) leaves that control for the
+// button first, as a click's press would: its kill-focus handlers and its leave check run as a
+// leave to the button. Refused() tells that a check took the focus back; the command does not
+// run then. When the command leaves the window open with the focus still on the button (or on
+// none, as a button disabled by its own command loses it), the focus goes back to the control:
+// a refusal that placed no focus leaves the user where he was.
+class ButtonCommandLeave {
+public:
+    ButtonCommandLeave(CWnd* window, UINT buttonId);
+    ~ButtonCommandLeave();
+    ButtonCommandLeave(const ButtonCommandLeave&) = delete;
+    ButtonCommandLeave& operator=(const ButtonCommandLeave&) = delete;
+    bool Refused() const { return m_refused; }
+
+private:
+    QPointer<QWidget> m_left;
+    QPointer<QWidget> m_button;
+    bool m_refused = false;
+};
 
 // The layer's own message box: a Qt box run modally, which takes the activation and the focus
 // from the window below it while it is up (the test driver shows it for a script that asks so).

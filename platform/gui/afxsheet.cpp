@@ -447,6 +447,9 @@ BOOL CPropertySheet::ChangePage(int newIndex, int direction, bool wrap)
         return FALSE;
     if (m_nCurPage >= 0 && newIndex != m_nCurPage && NotifyPage(GetPage(m_nCurPage), PSN_KILLACTIVE) != 0)
         return FALSE;
+    // The page let go: the focus leaving its controls for the other page (or back, should that one
+    // refuse to show) is the sheet's own move, no leave of a control to check again.
+    AfxLeaveCheckScope changing(this);
     // A page that refuses PSN_SETACTIVE is skipped in the same direction: in a wizard up to its
     // ends, by the keyboard's page moves round the tabs up to the page they left (otherwise a
     // refusing neighbour would hold the keyboard on one page for good). A tab clicked stays.
@@ -555,6 +558,10 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 
 void CPropertySheet::OnOkButton(bool closeAfterwards)
 {
+    // Chosen from the keyboard, the button leaves the page's control as a click on it would.
+    ButtonCommandLeave toButton(this, closeAfterwards ? IDOK : ID_APPLY_NOW);
+    if (toButton.Refused())
+        return;
     AfxLeaveCheckScope checking(this);
     if (NotifyPage(GetActivePage(), PSN_KILLACTIVE) != 0)
         return;   // the page keeps the focus on its bad field

@@ -760,9 +760,12 @@ static ListView* ListControl(AfxDialogView& v, AfxTestDriver* d, UINT id, int ro
         d->Fail(Format("list control %u has no row %s", id, std::to_string(row).c_str()));
         return nullptr;
     }
-    if (view)
-        UserFocus(v, c);
-    return view;
+    if (!view)
+        return nullptr;
+    UserFocus(v, c);
+    // As the window system's press: no row is chosen when the control that was left took the
+    // focus back.
+    return PressKeptFocus(view) ? view : nullptr;
 }
 
 AfxDialogScript& AfxDialogScript::ClickRow(UINT id, int row)

@@ -107,7 +107,9 @@ public:
     AfxDialogScript& SelectData(UINT id, DWORD_PTR data);
     AfxDialogScript& SelectIndex(UINT id, int index);
     // List control rows: a left click, a double click (also of a list box's row), a right click
-    // (and the pop-up menu's command, 0 = dismiss the menu), the check box of a row.
+    // (and the pop-up menu's command, 0 = dismiss the menu), the check box of a row. As the press
+    // of the window system, a click chooses no row of a list control when the control that was
+    // left takes the focus back.
     AfxDialogScript& ClickRow(UINT id, int row);
     AfxDialogScript& DoubleClickRow(UINT id, int row);
     AfxDialogScript& RightClickRow(UINT id, int row, UINT menuCommand = 0);

@@ -317,9 +317,16 @@ void MessageBeep(UINT type);
 // user has left it: the focus went to another control of its window, not to the window's Cancel
 // button. A message box or another window taking the focus for a while, a pop-up menu of the
 // control, the messages and focus moves of another check or of the window's own leave (a page
-// left, OK, Cancel), and a window being cancelled (Cancel, Escape, the close box) are no leave. A
-// window closing with OK still has its controls checked. Outside a loss of the focus the answer
-// is whether no check or leave of the control's window runs.
+// left, OK, Cancel), and a window being cancelled (Cancel, Escape, the close box) are no leave.
+// OK closes a window only past every control's check: a dialog's OK and a sheet's OK and Apply,
+// however they are chosen (a click, Enter, Space on the button, its mnemonic), first leave the
+// control with the focus for the button, as the press of a click does, and do not run when its
+// check takes the focus back (a refusal of the command itself that places no focus puts it back
+// in that control). A control left for Cancel is left when the focus goes on from Cancel to
+// another control of its window (Shift+Tab to OK): its check runs then, as a leave to that
+// control. A window the program ends with OK by other means has its focused control checked as
+// it closes. Outside a loss of the focus the answer is whether no check or leave of the control's
+// window runs.
 BOOL AfxLeaveCheckDue(const CWnd* pControl);
 
 // Held while a window checks what it holds on its way out (a page left, OK) or is being

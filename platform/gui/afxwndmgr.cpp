@@ -89,6 +89,17 @@ void UnmarkBusy(const QWidget* top)
         busy.erase(std::next(it).base());
 }
 
+// Whether a dialog or sheet has ended (it closes as its run returns).
+bool WindowEnded(const QWidget* top)
+{
+    CWnd* window = CWnd::FromHandlePermanent(HandleOf(top));
+    if (auto* dialog = dynamic_cast<CDialog*>(window))
+        return dialog->HasEnded();
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(window))
+        return sheet->HasEnded();
+    return false;
+}
+
 // While a control's loss of the focus is handled, whatever its handlers show or focus belongs to
 // that check: the window is busy for the controls' own checks.
 class FocusLeaveScope {
@@ -201,6 +212,15 @@ static WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods
 
 static LPARAM PointParam(QPoint p) { return MAKELPARAM((WORD)(short)p.x(), (WORD)(short)p.y()); }
 
+// Whether a press on this part of the control acts at once: a button's, or one on the rows of a
+// list or tree, which chooses a row.
+static bool PressActs(QWidget* owner, QObject* obj)
+{
+    if (auto* view = qobject_cast<QAbstractItemView*>(owner))
+        return obj == view->viewport();
+    return obj == owner && qobject_cast<QAbstractButton*>(owner);
+}
+
 // The bridge: one filter object for every registered widget and its inner parts (an item view's
 // viewport, a combo box's edit), which stand for their owner.
 class EventBridge : public QObject {
@@ -213,6 +233,11 @@ private:
     static bool ToolTip(QWidget* owner, QObject* target, QHelpEvent* he);
     static bool HandlesMessage(QWidget* owner, UINT msg);
     static void FocusNotify(QWidget* owner, bool gained);
+    // The control's loss of the focus to next: its notification and WM_KILLFOCUS, handled as its
+    // leave (see AfxLeaveCheckDue).
+    static void LeaveControl(QWidget* owner, QObject* target, QWidget* next, Qt::FocusReason reason);
+    static void LeaveSkippedForCancel(QWidget* cancel, Qt::FocusReason reason);
+    static void ForgetSkippedLeave(QWidget* control);
     static bool KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke);
     static bool IsContextMenuKey(const QKeyEvent* ke);
     static bool ContextMenuKey(QWidget* owner, QObject* target, QKeyEvent* ke);
@@ -355,6 +380,48 @@ void EventBridge::FocusNotify(QWidget* owner, bool gained)
     SendCommandNotify(owner, code);
 }
 
+void EventBridge::LeaveControl(QWidget* owner, QObject* target, QWidget* next, Qt::FocusReason reason)
+{
+    FocusLeaveScope leave(owner, next, reason);
+    Guard([&] { FocusNotify(owner, false); });
+    if (InfoOf(owner))
+        Dispatch(owner, target, nullptr, WM_KILLFOCUS, (WPARAM)HandleOf(next), 0);
+}
+
+// A control whose leave check was skipped because the focus went to its window's Cancel button
+// is left for good when the focus goes on from Cancel to another control of the window: its
+// leave runs then, as a leave to that control, so that the next button (OK, by Shift+Tab) cannot
+// be chosen past a value that leave would refuse. The focus going back to the control, or to
+// another window for a while, is no such leave; the window's own leave (OK, Cancel, a page
+// change) forgets it (AfxLeaveCheckScope).
+void EventBridge::LeaveSkippedForCancel(QWidget* cancel, Qt::FocusReason reason)
+{
+    AfxWndInfo* info = InfoOf(cancel);
+    if (!info || info->id != IDCANCEL || !qobject_cast<QAbstractButton*>(cancel))
+        return;
+    QWidget* top = cancel->window();
+    AfxWndInfo* topInfo = InfoOf(top);
+    if (!topInfo || !topInfo->leftForCancel)
+        return;
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next->window() != top || IsBusy(top))
+        return;
+    QPointer<QWidget> control = topInfo->leftForCancel;
+    topInfo->leftForCancel = nullptr;
+    if (next == control || control->isAncestorOf(next))
+        return;
+    if (control->window() != top || !control->isVisible() || !control->isEnabled())
+        return;
+    LeaveControl(control, control, next, reason);
+}
+
+void EventBridge::ForgetSkippedLeave(QWidget* control)
+{
+    AfxWndInfo* topInfo = InfoOf(control->window());
+    if (topInfo && topInfo->leftForCancel == control)
+        topInfo->leftForCancel = nullptr;
+}
+
 bool EventBridge::KeyPress(QWidget* owner, QObject* target, QKeyEvent* ke)
 {
     UINT vk = VirtualKeyOf(ke);
@@ -469,14 +536,18 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
         bool gained = ev->type() == QEvent::FocusIn;
         if (obj != owner && qobject_cast<QWidget*>(obj)->focusProxy() == owner)
             return false;
-        std::optional<FocusLeaveScope> leave;
-        if (!gained)
-            leave.emplace(owner, QApplication::focusWidget(), static_cast<QFocusEvent*>(ev)->reason());
-        Guard([&] { FocusNotify(owner, gained); });
-        if (!InfoOf(owner))
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
+        if (!gained) {
+            LeaveControl(owner, obj, QApplication::focusWidget(), reason);
+            // Cancel's own leave has run; a control left for it may be left for good now.
+            if (InfoOf(owner))
+                LeaveSkippedForCancel(owner, reason);
             return false;
-        QWidget* other = gained ? nullptr : QApplication::focusWidget();
-        Dispatch(owner, obj, nullptr, gained ? WM_SETFOCUS : WM_KILLFOCUS, (WPARAM)HandleOf(other), 0);
+        }
+        ForgetSkippedLeave(owner);
+        Guard([&] { FocusNotify(owner, true); });
+        if (InfoOf(owner))
+            Dispatch(owner, obj, nullptr, WM_SETFOCUS, 0, 0);
         return false;
     }
     case QEvent::KeyPress: {
@@ -503,10 +574,9 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* ev)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(ev);
-        // Qt has moved the focus for a user's press by now; the button is not pressed when the
-        // control that was left took the focus back.
-        if (ev->type() == QEvent::MouseButtonPress && ev->spontaneous() && obj == owner &&
-            qobject_cast<QAbstractButton*>(owner) && !PressKeptFocus(owner))
+        // Qt has moved the focus for a user's press by now; the button is not pressed, nor the
+        // list's row chosen, when the control that was left took the focus back.
+        if (ev->type() == QEvent::MouseButtonPress && ev->spontaneous() && PressActs(owner, obj) && !PressKeptFocus(owner))
             return true;
         QPoint pos = me->position().toPoint();
         if (obj != owner)
@@ -749,24 +819,28 @@ BOOL AfxLeaveCheckDue(const CWnd* pControl)
         // Another window has the focus for a while (a message box, a dialog, another program),
         // unless this one is closing: then its controls are checked when it closes with OK.
         CWnd* window = CWnd::FromHandlePermanent(HandleOf(top));
-        BOOL ended = FALSE;
-        if (auto* dialog = dynamic_cast<CDialog*>(window))
-            ended = dialog->HasEnded();
-        else if (auto* sheet = dynamic_cast<CPropertySheet*>(window))
-            ended = sheet->HasEnded();
-        return ended && window->m_nModalResult != IDCANCEL;
+        return WindowEnded(top) && window->m_nModalResult != IDCANCEL;
     }
-    // On its way to Cancel the field is about to be thrown away.
+    // On its way to Cancel the field is about to be thrown away; should the focus go on from
+    // Cancel to another control, the field is left then.
     AfxWndInfo* info = InfoOf(next);
-    return !(info && info->id == IDCANCEL && qobject_cast<const QAbstractButton*>(next));
+    if (!(info && info->id == IDCANCEL && qobject_cast<const QAbstractButton*>(next)))
+        return TRUE;
+    if (AfxWndInfo* topInfo = InfoOf(top))
+        topInfo->leftForCancel = const_cast<QWidget*>(control);
+    return FALSE;
 }
 
 AfxLeaveCheckScope::AfxLeaveCheckScope(const CWnd* pWnd)
 {
     QWidget* widget = pWnd ? pWnd->GetWidget() : nullptr;
     m_hTop = widget ? HandleOf(widget->window()) : nullptr;
-    if (m_hTop)
-        MarkBusy(WidgetOf(m_hTop));
+    if (!m_hTop)
+        return;
+    MarkBusy(WidgetOf(m_hTop));
+    // The window checks or throws away what its controls hold itself now.
+    if (AfxWndInfo* topInfo = InfoOf(m_hTop))
+        topInfo->leftForCancel = nullptr;
 }
 
 AfxLeaveCheckScope::~AfxLeaveCheckScope()
@@ -776,6 +850,37 @@ AfxLeaveCheckScope::~AfxLeaveCheckScope()
 }
 
 namespace afxgui {
+
+ButtonCommandLeave::ButtonCommandLeave(CWnd* window, UINT buttonId)
+{
+    QWidget* widget = window ? window->GetWidget() : nullptr;
+    CWnd* button = widget ? window->GetDlgItem((int)buttonId) : nullptr;
+    QWidget* b = button ? button->GetWidget() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (!b || !focus || focus == b || b->window() != widget->window() || focus->window() != b->window())
+        return;
+    // A button the press of a click would not focus leaves the control where it is, as the
+    // window's own leave (inside its scope) has always done.
+    if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::ClickFocus) || IsBusy(b->window()))
+        return;
+    m_left = focus;
+    m_button = b;
+    b->setFocus(Qt::OtherFocusReason);
+    // A message box of a check may still be giving the activation back: the window's own focus
+    // tells where the focus is.
+    m_refused = b->window()->focusWidget() != b;
+}
+
+ButtonCommandLeave::~ButtonCommandLeave()
+{
+    if (m_refused || !m_left || !m_button)
+        return;
+    QWidget* top = m_button->window();
+    if (!top->isVisible() || WindowEnded(top) || m_left->window() != top || !m_left->isVisible() || !m_left->isEnabled())
+        return;
+    if (top->focusWidget() == m_button || !m_button->isEnabled())
+        m_left->setFocus(Qt::OtherFocusReason);
+}
 
 // ---- current message
 

@@ -1,6 +1,9 @@
 // The entry sheet's "Checkpoints" page: passing times taken from the laps of the recording, edited
 // by hand or from the laps' pop-up menu, checked when the page is left, brought in line with the
 // trail's checkpoints and cleared.
+#include <QAbstractItemView>
+#include <QTest>
+
 #include "document/CKiroDoc.h"
 #include "equipment/VBike.h"
 #include "entryedit/CheckpointIds.h"
@@ -174,6 +177,73 @@ TEST_F(EntryCheckpointsTest, TheTimesAreCheckedInOrderWhenThePageIsLeft)
     m_driver->OnMessageBox("Error: Passing time for checkpoint #2 (CP2)\nis lower than previous checkpoint.");
     m_driver->OnMessageBox("Error: Passing time for checkpoint #2 (CP2)\nis lower than previous checkpoint.");
     EXPECT_EQ(Run(), 0);
+}
+
+// The passing time, distance and altitude are the chosen checkpoint's: with none chosen they take
+// no typing. An unreadable passing time is told once, in a real box, however the page is to be
+// left: the page stays, with its checkpoint chosen, the time as typed and the focus in it.
+TEST_F(EntryCheckpointsTest, OnlyAChosenCheckpointTakesATimeAndAnUnreadableOneIsToldOnce)
+{
+    Options().SetFlag(VEntryOptions::FlagProtectCheckpoints, FALSE);
+    SetCheckpoints({5, 10});
+    VEntryBiking* ride = StoredRide();
+    EditOnPage(ride)
+        .Do([](AfxDialogView& v) {
+            EXPECT_TRUE(v.SelectedRows(IDC_CHECKPOINTS_LIST).empty());
+            for (UINT id : {IDC_CHECKPOINTS_TIME, IDC_CHECKPOINTS_DISTANCE, IDC_CHECKPOINTS_ALTITUDE})
+                EXPECT_FALSE(v.IsEnabled(id)) << id;
+        })
+        .ClickRow(IDC_CHECKPOINTS_LIST, 0)
+        .Do([](AfxDialogView& v) {
+            for (UINT id : {IDC_CHECKPOINTS_TIME, IDC_CHECKPOINTS_DISTANCE, IDC_CHECKPOINTS_ALTITUDE})
+                EXPECT_TRUE(v.IsEnabled(id)) << id;
+        })
+        .Click(IDCANCEL);
+    EXPECT_EQ(Run(), 0);
+
+    enum Leave { CtrlTab, OtherTab, ClickOtherRow, PressOtherRow, ClickOk, PressEnter };
+    static const char* const kNames[] = {"Ctrl+Tab", "another tab", "a click on another row", "a press on another row",
+                                         "OK", "Enter"};
+    for (Leave leave : {CtrlTab, OtherTab, ClickOtherRow, PressOtherRow, ClickOk, PressEnter}) {
+        SCOPED_TRACE(kNames[leave]);
+        const size_t before = m_driver->MessageBoxes().size();
+        m_driver->OnMessageBox("Error reading passing time.").Modal();
+        CString typed;
+        AfxDialogScript& sheet = EditOnPage(ride)
+                                     .ClickRow(IDC_CHECKPOINTS_LIST, 0)
+                                     .Key(IDC_CHECKPOINTS_TIME, VK_DELETE)
+                                     .Type(IDC_CHECKPOINTS_TIME, "029900")
+                                     .Do([&](AfxDialogView& v) { typed = v.Text(IDC_CHECKPOINTS_TIME); });
+        switch (leave) {
+        case CtrlTab: sheet.KeyClick("Ctrl+Tab"); break;
+        case OtherTab: sheet.Select(AFX_IDC_TAB_CONTROL, "General"); break;
+        case ClickOtherRow: sheet.ClickRow(IDC_CHECKPOINTS_LIST, 1); break;
+        case PressOtherRow:
+            // The press and release as the desktop sends them, on the second row.
+            sheet.Do([](AfxDialogView& v) {
+                auto* list = qobject_cast<QAbstractItemView*>(v.Control(IDC_CHECKPOINTS_LIST)->GetWidget());
+                ASSERT_NE(list, nullptr);
+                const QRect row = list->visualRect(list->model()->index(1, 1));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+            });
+            break;
+        case ClickOk: sheet.Click(IDOK); break;
+        case PressEnter: sheet.KeyClick("Return"); break;
+        }
+        sheet
+            .Do([&](AfxDialogView& v) {
+                EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
+                EXPECT_TRUE(v.Window()->IsWindowVisible());
+                EXPECT_EQ(ActiveTab(v), "Checkpoints");
+                EXPECT_EQ(v.SelectedRows(IDC_CHECKPOINTS_LIST), std::vector<int>{0});
+                EXPECT_EQ(v.Text(IDC_CHECKPOINTS_TIME), typed);
+                CWnd* focus = CWnd::GetFocus();
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_CHECKPOINTS_TIME);
+            })
+            .Click(IDCANCEL);
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
+    }
 }
 
 TEST_F(EntryCheckpointsTest, ZeroTimesAreAcceptedAfterYesAndOneCheckpointHasNoPluralEnding)

@@ -24,6 +24,7 @@
 #include "ui/CheckMessageBox.h"
 #include "tests/support/calendar_test_support.h"
 #include "tests/support/entry_sheet_test_support.h"
+#include "tests/support/ok_ways_test_support.h"
 
 using namespace calendar_test;
 
@@ -426,6 +427,61 @@ TEST_F(EntryTimeFieldsTest, AnUnreadableTimeIsToldOnceAndCancelAlwaysCancels)
     }
 }
 
+// The exercise time and a passing time typed, and the sheet closed with OK however it is chosen:
+// an unreadable time is told once, in a real box, and the sheet stays on the field's page with
+// the focus back in the field; the time then typed right is what the ride keeps, saved and opened
+// again. Cancel, Escape and the close box keep the ride as it was, without a word.
+TEST_F(EntryTimeFieldsTest, OkHoweverChosenTellsOrTakesTheTypedTime)
+{
+    using ok_ways::Way;
+    struct Field {
+        const char* page;   // null: General
+        UINT id;
+        const char* message;
+        float Times::*stored;
+    };
+    const Field fields[] = {
+        {nullptr, IDC_GENERAL_EXERCISE, "Error reading exercise time.", &Times::exercise},
+        {"Checkpoints", IDC_CHECKPOINTS_TIME, "Error reading passing time.", &Times::passing},
+    };
+    Computer().SetTimeFormatIndex(0);   // "hh:mm:ss"
+    for (const Field& f : fields) {
+        for (Way way : ok_ways::kWays) {
+            SCOPED_TRACE(testing::Message() << f.message << " " << ok_ways::Name(way));
+            SetAllTimes(3600);
+            const size_t before = m_driver->MessageBoxes().size();
+            const bool cancels = ok_ways::Cancels(way);
+            if (!cancels)
+                m_driver->OnMessageBox(f.message).Modal();
+            AfxDialogScript& sheet = EditFromTheMenu();
+            if (f.page)
+                sheet.Select(AFX_IDC_TAB_CONTROL, f.page).ClickRow(IDC_CHECKPOINTS_LIST, 0);
+            sheet.Key(f.id, VK_DELETE).Type(f.id, "029900");
+            ok_ways::Choose(sheet, *m_driver, way);
+            if (!cancels) {
+                sheet.Do([&](AfxDialogView& v) {
+                    EXPECT_TRUE(v.Window()->IsWindowVisible());
+                    EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
+                    EXPECT_EQ(v.TabTexts(AFX_IDC_TAB_CONTROL)[(size_t)v.ActivePage()], CString(f.page ? f.page : "General"));
+                    EXPECT_EQ(ok_ways::FocusedId(), f.id);
+                });
+                ok_ways::Choose(sheet.Key(f.id, VK_DELETE).Type(f.id, "003000"), *m_driver, way);
+            }
+            RunManager();
+            EXPECT_EQ(m_driver->MessageBoxes().size(), before + (cancels ? 0 : 1));
+            const Times times = TimesOf(StoredRide());
+            EXPECT_EQ(times.*f.stored, cancels ? 3600 : 1800);
+            EXPECT_EQ(times.total, 3600);
+            if (!cancels) {
+                std::unique_ptr<CKiroDoc> reopened = SavedAndReopened("typed-time.kro");
+                const VEntry* ride = reopened->GetBikingEntryList().GetByID(m_ride);
+                ASSERT_NE(ride, nullptr);
+                EXPECT_EQ(TimesOf(*ride).*f.stored, 1800);
+            }
+        }
+    }
+}
+
 // A ride whose training type has no target zones for its date, with an unreadable exercise time:
 // Ctrl+Tab asks about the zones in the program's box, which takes the focus from the field
 // without the field telling anything. Once Yes is chosen the time is told, in a real modal box,
@@ -465,23 +521,31 @@ TEST_F(EntryTimeFieldsTest, TheZoneQuestionIsAnsweredBeforeTheFieldTellsItsTime)
 }
 
 // A page that refuses to be left for a field it names (no rating chosen) puts the focus there,
-// without the unreadable exercise time that loses it telling its own as well.
+// without the unreadable exercise time that loses it telling its own as well. Enter chooses OK,
+// which leaves the time first, as a click on OK does: the time tells and keeps the focus, and the
+// page is not asked.
 TEST_F(EntryTimeFieldsTest, ThePageNamesItsFieldWithoutTheTimeItLeavesTellingToo)
 {
     static_cast<VEntryBiking&>(StoredRide()).SetRatingId(0);
     SetAllTimes(3600);
-    for (const char* keys : {"Ctrl+Tab", "Return"}) {
-        SCOPED_TRACE(keys);
+    struct Case {
+        const char* keys;
+        const char* message;
+        int focus;
+    };
+    for (const Case& c : {Case{"Ctrl+Tab", "You must select a rating", IDC_GENERAL_RATING},
+                          Case{"Return", "Error reading exercise time.", IDC_GENERAL_EXERCISE}}) {
+        SCOPED_TRACE(c.keys);
         const size_t before = m_driver->MessageBoxes().size();
-        m_driver->OnMessageBox("You must select a rating");
+        m_driver->OnMessageBox(c.message);
         EditFromTheMenu()
             .Key(IDC_GENERAL_EXERCISE, VK_DELETE)
             .Type(IDC_GENERAL_EXERCISE, "029900")
-            .KeyClick(keys)
+            .KeyClick(c.keys)
             .Do([&](AfxDialogView&) {
                 EXPECT_EQ(m_driver->MessageBoxes().size(), before + 1);
                 CWnd* focus = CWnd::GetFocus();
-                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, IDC_GENERAL_RATING);
+                EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0, c.focus);
             })
             .Click(IDCANCEL);
         RunManager();

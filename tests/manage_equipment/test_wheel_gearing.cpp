@@ -127,6 +127,26 @@ TEST_F(WheelGearingTest, ALoweredGearCountAsksANoviceAndClearRemovesEveryRatio)
     hub.DoModal();
 }
 
+// A gear count the field refuses (1, on its way to 10-19, left for another field) changes no gears:
+// the field gives the last count back and the list and OK keep that many.
+TEST_F(WheelGearingTest, AGearCountTheFieldRefusesChangesNoGears)
+{
+    DlgInternalGearing hub;
+    hub.m_pHubs = &m_hubs;
+    for (float ratio : {0.7f, 1.0f, 1.3f})
+        hub.m_ratios.Add(ratio);
+    m_driver.OnDialog(IDD_HUB_GEARING)
+        .SetText(IDC_HUB_COUNT, "1")
+        .Focus(IDC_HUB_TYPE)
+        .Do([](AfxDialogView& v) {
+            EXPECT_EQ(v.Text(IDC_HUB_COUNT), "3");
+            EXPECT_EQ(v.RowCount(IDC_HUB_LIST), 3);
+        })
+        .Click(IDOK);
+    ASSERT_EQ(hub.DoModal(), IDOK);
+    EXPECT_EQ(hub.m_ratios.GetSize(), 3);
+}
+
 // A lowered count is asked about when the user leaves its field for another one, not when a
 // message box of the program takes the focus for a while, nor when the dialog is cancelled.
 TEST_F(WheelGearingTest, ALoweredCountIsNotAskedAboutForAMessageBoxOrCancel)

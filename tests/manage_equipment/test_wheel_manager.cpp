@@ -6,6 +6,7 @@
 #include "manage/equipment/WheelIds.h"
 #include "select/SelectEntriesIds.h"
 #include "tests/manage_equipment/equipment_test_support.h"
+#include "tests/support/ok_ways_test_support.h"
 #include "ui/CKiroHelpButton.h"
 
 using namespace equipment_test;
@@ -341,6 +342,52 @@ TEST_F(WheelManagerTest, GearingDataIsForBackWheelsAndOnlyAChangeLogsAMaintenanc
     EXPECT_EQ(s_events[0].object, rear->GetID());
     EXPECT_EQ(s_events[0].kind, (int)MaintKindWheel);
     EXPECT_TRUE(manager.IsModified());
+}
+
+// A wheel with a three-speed hub: the gear count typed in Manage > Wheels, Edit..., Hub gearing...
+// is what the wheel keeps however the hub dialog's OK is chosen: the count the field shows when OK
+// runs, after a novice's answer to a lower count too, and what the dialog shows when it opens
+// again. Cancel, Escape and the close box keep the hub's gears, without a question.
+TEST_F(WheelManagerTest, ATypedHubGearCountIsKeptHoweverOkIsChosen)
+{
+    using ok_ways::Way;
+    struct Case {
+        const char* typed;
+        int answer;   // the novice's answer to a lower count; 0: none asked
+        int kept;
+    };
+    const Case cases[] = {{"5", 0, 5}, {"2", IDYES, 2}, {"2", IDNO, 3}};
+    m_setup.SetOption(VSetup::OptNoviceUser, TRUE);
+    VWheel* rear = AddWheel("Rear", VWheel::positionBack);
+    rear->SetDescription("Hub gear");
+    for (const Case& c : cases) {
+        for (Way way : ok_ways::kWays) {
+            SCOPED_TRACE(testing::Message() << c.typed << " " << c.answer << ", " << ok_ways::Name(way));
+            rear->SetHubRatioCount(3);
+            for (int i = 0; i < 3; ++i)
+                rear->SetHubRatio(i, 0.75f + 0.25f * (float)i);
+            const bool cancels = ok_ways::Cancels(way);
+            const int kept = cancels ? 3 : c.kept;
+            if (c.answer && !cancels)
+                m_driver.OnMessageBox("The number of internal gears is less than the current setting.\nDo you want to continue?")
+                    .Answer(c.answer);
+            ok_ways::Choose(m_driver.OnDialog(IDD_HUB_GEARING).SetText(IDC_HUB_COUNT, c.typed), m_driver, way);
+            Editor().Click(IDC_WHEEL_HUB_GEARING).Click(IDOK);
+            DlgCtrlWheel manager;
+            Run(manager, [](AfxDialogScript& s) { s.Select(IDC_WHEELS_LIST, "Rear").Click(IDC_MANAGE_EDIT); });
+            EXPECT_EQ(rear->GetHubRatioCount(), kept);
+
+            m_driver.OnDialog(IDD_HUB_GEARING)
+                .Do([&](AfxDialogView& v) {
+                    EXPECT_EQ(v.Text(IDC_HUB_COUNT), CString(std::to_string(kept).c_str()));
+                    EXPECT_EQ(v.RowCount(IDC_HUB_LIST), kept);
+                })
+                .Click(IDCANCEL);
+            Editor().Click(IDC_WHEEL_HUB_GEARING).Click(IDCANCEL);
+            DlgCtrlWheel again;
+            Run(again, [](AfxDialogScript& s) { s.Select(IDC_WHEELS_LIST, "Rear").Click(IDC_MANAGE_EDIT); }, true);
+        }
+    }
 }
 
 }   // namespace

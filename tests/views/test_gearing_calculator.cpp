@@ -8,6 +8,7 @@
 #include "equipment/VMaintenance.h"
 #include "equipment/VWheel.h"
 #include "manage/equipment/GearingIds.h"
+#include "tests/support/ok_ways_test_support.h"
 #include "tests/views/entry_views_test_support.h"
 #include "views/DlgToolGearingCalculator.h"
 #include "views/GearingCalculatorIds.h"
@@ -221,6 +222,45 @@ TEST_F(GearingCalculatorTest, GearingEditsAddMaintenanceEntriesAndMarkTheDatabas
         objects.insert(VMaintEntryList::EntryAt(m_doc.GetMaintEntryList().GetNext(pos))->GetObjectID());
     EXPECT_TRUE(objects.count(m_racer->GetID()) && objects.count(m_rear->GetID()));
     EXPECT_TRUE(m_doc.IsModified());
+}
+
+// A typed count of cogs, chosen from the calculator's wheel button, is what the wheel keeps however
+// OK is chosen: the count the field shows when OK runs, after a novice's answer to a lower count
+// too, and what the dialog shows when it opens again. Cancel, Escape and the close box keep the
+// cogs as they were, without a question.
+TEST_F(GearingCalculatorTest, ATypedCogCountIsKeptHoweverOkIsChosen)
+{
+    using ok_ways::Way;
+    struct Case {
+        const char* typed;
+        int answer;   // the novice's answer to a lower count; 0: none asked
+        int kept;
+    };
+    const Case cases[] = {{"13", 0, 13}, {"5", IDYES, 5}, {"5", IDNO, 11}};
+    m_doc.GetSetup().SetOption(VSetup::OptNoviceUser, TRUE);
+    for (const Case& c : cases) {
+        for (Way way : ok_ways::kWays) {
+            SCOPED_TRACE(testing::Message() << c.typed << " " << c.answer << ", " << ok_ways::Name(way));
+            m_rear->SetCogCount((int)kCassette.size());
+            for (size_t i = 0; i < kCassette.size(); ++i)
+                m_rear->SetCog((int)i, kCassette[i]);
+            const bool cancels = ok_ways::Cancels(way);
+            const int kept = cancels ? 11 : c.kept;
+            if (c.answer && !cancels)
+                m_driver.OnMessageBox("The number of cog wheels is less than the current setting.\nDo you want to continue?")
+                    .Answer(c.answer);
+            // The count is the dialog's first field: Shift+Tab goes round to Cancel.
+            ok_ways::Choose(m_driver.OnDialog(IDD_WHEEL_GEARING).SetText(IDC_COGS_COUNT, c.typed), m_driver, way, true);
+            m_driver.OnDialog(IDD_WHEEL_GEARING)
+                .Do([&](AfxDialogView& v) {
+                    EXPECT_EQ(v.Text(IDC_COGS_COUNT), CString(std::to_string(kept).c_str()));
+                    EXPECT_EQ(v.RowCount(IDC_COGS_LIST), kept);
+                })
+                .Click(IDCANCEL);
+            Run([](AfxDialogScript& s) { s.ClickRow(IDC_GEARCALC_BIKES, 0).Click(IDC_GEARCALC_WHEEL_DATA).Click(IDC_GEARCALC_WHEEL_DATA); });
+            EXPECT_EQ(m_rear->GetCogCount(), kept);
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/VValueList.h"
 #include "log/VPersonal.h"
 #include "tests/manage_objects/objects_test_support.h"
+#include "tests/support/ok_ways_test_support.h"
 #include "ui/CKiroListCtrl.h"
 #include "views/DlgTargetZoneAdvisor.h"
 #include "views/TargetZoneIds.h"
@@ -275,6 +276,48 @@ TEST_F(AdvisorTest, OKKeepsRatesMethodStepAndWidthsAndCancelNothing)
          })
             .Click(IDCANCEL);
     });
+}
+
+// The maximum heart rate while it waits for more digits ("1" on its way to 100-199): OK, however
+// it is chosen, tells the range once and keeps the advisor with the focus and the "1" in the
+// field, as a click on OK does; the rate then typed in full is what OK keeps and the next run
+// shows. Cancel, Escape and the close box keep nothing, without a word or a beep.
+TEST_F(AdvisorTest, AWaitingMaximumRateIsToldHoweverOkIsChosen)
+{
+    using ok_ways::Way;
+    const char* range = "Maximum heart rate value is out of range.\nValue must be within 50 and 250.";
+    for (Way way : ok_ways::kWays) {
+        SCOPED_TRACE(ok_ways::Name(way));
+        m_values.RemoveAll();
+        m_driver.ClearBeeps();
+        const size_t before = m_driver.MessageBoxes().size();
+        const bool cancels = ok_ways::Cancels(way);
+        if (!cancels)
+            m_driver.OnMessageBox(range).Modal();
+        const INT_PTR result = Run([&](AfxDialogScript& s) {
+            s.SetText(IDC_ADVISOR_MAX_RATE, "1");
+            // The field is the advisor's first: Shift+Tab goes round to Cancel.
+            ok_ways::Choose(s, m_driver, way, true);
+            if (cancels)
+                return;
+            s.Do([&](AfxDialogView& v) {
+                EXPECT_TRUE(v.Window()->IsWindowVisible());
+                EXPECT_EQ(m_driver.MessageBoxes().size(), before + 1);
+                EXPECT_EQ(ok_ways::FocusedId(), (UINT)IDC_ADVISOR_MAX_RATE);
+                EXPECT_EQ(v.Text(IDC_ADVISOR_MAX_RATE), "1");
+                EXPECT_EQ(m_values.GetCount(), 0);
+            });
+            s.SetText(IDC_ADVISOR_MAX_RATE, "175");
+            ok_ways::Choose(s, m_driver, way, true);
+        });
+        EXPECT_EQ(result, cancels ? IDCANCEL : IDOK);
+        EXPECT_EQ(m_driver.MessageBoxes().size(), before + (cancels ? 0 : 1));
+        EXPECT_TRUE(m_driver.Beeps().empty());
+        EXPECT_EQ(m_values.GetLong(ADVISOR_STORE_KEY, ADVISOR_ITEM_MAX_RATE, 0), cancels ? 0 : 175);
+        Run([&](AfxDialogScript& s) {
+            s.Do([&](AfxDialogView& v) { EXPECT_EQ(v.Text(IDC_ADVISOR_MAX_RATE), cancels ? "180" : "175"); }).Click(IDCANCEL);
+        });
+    }
 }
 
 TEST_F(AdvisorTest, ADamagedStoreGivesTheDefaultStepAndMethod)
