@@ -1,8 +1,10 @@
 // What the dialog gallery pictures reads as a user sees it: every dialog of the program and of its
 // monitor plug-ins as its table lays it out, and every sheet the gallery runs on sample data with
 // each of its pages. No text is wider or taller than its place, no control lies over another
-// where its table does not put it, and every text stands out from what it is drawn on. On a small
-// screen every sheet fits the work area with its buttons in view and keeps its size page by page.
+// where its table does not put it, and every text stands out from what it is drawn on. On the
+// desktop every dialog and every sheet page, those shown first and those shown later, shows all
+// it holds without scrolling; on a small screen every sheet fits the work area with its buttons
+// in view and keeps its size page by page.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -117,6 +119,18 @@ TEST_P(GalleryDialogTest, ReadsWhole)
     dialog.DestroyWindow();
 }
 
+TEST_P(GalleryDialogTest, OnTheDesktopShowsItsBodyWhole)
+{
+    const GalleryDialog& d = GetParam();
+    AfxSetResourceHandle(d.module);
+    CDialog dialog;
+    BOOL created = dialog.Create(d.id);
+    AfxSetResourceHandle(nullptr);
+    ASSERT_TRUE(created);
+    screen_test::ExpectShowsWhole(&dialog, screen_test::Desktop(), "dialog " + std::to_string(d.id));
+    dialog.DestroyWindow();
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, GalleryDialogTest, testing::ValuesIn(AllDialogs()),
                          [](const testing::TestParamInfo<GalleryDialog>& info) { return info.param.name; });
 
@@ -157,6 +171,21 @@ TEST_P(GallerySheetTest, EveryPageReadsWhole)
             for (int i = 0; i < pages->GetPageCount(); ++i)
                 if (pages->SetActivePage(i) && pages->GetActiveIndex() == i)
                     ExpectReadable(pages, std::string(sheet->GetName()) + " page " + std::to_string(i));
+            AfxSetMessageBoxHandler(driverBoxes);
+        })
+        .Answer(IDCANCEL);
+    sheet->RunSheet();
+}
+
+// On the desktop no dialog the gallery runs and no page of a sheet scrolls or is cut.
+TEST_P(GallerySheetTest, OnTheDesktopNoPageScrollsOrIsCut)
+{
+    const KiroGallerySheet* sheet = GetParam().sheet;
+    AfxTestDriver driver;
+    sheet->ScriptIn(driver)
+        .Do([&](AfxDialogView& view) {
+            AfxMessageBoxHandler driverBoxes = AfxSetMessageBoxHandler(&AnswerAsEnter);
+            screen_test::ExpectShowsWhole(view.Window(), screen_test::Desktop(), sheet->GetName());
             AfxSetMessageBoxHandler(driverBoxes);
         })
         .Answer(IDCANCEL);
