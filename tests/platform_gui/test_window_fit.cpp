@@ -41,11 +41,14 @@ enum : UINT {
     IDD_FIT_LARGE_PAGE = 9835,
     IDD_FIT_TABLE_PAGE = 9836,
     IDD_FIT_FILLED_PAGE = 9837,
+    IDD_FIT_TAB_ORDER = 9838,
     IDC_FIT_LIST = 1751,
     IDC_FIT_NAME = 1752,
     IDC_FIT_TEXT = 1753,
     IDC_FIT_TABS = 1754,
     IDC_FIT_NOTE = 1755,
+    IDC_FIT_CHECK = 1756,
+    IDC_FIT_PICK = 1757,
 };
 
 const AfxDlgItem kNotes[] = {
@@ -69,6 +72,17 @@ const AfxDlgItem kLargeColumn[] = {
     {IDC_FIT_TEXT, AfxCtl::Edit, "", ES_MULTILINE, AfxAt(1, 0, 2)},
     {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonColumn(0)},
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonColumn(1)},
+};
+
+// Larger than the small screen, with a button of its column between two controls of its body in
+// its table (as the graph views have their "Select..." button).
+const AfxDlgItem kTabOrder[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Name:", 0, AfxAt(0, 0)},
+    {IDC_FIT_NAME, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
+    {IDC_FIT_PICK, AfxCtl::Button, "&Pick...", 0, AfxButtonColumn(0)},
+    {IDC_FIT_CHECK, AfxCtl::CheckBox, "&Kept", 0, AfxAt(1, 1)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonColumn(1)},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonColumn(2)},
 };
 
 const AfxDlgItem kSmallPage[] = {
@@ -97,6 +111,7 @@ const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_FIT_NOTES, AfxDlgKind::Modal, "Notes", kNotes),
     AFX_DIALOG_ENTRY(IDD_FIT_LARGE_BAND, AfxDlgKind::Modal, "Large", kLargeBand, 640, 480),
     AFX_DIALOG_ENTRY(IDD_FIT_LARGE_COLUMN, AfxDlgKind::Modal, "Large", kLargeColumn, 640, 480),
+    AFX_DIALOG_ENTRY(IDD_FIT_TAB_ORDER, AfxDlgKind::Modal, "Order", kTabOrder, 640, 480),
     AFX_DIALOG_ENTRY(IDD_FIT_SMALL_PAGE, AfxDlgKind::Page, "Small", kSmallPage),
     AFX_DIALOG_ENTRY(IDD_FIT_LIST_PAGE, AfxDlgKind::Page, "List", kListPage),
     AFX_DIALOG_ENTRY(IDD_FIT_LARGE_PAGE, AfxDlgKind::Page, "Large", kLargePage, 640, 480),
@@ -175,6 +190,41 @@ TEST(WindowFit, OnASmallScreenALargeDialogFitsItsWorkAreaAndShowsItsButtons)
             driver.OnDialog(id).Keys(IDC_FIT_NAME, key);
             CDialog again(id);
             EXPECT_EQ(again.DoModal(), result) << key;
+        }
+    }
+}
+
+// The body that scrolls on a small screen keeps its place in the tab order: Tab and Shift+Tab
+// visit the controls there as on the desktop, in the order of the dialog's table.
+TEST(WindowFit, OnASmallScreenTabAndShiftTabVisitAScrolledBodyInItsTablesOrder)
+{
+    const struct {
+        const char* key;
+        std::vector<int> visited;
+    } kCases[] = {
+        {"Tab", {IDC_FIT_NAME, IDC_FIT_PICK, IDC_FIT_CHECK, IDOK, IDCANCEL, IDC_FIT_NAME}},
+        {"Shift+Tab", {IDC_FIT_NAME, IDCANCEL, IDOK, IDC_FIT_CHECK, IDC_FIT_PICK, IDC_FIT_NAME}},
+    };
+    for (const auto& c : kCases) {
+        for (bool small : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (small ? " on the small screen" : " on the desktop"));
+            std::unique_ptr<SmallScreenOwner> owner(small ? new SmallScreenOwner : nullptr);
+            std::vector<int> visited;
+            bool scrolled = false;
+            auto focused = [&](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                visited.push_back(focus ? focus->GetDlgCtrlID() : 0);
+                scrolled = v.Window()->GetWidget()->findChild<QScrollArea*>() != nullptr;
+            };
+            AfxTestDriver driver;
+            AfxDialogScript& script = driver.OnDialog(IDD_FIT_TAB_ORDER).Focus(IDC_FIT_NAME).Do(focused);
+            for (size_t step = 1; step < c.visited.size(); ++step)
+                script.KeyClick(c.key).Do(focused);
+            script.Click(IDCANCEL);
+            CDialog dialog(IDD_FIT_TAB_ORDER);
+            EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+            EXPECT_EQ(scrolled, small);
+            EXPECT_EQ(visited, c.visited);
         }
     }
 }
