@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <utility>
@@ -351,6 +353,52 @@ std::vector<std::string> AfxReadabilityFaults(CWnd* pWnd)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::vector<std::string> faults = Reader(w).Faults();
     std::string name = "\"" + StripMnemonics(WindowTitleOf(w)).toStdString() + "\": ";
+    for (std::string& fault : faults)
+        fault = name + fault;
+    return faults;
+}
+
+std::vector<std::string> AfxUnseenPartFaults(CWnd* pWnd)
+{
+    QWidget* top = pWnd ? pWnd->GetWidget() : nullptr;
+    if (!top)
+        return {"no window"};
+    AfxRenderWindow(pWnd);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    std::vector<std::string> faults;
+    auto size = [](const QSize& s) { return std::to_string(s.width()) + " x " + std::to_string(s.height()); };
+    for (QScrollArea* area : top->findChildren<QScrollArea*>()) {
+        QWidget* content = area->widget();
+        if (!content || area->window() != top || !area->isVisibleTo(top))
+            continue;
+        const QSize view = area->viewport()->size();
+        if (content->width() > view.width() || content->height() > view.height())
+            faults.push_back("its scrolled part shows " + size(view) + " of " + size(content->size()));
+    }
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        AfxWndInfo* info = InfoOf(w);
+        if (!info || !info->isControl || !w->isVisibleTo(top) || w->size().isEmpty())
+            continue;
+        // Each widget between the control and the window clips it to its own rectangle.
+        for (QWidget* holder = w->parentWidget(); holder; holder = holder->parentWidget()) {
+            if (!holder->rect().contains(QRect(w->mapTo(holder, QPoint(0, 0)), w->size()))) {
+                auto* area = qobject_cast<QAbstractScrollArea*>(holder->parentWidget());
+                const std::string by = InfoOf(holder)                      ? Describe(holder)
+                                       : area && area->viewport() == holder ? "the view of a scrolled part"
+                                                                            : holder->metaObject()->className();
+                faults.push_back(Describe(w) + ": is cut by " + by);
+                break;
+            }
+            if (holder == top)
+                break;
+        }
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            const auto arrows = tabs->findChildren<QToolButton*>();
+            if (std::any_of(arrows.begin(), arrows.end(), [top](QToolButton* b) { return b->isVisibleTo(top); }))
+                faults.push_back(Describe(w) + ": keeps tabs behind its arrows");
+        }
+    }
+    std::string name = "\"" + StripMnemonics(WindowTitleOf(top)).toStdString() + "\": ";
     for (std::string& fault : faults)
         fault = name + fault;
     return faults;

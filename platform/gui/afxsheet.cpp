@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "gui/afxhooks.h"
@@ -337,31 +338,102 @@ BOOL CPropertySheet::CreateSheetWindow()
     return TRUE;
 }
 
+namespace {
+
+// What a page needs where the page area is width wide: its least size (less makes it scroll), or
+// with preferred the size it asks for; each as tall as its wrapped texts are at that width.
+QSize PageSize(QWidget* page, int width, bool preferred)
+{
+    QSize size = page->minimumSizeHint().expandedTo(page->minimumSize());
+    if (preferred)
+        size = size.expandedTo(page->sizeHint());
+    if (page->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), page->heightForWidth(std::max(width, size.width()))));
+    return size;
+}
+
+// A made page's layout measures again what the program put into its controls.
+void Remeasure(QWidget* page)
+{
+    if (QLayout* layout = page->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+}   // namespace
+
 // Measured once before the sheet shows: a page already made (the first one shown) as the program
 // filled it, each other one as its table lays it out. A page made later that needs more room
-// than its table said shows what does not fit by scrolling; the sheet never grows.
+// than its table said widens the sheet as it shows (GrowForPage).
 void CPropertySheet::SizeForLargestPage()
 {
-    QSize largest(0, 0);
+    std::vector<QWidget*> pages;
+    std::vector<std::unique_ptr<DialogWidget>> probes;
     for (CPropertyPage* page : m_pages) {
         if (QWidget* made = page->GetWidget()) {
-            // Its layout measures again what the program put into its controls.
-            if (QLayout* layout = made->layout()) {
-                layout->invalidate();
-                layout->activate();
-            }
-            largest = largest.expandedTo(made->sizeHint().expandedTo(made->minimumSizeHint()));
-            continue;
+            Remeasure(made);
+            pages.push_back(made);
+        } else if (const AfxDlgResource* res = AfxFindDialogResource(page->m_nIDTemplate)) {
+            probes.push_back(std::make_unique<DialogWidget>(nullptr));
+            BuildDialogControls(*res, probes.back().get());
+            pages.push_back(probes.back().get());
         }
-        const AfxDlgResource* res = AfxFindDialogResource(page->m_nIDTemplate);
-        if (!res)
-            continue;
-        DialogWidget probe(nullptr);
-        BuildDialogControls(*res, &probe);
-        largest = largest.expandedTo(probe.sizeHint().expandedTo(probe.minimumSizeHint()).expandedTo(probe.minimumSize()));
     }
+    // As wide as the widest page asks, and as tall as the tallest page is at that width.
+    QSize largest(0, 0);
+    for (QWidget* page : pages)
+        largest = largest.expandedTo(PageSize(page, 0, true));
+    for (QWidget* page : pages)
+        largest = largest.expandedTo(PageSize(page, largest.width(), true));
     if (auto* pageArea = GetWidget()->findChild<FittingScrollArea*>(QStringLiteral("afxPageArea")))
         pageArea->SetPreferredSize(largest);
+}
+
+// The pages are made as they are first shown, so what the program puts into one (a list's
+// columns, a row of tabs, a longer text) is known only then; a page may also change as it is
+// activated. A page the sheet cannot show whole (it would scroll, or a row of tabs on it would
+// keep tabs behind its arrows) widens the sheet to the size the page asks for, centred where it
+// was and inside its work area, and the sheet keeps that size from then on. Where the work area
+// cannot hold the page even so, the sheet keeps its size and the page scrolls.
+void CPropertySheet::GrowForPage(int index)
+{
+    QWidget* w = GetWidget();
+    CPropertyPage* page = GetPage(index);
+    QWidget* made = page ? page->GetWidget() : nullptr;
+    auto* pageArea = w->findChild<FittingScrollArea*>(QStringLiteral("afxPageArea"));
+    if (!made || !pageArea || !w->isVisible())
+        return;
+    // The page as the page area lays it out now.
+    if (QLayout* stack = pageArea->widget()->layout())
+        stack->activate();
+    Remeasure(made);
+    const QSize shown = pageArea->size();
+    const QSize least = PageSize(made, shown.width(), false);
+    int hiddenTabs = 0;
+    for (QTabBar* tabs : made->findChildren<QTabBar*>())
+        if (tabs->isVisibleTo(made))
+            hiddenTabs = std::max(hiddenTabs, tabs->sizeHint().width() - tabs->width());
+    if (least.width() <= shown.width() && least.height() <= shown.height() && hiddenTabs == 0)
+        return;
+    // The tab row, the buttons and the margins keep their room round the page area.
+    const QSize around = w->size() - shown;
+    const QSize room = RoomInWorkArea(w) - around;
+    const int width = std::min(std::max(PageSize(made, shown.width(), true).width(), shown.width() + hiddenTabs), room.width());
+    const QSize leastThere = PageSize(made, width, false);
+    if (leastThere.width() > room.width() || leastThere.height() > room.height())
+        return;
+    const int height = std::min(std::max(PageSize(made, width, true).height(), shown.height()), room.height());
+    const QSize size = QSize(width, height) + around;
+    const QPoint centre = w->geometry().center();
+    w->setFixedSize(size);
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(centre);
+    // Moved by the frame's corner, as the window system places it.
+    w->move(place.topLeft() - (w->geometry().topLeft() - w->pos()));
+    PlaceInWorkArea(w);
+    if (QLayout* layout = w->layout())
+        layout->activate();
 }
 
 void CPropertySheet::DestroySheetWindow()
@@ -462,6 +534,7 @@ BOOL CPropertySheet::ChangePage(int newIndex, int direction, bool wrap)
             return FALSE;
         if (NotifyPage(GetPage(index), PSN_SETACTIVE) != -1) {
             ShowPage(index);
+            GrowForPage(index);
             if (GetWidget()->isVisible())
                 FocusPage(index, true);
             UpdateButtons();
@@ -515,7 +588,7 @@ INT_PTR CPropertySheet::DoModal()
         SizeForLargestPage();
         // The page's controls could not take the focus while the sheet was hidden.
         w->show();
-        // As on Windows, the sheet keeps that size whatever page shows.
+        // As on Windows, the sheet keeps that size as its pages show, unless one needs more.
         w->setFixedSize(w->size());
         w->activateWindow();
         QApplication::setActiveWindow(w);

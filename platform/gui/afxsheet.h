@@ -136,6 +136,8 @@ private:
     BOOL ShowPage(int index);
     // Gives the page area the size of the largest page, once, before the sheet shows.
     void SizeForLargestPage();
+    // Widens the shown sheet, within its work area, for a page it cannot show whole.
+    void GrowForPage(int index);
     // The focus on a page that was just shown: its first tab stop, or where the page put it when
     // it was created. On a change of page the tab row keeps the focus when it has it.
     void FocusPage(int index, bool keepTabRow);

@@ -394,6 +394,11 @@ CString AfxShownText(const QLabel* label);
 // ones too) whose colour stands out less than AFX_MIN_TEXT_CONTRAST from what it is drawn on.
 // Disabled controls are left out of the contrast, as their grey is meant to recede.
 std::vector<std::string> AfxReadabilityFaults(CWnd* pWnd);
+// What of a window (a dialog, or a sheet with its active page) a user does not see at once, one
+// line per part: a scrolled part of it whose content is larger than its view, a control cut by
+// a window or control that holds it, a tab row that keeps tabs behind its arrows. A window on a
+// screen with room for it has none; a small screen may scroll.
+std::vector<std::string> AfxUnseenPartFaults(CWnd* pWnd);
 // A tree's item texts in depth-first order, indented by two blanks per level (also a pop-up tree
 // that is no dialog control).
 class CTreeCtrl;

@@ -48,7 +48,10 @@ bool ScrollBody(QWidget* window)
         return false;
     const int stretch = box->stretch(index);
     QLayout* body = box->takeAt(index)->layout();
-    auto* content = new QWidget;
+    // Made inside the window, so that the controls moved into it keep their places in the
+    // window's tab order (moved through a window of their own, Qt would chain them after the
+    // buttons).
+    auto* content = new QWidget(window);
     auto* holder = new QVBoxLayout(content);
     holder->setContentsMargins(0, 0, 0, 0);
     holder->addLayout(body);

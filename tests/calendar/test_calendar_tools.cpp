@@ -5,8 +5,10 @@
 
 #include "app/CMainFrame.h"
 #include "gui/afxtestdriver.h"
+#include "log/VUserSport.h"
 #include "res/ui/KiroResourceIds.h"
 #include "tests/support/calendar_test_support.h"
+#include "tests/support/screen_test_support.h"
 #include "ui/CKiroManageDialog.h"
 #include "views/AppOptionsIds.h"
 #include "views/DlgCtrlViewOptions.h"
@@ -281,6 +283,24 @@ TEST_F(CalendarToolsTest, DataAndEntriesPagesWriteTheOptionOnOk)
     EXPECT_EQ(Option().GetValueKind(VEntry::SportRunning), VViewOption::ValueNothing);
     EXPECT_EQ(Option().GetTimeFormat(VEntry::SportRunning).GetFormatCode(), runningFormat);
     EXPECT_TRUE(m_doc->IsModified());
+}
+
+// With user sports beside the built-in ones the Entries page shows every sport's tab on the
+// desktop, and no page of the sheet scrolls.
+TEST_F(CalendarToolsTest, OnTheDesktopTheEntriesPageShowsEverySportsTab)
+{
+    const char* const names[] = {"Rowing", "Canoeing", "Inline skating", "Orienteering"};
+    for (int i = 0; i < 4; ++i) {
+        VUserSport& sport = m_doc->GetUserSportList(i).GetSport();
+        sport.SetName(names[i]);
+        sport.SetIcon(i);
+    }
+    m_doc->BuildSportNames();
+    m_driver->OnSheet("View options")
+        .Do([](AfxDialogView& view) { screen_test::ExpectShowsWhole(view.Window(), screen_test::Desktop(), "View options"); })
+        .Click(IDCANCEL);
+    m_driver->OnDialog(IDD_VIEW_OPTIONS).ClickRow(IDC_VIEWOPT_LIST, 0).Click(IDC_MANAGE_EDIT).Click(IDOK);
+    ChooseView("View &options...");
 }
 
 // ---- application options

@@ -30,6 +30,7 @@
 #include "res/ui/KiroResourceIds.h"
 #include "select/SelectOnValueIds.h"
 #include "tests/support/calendar_test_support.h"
+#include "tests/support/screen_test_support.h"
 #include "ui/DlgViewTextStrings.h"
 #include "win/win_folders.h"
 
@@ -703,6 +704,27 @@ TEST_F(EntryHrmTest, ClearThenOKRemovesTheRecording)
     ASSERT_TRUE(m_manager.EditEntry(ride));
     EXPECT_FALSE(ride->TestFlag(VEntry::FlagHrmRecording));
     EXPECT_EQ(ride->GetHrmRecording().GetSampleCount(), 0);
+}
+
+// The sheet of a ride with a recording and target zones: its HRM data page shows whole on the
+// desktop, and so do the pages shown before and after it.
+TEST_F(EntryHrmTest, OnTheDesktopNoPageOfARideWithSamplesAndZonesScrollsOrIsCut)
+{
+    const CString file = MonitorFile("zones.hrm", "10:00:00", {120, 130, 140, 150, 160, 170});
+    VEntryBiking* ride = StoredRide(m_intervals);
+    EditSheet().Click(IDC_HRM_MONITOR_DATA).Click(IDOK);
+    Download(file);
+    m_driver->OnDialog(IDD_MONITOR_DATA).Click(IDOK);
+    ASSERT_TRUE(m_manager.EditEntry(ride));
+    ASSERT_GT(ride->GetHrmRecording().GetSampleCount(), 0);
+    ASSERT_GT(ride->GetZones().GetSize(), 0);
+    m_driver->OnSheet("Edit bicycling training")
+        .Do([](AfxDialogView& v) { screen_test::ExpectShowsWhole(v.Window(), screen_test::Desktop(), "Ride"); })
+        .Click(IDCANCEL);
+    // The ride's trail has no checkpoints: the Checkpoints page tells so in each round.
+    for (int round = 0; round < 2; ++round)
+        Box("The checkpoint dialog is not available.\nThe training entry nor the selected trail do have checkpoints.", IDOK);
+    m_manager.EditEntry(ride);
 }
 
 TEST_F(EntryHrmTest, AMonitorThatStopsAtTheLastLapOffersTheEndOfTheTraining)

@@ -1,20 +1,25 @@
 // Windows that fit their screen: a list's long cell neither widens nor holds open its window; on a
 // screen smaller than a dialog or a sheet, the window fits the work area and its buttons show,
-// its content scrolling; a sheet keeps the size it took before it showed as its pages show; a frame
-// is never larger than its work area; and a message box of many lines fits it with its button.
+// its content scrolling; a sheet keeps the size it took before it showed as its pages show, unless
+// a page the program filled needs more and the work area has room for it; a frame is never larger
+// than its work area; and a message box of many lines fits it with its button.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTimer>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,9 +40,16 @@ enum : UINT {
     IDD_FIT_SMALL_PAGE = 9833,
     IDD_FIT_LIST_PAGE = 9834,
     IDD_FIT_LARGE_PAGE = 9835,
+    IDD_FIT_TABLE_PAGE = 9836,
+    IDD_FIT_FILLED_PAGE = 9837,
+    IDD_FIT_TAB_ORDER = 9838,
     IDC_FIT_LIST = 1751,
     IDC_FIT_NAME = 1752,
     IDC_FIT_TEXT = 1753,
+    IDC_FIT_TABS = 1754,
+    IDC_FIT_NOTE = 1755,
+    IDC_FIT_CHECK = 1756,
+    IDC_FIT_PICK = 1757,
 };
 
 const AfxDlgItem kNotes[] = {
@@ -63,6 +75,17 @@ const AfxDlgItem kLargeColumn[] = {
     {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonColumn(1)},
 };
 
+// Larger than the small screen, with a button of its column between two controls of its body in
+// its table (as the graph views have their "Select..." button).
+const AfxDlgItem kTabOrder[] = {
+    {IDC_STATIC, AfxCtl::Label, "&Name:", 0, AfxAt(0, 0)},
+    {IDC_FIT_NAME, AfxCtl::Edit, "", 0, AfxAt(0, 1)},
+    {IDC_FIT_PICK, AfxCtl::Button, "&Pick...", 0, AfxButtonColumn(0)},
+    {IDC_FIT_CHECK, AfxCtl::CheckBox, "&Kept", 0, AfxAt(1, 1)},
+    {IDOK, AfxCtl::DefButton, "OK", 0, AfxButtonColumn(1)},
+    {IDCANCEL, AfxCtl::Button, "Cancel", 0, AfxButtonColumn(2)},
+};
+
 const AfxDlgItem kSmallPage[] = {
     {IDC_STATIC, AfxCtl::Label, "Small", 0, AfxAt(0, 0)},
 };
@@ -75,13 +98,26 @@ const AfxDlgItem kLargePage[] = {
     {IDC_FIT_TEXT, AfxCtl::Edit, "", ES_MULTILINE, AfxAt(1, 0, 2)},
 };
 
+// A page whose table gives it more room than its one label needs, and one that the program fills
+// beyond its table as it is made: a row of many tabs and a long note.
+const AfxDlgItem kTablePage[] = {
+    {IDC_STATIC, AfxCtl::Label, "Table", 0, AfxAt(0, 0)},
+};
+const AfxDlgItem kFilledPage[] = {
+    {IDC_FIT_TABS, AfxCtl::Tab, "", 0, AfxAt(0, 0)},
+    {IDC_FIT_NOTE, AfxCtl::Label, "", SS_NOPREFIX, AfxAt(1, 0)},
+};
+
 const AfxDlgResource kDialogs[] = {
     AFX_DIALOG_ENTRY(IDD_FIT_NOTES, AfxDlgKind::Modal, "Notes", kNotes),
     AFX_DIALOG_ENTRY(IDD_FIT_LARGE_BAND, AfxDlgKind::Modal, "Large", kLargeBand, 640, 480),
     AFX_DIALOG_ENTRY(IDD_FIT_LARGE_COLUMN, AfxDlgKind::Modal, "Large", kLargeColumn, 640, 480),
+    AFX_DIALOG_ENTRY(IDD_FIT_TAB_ORDER, AfxDlgKind::Modal, "Order", kTabOrder, 640, 480),
     AFX_DIALOG_ENTRY(IDD_FIT_SMALL_PAGE, AfxDlgKind::Page, "Small", kSmallPage),
     AFX_DIALOG_ENTRY(IDD_FIT_LIST_PAGE, AfxDlgKind::Page, "List", kListPage),
     AFX_DIALOG_ENTRY(IDD_FIT_LARGE_PAGE, AfxDlgKind::Page, "Large", kLargePage, 640, 480),
+    AFX_DIALOG_ENTRY(IDD_FIT_TABLE_PAGE, AfxDlgKind::Page, "Table", kTablePage, 280, 180),
+    AFX_DIALOG_ENTRY(IDD_FIT_FILLED_PAGE, AfxDlgKind::Page, "Filled", kFilledPage),
 };
 const AfxDialogTable g_dialogs(kDialogs, (int)(sizeof(kDialogs) / sizeof(kDialogs[0])));
 
@@ -159,6 +195,41 @@ TEST(WindowFit, OnASmallScreenALargeDialogFitsItsWorkAreaAndShowsItsButtons)
     }
 }
 
+// The body that scrolls on a small screen keeps its place in the tab order: Tab and Shift+Tab
+// visit the controls there as on the desktop, in the order of the dialog's table.
+TEST(WindowFit, OnASmallScreenTabAndShiftTabVisitAScrolledBodyInItsTablesOrder)
+{
+    const struct {
+        const char* key;
+        std::vector<int> visited;
+    } kCases[] = {
+        {"Tab", {IDC_FIT_NAME, IDC_FIT_PICK, IDC_FIT_CHECK, IDOK, IDCANCEL, IDC_FIT_NAME}},
+        {"Shift+Tab", {IDC_FIT_NAME, IDCANCEL, IDOK, IDC_FIT_CHECK, IDC_FIT_PICK, IDC_FIT_NAME}},
+    };
+    for (const auto& c : kCases) {
+        for (bool small : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (small ? " on the small screen" : " on the desktop"));
+            std::unique_ptr<SmallScreenOwner> owner(small ? new SmallScreenOwner : nullptr);
+            std::vector<int> visited;
+            bool scrolled = false;
+            auto focused = [&](AfxDialogView& v) {
+                CWnd* focus = CWnd::GetFocus();
+                visited.push_back(focus ? focus->GetDlgCtrlID() : 0);
+                scrolled = v.Window()->GetWidget()->findChild<QScrollArea*>() != nullptr;
+            };
+            AfxTestDriver driver;
+            AfxDialogScript& script = driver.OnDialog(IDD_FIT_TAB_ORDER).Focus(IDC_FIT_NAME).Do(focused);
+            for (size_t step = 1; step < c.visited.size(); ++step)
+                script.KeyClick(c.key).Do(focused);
+            script.Click(IDCANCEL);
+            CDialog dialog(IDD_FIT_TAB_ORDER);
+            EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+            EXPECT_EQ(scrolled, small);
+            EXPECT_EQ(visited, c.visited);
+        }
+    }
+}
+
 // The list page gets wide columns as it is first shown, long after the sheet took its size.
 class CListPage : public CPropertyPage {
 public:
@@ -229,6 +300,93 @@ TEST(WindowFit, OnASmallScreenASheetFitsItsWorkAreaAndShowsItsButtonsOnEveryPage
     };
     driver.OnSheet("Pages").Do(fits).SelectPage(1).Do(fits).Do([](AfxDialogView& v) { v.Render(); }).Do(fits).Click(IDOK);
     EXPECT_EQ(sheet.DoModal(), IDOK);
+}
+
+class CFilledPage : public CPropertyPage {
+public:
+    CFilledPage() : CPropertyPage(IDD_FIT_FILLED_PAGE) {}
+    BOOL OnInitDialog() override
+    {
+        CPropertyPage::OnInitDialog();
+        auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(IDC_FIT_TABS));
+        for (int tab = 0; tab < 12; ++tab)
+            tabs->InsertItem(tab, "Sport of the user");
+        // Wider than the small screen, well inside the desktop.
+        SetDlgItemText(IDC_FIT_NOTE, CString('w', 80));
+        return TRUE;
+    }
+};
+
+// The ways a page of a sheet is first shown.
+struct PagePath {
+    const char* name;
+    bool wizard;
+    std::function<void(AfxDialogScript&)> reach;
+};
+
+std::vector<PagePath> PagePaths()
+{
+    return {
+        {"its tab chosen", false, [](AfxDialogScript& s) { s.SelectPage(1); }},
+        {"a mouse press on its tab", false,
+         [](AfxDialogScript& s) {
+             s.Do([](AfxDialogView& v) {
+                 auto* tabs = static_cast<QTabBar*>(v.Control(AFX_IDC_TAB_CONTROL)->GetWidget());
+                 const QPointF at = tabs->tabRect(1).center();
+                 QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                 QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                 QApplication::sendEvent(tabs, &press);
+                 QApplication::sendEvent(tabs, &release);
+             });
+         }},
+        {"Ctrl+Tab", false, [](AfxDialogScript& s) { s.KeyClick("Ctrl+Tab"); }},
+        {"the program", false,
+         [](AfxDialogScript& s) { s.Do([](AfxDialogView& v) { static_cast<CPropertySheet*>(v.Window())->SetActivePage(1); }); }},
+        {"Next in a wizard", true, [](AfxDialogScript& s) { s.Click(ID_WIZNEXT); }},
+    };
+}
+
+// A page the program fills beyond its table widens the sheet as it is first shown, whichever way
+// it is reached, where the work area has room for it: it shows whole, the first page still does,
+// and the sheet stays inside the work area. On a screen too small for the page the sheet keeps
+// the size it opened with, inside the work area with its buttons whole, and the page scrolls.
+TEST(WindowFit, APageFilledBeyondItsTableShowsWholeWhereTheScreenHasRoom)
+{
+    for (const PagePath& path : PagePaths()) {
+        for (bool small : {false, true}) {
+            SCOPED_TRACE(std::string(path.name) + (small ? " on the small screen" : " on the desktop"));
+            std::unique_ptr<SmallScreenOwner> owner(small ? new SmallScreenOwner : nullptr);
+            CPropertySheet sheet("Pages");
+            CPropertyPage table(IDD_FIT_TABLE_PAGE);
+            CFilledPage filled;
+            sheet.AddPage(&table);
+            sheet.AddPage(&filled);
+            if (path.wizard)
+                sheet.SetWizardMode();
+            AfxTestDriver driver;
+            QSize opened;
+            AfxDialogScript& script = driver.OnSheet("Pages").Do([&](AfxDialogView& v) {
+                opened = v.Window()->GetWidget()->size();
+                EXPECT_TRUE(AfxUnseenPartFaults(v.Window()).empty());
+            });
+            path.reach(script);
+            script.Do([&](AfxDialogView& v) {
+                CWnd* window = v.Window();
+                ASSERT_EQ(static_cast<CPropertySheet*>(window)->GetActiveIndex(), 1);
+                if (small) {
+                    EXPECT_EQ(window->GetWidget()->size(), opened);
+                    EXPECT_TRUE(InsideSmallScreen(window));
+                    for (UINT id : {(UINT)IDCANCEL, (UINT)(path.wizard ? ID_WIZBACK : IDOK)})
+                        EXPECT_TRUE(ShowsWhole(window, id)) << id;
+                    return;
+                }
+                EXPECT_NE(window->GetWidget()->size(), opened);
+                ExpectShowsWhole(window, Desktop(), "Pages");
+            });
+            script.Click(IDCANCEL);
+            EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        }
+    }
 }
 
 // A frame made or placed by the program (a stored place from a larger screen) is no larger than

@@ -30,6 +30,7 @@
 #include "ui/CKiroManageDialog.h"
 #include "tests/support/app_test_support.h"
 #include "tests/support/document_test_support.h"
+#include "tests/support/screen_test_support.h"
 #include "tests/core/core_test_support.h"
 #include "win/win_shell.h"
 
@@ -205,6 +206,19 @@ TEST_F(ReportCreateTest, TheTemplateListShowsItsColumnsWholeAsTheSheetOpens)
         })
         .Click(IDCANCEL);
     m_driver->ChooseMenu(Frame(), {"&Reports", "&Summary reports", "Summary &biking report..."});
+}
+
+// On the desktop the sheet behind the report commands shows its File and Entries pages whole,
+// each as it is first shown and again after the other.
+TEST_F(ReportCreateTest, OnTheDesktopNoPageOfTheSheetScrollsOrIsCut)
+{
+    Ride(3, 42.0f);
+    m_driver->OnSheet()
+        .Select(IDC_REPORT_CREATE_TEMPLATES, "Short biking")
+        .Type(IDC_REPORT_CREATE_FILE, "rides")
+        .Do([](AfxDialogView& v) { screen_test::ExpectShowsWhole(v.Window(), screen_test::Desktop(), "Create report"); })
+        .Click(IDCANCEL);
+    m_driver->ChooseMenu(Frame(), {"&Reports", "&Entry reports", "&Short biking report..."});
 }
 
 TEST_F(ReportCreateTest, HtmlAndDelimitedTemplatesWriteTheirKindOfPage)

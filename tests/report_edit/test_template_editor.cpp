@@ -16,6 +16,7 @@
 #include "report/other/VEventReport.h"
 #include "report/other/VGroupReport.h"
 #include "tests/report_edit/template_test_support.h"
+#include "tests/support/screen_test_support.h"
 
 using namespace template_test;
 
@@ -211,6 +212,30 @@ TEST_F(TemplateEditorTest, TemplateAndGroupReportsOfferTheRightTemplatesAndKeepT
     EXPECT_FALSE(m_manager.EditReport(report.get()));
     EXPECT_TRUE(rides->IsSelected());
     EXPECT_FALSE(laps->IsSelected());
+}
+
+// The shipped "Statistics" template's editor: its Select groups, Yearly, Monthly, Weekly, Weekday
+// and Notes pages, made as they are first shown, show whole on the desktop, and so does the
+// Report page it opened on once they were shown.
+TEST_F(TemplateEditorTest, OnTheDesktopNoPageOfTheStatisticsTemplateScrollsOrIsCut)
+{
+    const std::string shipped = std::string(KIRO_FIXTURES) + "/../../res/data/StdReports.ktp";
+    ASSERT_TRUE(m_doc.LoadDefaultData(CKiroDoc::DataReports, shipped.c_str(), TRUE));
+    VReport* statistics = nullptr;
+    for (POSITION pos = Templates().GetHeadPosition(); pos && !statistics;) {
+        VReport* report = VReportList::ReportAt(Templates().GetNext(pos));
+        if (report->GetReportType() == 59 && !report->IsFlagSet(VReport::flagSubFolder))
+            statistics = report;
+    }
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->GetName(), "Statistics");
+    m_manager.SetCurrentType(59);
+    std::unique_ptr<VReport> working(m_manager.AllocateReport(statistics));
+    working->SetID(statistics->GetID());
+    m_driver.OnSheet()
+        .Do([](AfxDialogView& v) { screen_test::ExpectShowsWhole(v.Window(), screen_test::Desktop(), "Statistics"); })
+        .Click(IDCANCEL);
+    EXPECT_FALSE(m_manager.EditReport(working.get()));
 }
 
 TEST_F(TemplateEditorTest, EveryShippedTemplateOpensAndAnUnchangedOkKeepsIt)

@@ -1,5 +1,5 @@
-// The small screen of the tests (tests/screens.json: 800 x 600 beside the desktop) and what a test
-// needs to open its windows there: a window owns the windows it opens on its own screen, so a
+// The screens of the tests (tests/screens.json: the 1920 x 1080 desktop and an 800 x 600 small
+// screen beside it) and what a test needs to open its windows on the small one: a window owns the windows it opens on its own screen, so a
 // test puts the owner there and reads where the windows it opens lie.
 #pragma once
 
@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "gui/afxsheet.h"
+#include "gui/afxtestdriver.h"
 #include "gui/afxwin.h"
 
 namespace screen_test {
@@ -64,14 +66,21 @@ private:
     CWnd* m_old = nullptr;
 };
 
-// Whether a top-level window lies, frame and all, inside the small screen's work area.
-inline ::testing::AssertionResult InsideSmallScreen(CWnd* window)
+inline QScreen* Desktop()
 {
-    QScreen* small = SmallScreen();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String("desktop"))
+            return screen;
+    return nullptr;
+}
+
+// Whether a top-level window lies, frame and all, inside a screen's work area.
+inline ::testing::AssertionResult InsideScreen(CWnd* window, QScreen* screen)
+{
     QWidget* w = window ? window->GetWidget() : nullptr;
-    if (!small || !w)
-        return ::testing::AssertionFailure() << "no small screen or no window";
-    const QRect area = small->availableGeometry();
+    if (!screen || !w)
+        return ::testing::AssertionFailure() << "no screen or no window";
+    const QRect area = screen->availableGeometry();
     const QRect place = w->frameGeometry();
     if (area.contains(place))
         return ::testing::AssertionSuccess();
@@ -81,6 +90,8 @@ inline ::testing::AssertionResult InsideSmallScreen(CWnd* window)
     };
     return ::testing::AssertionFailure() << "the window, " << text(place) << ", reaches past the work area " << text(area);
 }
+
+inline ::testing::AssertionResult InsideSmallScreen(CWnd* window) { return InsideScreen(window, SmallScreen()); }
 
 // Whether a control shows whole where its window shows: inside the window and not hidden by a
 // scrolled part of it, so that a user reaches it as it is.
@@ -102,6 +113,27 @@ inline ::testing::AssertionResult ShowsWhole(CWnd* window, UINT id)
             break;
     }
     return ::testing::AssertionSuccess();
+}
+
+// On a screen with room for it a window shows all it holds at once: nothing of it scrolls, no
+// control is cut, and it lies inside the screen's work area. A sheet shows so each of its pages,
+// as each is first shown and again once every other one was shown (a page made later must not
+// leave the others scrolling).
+inline void ExpectShowsWhole(CWnd* window, QScreen* screen, const std::string& name)
+{
+    auto whole = [&](const std::string& where) {
+        for (const std::string& fault : AfxUnseenPartFaults(window))
+            ADD_FAILURE() << name << " " << where << ": " << fault;
+        EXPECT_TRUE(InsideScreen(window, screen)) << name << " " << where;
+    };
+    whole("as it opens");
+    auto* sheet = dynamic_cast<CPropertySheet*>(window);
+    if (!sheet)
+        return;
+    for (const char* round : {"first shown", "shown again"})
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (sheet->SetActivePage(i) && sheet->GetActiveIndex() == i)
+                whole("page " + std::to_string(i) + " " + round);
 }
 
 } // namespace screen_test

@@ -1,16 +1,22 @@
 // What the dialog gallery pictures reads as a user sees it: every dialog of the program and of its
 // monitor plug-ins as its table lays it out, and every sheet the gallery runs on sample data with
 // each of its pages. No text is wider or taller than its place, no control lies over another
-// where its table does not put it, and every text stands out from what it is drawn on. On a small
-// screen every sheet fits the work area with its buttons in view and keeps its size page by page.
+// where its table does not put it, and every text stands out from what it is drawn on. On the
+// desktop every dialog and every sheet page, those shown first and those shown later, shows all
+// it holds without scrolling; on a small screen every sheet fits the work area with its buttons
+// in view and keeps its size page by page, and a dialog whose body scrolls keeps its tab order.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollArea>
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +37,7 @@ namespace {
 struct GalleryDialog {
     UINT id;
     HINSTANCE module;
+    const AfxDlgResource* table;
     std::string name;   // the test's name: the plug-in's, if any, the id and the caption
 };
 
@@ -92,7 +99,7 @@ std::vector<GalleryDialog> AllDialogs()
         name += std::to_string(dialog.id);
         if (std::string caption = TestName(dialog.caption ? dialog.caption : ""); !caption.empty())
             name += "_" + caption;
-        out.push_back({dialog.id, module, name});
+        out.push_back({dialog.id, module, &dialog, name});
     }
     return out;
 }
@@ -115,6 +122,75 @@ TEST_P(GalleryDialogTest, ReadsWhole)
     ASSERT_TRUE(created);
     ExpectReadable(&dialog, "dialog " + std::to_string(d.id));
     dialog.DestroyWindow();
+}
+
+TEST_P(GalleryDialogTest, OnTheDesktopShowsItsBodyWhole)
+{
+    const GalleryDialog& d = GetParam();
+    AfxSetResourceHandle(d.module);
+    CDialog dialog;
+    BOOL created = dialog.Create(d.id);
+    AfxSetResourceHandle(nullptr);
+    ASSERT_TRUE(created);
+    screen_test::ExpectShowsWhole(&dialog, screen_test::Desktop(), "dialog " + std::to_string(d.id));
+    dialog.DestroyWindow();
+}
+
+// The controls of a window by their table's ids in the order Tab visits them (Qt's focus chain),
+// a compound control once.
+std::vector<UINT> TabOrder(CWnd* window, const AfxDlgResource& table)
+{
+    QWidget* top = window->GetWidget();
+    std::map<QWidget*, UINT> ids;
+    for (int i = 0; i < table.count; ++i)
+        if (CWnd* control = window->GetDlgItem(table.items[i].id); control && table.items[i].id != (UINT)IDC_STATIC)
+            ids.emplace(control->GetWidget(), table.items[i].id);
+    std::vector<UINT> order;
+    for (QWidget* w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        for (QWidget* c = w; c && c != top; c = c->parentWidget())
+            if (auto it = ids.find(c); it != ids.end()) {
+                if (order.empty() || order.back() != it->second)
+                    order.push_back(it->second);
+                break;
+            }
+    }
+    return order;
+}
+
+// A dialog whose body scrolls on the small screen keeps there the tab order its table gives it
+// on the desktop, where it does not scroll.
+TEST_P(GalleryDialogTest, OnASmallScreenAScrolledBodyKeepsItsTabOrder)
+{
+    const GalleryDialog& d = GetParam();
+    struct Shown {
+        bool scrolled;
+        std::vector<UINT> order;
+    };
+    auto show = [&d](bool small) {
+        std::unique_ptr<screen_test::SmallScreenOwner> owner(small ? new screen_test::SmallScreenOwner : nullptr);
+        AfxSetResourceHandle(d.module);
+        CDialog dialog;
+        BOOL created = dialog.Create(d.id);
+        AfxSetResourceHandle(nullptr);
+        EXPECT_TRUE(created);
+        if (!created)
+            return Shown{false, {}};
+        AfxRenderWindow(&dialog);
+        QWidget* top = dialog.GetWidget();
+        const auto areas = top->findChildren<QScrollArea*>();
+        Shown shown{std::any_of(areas.begin(), areas.end(), [top](QScrollArea* a) { return a->window() == top; }),
+                    TabOrder(&dialog, *d.table)};
+        dialog.DestroyWindow();
+        return shown;
+    };
+    const Shown onSmall = show(true);
+    if (!onSmall.scrolled)
+        return;   // it fits the small screen as it is
+    const Shown onDesktop = show(false);
+    EXPECT_FALSE(onDesktop.scrolled);
+    EXPECT_EQ(onSmall.order, onDesktop.order);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, GalleryDialogTest, testing::ValuesIn(AllDialogs()),
@@ -157,6 +233,21 @@ TEST_P(GallerySheetTest, EveryPageReadsWhole)
             for (int i = 0; i < pages->GetPageCount(); ++i)
                 if (pages->SetActivePage(i) && pages->GetActiveIndex() == i)
                     ExpectReadable(pages, std::string(sheet->GetName()) + " page " + std::to_string(i));
+            AfxSetMessageBoxHandler(driverBoxes);
+        })
+        .Answer(IDCANCEL);
+    sheet->RunSheet();
+}
+
+// On the desktop no dialog the gallery runs and no page of a sheet scrolls or is cut.
+TEST_P(GallerySheetTest, OnTheDesktopNoPageScrollsOrIsCut)
+{
+    const KiroGallerySheet* sheet = GetParam().sheet;
+    AfxTestDriver driver;
+    sheet->ScriptIn(driver)
+        .Do([&](AfxDialogView& view) {
+            AfxMessageBoxHandler driverBoxes = AfxSetMessageBoxHandler(&AnswerAsEnter);
+            screen_test::ExpectShowsWhole(view.Window(), screen_test::Desktop(), sheet->GetName());
             AfxSetMessageBoxHandler(driverBoxes);
         })
         .Answer(IDCANCEL);
