@@ -246,7 +246,7 @@ TEST_F(TemplateEditorTest, EveryShippedTemplateOpensAndAnUnchangedOkKeepsIt)
     for (POSITION pos = Templates().GetHeadPosition(); pos;) {
         VReport* stored = VReportList::ReportAt(Templates().GetNext(pos));
         const int type = stored->GetReportType();
-        if (stored->IsFlagSet(VReport::flagSubFolder) || type >= VReport::typeFirstSubreport && type != 901)
+        if (stored->IsFlagSet(VReport::flagSubFolder) || (type >= VReport::typeFirstSubreport && type != 901))
             continue;
         m_manager.SetCurrentType(type);
         std::unique_ptr<VReport> working(m_manager.AllocateReport(stored));

@@ -110,30 +110,31 @@ void ExpectReadable(CWnd* window, const std::string& where)
         ADD_FAILURE() << where << ": " << fault;
 }
 
-class GalleryDialogTest : public testing::TestWithParam<GalleryDialog> {};
+class GalleryDialogTest : public testing::TestWithParam<GalleryDialog> {
+protected:
+    // The dialog made from its table, its module's tables first as while its code runs, checked
+    // and destroyed.
+    template <class Check>
+    void CheckDialog(Check check)
+    {
+        const GalleryDialog& d = GetParam();
+        AfxSetResourceHandle(d.module);
+        CDialog dialog;
+        BOOL created = dialog.Create(d.id);
+        AfxSetResourceHandle(nullptr);
+        ASSERT_TRUE(created);
+        check(&dialog, "dialog " + std::to_string(d.id));
+        dialog.DestroyWindow();
+    }
+};
 
-TEST_P(GalleryDialogTest, ReadsWhole)
-{
-    const GalleryDialog& d = GetParam();
-    AfxSetResourceHandle(d.module);
-    CDialog dialog;
-    BOOL created = dialog.Create(d.id);
-    AfxSetResourceHandle(nullptr);
-    ASSERT_TRUE(created);
-    ExpectReadable(&dialog, "dialog " + std::to_string(d.id));
-    dialog.DestroyWindow();
-}
+TEST_P(GalleryDialogTest, ReadsWhole) { CheckDialog(&ExpectReadable); }
 
 TEST_P(GalleryDialogTest, OnTheDesktopShowsItsBodyWhole)
 {
-    const GalleryDialog& d = GetParam();
-    AfxSetResourceHandle(d.module);
-    CDialog dialog;
-    BOOL created = dialog.Create(d.id);
-    AfxSetResourceHandle(nullptr);
-    ASSERT_TRUE(created);
-    screen_test::ExpectShowsWhole(&dialog, screen_test::Desktop(), "dialog " + std::to_string(d.id));
-    dialog.DestroyWindow();
+    CheckDialog([](CWnd* dialog, const std::string& where) {
+        screen_test::ExpectShowsWhole(dialog, screen_test::Desktop(), where);
+    });
 }
 
 // The controls of a window by their table's ids in the order Tab visits them (Qt's focus chain),
@@ -163,26 +164,20 @@ std::vector<UINT> TabOrder(CWnd* window, const AfxDlgResource& table)
 // on the desktop, where it does not scroll.
 TEST_P(GalleryDialogTest, OnASmallScreenAScrolledBodyKeepsItsTabOrder)
 {
-    const GalleryDialog& d = GetParam();
     struct Shown {
-        bool scrolled;
+        bool scrolled = false;
         std::vector<UINT> order;
     };
-    auto show = [&d](bool small) {
+    auto show = [this](bool small) {
         std::unique_ptr<screen_test::SmallScreenOwner> owner(small ? new screen_test::SmallScreenOwner : nullptr);
-        AfxSetResourceHandle(d.module);
-        CDialog dialog;
-        BOOL created = dialog.Create(d.id);
-        AfxSetResourceHandle(nullptr);
-        EXPECT_TRUE(created);
-        if (!created)
-            return Shown{false, {}};
-        AfxRenderWindow(&dialog);
-        QWidget* top = dialog.GetWidget();
-        const auto areas = top->findChildren<QScrollArea*>();
-        Shown shown{std::any_of(areas.begin(), areas.end(), [top](QScrollArea* a) { return a->window() == top; }),
-                    TabOrder(&dialog, *d.table)};
-        dialog.DestroyWindow();
+        Shown shown;
+        CheckDialog([&](CWnd* dialog, const std::string&) {
+            AfxRenderWindow(dialog);
+            QWidget* top = dialog->GetWidget();
+            const auto areas = top->findChildren<QScrollArea*>();
+            shown.scrolled = std::any_of(areas.begin(), areas.end(), [top](QScrollArea* a) { return a->window() == top; });
+            shown.order = TabOrder(dialog, *GetParam().table);
+        });
         return shown;
     };
     const Shown onSmall = show(true);
@@ -267,8 +262,9 @@ TEST_P(GallerySheetTest, OnASmallScreenItFitsWithItsButtonsAndKeepsItsSize)
             auto fits = [window](const std::string& where) {
                 EXPECT_TRUE(screen_test::InsideSmallScreen(window)) << where;
                 for (UINT id : {(UINT)IDOK, (UINT)IDCANCEL, (UINT)ID_WIZBACK, (UINT)ID_WIZNEXT, (UINT)ID_WIZFINISH})
-                    if (CWnd* button = window->GetDlgItem(id); button && button->IsWindowVisible())
+                    if (CWnd* button = window->GetDlgItem(id); button && button->IsWindowVisible()) {
                         EXPECT_TRUE(screen_test::ShowsWhole(window, id)) << where;
+                    }
             };
             fits("as it opens");
             auto* pages = dynamic_cast<CPropertySheet*>(window);
