@@ -1,6 +1,7 @@
 // The screens of the tests (tests/screens.json: the 1920 x 1080 desktop and an 800 x 600 small
-// screen beside it) and what a test needs to open its windows on the small one: a window owns the windows it opens on its own screen, so a
-// test puts the owner there and reads where the windows it opens lie.
+// screen beside it) and what a test needs to open its windows on the small one: a window owns the
+// windows it opens on its own screen, so a test puts the owner there and reads where the windows
+// it opens lie.
 #pragma once
 
 #include <gtest/gtest.h>
