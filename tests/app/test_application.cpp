@@ -438,8 +438,9 @@ TEST_F(ApplicationTest, AskingBoxShowsOnTheScreenOfTheWindowThatAsks)
             .Do([&, active](AfxDialogView& v) {
                 QWidget* box = v.Window()->GetWidget();
                 EXPECT_EQ(screen_test::InsideSmallScreen(v.Window()), active);
-                if (!active)
+                if (!active) {
                     EXPECT_TRUE(Frame()->GetWidget()->screen()->availableGeometry().contains(box->frameGeometry()));
+                }
             })
             .Click(IDYES);
         CDialog dialog(IDD_DOCUMENT_INFO, &owner);
